@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "activities/ui/pvp/UActivitySSPVPDescItem.h"
 #include "config/JCManager.h"
@@ -26,28 +28,12 @@ int32_t SortKey(const JCRankRewardData& row) {
 
 void UActivitySSPVPDesc::RegisterClass() {
     using K = eng::WidgetKind;
-    DialogRegistry::Register<UActivitySSPVPDesc, CGameUI>(
-        kResKey, true,
-        {{"imgMask", K::Img, {}},
-         {"btnReturn", K::Btn, {}},
-         {"btnClose", K::Btn, {}},
-         {"goRankContent", K::Go, {}},
-         UILink::NestedRow("goRankItem",
-                           {"txtTitle", "imgRank", "goOne", "goOne/txt1Score", "goTwo", "goTwo/txt2MinScore",
-                            "goTwo/txt2MaxScore", "goContent", "goRewardItem"},
-                           {"UActivitySSPVPDescItem"}, true),
-         {"goRankItem/txtTitle", K::Txt, {}},
-         {"goRankItem/imgRank", K::Img, {}},
-         {"goRankItem/goOne", K::Go, {}},
-         {"goRankItem/goOne/txt1Score", K::Txt, {}},
-         {"goRankItem/goOne/imgRank (1)", K::Img, {}},
-         {"goRankItem/goTwo", K::Go, {}},
-         {"goRankItem/goTwo/txt2MinScore", K::Txt, {}},
-         {"goRankItem/goTwo/imgRank (1)", K::Img, {}},
-         {"goRankItem/goTwo/txt2MaxScore", K::Txt, {}},
-         {"goRankItem/goTwo/imgRank (2)", K::Img, {}},
-         {"goRankItem/goContent", K::Go, {}},
-         {"goRankItem/goRewardItem", K::Registered, "UIPropItem", {}, 0, {}, true}});
+    std::vector<eng::WidgetRow> widgets = {
+        {"imgMask", K::Img, {}}, {"btnReturn", K::Btn, {}}, {"btnClose", K::Btn, {}}, {"goRankContent", K::Go, {}}};
+    for (eng::WidgetRow& row : UActivitySSPVPDescItem::Widgets("goRankItem")) {
+        widgets.push_back(std::move(row));
+    }
+    DialogRegistry::Register<UActivitySSPVPDesc, CGameUI>(kResKey, true, std::move(widgets));
 }
 
 void UActivitySSPVPDesc::Awake() {

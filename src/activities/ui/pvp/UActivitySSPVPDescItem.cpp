@@ -2,6 +2,8 @@
 #include "activities/ui/pvp/UActivitySSPVPDescItem.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "activities/ui/pvp/PvpRewardCells.h"
 #include "config/tables/JCShop.gen.h"
@@ -15,6 +17,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -29,6 +32,10 @@ void RegisterType(eng::UiTypeTable& table) { table.Register<UActivitySSPVPDescIt
 }();
 
 using widget_show::SetShown;
+
+// The icons beside the numbers, named in the table and looked up under their groups.
+constexpr const char* kIcon1 = "imgRank (1)";
+constexpr const char* kIcon2 = "imgRank (2)";
 
 void SetText(eng::Text* t, const std::string& s) {
     if (t) {
@@ -49,6 +56,49 @@ void Rebuild(eng::SceneObject* group) {
 
 }  // namespace
 
+// The row's widgets, each named once: the title, the tier's icon, the group of one number and the group of a range
+// (each with the icons beside its numbers), the rewards' content and the hidden reward template.
+const BindTable<UActivitySSPVPDescItem>& UActivitySSPVPDescItem::Bindings() {
+    static const BindTable<UActivitySSPVPDescItem> table = [] {
+        using I = UActivitySSPVPDescItem;
+        using K = eng::WidgetKind;
+        const std::string one = "goOne";
+        const std::string two = "goTwo";
+        return BindTable<I>{
+            Bind::Text("txtTitle", &I::_txtTitle),
+            Bind::Image("imgRank", &I::_imgRank),
+            Bind::Object(one, &I::_goScoreA),
+            Bind::Text(one + "/txt1Score", &I::_txtScoreA),
+            eng::WidgetRow{one + "/" + kIcon1, K::Img, {}},
+            Bind::Object(two, &I::_goScoreB),
+            Bind::Text(two + "/txt2MinScore", &I::_txtMinScoreB),
+            eng::WidgetRow{two + "/" + kIcon1, K::Img, {}},
+            Bind::Text(two + "/txt2MaxScore", &I::_txtMaxScoreB),
+            eng::WidgetRow{two + "/" + kIcon2, K::Img, {}},
+            Bind::Object("goContent", &I::_goRewardContent),
+            Bind::Widget(eng::WidgetRow{"goRewardItem", K::Registered, "UIPropItem", {}, 0, {}, true},
+                         &I::_goRewardItem),
+        };
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UActivitySSPVPDescItem::Widgets(const std::string& path) {
+    // The row's link names the widgets it binds.
+    std::vector<std::string> linked;
+    std::vector<eng::WidgetRow> rows;
+    for (const BoundWidget<UActivitySSPVPDescItem>& row : Bindings()) {
+        if (row.bind) {
+            linked.push_back(row.name);
+        }
+        eng::WidgetRow under = row;
+        under.name = path + "/" + row.name;
+        rows.push_back(std::move(under));
+    }
+    rows.insert(rows.begin(), UILink::NestedRow(path, linked, {"UActivitySSPVPDescItem"}, true));
+    return rows;
+}
+
 void UActivitySSPVPDescItem::Bind() {
     if (bound_) {
         return;
@@ -56,15 +106,7 @@ void UActivitySSPVPDescItem::Bind() {
     bound_ = true;
     _uiLink = GameObject().GetComponent<UILink>();
     if (UILink* link = _uiLink.get()) {
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _txtScoreA = link->Get<eng::Text>("txt1Score");
-        _txtMinScoreB = link->Get<eng::Text>("txt2MinScore");
-        _txtMaxScoreB = link->Get<eng::Text>("txt2MaxScore");
-        _imgRank = link->Get<eng::Image>("imgRank");
-        _goScoreA = link->Get("goOne");
-        _goScoreB = link->Get("goTwo");
-        _goRewardContent = link->Get("goContent");
-        _goRewardItem = link->Get("goRewardItem");
+        BindWidgets(Bindings(), *this, *link);
     }
 }
 
@@ -90,9 +132,9 @@ void UActivitySSPVPDescItem::Show(const JCRankRewardData& data, int32_t type) {
         Rebuild(_goScoreB.get());
     }
     const bool icons = type != kHeroArenaGroup;
-    ShowChild(_goScoreA.get(), "imgRank (1)", icons);
-    ShowChild(_goScoreB.get(), "imgRank (1)", icons);
-    ShowChild(_goScoreB.get(), "imgRank (2)", icons);
+    ShowChild(_goScoreA.get(), kIcon1, icons);
+    ShowChild(_goScoreB.get(), kIcon1, icons);
+    ShowChild(_goScoreB.get(), kIcon2, icons);
     InitRewardView(data.rewards);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Life.h"
@@ -11,6 +12,7 @@ namespace eng {
 class Image;
 class SceneObject;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -19,8 +21,11 @@ class UILink;
 class UIPropItem;
 struct JCItemData;
 struct JCRankRewardData;
+template <class Owner>
+struct BoundWidget;
 
-/// Sits on the row template beside its `UILink`; reward items are made on first use and reused by position.
+/// Sits on the row template beside its `UILink`, which names the widgets it binds from its table; reward items are
+/// made on first use and reused by position.
 class UActivitySSPVPDescItem : public eng::Component {
 public:
     static constexpr const char* kIconRoot = "Assets/ArtResources/Textures/Atlas/Activity/";
@@ -33,19 +38,24 @@ public:
 
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& Items() const { return _listItem; }
 
+    /// The rows of a row template at `path` in its dialog's table (saved inactive).
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
 private:
+    /// The row's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UActivitySSPVPDescItem>>& Bindings();
     void Bind();
 
     eng::Ref<UILink> _uiLink;
-    eng::Ref<eng::Text> _txtTitle;                ///< "txtTitle"
-    eng::Ref<eng::Text> _txtScoreA;               ///< "txt1Score"
-    eng::Ref<eng::Text> _txtMinScoreB;            ///< "txt2MinScore"
-    eng::Ref<eng::Text> _txtMaxScoreB;            ///< "txt2MaxScore"
-    eng::Ref<eng::Image> _imgRank;                ///< "imgRank"
-    eng::Ref<eng::SceneObject> _goScoreA;         ///< "goOne"
-    eng::Ref<eng::SceneObject> _goScoreB;         ///< "goTwo"
-    eng::Ref<eng::SceneObject> _goRewardContent;  ///< "goContent"
-    eng::Ref<eng::SceneObject> _goRewardItem;     ///< "goRewardItem"
+    eng::Ref<eng::Text> _txtTitle;
+    eng::Ref<eng::Text> _txtScoreA;               ///< the one number
+    eng::Ref<eng::Text> _txtMinScoreB;            ///< the range's first number
+    eng::Ref<eng::Text> _txtMaxScoreB;            ///< the range's last number
+    eng::Ref<eng::Image> _imgRank;                ///< the tier's icon
+    eng::Ref<eng::SceneObject> _goScoreA;         ///< the group of one number
+    eng::Ref<eng::SceneObject> _goScoreB;         ///< the group of a range
+    eng::Ref<eng::SceneObject> _goRewardContent;  ///< where the reward items go
+    eng::Ref<eng::SceneObject> _goRewardItem;     ///< the reward item template
     std::vector<eng::Ref<UIPropItem>> _listItem;  ///< reward items, reused in order
     bool bound_ = false;
 };

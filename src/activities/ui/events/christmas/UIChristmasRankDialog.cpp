@@ -17,8 +17,8 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -27,39 +27,40 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 }  // namespace
 
+// The dialog's widgets, each named once: the list with its hidden row template, the title and the two ways out.
+const BindTable<UIChristmasRankDialog>& UIChristmasRankDialog::Bindings() {
+    static const BindTable<UIChristmasRankDialog> table = [] {
+        using U = UIChristmasRankDialog;
+        using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Svf, {}, {"ScrollViewFiller"}}, &U::_svfScrollView),
+            Bind::Widget(
+                eng::WidgetRow{"UIArenaRankRewardItem", K::Registered, "UIXmasRankRewardItem", {}, 0, {}, true},
+                &U::_rankRewardItem),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::OnClick("btnReturn", &U::Back),
+        };
+    }();
+    return table;
+}
+
 void UIChristmasRankDialog::RegisterClass() {
     (void)UIXmasRankRewardItem::Shipped();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {
-        {"svfScrollView", K::Svf, {}, {"ScrollViewFiller"}},
-        {"UIArenaRankRewardItem", K::Registered, "UIXmasRankRewardItem", {}, 0, {}, true},
-        {"txtTitle", K::Txt, {}},
-        {"btnClose", K::Btn, {}},
-        {"btnReturn", K::Btn, {}},
-    };
-    DialogRegistry::Register<UIChristmasRankDialog, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIChristmasRankDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIChristmasRankDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _rankRewardItem = link->Get("UIArenaRankRewardItem");
     if (eng::SceneObject* tmpl = _rankRewardItem.get()) {
         tmpl->SetActive(false);
     }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
     if (eng::Text* title = _txtTitle.get()) {
         RankMgr* ranks = Ranks();
         const bool zone = ranks && ranks->ArenaRankType() == ERankType::RANK_TYPE_BATTLE_ZONE_ARENA;
         title->SetText(Localization::GetText(zone ? "pk_t6" : "pk2_t5"));
         title->GameObject().SetActive(true);
     }
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnReturn", [this] { Back(); });
 }
 
 void UIChristmasRankDialog::OnUIEnable() {

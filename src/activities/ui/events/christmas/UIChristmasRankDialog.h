@@ -16,6 +16,8 @@ namespace wendle {
 
 struct CJsonPlayerBase;
 class ScrollViewFiller;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the Christmas rank page. It sends no request of its own: it draws the last Christmas rank reply and
 /// rebuilds its list on every rank reply.
@@ -43,10 +45,13 @@ public:
     static void RegisterClass();
 
 protected:
-    /// Binds the widgets, sets the title and binds the two buttons.
+    /// Hides the row template and sets the title.
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIChristmasRankDialog>>& Bindings();
+
     eng::Ref<ScrollViewFiller> _svfScrollView;   ///< `_svfScrollView`
     eng::Ref<eng::SceneObject> _rankRewardItem;  ///< `_rankRewardItem`, the row template
     eng::Ref<eng::Text> _txtTitle;               ///< `_txtTitle`

@@ -16,60 +16,65 @@
 #include "engine/ui/CanvasGroup.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
 
+// The dialog's widgets, each named once: the four pages, the close button, and the ranking page's two tabs, list and
+// hidden row template, which the coin list's fields point to.
+const BindTable<UICollectSymbol>& UICollectSymbol::Bindings() {
+    static const BindTable<UICollectSymbol> table = [] {
+        using U = UICollectSymbol;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const auto colour = [](double r, double g, double b) {
+            return V::List({V::Number(r), V::Number(g), V::Number(b), V::Number(1)});
+        };
+        const std::string rank = "goRank";
+        const std::string today = rank + "/btnTodayGot";
+        const std::string all = rank + "/btnAllGot";
+        const std::string list = rank + "/svfRank";
+        const std::string item = rank + "/UICollectSymbolCoinItem";
+        eng::WidgetRow coins{"goCoinGotList", K::Registered, "UICollectSymbolCoinList"};
+        coins.values = {{"_btnTodayGot", V::String(today)},
+                        {"_btnAllGot", V::String(all)},
+                        {"_scrollViewFiller", V::String(list)},
+                        {"_listItemPrefab", V::String(item)}};
+        BindTable<U> t{
+            Bind::Part("goBase", &U::_base),
+            Bind::Part("goCenter", &U::_center),
+            Bind::Part("goDesc", &U::_describe),
+            Bind::Widget(std::move(coins), &U::_coinGotList),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            eng::WidgetRow{rank, K::Go, {}},
+        };
+        for (const std::string& tab : {today, all}) {
+            t.emplace_back(eng::WidgetRow{tab, K::Btn, {}});
+            t.emplace_back(eng::WidgetRow{tab + "/imgNormal", K::Img, {}});
+            t.emplace_back(eng::WidgetRow{tab + "/imgSelect", K::Img, {}});
+            t.emplace_back(eng::WidgetRow{tab + "/txtTab", K::Txt, {}});
+            t.emplace_back(eng::WidgetRow{tab + "/txtTabE", K::Txt, {}});
+        }
+        t.emplace_back(eng::WidgetRow{list, K::Registered, "ScrollViewFiller"});
+        eng::WidgetRow row{item, K::Registered, "UICollectSymbolCoinItem", {}, 0, {}, true};
+        row.values = {{"colorsTxt", V::List({colour(1, 1, 1), colour(1, 0.84, 0), colour(0.75, 0.75, 0.75),
+                                             colour(0.8, 0.5, 0.2)})}};
+        t.emplace_back(std::move(row));
+        return t;
+    }();
+    return table;
+}
+
 void UICollectSymbol::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    const auto colour = [](double r, double g, double b) {
-        return V::List({V::Number(r), V::Number(g), V::Number(b), V::Number(1)});
-    };
-    std::vector<eng::WidgetRow> w = {
-        {"goBase", K::Registered, "UICollectSymbolBase"},
-        {"goCenter", K::Registered, "UICollectSymbolCenter"},
-        {"goDesc", K::Registered, "UICollectSymbolDescribe"},
-        {"goCoinGotList", K::Registered, "UICollectSymbolCoinList"},
-        {"btnClose", K::Btn, {}},
-    };
-    eng::WidgetRow& list = w[3];
-    list.values = {{"_btnTodayGot", V::String("goRank/btnTodayGot")},
-                   {"_btnAllGot", V::String("goRank/btnAllGot")},
-                   {"_scrollViewFiller", V::String("goRank/svfRank")},
-                   {"_listItemPrefab", V::String("goRank/UICollectSymbolCoinItem")}};
-    w.push_back({"goRank", K::Go, {}});
-    for (const char* tab : {"goRank/btnTodayGot", "goRank/btnAllGot"}) {
-        const std::string t = tab;
-        w.push_back({t, K::Btn, {}});
-        w.push_back({t + "/imgNormal", K::Img, {}});
-        w.push_back({t + "/imgSelect", K::Img, {}});
-        w.push_back({t + "/txtTab", K::Txt, {}});
-        w.push_back({t + "/txtTabE", K::Txt, {}});
-    }
-    w.push_back({"goRank/svfRank", K::Registered, "ScrollViewFiller"});
-    eng::WidgetRow row{"goRank/UICollectSymbolCoinItem", K::Registered, "UICollectSymbolCoinItem", {}, 0, {}, true};
-    row.values = {
-        {"colorsTxt", V::List({colour(1, 1, 1), colour(1, 0.84, 0), colour(0.75, 0.75, 0.75), colour(0.8, 0.5, 0.2)})}};
-    w.push_back(std::move(row));
-    DialogRegistry::Register<UICollectSymbol, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UICollectSymbol, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICollectSymbol::Awake() {
     SingleInstanceUI<UICollectSymbol>::Awake();
     eng::CanvasGroup* group = GameObject().GetComponent<eng::CanvasGroup>();
     _canvasGroup = group ? group : GameObject().AddComponent<eng::CanvasGroup>();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _base = link->Get<UICollectSymbolBase>("goBase");
-    _coinGotList = link->Get<UICollectSymbolCoinList>("goCoinGotList");
-    _center = link->Get<UICollectSymbolCenter>("goCenter");
-    _describe = link->Get<UICollectSymbolDescribe>("goDesc");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
 
 void UICollectSymbol::OnUIEnable() {

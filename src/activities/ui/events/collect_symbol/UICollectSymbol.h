@@ -2,6 +2,8 @@
 // ranking pages, refreshed whenever the symbol counts change.
 #pragma once
 
+#include <vector>
+
 #include "activities/ui/events/collect_symbol/UICollectSymbolCenter.h"
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
@@ -16,6 +18,8 @@ class UICollectSymbolBase;
 class UICollectSymbolCoinList;
 class UICollectSymbolDescribe;
 struct JCActivityData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the activity jump of type 20301. It asks for fresh activity configurations on every showing and
 /// stays at alpha 0 until they come: then it shows itself, or disposes of itself when the event is missing, over
@@ -50,7 +54,10 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICollectSymbol>>& Bindings();
     void SetAlpha(float alpha);
+    void OnClickClose() { Dispose(); }
 
     eng::Ref<UICollectSymbolBase> _base;
     eng::Ref<UICollectSymbolCoinList> _coinGotList;

@@ -7,32 +7,29 @@
 #include "app/ports/CommonEventPagePorts.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-void UINewYearDraw::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UINewYearDraw, CGameUI>(kResKey, true,
-                                                     {{"UICommonDraw", K::Registered, "UICommonDraw"},
-                                                      {"txtTimer", K::Txt, {}},
-                                                      {"btnShop", K::Btn, {}},
-                                                      {"btnClose", K::Btn, {}}});
+// The dialog's widgets, each named once: the shared draw page, the time left, the way to the store and the close
+// button.
+const BindTable<UINewYearDraw>& UINewYearDraw::Bindings() {
+    static const BindTable<UINewYearDraw> table = [] {
+        using U = UINewYearDraw;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"UICommonDraw", eng::WidgetKind::Registered, "UICommonDraw"}, &U::_draw),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::Button("btnShop", &U::_btnShop, &U::OnClickShop),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
 }
 
-void UINewYearDraw::Awake() {
-    CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _draw = link->Get("UICommonDraw");
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _btnShop = link->Get("btnShop");
-    link->AddClickEvent("btnShop", [this] { OnClickShop(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+void UINewYearDraw::RegisterClass() {
+    DialogRegistry::RegisterBound<UINewYearDraw, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINewYearDraw::OnUIEnable() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
@@ -14,6 +15,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the new-year jump; closing hides it and keeps it for the next opening. It closes itself when the server
 /// sent no draw activity, and on the tick after the activity's time runs out.
@@ -46,14 +50,13 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    /// Binds the widgets and the two buttons.
-    void Awake() override;
-
 private:
-    eng::Ref<eng::SceneObject> _draw;       ///< "UICommonDraw", the page's node
-    eng::Ref<eng::Text> _txtTimer;          ///< "txtTimer"
-    eng::Ref<eng::SceneObject> _btnShop;    ///< "btnShop"
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UINewYearDraw>>& Bindings();
+
+    eng::Ref<eng::SceneObject> _draw;       ///< the draw page's node
+    eng::Ref<eng::Text> _txtTimer;          ///< the time left
+    eng::Ref<eng::SceneObject> _btnShop;    ///< the way to the store
     std::optional<JCActivityData> _config;  ///< `_config`, a copy: the manager's list may be replaced meanwhile
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/ui/events/nian/NianCellRows.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -15,8 +16,8 @@
 #include "net/CSTcpMsgRsp.h"
 #include "player/TaskMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -43,36 +44,46 @@ void Label(eng::Text* t, const std::string& text) {
 
 }  // namespace
 
+// The cell's widgets, each named once: the reward label, the task's name, description and progress, the running and
+// claimed marks (with their fixed texts), the claim with its label, the icon, the progress bar, the hidden reward
+// template and the rewards' grid.
+const BindTable<NianBaseTaskCell>& NianBaseTaskCell::Bindings() {
+    static const BindTable<NianBaseTaskCell> table = [] {
+        using C = NianBaseTaskCell;
+        const std::string claim = "btnGetAward";
+        return BindTable<C>{
+            nian_cells::Label<C>("txtJL", "campaign_text_23"),
+            Bind::Text("txtName", &C::txtName_),
+            Bind::Text("txtTaskDes", &C::txtTaskDes_),
+            Bind::Text("txtJinDu", &C::txtJinDu_),
+            Bind::Text("txtState1", &C::txtState1_),
+            Bind::Text("txtState3", &C::txtState3_),
+            Bind::Button(claim, &C::btnGetAward_, &C::OnClickGetAward),
+            nian_cells::Label<C>(claim + "/txtDes", "newvip_desc12"),
+            Bind::Image("imgIcon", &C::imgIcon_),
+            Bind::Image("imgJinDu", &C::imgJinDu_),
+            Bind::Part("goAwardItem", &C::goAwardItem_),
+            Bind::Object("grid", &C::grid_),
+        };
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> NianBaseTaskCell::Widgets(const std::string& path) {
+    // The cell's own link names the widgets at its top.
+    return nian_cells::Template(path, WidgetRows(Bindings()), "NianBaseTaskCell", true,
+                                [](const eng::WidgetRow& row) { return row.name.find('/') == std::string::npos; });
+}
+
 void NianBaseTaskCell::Bind() {
-    if (bound_) {
+    if (!nian_cells::BindOnce(*this, bound_, Bindings())) {
         return;
     }
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    bound_ = true;
-    txtName_ = link->Get<eng::Text>("txtName");
-    txtTaskDes_ = link->Get<eng::Text>("txtTaskDes");
-    txtJinDu_ = link->Get<eng::Text>("txtJinDu");
-    txtState1_ = link->Get("txtState1");
-    txtState3_ = link->Get("txtState3");
-    btnGetAward_ = link->Get("btnGetAward");
-    grid_ = link->Get("grid");
-    imgIcon_ = link->Get<eng::Image>("imgIcon");
-    imgJinDu_ = link->Get<eng::Image>("imgJinDu");
-    goAwardItem_ = link->Get<UIPropItem>("goAwardItem");
     if (UIPropItem* tmpl = goAwardItem_.get()) {
         tmpl->GameObject().SetActive(false);
     }
-    link->AddClickEvent("btnGetAward", UILink::ClickHandler(this, &NianBaseTaskCell::OnClickGetAward));
-    Label(link->Get<eng::Text>("txtState1"), Localization::GetText("campaign_text_92"));
-    Label(link->Get<eng::Text>("txtState3"), Localization::GetText("campaign_text_141"));
-    Label(link->Get<eng::Text>("txtJL"), Localization::GetText("campaign_text_23"));
-    if (eng::SceneObject* btn = btnGetAward_.get()) {
-        eng::Transform* label = btn->transform().Find("txtDes");
-        Label(label ? label->GameObject().GetComponent<eng::Text>() : nullptr, Localization::GetText("newvip_desc12"));
-    }
+    Label(txtState1_.get(), Localization::GetText("campaign_text_92"));
+    Label(txtState3_.get(), Localization::GetText("campaign_text_141"));
 }
 
 void NianBaseTaskCell::SetBaseInfo(const TaskItemPtr& taskItemData) {

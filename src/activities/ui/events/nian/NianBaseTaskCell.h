@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
@@ -11,16 +13,23 @@ namespace eng {
 class Image;
 class SceneObject;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
 
 class CSTcpMsg;
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
-/// A list item that binds its widgets through the `UILink` on its own object.
+/// A list item that binds its widgets from its table through the `UILink` on its own object.
 class NianBaseTaskCell : public eng::Component {
 public:
+    /// The rows of a cell template at `path` in its dialog's table (saved inactive), its link naming the cell's
+    /// widgets at its top.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
     /// Keeps the task and draws its state, icon, progress, texts and rewards.
     void SetBaseInfo(const TaskItemPtr& taskItemData);
     void OnClickGetAward();
@@ -33,12 +42,15 @@ protected:
     void Awake() override { Bind(); }
 
 private:
+    /// The cell's widgets and what it binds to them.
+    static const std::vector<BoundWidget<NianBaseTaskCell>>& Bindings();
     void Bind();
 
     bool bound_ = false;
     TaskItemPtr task_;
     eng::Ref<eng::Text> txtName_, txtTaskDes_, txtJinDu_;
-    eng::Ref<eng::SceneObject> txtState1_, txtState3_, btnGetAward_, grid_;
+    eng::Ref<eng::Text> txtState1_, txtState3_;  ///< the running and the claimed marks
+    eng::Ref<eng::SceneObject> btnGetAward_, grid_;
     eng::Ref<eng::Image> imgIcon_, imgJinDu_;
     eng::Ref<UIPropItem> goAwardItem_;  ///< the reward template
 };

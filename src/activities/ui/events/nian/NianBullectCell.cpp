@@ -2,13 +2,15 @@
 #include "activities/ui/events/nian/NianBullectCell.h"
 
 #include <string>
+#include <vector>
 
+#include "activities/ui/events/nian/NianCellRows.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -28,21 +30,24 @@ void SetLabel(const eng::Ref<eng::Text>& t, const std::string& text) {
 
 }  // namespace
 
-void NianBullectCell::Bind() {
-    if (bound_) {
-        return;
-    }
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    bound_ = true;
-    goShootDown_ = link->Get("goShootDown");
-    imgWen_ = link->Get<eng::Image>("imgWen");
-    txtOrder_ = link->Get<eng::Text>("txtOrder");
-    txtWen_ = link->Get<eng::Text>("txtWen");
-    txtScore_ = link->Get<eng::Text>("txtScore");
+// The cell's widgets, each named once: the hit mark, the ring's picture and count, the multiple and the score.
+const BindTable<NianBullectCell>& NianBullectCell::Bindings() {
+    static const BindTable<NianBullectCell> table = [] {
+        using C = NianBullectCell;
+        return BindTable<C>{
+            Bind::Object("goShootDown", &C::goShootDown_), Bind::Image("imgWen", &C::imgWen_),
+            Bind::Text("txtOrder", &C::txtOrder_),         Bind::Text("txtWen", &C::txtWen_),
+            Bind::Text("txtScore", &C::txtScore_),
+        };
+    }();
+    return table;
 }
+
+std::vector<eng::WidgetRow> NianBullectCell::Widgets(const std::string& path) {
+    return nian_cells::Template(path, WidgetRows(Bindings()), "NianBullectCell", false);
+}
+
+void NianBullectCell::Bind() { nian_cells::BindOnce(*this, bound_, Bindings()); }
 
 void NianBullectCell::SetBaseInfo(int32_t wenNum, int32_t orderNum, int32_t score, bool isNull) {
     Bind();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/math/Color.h"
@@ -11,13 +13,20 @@ namespace eng {
 class Image;
 class SceneObject;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
 
-/// (sic) A list item that binds its widgets through the `UILink` on its own object.
+template <class Owner>
+struct BoundWidget;
+
+/// (sic) A list item that binds its widgets from its table through the `UILink` on its own object.
 class NianBullectCell : public eng::Component {
 public:
+    /// The rows of a cell at `path` in its dialog's table, its link naming every widget.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
     static constexpr eng::Color GRAY{86 / 255.0f, 96 / 255.0f, 100 / 255.0f, 1};  ///< a bullet not fired yet
     static constexpr eng::Color BULE{3 / 255.0f, 81 / 255.0f, 114 / 255.0f, 1};   ///< (sic) a fired bullet
 
@@ -28,14 +37,16 @@ protected:
     void Awake() override { Bind(); }
 
 private:
+    /// (sic) The cell's widgets and what it binds to them.
+    static const std::vector<BoundWidget<NianBullectCell>>& Bindings();
     void Bind();
 
     bool bound_ = false;
-    eng::Ref<eng::SceneObject> goShootDown_;  ///< "goShootDown", the hit mark
-    eng::Ref<eng::Image> imgWen_;             ///< "imgWen"
-    eng::Ref<eng::Text> txtOrder_;            ///< "txtOrder", the multiple
-    eng::Ref<eng::Text> txtWen_;              ///< "txtWen", the ring
-    eng::Ref<eng::Text> txtScore_;            ///< "txtScore"
+    eng::Ref<eng::SceneObject> goShootDown_;  ///< the hit mark
+    eng::Ref<eng::Image> imgWen_;             ///< the ring's picture
+    eng::Ref<eng::Text> txtOrder_;            ///< the multiple
+    eng::Ref<eng::Text> txtWen_;              ///< the ring
+    eng::Ref<eng::Text> txtScore_;
 };
 
 }  // namespace wendle

@@ -3,16 +3,18 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "activities/NianMgr.h"
+#include "activities/ui/events/nian/NianCellRows.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/SafeNameText.h"
 
@@ -30,41 +32,42 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<NianInvitationItem
 
 using widget_show::SetShown;
 
-void Label(UILink* link, const char* name, const char* key) {
-    if (eng::Text* t = link->Get<eng::Text>(name)) {
-        t->SetText(Localization::GetText(key));
-    }
-}
-
 }  // namespace
 
+// The cell's widgets, each named once: the accept and refuse of mode 1 with their labels, the send of mode 2 with its
+// label, the two team states (with their fixed texts), the member's level, name and rank icon.
+const BindTable<NianInvitationItemCell>& NianInvitationItemCell::Bindings() {
+    static const BindTable<NianInvitationItemCell> table = [] {
+        using C = NianInvitationItemCell;
+        using nian_cells::Label;
+        return BindTable<C>{
+            Bind::Object("goTypeNode1", &C::goTypeNode1_),
+            Bind::Button("btnGet", &C::btnGet_, &C::OnClickGet),
+            Label<C>("txtGet", "nian_beast_18"),
+            Bind::Button("btnRefuse", &C::btnRefuse_, &C::OnClickRefuse),
+            Label<C>("txtRefuse", "btn_trucereject"),
+            Bind::Object("goTypeNode2", &C::goTypeNode2_),
+            Bind::Button("btnSend", &C::btnSend_, &C::OnClickSend),
+            Label<C>("txtSend", "nian_beast_19"),
+            Bind::Text("txtState1", &C::txtState1_),
+            Bind::Text("txtState3", &C::txtState3_),
+            Bind::Text("txtLevel", &C::txtLevel_),
+            Bind::Text("txtPlayerName", &C::txtPlayerName_),
+            Bind::Image("imgIcon", &C::imgIcon_),
+        };
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> NianInvitationItemCell::Widgets(const std::string& path) {
+    return nian_cells::Template(path, WidgetRows(Bindings()), "NianInvitationItemCell", true);
+}
+
 void NianInvitationItemCell::Bind() {
-    if (bound_) {
-        return;
+    if (nian_cells::BindOnce(*this, bound_, Bindings())) {
+        widget_show::SetText(txtState1_, Localization::GetText("nian_beast_32"));
+        widget_show::SetText(txtState3_, Localization::GetText("union_inivited"));
     }
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    bound_ = true;
-    goTypeNode1_ = link->Get("goTypeNode1");
-    goTypeNode2_ = link->Get("goTypeNode2");
-    btnGet_ = link->Get("btnGet");
-    btnRefuse_ = link->Get("btnRefuse");
-    btnSend_ = link->Get("btnSend");
-    txtState1_ = link->Get("txtState1");
-    txtState3_ = link->Get("txtState3");
-    txtLevel_ = link->Get<eng::Text>("txtLevel");
-    txtPlayerName_ = link->Get<eng::Text>("txtPlayerName");
-    imgIcon_ = link->Get<eng::Image>("imgIcon");
-    link->AddClickEvent("btnGet", UILink::ClickHandler(this, &NianInvitationItemCell::OnClickGet));
-    link->AddClickEvent("btnRefuse", UILink::ClickHandler(this, &NianInvitationItemCell::OnClickRefuse));
-    link->AddClickEvent("btnSend", UILink::ClickHandler(this, &NianInvitationItemCell::OnClickSend));
-    Label(link, "txtState1", "nian_beast_32");
-    Label(link, "txtState3", "union_inivited");
-    Label(link, "txtGet", "nian_beast_18");
-    Label(link, "txtRefuse", "btn_trucereject");
-    Label(link, "txtSend", "nian_beast_19");
 }
 
 void NianInvitationItemCell::SetInfo(const std::shared_ptr<CJsonAllianceMember>& member, int32_t type) {

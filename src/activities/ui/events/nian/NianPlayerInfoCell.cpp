@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activities/NianMgr.h"
+#include "activities/ui/events/nian/NianCellRows.h"
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "alliance/AllianceMgr.h"
 #include "engine/scene/SceneObject.h"
@@ -13,11 +15,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/SafeNameText.h"
 #include "util/time/UtilityTime.h"
@@ -34,6 +36,9 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<NianPlayerInfoCell
 
 using widget_show::SetShown;
 
+constexpr const char* kEf1 = "ef1";  ///< the firecracker's flight, under its object
+constexpr const char* kEf2 = "ef2";  ///< its hit
+
 void SetLabel(const eng::Ref<eng::Text>& t, const std::string& text) {
     if (eng::Text* p = t.get()) {
         p->SetText(text);
@@ -48,29 +53,39 @@ eng::SceneObject* ChildOf(const eng::Ref<eng::SceneObject>& o, const char* name)
 
 }  // namespace
 
-void NianPlayerInfoCell::Bind() {
-    if (bound_) {
-        return;
-    }
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    bound_ = true;
-    goPlayerInfo_ = link->Get("goPlayerInfo");
-    goPlayerInfoNull_ = link->Get("goPlayerInfoNull");
-    txtLv_ = link->Get<eng::Text>("txtLv");
-    txtName_ = link->Get<eng::Text>("txtName");
-    txtJinDu_ = link->Get<eng::Text>("txtJinDu");
-    if (eng::SceneObject* icon = ChildOf(goPlayerInfo_, "imgIcon")) {
-        imgIcon_ = icon->GetComponent<eng::Image>();
-    }
-    goBaoZhu_ = ChildOf(goPlayerInfo_, "goBaoZhu");
-    link->AddClickEvent("btnTeamUp", UILink::ClickHandler(this, &NianPlayerInfoCell::onClickTeamUp));
-    if (eng::Text* t = link->Get<eng::Text>("txtDes")) {
-        t->SetText(Localization::GetText("nian_beast_35"));
-    }
+// The cell's widgets, each named once: the member's view (level, name, progress, weapon and the firecracker with its
+// two effects) and the empty view (its fixed text and the team-up button).
+const BindTable<NianPlayerInfoCell>& NianPlayerInfoCell::Bindings() {
+    static const BindTable<NianPlayerInfoCell> table = [] {
+        using C = NianPlayerInfoCell;
+        using K = eng::WidgetKind;
+        const std::string info = "goPlayerInfo";
+        const std::string none = "goPlayerInfoNull";
+        const std::string baoZhu = info + "/goBaoZhu";
+        return BindTable<C>{
+            Bind::Object(info, &C::goPlayerInfo_),
+            Bind::Text(info + "/txtLv", &C::txtLv_),
+            Bind::Text(info + "/txtName", &C::txtName_),
+            Bind::Text(info + "/txtJinDu", &C::txtJinDu_),
+            Bind::Image(info + "/imgIcon", &C::imgIcon_),
+            Bind::Object(baoZhu, &C::goBaoZhu_),
+            eng::WidgetRow{baoZhu + "/" + kEf1, K::Effect, {}},
+            eng::WidgetRow{baoZhu + "/" + kEf2, K::Effect, {}},
+            Bind::Object(none, &C::goPlayerInfoNull_),
+            nian_cells::Label<C>(none + "/txtDes", "nian_beast_35"),
+            Bind::OnClick(none + "/btnTeamUp", &C::onClickTeamUp),
+        };
+    }();
+    return table;
 }
+
+std::vector<eng::WidgetRow> NianPlayerInfoCell::Widgets(const std::string& path) {
+    // The link names every widget but the firecracker's effects, which are found below it.
+    return nian_cells::Template(path, WidgetRows(Bindings()), "NianPlayerInfoCell", false,
+                                [](const eng::WidgetRow& row) { return row.kind != eng::WidgetKind::Effect; });
+}
+
+void NianPlayerInfoCell::Bind() { nian_cells::BindOnce(*this, bound_, Bindings()); }
 
 void NianPlayerInfoCell::SetBaseInfo(const YearBeastTeamData* data) {
     Bind();
@@ -112,10 +127,10 @@ void NianPlayerInfoCell::PlayEffect() {
 }
 
 void NianPlayerInfoCell::PlayEffectHit() {
-    if (eng::SceneObject* ef1 = ChildOf(goBaoZhu_, "ef1")) {
+    if (eng::SceneObject* ef1 = ChildOf(goBaoZhu_, kEf1)) {
         ef1->SetActive(false);
     }
-    if (eng::SceneObject* ef2 = ChildOf(goBaoZhu_, "ef2")) {
+    if (eng::SceneObject* ef2 = ChildOf(goBaoZhu_, kEf2)) {
         ef2->SetActive(true);
     }
 }

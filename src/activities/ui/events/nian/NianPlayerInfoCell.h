@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
@@ -11,13 +13,21 @@ namespace eng {
 class Image;
 class SceneObject;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
 
-/// A member cell of the main dialog's team node. It binds through its own link; the team node assigns the member.
+template <class Owner>
+struct BoundWidget;
+
+/// A member cell of the main dialog's team node. It binds from its table through its own link; the team node assigns
+/// the member.
 class NianPlayerInfoCell : public eng::Component {
 public:
+    /// The rows of a cell at `path` in its dialog's table, its link naming the two views, their texts and the team-up.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
     static constexpr float kHitDelay = 1;  ///< seconds from the firecracker to its hit
 
     /// Shows `data`, or the empty view for null.
@@ -35,6 +45,8 @@ protected:
     void Awake() override { Bind(); }
 
 private:
+    /// The cell's widgets and what it binds to them.
+    static const std::vector<BoundWidget<NianPlayerInfoCell>>& Bindings();
     void Bind();
 
     bool bound_ = false;

@@ -25,27 +25,20 @@
 
 namespace wendle {
 
-// The dialog's widgets, each named once: the title, the way out and the list with its hidden cell template, whose
-// own link names the cell's widgets.
+// The dialog's widgets, each named once: the title, the way out and the list with its hidden cell template, which
+// brings the cell's own rows.
 const BindTable<UINianInvitationDiglog>& UINianInvitationDiglog::Bindings() {
     static const BindTable<UINianInvitationDiglog> table = [] {
         using U = UINianInvitationDiglog;
         using K = eng::WidgetKind;
         const std::string scroll = "goScrollView";
         const std::string cell = scroll + "/goNianInvitationItem";
-        const std::vector<std::string> cellWidgets = {
-            "goTypeNode1", "btnGet",    "txtGet",    "btnRefuse", "txtRefuse",     "goTypeNode2", "btnSend",
-            "txtSend",     "txtState1", "txtState3", "txtLevel",  "txtPlayerName", "imgIcon"};
         BindTable<U> t{
             Bind::Text("txtTitle", &U::txtTitle_),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Widget(eng::WidgetRow{scroll, K::Svf, {}}, &U::goScrollView_),
-            Bind::Widget(UILink::NestedRow(cell, cellWidgets, {"NianInvitationItemCell"}, true),
-                         &U::goNianInvitationItem_),
         };
-        for (eng::WidgetRow& part : eng::WidgetTable(cell, cellWidgets)) {
-            t.emplace_back(std::move(part));
-        }
+        Append(t, Bind::PartRows(NianInvitationItemCell::Widgets(cell), cell, &U::goNianInvitationItem_));
         return t;
     }();
     return table;

@@ -72,11 +72,11 @@ void ChildLabel(const eng::Ref<eng::SceneObject>& o, std::string_view path, cons
 }
 
 // Names the dialog looks up under a widget as well as naming them in its table.
-constexpr const char* kDes = "txtDes";                               ///< a label under a button, a stage or a seat
+constexpr const char* kDes = "txtDes";                               ///< a label under a button or a stage
 constexpr const char* kName = "txtName";                             ///< a player's name
 constexpr const char* kLv = "txtLv";                                 ///< a player's level
 constexpr const char* kBullet = "txtBullect";                        ///< (sic) the ammunition line
-constexpr const char* kIcon = "imgIcon";                             ///< the weapon icon, and a member's portrait
+constexpr const char* kIcon = "imgIcon";                             ///< the weapon icon
 constexpr const char* kNian = "imgNian";                             ///< the beast
 constexpr const char* kOpenEffect = "ui_fx_ImgAwardBox02_kaixiang";  ///< the box's opening
 constexpr const char* kBaoZhu = "goBaoZhu";                          ///< the firecrackers
@@ -97,7 +97,7 @@ int32_t SecondsUntil(int64_t when) {
 
 // The dialog's widgets, each named once: the buttons, the texts (the fixed ones with their keys), the score bar, the
 // stage cells, the two stages with the beast and its box's opening effect, the player's own line, the firecrackers
-// and the team's member cells, whose own links name their rows.
+// and the team's member cells, which bring their own rows.
 const BindTable<UINianMainDialog>& UINianMainDialog::Bindings() {
     static const BindTable<UINianMainDialog> table = [] {
         using U = UINianMainDialog;
@@ -163,33 +163,9 @@ const BindTable<UINianMainDialog>& UINianMainDialog::Bindings() {
         eng::WidgetRow nodeRow{node, K::Registered, "NianPlayerInfoNode"};
         nodeRow.refLists = {{"cells", cells}};
         t.push_back(Bind::Widget(std::move(nodeRow), &U::goplayerInfoNode_));
-        // A member cell: the member's line or the empty seat with its team-up button.
-        const std::string info = "goPlayerInfo";
-        const std::string none = "goPlayerInfoNull";
-        const std::string lv = info + "/" + kLv;
-        const std::string name = info + "/" + kName;
-        const std::string jinDu = info + "/txtJinDu";
-        const std::string baoZhu = info + "/" + kBaoZhu;
-        const std::string noneDes = none + "/" + kDes;
-        const std::string teamUp = none + "/btnTeamUp";
         for (const std::string& cell : cells) {
-            t.emplace_back(
-                UILink::NestedRow(cell, {info, none, lv, name, jinDu, noneDes, teamUp}, {"NianPlayerInfoCell"}, false));
-            for (eng::WidgetRow part : std::vector<eng::WidgetRow>{
-                     {info, K::Go, {}},
-                     {lv, K::Txt, {}},
-                     {name, K::Txt, {}},
-                     {jinDu, K::Txt, {}},
-                     {info + "/" + kIcon, K::Img, {}},
-                     {baoZhu, K::Go, {}},
-                     {baoZhu + "/" + kEf1, K::Effect, {}},
-                     {baoZhu + "/" + kEf2, K::Effect, {}},
-                     {none, K::Go, {}},
-                     {noneDes, K::Txt, {}},
-                     {teamUp, K::Btn, {}},
-                 }) {
-                part.name = cell + "/" + part.name;
-                t.emplace_back(std::move(part));
+            for (eng::WidgetRow& row : NianPlayerInfoCell::Widgets(cell)) {
+                t.emplace_back(std::move(row));
             }
         }
         return t;

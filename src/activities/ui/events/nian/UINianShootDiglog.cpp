@@ -47,7 +47,7 @@ constexpr int kStageCells = 5;  // stage cells of the built-in layout
 
 // Names the dialog looks up under a widget as well as naming them in its table.
 constexpr const char* kScoreDes = "txtScoreDes";      ///< a score state's label
-constexpr const char* kScore = "txtScore";            ///< a score, of a state, a bullet or a stage
+constexpr const char* kScore = "txtScore";            ///< a score, of a state or a stage
 constexpr const char* kBeiCount = "txtBeiCount";      ///< the rate, chosen and counted up
 constexpr const char* kName = "txtName";              ///< a weapon's name in the upgrade tip
 constexpr const char* kDes = "txtDes";                ///< a weapon's attack in the upgrade tip, a stage's label
@@ -96,7 +96,7 @@ std::string BeiKey() { return std::string(UINianShootDiglog::kKeyPrefix) + "bei"
 }  // namespace
 
 // The dialog's widgets, each named once: the texts, the buttons, the aim with its hidden cell, the icons and the two
-// weapons of the upgrade tip, the gauge, the fire effect, the bullet cells (their own links naming their rows), the
+// weapons of the upgrade tip, the gauge, the fire effect, the bullet cells (bringing their own rows), the
 // three states of the gun and the score, the stage cells and the upgrade tip.
 const BindTable<UINianShootDiglog>& UINianShootDiglog::Bindings() {
     static const BindTable<UINianShootDiglog> table = [] {
@@ -141,13 +141,9 @@ const BindTable<UINianShootDiglog>& UINianShootDiglog::Bindings() {
             Bind::Widget(eng::WidgetRow{"effectFire", K::Effect, {}, {"ParticleSystem"}}, &U::effectFire_),
             Bind::Object(grid, &U::goGrid_),
         };
-        // A bullet cell: the shot-down mark, the ring's picture and count, its order and its score.
-        const std::vector<std::string> bullet = {"goShootDown", "imgWen", "txtOrder", "txtWen", kScore};
         for (int i = 0; i < kBullets; ++i) {
-            const std::string cell = grid + "/Bullect" + std::to_string(i);
-            t.emplace_back(UILink::NestedRow(cell, bullet, {"NianBullectCell"}, false));
-            for (eng::WidgetRow& part : eng::WidgetTable(cell, bullet)) {
-                t.emplace_back(std::move(part));
+            for (eng::WidgetRow& row : NianBullectCell::Widgets(grid + "/Bullect" + std::to_string(i))) {
+                t.emplace_back(std::move(row));
             }
         }
         const std::string state1 = "goStateNode1";

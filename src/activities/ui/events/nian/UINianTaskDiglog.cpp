@@ -38,7 +38,7 @@ constexpr const char* kRes = "txtRes";  ///< the ammunition count under its item
 }  // namespace
 
 // The dialog's widgets, each named once: the title, the claim-all with its label, the time, the way out, the
-// ammunition count and the list with its hidden cell template, whose own link names the cell's widgets.
+// ammunition count and the list with its hidden cell template, which brings the cell's own rows.
 const BindTable<UINianTaskDiglog>& UINianTaskDiglog::Bindings() {
     static const BindTable<UINianTaskDiglog> table = [] {
         using U = UINianTaskDiglog;
@@ -46,28 +46,6 @@ const BindTable<UINianTaskDiglog>& UINianTaskDiglog::Bindings() {
         const std::string res = "goResItem";
         const std::string scroll = "goScrollView";
         const std::string cell = scroll + "/goNianTaskItem";
-        const std::string claim = "btnGetAward";
-        // The cell's widgets; those at its top are named in its own link.
-        const std::vector<eng::WidgetRow> cellRows = {
-            {"txtJL", K::Txt, {}},
-            {"txtName", K::Txt, {}},
-            {"txtTaskDes", K::Txt, {}},
-            {"txtJinDu", K::Txt, {}},
-            {"txtState1", K::Txt, {}},
-            {"txtState3", K::Txt, {}},
-            {claim, K::Btn, {}},
-            {claim + "/txtDes", K::Txt, {}},
-            {"imgIcon", K::Img, {}},
-            {"imgJinDu", K::Img, {}},
-            {"goAwardItem", K::Registered, "UIPropItem"},
-            {"grid", K::Go, {}},
-        };
-        std::vector<std::string> cellNames;
-        for (const eng::WidgetRow& row : cellRows) {
-            if (row.name.find('/') == std::string::npos) {
-                cellNames.push_back(row.name);
-            }
-        }
         BindTable<U> t{
             Bind::Text("txtTitle", &U::txtTitle_),
             Bind::Text("txtGetAllAward", &U::txtGetAllAward_),
@@ -78,12 +56,8 @@ const BindTable<UINianTaskDiglog>& UINianTaskDiglog::Bindings() {
             Bind::Object(res, &U::goResItem_),
             eng::WidgetRow{res + "/" + kRes, K::Txt, {}},
             Bind::Widget(eng::WidgetRow{scroll, K::Svf, {}}, &U::goScrollView_),
-            Bind::Widget(UILink::NestedRow(cell, cellNames, {"NianBaseTaskCell"}, true), &U::goNianTaskItem_),
         };
-        for (eng::WidgetRow row : cellRows) {
-            row.name = cell + "/" + row.name;
-            t.emplace_back(std::move(row));
-        }
+        Append(t, Bind::PartRows(NianBaseTaskCell::Widgets(cell), cell, &U::goNianTaskItem_));
         return t;
     }();
     return table;

@@ -10,9 +10,9 @@
 #include "guide/FunctionMgr.h"
 #include "player/PlayerPorts.h"
 #include "player/ReturnMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 
 namespace wendle {
@@ -25,14 +25,27 @@ public:
 
 }  // namespace
 
+// The pop-up's widgets, each named once: the mask, the rewards' content with the hidden reward template, the way
+// into the event and the close button.
+const BindTable<UIReturningPopUp>& UIReturningPopUp::Bindings() {
+    static const BindTable<UIReturningPopUp> table = [] {
+        using U = UIReturningPopUp;
+        using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnClickClose),
+            Bind::Object("goUnitContent", &U::content_),
+            Bind::Widget(eng::WidgetRow{"UIAwardItem", K::Registered, "UIPropItem", {}, 0, {}, true},
+                         &U::awardTemplate_),
+            Bind::OnClick("btnGo", &U::OnClickGo),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIReturningPopUp::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIReturningPopUp, CGameUI>(kResKey, true,
-                                                        {{"imgMask", K::Btn, {}},
-                                                         {"goUnitContent", K::Go, {}},
-                                                         {"UIAwardItem", K::Registered, "UIPropItem", {}, 0, {}, true},
-                                                         {"btnGo", K::Btn, {}},
-                                                         {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIReturningPopUp, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIReturningPopUp::InstallPort() { ReturningPopUpPort::Install(std::make_shared<ReturningPopUpShow>()); }
@@ -41,19 +54,6 @@ void UIReturningPopUp::ShowFace() {
     if (CUIManager* mgr = CUIManager::Current()) {
         mgr->OpenUI<UIReturningPopUp>(nullptr, true);
     }
-}
-
-void UIReturningPopUp::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    awardTemplate_ = link->Get("UIAwardItem");
-    content_ = link->Get("goUnitContent");
-    link->AddClickEvent("btnGo", [this] { OnClickGo(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
 
 void UIReturningPopUp::OnUIEnable() {

@@ -14,10 +14,12 @@ class SceneObject;
 namespace wendle {
 
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Shown by `ReturnMgr` through `ReturningPopUpPort` when function 10067 unlocks (at most once every 30 days). It
-/// lists the rewards of the normal value "return_show"; "btnGo" leads into the event, and all three buttons
-/// destroy it.
+/// lists the rewards of the normal value "return_show"; the go button leads into the event, and it, the close button
+/// and the mask destroy it.
 class UIReturningPopUp final : public SingleInstanceUI<UIReturningPopUp> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Returning/UIReturningPopUp";  ///< layout
@@ -25,7 +27,7 @@ public:
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
     /// Reads the rewards and shows them, reusing the items made before.
     void OnUIEnable() override;
-    /// "btnGo": destroys the pop-up, then opens the event through function 10067.
+    /// The go button: destroys the pop-up, then opens the event through function 10067.
     void OnClickGo();
 
     /// Opens the pop-up (no context, with the waiting screen).
@@ -38,13 +40,13 @@ public:
     [[nodiscard]] const std::vector<JCItemData>& PreviewReward() const { return _previewReward; }
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& Items() const { return _listItem; }
 
-protected:
-    /// Binds the widgets and the three buttons.
-    void Awake() override;
-
 private:
-    eng::Ref<eng::SceneObject> awardTemplate_;    ///< "UIAwardItem", a hidden object carrying a `UIPropItem`
-    eng::Ref<eng::SceneObject> content_;          ///< "goUnitContent"
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIReturningPopUp>>& Bindings();
+    void OnClickClose() { Dispose(); }
+
+    eng::Ref<eng::SceneObject> awardTemplate_;    ///< the reward template, a hidden object carrying a `UIPropItem`
+    eng::Ref<eng::SceneObject> content_;          ///< where the rewards go
     std::vector<JCItemData> _previewReward;       ///< `_previewReward`
     std::vector<eng::Ref<UIPropItem>> _listItem;  ///< `_listItem`, the copies made so far
 };

@@ -16,8 +16,8 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/season/SlgOnRankMgr.h"
 
@@ -40,64 +40,84 @@ eng::WidgetRow AwardCell(const std::string& path) {
     return cell;
 }
 
-std::vector<eng::WidgetRow> Widgets() {
-    eng::WidgetRow row{"goRank/goRankItem", K::Registered, "UISlgOnRankItem"};
-    row.inactive = true;
-    row.values = {
-        {"colorsTxt", V::List({Colour(1, 1, 1), Colour(1, 0.84, 0), Colour(0.75, 0.75, 0.75), Colour(0.8, 0.5, 0.2)})}};
-    eng::WidgetRow storeRow{"goShop/UICommonStoreItem", K::Registered, "UICommonStoreItem"};
-    storeRow.inactive = true;
-    // The score tasks are a list of whole rows: the filler fills a scroll view with a list's room, one row (two lines
-    // of the made-up grid) after another, from a hidden row. The pages are shown by their tabs.
-    eng::WidgetRow tasks{"goReward", K::Registered, "UISlgOnRankTask"};
-    tasks.values = {{"_txtTime", V::String("goReward/_txtTime")},
-                    {"_selfScore", V::String("goReward/_selfScore")},
-                    {"_svf", V::String("goReward/_svf")},
-                    {"_goItem", V::String("goReward/_goItem")}};
-    eng::WidgetRow taskList{"goReward/_svf", K::Registered, "ScrollViewFiller"};
-    taskList.values = {
-        {"ScrollView", V::String("goReward/_svf/svView")}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
-    eng::WidgetRow taskRow{"goReward/_goItem", K::Registered, "UISlgOnRankTaskItem"};
-    taskRow.inactive = true;
-    // The shop's goods are such a list too.
-    eng::WidgetRow shopList{"goShop/goScrollView", K::Registered, "ScrollViewFiller"};
-    shopList.values = {{"ScrollView", V::String("goShop/goScrollView/svView")},
-                       {"CellSize", V::Number(130)},
-                       {"CellSpace", V::Number(10)}};
-    return {
-        {"goTabs", K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
-        {"goRank", K::Registered, "UISlgOnRankRank", {}, 0, {}, true},
-        {"goRank/txtNullTip", K::Txt, {}},
-        {"goRank/goRank", K::Registered, "ScrollViewFiller"},
-        row,
-        {"goRank/txtAllEndTime", K::Txt, {}},
-        {"goRank/imgAwardIcon", K::Img, {}},
-        {"goRank/txtAwardName", K::Txt, {}},
-        {"goRank/txtSelfRank", K::Txt, {}},
-        {"goRank/txtSelfScore", K::Txt, {}},
-        {"goRank/goContent", K::Go, {}},
-        AwardCell("goRank/goAwardItem"),
-        {"goRank/btnReward", K::Btn, {}},
-        {"goRank/btnScore", K::Btn, {}},
-        tasks,
-        {"goReward/_txtTime", K::Txt, {}},
-        {"goReward/_selfScore", K::Txt, {}},
-        taskList,
-        {"goReward/_svf/svView", K::Svf, {}},
-        taskRow,
-        {"goShop", K::Registered, "UISlgOnRankShop"},
-        shopList,
-        {"goShop/goScrollView/svView", K::Svf, {}},
-        storeRow,
-        {"goShop/goTabs", K::Registered, "TabButtonGroup", {}, kShopTabs, "TabButton"},
-        {"goShop/txtTime", K::Txt, {}},
-        {"imgRewardDot", K::Img, {}},
-        {"imgShopDot", K::Img, {}},
-        {"btnClose", K::Btn, {}},
-    };
-}
-
 }  // namespace
+
+// The dialog's widgets, each named once: the tabs, the ranking page (its list and row template, the award and the
+// player's own place), the score-task page, the gift-shop page with its own tabs, the two badges and the close button.
+// The ranking page's list has the page's name.
+const BindTable<UISlgOnRank>& UISlgOnRank::Bindings() {
+    static const BindTable<UISlgOnRank> table = [] {
+        using U = UISlgOnRank;
+        const std::string tabs = "goTabs";
+        const std::string rank = "goRank";
+        const std::string reward = "goReward";
+        const std::string shop = "goShop";
+        eng::WidgetRow row{rank + "/goRankItem", K::Registered, "UISlgOnRankItem"};
+        row.inactive = true;
+        row.values = {{"colorsTxt", V::List({Colour(1, 1, 1), Colour(1, 0.84, 0), Colour(0.75, 0.75, 0.75),
+                                             Colour(0.8, 0.5, 0.2)})}};
+        eng::WidgetRow storeRow{shop + "/UICommonStoreItem", K::Registered, "UICommonStoreItem"};
+        storeRow.inactive = true;
+        // The score tasks are a list of whole rows: the filler fills a scroll view with a list's room, one row (two
+        // lines of the made-up grid) after another, from a hidden row. The pages are shown by their tabs.
+        const std::string taskTime = reward + "/_txtTime";
+        const std::string taskScore = reward + "/_selfScore";
+        const std::string taskFiller = reward + "/_svf";
+        const std::string taskView = taskFiller + "/svView";
+        const std::string taskItem = reward + "/_goItem";
+        eng::WidgetRow tasks{reward, K::Registered, "UISlgOnRankTask"};
+        tasks.values = {{"_txtTime", V::String(taskTime)},
+                        {"_selfScore", V::String(taskScore)},
+                        {"_svf", V::String(taskFiller)},
+                        {"_goItem", V::String(taskItem)}};
+        eng::WidgetRow taskList{taskFiller, K::Registered, "ScrollViewFiller"};
+        taskList.values = {
+            {"ScrollView", V::String(taskView)}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
+        eng::WidgetRow taskRow{taskItem, K::Registered, "UISlgOnRankTaskItem"};
+        taskRow.inactive = true;
+        // The shop's goods are such a list too.
+        const std::string shopFiller = shop + "/goScrollView";
+        const std::string shopView = shopFiller + "/svView";
+        eng::WidgetRow shopList{shopFiller, K::Registered, "ScrollViewFiller"};
+        shopList.values = {
+            {"ScrollView", V::String(shopView)}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
+        eng::WidgetRow rankPage{rank, K::Registered, "UISlgOnRankRank"};
+        rankPage.inactive = true;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{tabs, K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
+                         &U::_tabButtonGroup),
+            Bind::Widget(std::move(rankPage), &U::_rank),
+            eng::WidgetRow{rank + "/txtNullTip", K::Txt, {}},
+            eng::WidgetRow{rank + "/" + rank, K::Registered, "ScrollViewFiller"},
+            std::move(row),
+            eng::WidgetRow{rank + "/txtAllEndTime", K::Txt, {}},
+            eng::WidgetRow{rank + "/imgAwardIcon", K::Img, {}},
+            eng::WidgetRow{rank + "/txtAwardName", K::Txt, {}},
+            eng::WidgetRow{rank + "/txtSelfRank", K::Txt, {}},
+            eng::WidgetRow{rank + "/txtSelfScore", K::Txt, {}},
+            eng::WidgetRow{rank + "/goContent", K::Go, {}},
+            AwardCell(rank + "/goAwardItem"),
+            eng::WidgetRow{rank + "/btnReward", K::Btn, {}},
+            eng::WidgetRow{rank + "/btnScore", K::Btn, {}},
+            Bind::Widget(std::move(tasks), &U::_task),
+            eng::WidgetRow{taskTime, K::Txt, {}},
+            eng::WidgetRow{taskScore, K::Txt, {}},
+            std::move(taskList),
+            eng::WidgetRow{taskView, K::Svf, {}},
+            std::move(taskRow),
+            Bind::Part(shop, &U::_shop),
+            std::move(shopList),
+            eng::WidgetRow{shopView, K::Svf, {}},
+            std::move(storeRow),
+            eng::WidgetRow{shop + "/" + tabs, K::Registered, "TabButtonGroup", {}, kShopTabs, "TabButton"},
+            eng::WidgetRow{shop + "/txtTime", K::Txt, {}},
+            Bind::Image("imgRewardDot", &U::_taskDot),
+            Bind::Image("imgShopDot", &U::_shopDot),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
 
 void UISlgOnRank::RegisterClass() {
     (void)UISlgOnRankItem::Shipped();
@@ -105,25 +125,14 @@ void UISlgOnRank::RegisterClass() {
     (void)UISlgOnRankTask::Shipped();
     (void)UISlgOnRankShop::Shipped();
     UICommonStoreItem::RegisterClass();
-    DialogRegistry::Register<UISlgOnRank, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UISlgOnRank, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgOnRank::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _tabButtonGroup = link->Get<TabButtonGroup>("goTabs");
-    _rank = link->Get<UISlgOnRankRank>("goRank");
-    _task = link->Get<UISlgOnRankTask>("goReward");
-    _shop = link->Get<UISlgOnRankShop>("goShop");
-    _taskDot = link->Get("imgRewardDot");
-    _shopDot = link->Get("imgShopDot");
     if (TabButtonGroup* tabs = _tabButtonGroup.get()) {
         tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UISlgOnRank::OnTabClick));
     }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
 
 void UISlgOnRank::OnUIEnable() {

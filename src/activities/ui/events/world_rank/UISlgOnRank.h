@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
@@ -18,6 +19,8 @@ class TabButtonGroup;
 class UISlgOnRankRank;
 class UISlgOnRankShop;
 class UISlgOnRankTask;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the hall's world-map ranking button with no context. Each showing asks for the activity configs again
 /// and returns to the ranking tab at their arrival; the dialog disposes itself when the event is found closed.
@@ -57,6 +60,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgOnRank>>& Bindings();
     /// `_OnClickClose`
     void OnClickClose();
     /// Without the page's config the page stays empty; that is logged once per showing.

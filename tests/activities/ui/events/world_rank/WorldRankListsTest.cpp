@@ -189,7 +189,7 @@ TEST_F(WorldRankListsTest, AMissingPayloadIsLoggedAndShowsNothing) {
 TEST_F(WorldRankListsTest, TheRulesListOpenOnesByIdAndTheBubbleOpensBesideItsButtonThenTheMask) {
     UISlgScoreList* d = OpenWith<UISlgScoreList>(UISlgScoreList::InputData{Activity(3600)});
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->TaskGroupId, kGroup);
+    EXPECT_EQ(d->TaskGroupId(), kGroup);
     ASSERT_EQ(d->Rows().size(), 2u) << "the closed rule is left out";
     EXPECT_EQ(TextOf(d->Rows()[0]->_txtRankNum.get()), "T:rule_10");
     EXPECT_EQ(TextOf(d->Rows()[1]->_txtRankNum.get()), "T:rule_30");
