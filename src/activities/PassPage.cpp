@@ -14,8 +14,11 @@
 #include "config/items/JCItemData.gen.h"
 #include "config/tables/PassTables.gen.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "foundation/design/AnyRef.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/IScrollViewFillItem.h"
 #include "ui/shared/ResItem.h"
 
 namespace wendle::pass_page {
@@ -55,6 +58,15 @@ std::shared_ptr<CurPassInfoData> LoadRows(int32_t group, Rows& rows) {
         }
     }
     return mgr->GetCurPassInfoData();
+}
+
+void ShowLastRow(eng::SceneObject* row, const Rows& rows) {
+    if (rows.empty() || !row) {
+        return;
+    }
+    if (auto* last = row->GetComponent<IScrollViewFillItem>()) {
+        last->SetFillParam(AnyRef(rows.back()), static_cast<int32_t>(rows.size()) - 1);
+    }
 }
 
 void ExpectClaimable(const Rows& rows) {

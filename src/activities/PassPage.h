@@ -10,6 +10,7 @@
 
 namespace eng {
 class Component;
+class SceneObject;
 class Text;
 }  // namespace eng
 
@@ -28,6 +29,9 @@ using Rows = std::vector<std::shared_ptr<const OperationYRPassDataItemInfo>>;
 /// Makes `group` the current one (its tables read again), fills `rows` anew from its level rows and returns the
 /// player's state in it.
 [[nodiscard]] std::shared_ptr<CurPassInfoData> LoadRows(int32_t group, Rows& rows);
+/// The fixed row of the last level (its `IScrollViewFillItem` component) shows the last of `rows`; nothing without
+/// either.
+void ShowLastRow(eng::SceneObject* row, const Rows& rows);
 /// Every claimable track reward of `rows`, as the pass manager's expected rewards of the next claim.
 void ExpectClaimable(const Rows& rows);
 /// The first price item of the current group's sell row of track `level`; none without a row or price.

@@ -17,7 +17,6 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/IScrollViewFillItem.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
@@ -182,12 +181,7 @@ void UISystemGlobalPass::UpdateView() {
         svf->WidthMoveToIndex(target, kMoveSeconds);
         svf->GameObject().SetActive(true);
     }
-    if (!_operationYRPassDataItemInfos.empty() && _goPassCommonInfoItemLast) {
-        if (auto* last = _goPassCommonInfoItemLast->GetComponent<IScrollViewFillItem>()) {
-            last->SetFillParam(AnyRef(_operationYRPassDataItemInfos.back()),
-                               static_cast<int32_t>(_operationYRPassDataItemInfos.size()) - 1);
-        }
-    }
+    pass_page::ShowLastRow(_goPassCommonInfoItemLast.get(), _operationYRPassDataItemInfos);
     SetUICommonTopInfo();
     const std::vector<bool> none;
     const std::vector<bool>& bought = info ? info->isBuyList() : none;

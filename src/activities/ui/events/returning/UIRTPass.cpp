@@ -19,10 +19,8 @@
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
-#include "foundation/design/AnyRef.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/IScrollViewFillItem.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
@@ -190,12 +188,7 @@ void UIRTPass::UpdateView() {
         list->WidthMoveToIndex(movedTo_, kMoveSeconds);
         list->GameObject().SetActive(true);
     }
-    if (!_operationYRPassDataItemInfos.empty() && _goPassCommonInfoItemLast) {
-        if (auto* last = _goPassCommonInfoItemLast->GetComponent<IScrollViewFillItem>()) {
-            last->SetFillParam(AnyRef(_operationYRPassDataItemInfos.back()),
-                               static_cast<int32_t>(_operationYRPassDataItemInfos.size()) - 1);
-        }
-    }
+    pass_page::ShowLastRow(_goPassCommonInfoItemLast.get(), _operationYRPassDataItemInfos);
     SetUICommonTopInfo();
     const std::vector<bool> none;
     const std::vector<bool>& bought = info ? info->isBuyList() : none;
