@@ -7,24 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ports/BagMgrPort.h"
-#include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
-#include "config/JCManager.h"
-#include "config/JsonConfigPath.h"
-#include "config/tables/JCNormal.gen.h"
-#include "config/tables/JCShop.gen.h"
-#include "engine/assets/Asset.h"
-#include "engine/json/RecordMapper.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/EventSender.h"
 #include "net/GameConnector.h"
-#include "net/records/PlayerRecords.gen.h"
-#include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
@@ -33,12 +21,10 @@
 #include "support/EngineHarness.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
-#include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/UiDriver.h"
-#include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/PopupFixture.h"
+#include "ui/shared/HeroPacksStoreFixture.h"
 #include "ui/shared/UIHeroPacksStoreItem.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -46,24 +32,9 @@
 namespace wendle::test {
 namespace {
 
-constexpr int32_t kHeroA = 1101;
-constexpr int32_t kHeroB = 1102;
+using namespace hero_packs_store;
+
 constexpr int64_t kNow = 1'800'000'000;
-
-/// One goods row of pack group `group` for `hero`, priced `cost` credits.
-std::string Row(int32_t id, int32_t group, int32_t hero, int32_t cost) {
-    const std::string i = std::to_string(id);
-    return "\"" + i + "\":{\"id\":" + i + ",\"group\":" + std::to_string(group) +
-           R"(,"quota_rule":[0,1],"group_quota_rule":[0,1],"cost":{"type":61,"number":)" + std::to_string(cost) +
-           "},\"hero_id\":" + std::to_string(hero) +
-           R"(,"rewards":[{"type":21,"number":5}],"extraData":{"title":"pack_)" + i + "\"}}";
-}
-
-void SetVar(const std::string& key, int32_t value) {
-    auto var = std::make_shared<CJsonVar>();
-    var->value = value;
-    SelfPlayerInfo::Instance()->GetPlayerInfo().SetVarValue(key, var);
-}
 
 class UIHeroPacksStoreDialogTest : public PopupTest {
 protected:
@@ -72,48 +43,9 @@ protected:
         texts.texts = {{"store_text_6", "{0}/{1}"}, {"store_text_22", "Buy all for {0}?"}};
     }
     void SetUp() override {
-        ASSERT_TRUE(net.Start("hero-offers.json"));
-        ASSERT_TRUE(net.LogIn());
-        Utility::SetServerTime(kNow);
-        bag->owned[EType::TYPE_CREDIT] = 5000;
-        auto table = eng::json::ParseRecord<JCShop>(
-            R"({"shop":{)" + Row(11301, 113, kHeroA, 300) + "," + Row(11302, 113, kHeroB, 300) + "," +
-            Row(11401, 114, kHeroA, 500) + "," + Row(11402, 114, kHeroB, 500) + "," + Row(11501, 115, kHeroA, 800) +
-            "," + Row(11502, 115, kHeroB, 800) + "}}");
-        ASSERT_TRUE(table) << table.error();
-        std::shared_ptr<JCShop> shop = *table;
-        StoreMgr::Instance()->SetTableSource([shop] { return StoreMgr::Tables{shop, nullptr}; });
-        StoreMgr::Instance()->SetChoiceHeroID(kHeroA);
-        JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + std::string(JCNormal::kConfigKey) + ".json",
-            JCManager::EncodeAsset(R"({"normal":{"shopherogiftcost":[{"type":61,"number":1200}]}})")));
-    }
-    void TearDown() override {
-        DialogsPort::Install(nullptr);
-        BagMgrPort::Install(nullptr);
-        ChargeMgrPort::Install(nullptr);
-    }
-
-    /// The hero packs' task 9301 in `state`, as the server holds it.
-    static void PacksTask(int32_t state) {
-        auto quest = std::make_shared<JCQuest>();
-        JCQuestData q;
-        q.id = 9301;
-        q.groupId = 103;
-        q.progress = 1;
-        q.extraData = std::make_shared<JCQuestExtraData>();
-        q.extraData->subGroup = "1";
-        q.extraData->index = "1";
-        quest->quest.InsertOrAssign("9301", q);
-        auto normal = std::make_shared<JCNormal>();
-        TaskMgr::Instance()->SetTableSource([quest, normal] { return TaskMgr::Tables{quest, normal}; });
-        auto held = std::make_shared<CJsonQuest>();
-        held->id = 9301;
-        held->group = 103;
-        held->progress = state == 0 ? 0 : 1;
-        held->state = state;
-        SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->quests.InsertOrAssign(9301, held);
-        TaskMgr::Instance()->InitConfig();
+        world.Start(kNow, {Row(11301, 113, kHeroA, 300), Row(11302, 113, kHeroB, 300), Row(11401, 114, kHeroA, 500),
+                           Row(11402, 114, kHeroB, 500), Row(11501, 115, kHeroA, 800), Row(11502, 115, kHeroB, 800)});
+        Normal(R"({"normal":{"shopherogiftcost":[{"type":61,"number":1200}]}})");
     }
 
     UIHeroPacksStoreDialog* Show() {
@@ -122,33 +54,9 @@ protected:
         return Dlg();
     }
     UIHeroPacksStoreDialog* Dlg() { return mgr->Get<UIHeroPacksStoreDialog>(); }
-    template <class C = eng::SceneObject>
-    C* W(const char* name) {
-        UILink* link = Dlg() ? Dlg()->GameObject().GetComponent<UILink>() : nullptr;
-        if (!link) {
-            return nullptr;
-        }
-        if constexpr (std::is_same_v<C, eng::SceneObject>) {
-            return link->Get(name);
-        } else {
-            return link->Get<C>(name);
-        }
-    }
-    std::string TextOf(const char* name) {
-        eng::Text* t = W<eng::Text>(name);
-        return t ? t->text() : "(none)";
-    }
-    bool Usable(const char* button) {
-        eng::Button* b = W<eng::Button>(button);
-        GrayGraphics* g = W<GrayGraphics>(button);
-        EXPECT_NE(g, nullptr);
-        return b && b->interactable() && g && !g->IsGray();
-    }
-    UIHeroPacksStoreItem* Card(int32_t group) {
-        const auto& dic = Dlg()->PacksDic();
-        auto it = dic.find(group);
-        return it == dic.end() ? nullptr : it->second.get();
-    }
+    std::string TextOf(const char* name) { return hero_packs_store::TextOf(Dlg(), name); }
+    bool Usable(const char* button) { return hero_packs_store::Usable(Dlg(), button); }
+    UIHeroPacksStoreItem* Card(int32_t group) { return hero_packs_store::Card(*Dlg(), group); }
     std::vector<std::string> Tips() const {
         std::vector<std::string> out;
         for (const auto& c : dialogs->Of("tips")) {
@@ -157,11 +65,10 @@ protected:
         return out;
     }
 
-    eng::test::ScopedTimeZone tz{"UTC"};
-    LocalServerLogin net{h};
-    std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
-    std::shared_ptr<FakeChargeMgr> charge = FakeChargeMgr::Install();
-    std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
+    StoreWorld world{h};
+    LocalServerLogin& net = world.net;
+    std::shared_ptr<FakeBagMgr>& bag = world.bag;
+    std::shared_ptr<FakeDialogs>& dialogs = world.dialogs;
     eng::test::UiDriver ui{h};
 };
 

@@ -1,54 +1,23 @@
-// The hero packs page: its widgets, the packs and prices, the bundle, the task claim, the hero choice and the reset.
+// The hero packs page: its rules, its table and its showing.
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 
-#include <optional>
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "config/ConfigHelper.h"
-#include "config/tables/JCNormal.gen.h"
-#include "config/tables/JCShop.gen.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "events/catalog/CEvent.h"
-#include "events/catalog/CMessageEvent.gen.h"
-#include "events/CEventManager.h"
-#include "net/records/PlayerRecords.gen.h"
-#include "player/StoreMgr.h"
-#include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
-#include "ui/framework/ImageRefHelperExt.h"
-#include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
-#include "ui/shared/HeroPacksTask.h"
 #include "ui/shared/UIHeroPacksStoreItem.h"
-#include "ui/shared/WidgetShow.h"
-#include "util/text/CompositeFormat.h"
-#include "util/time/UtilityCountdown.h"
-#include "util/time/UtilityTime.h"
 
 namespace wendle {
-namespace {
-
-using widget_show::SetShown;
-using widget_show::SetText;
-
-}  // namespace
 
 UIActHeroPacksStore::UIActHeroPacksStore()
-    : _packs{static_cast<int32_t>(EStoreGroupType::HeroPacks1), static_cast<int32_t>(EStoreGroupType::HeroPacks2),
-             static_cast<int32_t>(EStoreGroupType::HeroPacks3)} {}
+    : HeroPacksStore(HeroPacksStoreRules{.hidesSaleWithoutPrice = true, .tipsThroughDialogs = false}) {}
 
 const BindTable<UIActHeroPacksStore>& UIActHeroPacksStore::Bindings() {
     static const BindTable<UIActHeroPacksStore> table = [] {
-        using U = UIActHeroPacksStore;
-        BindTable<U> rows;
-        hero_packs::AppendStoreRows(rows);
+        BindTable<UIActHeroPacksStore> rows;
+        for (auto& row : Rows()) {
+            rows.emplace_back(std::move(row));
+        }
         return rows;
     }();
     return table;
@@ -59,146 +28,8 @@ void UIActHeroPacksStore::RegisterClass() {
     DialogRegistry::RegisterBound<UIActHeroPacksStore, UIAttach>(kResKey, true, Bindings());
 }
 
-void UIActHeroPacksStore::Awake() {
-    UIAttach::Awake();
-    // The grey effects sit on the task and bundle buttons themselves.
-    _grayTask = _btnTask ? _btnTask->GameObject().GetComponent<GrayGraphics>() : nullptr;
-    _graySale = _btnSale ? _btnSale->GameObject().GetComponent<GrayGraphics>() : nullptr;
-    InitPacks();
-}
+void UIActHeroPacksStore::OnEnable() { EnableStore(); }
 
-void UIActHeroPacksStore::InitPacks() {
-    eng::SceneObject* layout = _goLayout.get();
-    if (!layout) {
-        return;
-    }
-    eng::Transform& t = layout->transform();
-    // Every child counts towards the index, so the cards must be the layout's first children, in group order.
-    for (size_t i = 0; i < t.ChildCount() && i < _packs.size(); ++i) {
-        eng::Transform* child = t.GetChild(i);
-        if (UIHeroPacksStoreItem* card = child ? child->GameObject().GetComponent<UIHeroPacksStoreItem>() : nullptr) {
-            _packsDic[_packs[i]] = card;
-        }
-    }
-}
-
-void UIActHeroPacksStore::OnEnable() {
-    RegEventHandler<CEvent::PackPurchaseSuccess>(
-        [this](const EventSender&, const CEvent::PackPurchaseSuccess&) { OnPurchaseSuccess(); });
-    RegEventHandler<CMessageEvent::MsgEventShopPurchaseSuccess>(
-        [this](const EventSender&, const CMessageEvent::MsgEventShopPurchaseSuccess&) { OnPurchaseSuccess(); });
-    RegEventHandler<CEvent::UpdateHeroPreview>(
-        [this](const EventSender&, const CEvent::UpdateHeroPreview&) { UpdateUI(); });
-    RegEventHandler<CEvent::TaskUpdate>([this](const EventSender&, const CEvent::TaskUpdate&) { UpdateTask(); });
-    InitConfig();
-    UpdateUI();
-    UpdateTask();
-    CancelInvoke(&UIActHeroPacksStore::OnTimer);
-    OnTimer();
-    InvokeRepeating(&UIActHeroPacksStore::OnTimer, kTimerStep, kTimerStep);
-}
-
-void UIActHeroPacksStore::OnDisable() {
-    CEventManager::UnregEventHandler(this);
-    CancelInvoke(&UIActHeroPacksStore::OnTimer);
-    CancelInvoke(&UIActHeroPacksStore::ShowRewardTip);
-}
-
-void UIActHeroPacksStore::OnDestroy() {
-    *alive_ = false;
-    UIAttach::OnDestroy();
-}
-
-void UIActHeroPacksStore::InitConfig() {
-    const std::shared_ptr<JCNormalData> normal = ConfigHelper::CfgNormalData();
-    if (normal && !normal->shopherogiftcost.empty()) {
-        _salePrice = normal->shopherogiftcost.front();
-        hasSalePrice_ = true;
-    }
-}
-
-void UIActHeroPacksStore::SetSaleShown(bool shown) {
-    SetShown(_btnSale, shown);
-    SetShown(_txtSalePrice, shown);
-    SetShown(_imgSaleIcon, shown);
-}
-
-void UIActHeroPacksStore::UpdateUI() {
-    StoreMgr* store = StoreMgr::Instance();
-    // The cost amounts are 64-bit: three large prices must not wrap the sum.
-    int64_t total = 0;
-    bool saleOk = true;
-    for (const auto& [group, ref] : _packsDic) {
-        const std::shared_ptr<JCShopData> row = store->GetPacksConfig(group);
-        UIHeroPacksStoreItem* card = ref.get();
-        if (card) {
-            card->SetConfig(row);
-        }
-        if (!row) {
-            return;
-        }
-        total += row->cost.number;
-        const std::shared_ptr<CJsonVar> var = store->GetGroupShopVar(row->group);
-        if ((var ? var->value : 0) >= row->GroupQuotaNumber()) {
-            saleOk = false;
-        }
-    }
-    const int32_t hero = store->GetChoiceHeroID();
-    if (hero > 0) {
-        const std::string id = std::to_string(hero);
-        ImageRefHelperExt::SetSpriteDynamic(_imgHeroPreview.get(), "hero" + id, kHeroRoot, false);
-        SetText(_txtHeroName, Localization::GetText("unit" + id + "_name"));
-    }
-    hero_packs::ShowIcon(_imgOriIcon.get(), _salePrice);
-    SetText(_txtOriPrice, std::to_string(total));
-    // Without a sale price there is no bundle to offer: its part stays hidden and its button inert.
-    SetSaleShown(hasSalePrice_);
-    if (!hasSalePrice_) {
-        hero_packs::SetUsable(_btnSale.get(), _graySale.get(), false);
-        return;
-    }
-    hero_packs::ShowIcon(_imgSaleIcon.get(), _salePrice);
-    SetText(_txtSalePrice, std::to_string(_salePrice.number));
-    hero_packs::SetUsable(_btnSale.get(), _graySale.get(), saleOk);
-}
-
-void UIActHeroPacksStore::UpdateTask() {
-    if (const std::optional<bool> claimable = hero_packs::TaskClaimable()) {
-        hero_packs::SetUsable(_btnTask.get(), _grayTask.get(), *claimable);
-    }
-}
-
-void UIActHeroPacksStore::OnClickTask() {
-    hero_packs::ClaimTask(alive_, [this](const std::vector<JCItemData>& rewards) { OnTaskRewards(rewards); });
-}
-
-void UIActHeroPacksStore::OnTaskRewards(const std::vector<JCItemData>& rewards) {
-    _cacheReward = rewards;
-    CancelInvoke(&UIActHeroPacksStore::ShowRewardTip);
-    Invoke(&UIActHeroPacksStore::ShowRewardTip, hero_packs::kRewardTipDelay);
-}
-
-void UIActHeroPacksStore::ShowRewardTip() { UIPopupTips::ShowRewardText(&_cacheReward, 0, {}); }
-
-void UIActHeroPacksStore::OnClickSale() {
-    if (hasSalePrice_) {
-        hero_packs::AskBundlePurchase(_salePrice, alive_);
-    }
-}
-
-void UIActHeroPacksStore::OnClickChange() { hero_packs::OpenHeroChoice(); }
-
-void UIActHeroPacksStore::OnTimer() {
-    const int32_t r = Utility::ToNextDay();
-    if (r <= 1) {
-        UpdateUI();
-    }
-    SetText(_txtTimer, Utility::ToDHM(r) + Localization::GetText("store_text_11"));
-}
-
-void UIActHeroPacksStore::OnPurchaseSuccess() {
-    UIPopupTips::Show(Localization::GetText("continue_purchase_buy_success"));
-    UpdateUI();
-}
+void UIActHeroPacksStore::OnDisable() { DisableStore(); }
 
 }  // namespace wendle

@@ -8,11 +8,7 @@
 #include "activities/BasePassMgr.h"
 #include "activities/CurPassInfoData.h"
 #include "activities/OperationYRPassDataItemInfo.h"
-#include "app/Global.h"
-#include "app/ports/BagMgrPort.h"
-#include "app/ports/DialogsPort.h"
-#include "config/items/CItemData.h"
-#include "config/items/JCItemData.gen.h"
+#include "activities/PassPage.h"
 #include "config/tables/PassTables.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -21,7 +17,6 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/IScrollViewFillItem.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
@@ -47,12 +42,6 @@ void SetGreyed(eng::Button* b, bool greyed) {
 }
 
 bool Greyed(const eng::Ref<eng::Button>& b) { return b && !b->interactable(); }
-
-/// The first cost item of the current group's sale row of `level`; none without a row or cost.
-const JCItemData* CostOf(int32_t level) {
-    const auto sell = BasePassMgr::Instance()->GetPassSellDataByLev(level);
-    return sell && !sell->cost.empty() ? &sell->cost.front() : nullptr;
-}
 
 }  // namespace
 
@@ -174,17 +163,7 @@ void UISystemGlobalPass::OnDisable() {
 }
 
 void UISystemGlobalPass::SetInfo() {
-    BasePassMgr* mgr = BasePassMgr::Instance();
-    mgr->InitCfgByID(GROUP);
-    const auto& lists = mgr->passDataItemInfoListDic();
-    const auto it = lists.find(GROUP);
-    _operationYRPassDataItemInfos.clear();
-    if (it != lists.end()) {
-        for (const OperationYRPassDataItemInfo& row : it->second) {
-            _operationYRPassDataItemInfos.push_back(std::make_shared<const OperationYRPassDataItemInfo>(row));
-        }
-    }
-    _curPassInfoData = mgr->GetCurPassInfoData();
+    _curPassInfoData = pass_page::LoadRows(GROUP, _operationYRPassDataItemInfos);
     UpdateView();
 }
 
@@ -202,12 +181,7 @@ void UISystemGlobalPass::UpdateView() {
         svf->WidthMoveToIndex(target, kMoveSeconds);
         svf->GameObject().SetActive(true);
     }
-    if (!_operationYRPassDataItemInfos.empty() && _goPassCommonInfoItemLast) {
-        if (auto* last = _goPassCommonInfoItemLast->GetComponent<IScrollViewFillItem>()) {
-            last->SetFillParam(AnyRef(_operationYRPassDataItemInfos.back()),
-                               static_cast<int32_t>(_operationYRPassDataItemInfos.size()) - 1);
-        }
-    }
+    pass_page::ShowLastRow(_goPassCommonInfoItemLast.get(), _operationYRPassDataItemInfos);
     SetUICommonTopInfo();
     const std::vector<bool> none;
     const std::vector<bool>& bought = info ? info->isBuyList() : none;
@@ -254,15 +228,8 @@ void UISystemGlobalPass::SetUICommonTopInfo() {
 }
 
 void UISystemGlobalPass::SetUICommonDown() {
-    const auto price = [](int32_t level, const eng::Ref<ResItem>& cell) {
-        const JCItemData* cost = CostOf(level);
-        if (cost && cell) {
-            JCItemData item = *cost;
-            cell->SetData(item, true);
-        }
-    };
-    price(TYPELEV1, _goResItem1);
-    price(TYPELEV2, _goResItem2);
+    pass_page::ShowSellPrice(TYPELEV1, _goResItem1.get());
+    pass_page::ShowSellPrice(TYPELEV2, _goResItem2.get());
     SetText(_txtTip.get(), Localization::GetText("slg_world_battle_text_33"));
 }
 
@@ -274,65 +241,16 @@ void UISystemGlobalPass::OnGetAward() {
     BasePassMgr::Instance()->ReqReceivePassRewards(GROUP, 0, 0);
 }
 
-void UISystemGlobalPass::CheckCanGetAwardData() {
-    std::vector<JCItemData>& expected = BasePassMgr::Instance()->JCItemDatasAward;
-    expected.clear();
-    for (const auto& row : _operationYRPassDataItemInfos) {
-        if (!row || !row->jCCampaignBattlePassData) {
-            continue;
-        }
-        const auto& tracks = row->jCCampaignBattlePassData->pay_award;
-        for (size_t t = 0; t < row->statusList.size() && t < tracks.size(); ++t) {
-            if (row->statusList[t] == OperationYRPassDataItemInfo::AwardStatus::Signed) {
-                expected.insert(expected.end(), tracks[t].begin(), tracks[t].end());
-            }
-        }
-    }
-}
+void UISystemGlobalPass::CheckCanGetAwardData() { pass_page::ExpectClaimable(_operationYRPassDataItemInfos); }
 
 void UISystemGlobalPass::OnBuy1() { Buy(TYPELEV1, _btnBuy1); }
 
 void UISystemGlobalPass::OnBuy2() { Buy(TYPELEV2, _btnBuy2); }
 
 void UISystemGlobalPass::Buy(int32_t level, const eng::Ref<eng::Button>& button) {
-    if (Greyed(button)) {
-        return;
+    if (!Greyed(button)) {
+        pass_page::Buy(level, this, _txtTitle);
     }
-    const JCItemData* cost = CostOf(level);
-    if (!cost) {
-        return;
-    }
-    if (BagMgrPort::Current()->CheckResEnough(cost->BigType(), cost->number, 0)) {
-        OnBuyByCredits(level);
-        return;
-    }
-    // `_OnChargeBack` and `_OnChargeHighestBack`: the top-up calls back only when it succeeded.
-    eng::Ref<UISystemGlobalPass> self(this);
-    const JCItemData need = *cost;
-    Global::ShowPayRec(&need, false, [self, level] {
-        if (UISystemGlobalPass* page = self.get()) {
-            page->OnBuyByCredits(level);
-        }
-    });
-}
-
-void UISystemGlobalPass::OnBuyByCredits(int32_t lev) {
-    const auto sell = BasePassMgr::Instance()->GetPassSellDataByLev(lev);
-    if (!sell || sell->cost.empty()) {
-        return;
-    }
-    const JCItemData& cost = sell->cost.front();
-    std::shared_ptr<CItemData> item = CItemData::Create(&cost);
-    const std::string content =
-        Localization::GetText("limit_purchase_tip12", cost.number, item ? item->Name() : std::string(),
-                              _txtTitle ? _txtTitle->text() : std::string());
-    const int32_t id = sell->id;
-    DialogsPort::Current()->Open1(Localization::GetText("limit_purchase_tip4"), content,
-                                  Localization::GetText("btn_ok"), [id](int32_t button) {
-                                      if (button == DialogsPort::Button1) {
-                                          BasePassMgr::Instance()->BuyMsgSend(id);
-                                      }
-                                  });
 }
 
 void UISystemGlobalPass::OnInfoBtnClick() {

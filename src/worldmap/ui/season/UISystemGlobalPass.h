@@ -67,8 +67,7 @@ protected:
 
 private:
     void Buy(int32_t level, const eng::Ref<eng::Button>& button);
-    void OnBuyByCredits(int32_t lev);  ///< `_OnBuyByCredits`
-    void InitializeText();             ///< `_initializeText`
+    void InitializeText();  ///< `_initializeText`
 
     eng::Ref<eng::Text> _txtTitle;
     eng::Ref<eng::Text> _txtLV;

@@ -10,15 +10,7 @@
 #include "activities/ui/ActivitiesUiFixture.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
-#include "app/ports/BagMgrPort.h"
-#include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
-#include "config/JCManager.h"
-#include "config/JsonConfigPath.h"
-#include "config/tables/JCNormal.gen.h"
-#include "config/tables/JCShop.gen.h"
-#include "engine/assets/Asset.h"
-#include "engine/json/RecordMapper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,19 +19,16 @@
 #include "events/CEventManager.h"
 #include "events/EventSender.h"
 #include "net/GameConnector.h"
-#include "net/records/PlayerRecords.gen.h"
-#include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
 #include "support/EngineHarness.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
-#include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/HeroPacksStoreFixture.h"
 #include "ui/shared/UIHeroPacksStoreItem.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -47,30 +36,9 @@
 namespace wendle::test {
 namespace {
 
-constexpr int32_t kHeroA = 1101;
-constexpr int32_t kHeroB = 1102;
+using namespace hero_packs_store;
+
 constexpr int32_t kPage = 20001;
-
-template <class T>
-void AddTable(const std::string& json) {
-    JCManager::Instance()->AddConfig<T>(std::make_shared<const eng::Asset>(
-        std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json)));
-}
-
-/// One goods row of pack group `group` for `hero`: full price `cost` in credits, cut to `discount`.
-std::string Row(int32_t id, int32_t group, int32_t hero, int32_t cost, int32_t discount) {
-    const std::string i = std::to_string(id);
-    return "\"" + i + "\":{\"id\":" + i + ",\"group\":" + std::to_string(group) +
-           R"(,"quota_rule":[0,1],"group_quota_rule":[0,1],"cost":{"type":61,"number":)" + std::to_string(cost) +
-           "},\"discount_price\":" + std::to_string(discount) + ",\"hero_id\":" + std::to_string(hero) +
-           R"(,"rewards":[{"type":21,"number":5},{"type":21,"number":6}],"extraData":{"title":"pack_)" + i + "\"}}";
-}
-
-void SetVar(const std::string& key, int32_t value) {
-    auto var = std::make_shared<CJsonVar>();
-    var->value = value;
-    SelfPlayerInfo::Instance()->GetPlayerInfo().SetVarValue(key, var);
-}
 
 class HeroPacksStoreTest : public ActivitiesUiTest {
 protected:
@@ -78,55 +46,13 @@ protected:
         texts.texts = {{"store_text_6", "{0}/{1}"},   {"store_text_22", "Buy all for {0}?"},
                        {"global_day", "d"},           {"global_hours_short", "h"},
                        {"global_minutes_short", "m"}, {"global_seconds_short", "s"}};
-        ASSERT_TRUE(net.Start("hero-offers.json"));
-        ASSERT_TRUE(net.LogIn());
-        Utility::SetServerTime(kNow);
-        bag->owned[EType::TYPE_CREDIT] = 5000;
-        Shops({Row(11301, 113, kHeroA, 300, 240), Row(11302, 113, kHeroB, 300, 0), Row(11401, 114, kHeroA, 500, 400),
-               Row(11402, 114, kHeroB, 500, 0), Row(11501, 115, kHeroA, 800, 600), Row(11502, 115, kHeroB, 800, 0)});
-        StoreMgr::Instance()->SetChoiceHeroID(kHeroA);
-    }
-    void TearDown() override {
-        DialogsPort::Install(nullptr);
-        BagMgrPort::Install(nullptr);
-        ChargeMgrPort::Install(nullptr);
-    }
-
-    /// The shop table of `rows`, in place of the one before.
-    static void Shops(const std::vector<std::string>& rows) {
-        std::string json = R"({"shop":{)";
-        for (size_t i = 0; i < rows.size(); ++i) {
-            json += (i ? "," : "") + rows[i];
-        }
-        auto table = eng::json::ParseRecord<JCShop>(json + "}}");
-        ASSERT_TRUE(table) << table.error();
-        std::shared_ptr<JCShop> shop = *table;
-        StoreMgr::Instance()->SetTableSource([shop] { return StoreMgr::Tables{shop, nullptr}; });
-    }
-    /// The hero packs' task 9301 in `state`, as the server holds it.
-    static void PacksTask(int32_t state) {
-        auto quest = std::make_shared<JCQuest>();
-        JCQuestData q;
-        q.id = 9301;
-        q.groupId = 103;
-        q.progress = 1;
-        q.extraData = std::make_shared<JCQuestExtraData>();
-        q.extraData->subGroup = "1";
-        q.extraData->index = "1";
-        quest->quest.InsertOrAssign("9301", q);
-        auto normal = std::make_shared<JCNormal>();
-        TaskMgr::Instance()->SetTableSource([quest, normal] { return TaskMgr::Tables{quest, normal}; });
-        auto held = std::make_shared<CJsonQuest>();
-        held->id = 9301;
-        held->group = 103;
-        held->progress = state == 0 ? 0 : 1;
-        held->state = state;
-        SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->quests.InsertOrAssign(9301, held);
-        TaskMgr::Instance()->InitConfig();
+        world.Start(kNow,
+                    {Row(11301, 113, kHeroA, 300, 240), Row(11302, 113, kHeroB, 300), Row(11401, 114, kHeroA, 500, 400),
+                     Row(11402, 114, kHeroB, 500), Row(11501, 115, kHeroA, 800, 600), Row(11502, 115, kHeroB, 800)});
     }
 
     UIActHeroPacksStore* Show() {
-        AddTable<JCNormal>(normal);
+        Normal(normal);
         SetFunctions({{UIActNewCenter::kClassFL, 0, 1}, {kPage, UIActNewCenter::kClassFL, 1, "UIActHeroPacksStore"}});
         mgr->OpenUI("UIActNewCenter", nullptr, false);
         Until([this] { return Page() != nullptr; });
@@ -141,31 +67,11 @@ protected:
     }
     template <class C = eng::SceneObject>
     C* W(const char* name) {
-        UILink* link = Page() ? Page()->GameObject().GetComponent<UILink>() : nullptr;
-        if (!link) {
-            return nullptr;
-        }
-        if constexpr (std::is_same_v<C, eng::SceneObject>) {
-            return link->Get(name);
-        } else {
-            return link->Get<C>(name);
-        }
+        return Widget<C>(Page(), name);
     }
-    std::string TextOf(const char* name) {
-        eng::Text* t = W<eng::Text>(name);
-        return t ? t->text() : "(none)";
-    }
-    bool SaleUsable() {
-        eng::Button* b = W<eng::Button>("btnSale");
-        GrayGraphics* g = W<GrayGraphics>("btnSale");
-        EXPECT_NE(g, nullptr);
-        return b && b->interactable() && g && !g->IsGray();
-    }
-    UIHeroPacksStoreItem* Card(int32_t group) {
-        const auto& dic = Page()->PacksDic();
-        auto it = dic.find(group);
-        return it == dic.end() ? nullptr : it->second.get();
-    }
+    std::string TextOf(const char* name) { return hero_packs_store::TextOf(Page(), name); }
+    bool SaleUsable() { return Usable(Page(), "btnSale"); }
+    UIHeroPacksStoreItem* Card(int32_t group) { return hero_packs_store::Card(*Page(), group); }
     bool Answered(const char* command) {
         return net.Pump([command] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); });
     }
@@ -175,15 +81,10 @@ protected:
     }
 
     std::string normal = R"({"normal":{"shopherogiftcost":[{"type":61,"number":1200}]}})";  ///< the sale price
-    eng::test::ScopedTimeZone tz{"UTC"};
-    LocalServerLogin net{h};
-    std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
-    std::shared_ptr<FakeChargeMgr> charge = FakeChargeMgr::Install();
-    std::shared_ptr<FakeDialogs> dialogs = [] {
-        auto fake = std::make_shared<FakeDialogs>();
-        DialogsPort::Install(fake);
-        return fake;
-    }();
+    StoreWorld world{h};
+    LocalServerLogin& net = world.net;
+    std::shared_ptr<FakeBagMgr>& bag = world.bag;
+    std::shared_ptr<FakeDialogs>& dialogs = world.dialogs;
 };
 
 TEST_F(HeroPacksStoreTest, TheCardsShowTheChosenHerosPacksAndTheFullPriceIsThePlainSumOfTheirCosts) {

@@ -8,15 +8,14 @@
 
 #include "activities/BasePassMgr.h"
 #include "activities/PassFixtures.h"
+#include "activities/RecordingPassRow.h"
 #include "app/ports/BagMgrPort.h"
 #include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "config/tables/PassTables.gen.h"
-#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "support/EventTap.h"
@@ -24,7 +23,6 @@
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
-#include "ui/common/widgets/IScrollViewFillItem.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
@@ -38,18 +36,6 @@ namespace {
 
 constexpr const char* kClaim = "game.receiveBattlePassRewards";
 constexpr const char* kBuy = "game.purchaseBattlePass";
-
-/// Stands in for the pass row cell: keeps the level of the row it was last given.
-class PassRowDouble final : public eng::Component, public IScrollViewFillItem {
-public:
-    void SetFillParam(const AnyRef& param, int32_t index) override {
-        const auto row = param.Shared<OperationYRPassDataItemInfo>();
-        level = row && row->jCCampaignBattlePassData ? row->jCCampaignBattlePassData->level : 0;
-        this->index = index;
-    }
-    int32_t level = 0;
-    int32_t index = -1;
-};
 
 /// A host dialog with the pass holder, keeping the pages attached into it.
 class PassHost final : public CGameUI {
@@ -65,9 +51,7 @@ class UISystemGlobalPassTest : public WorldMapUiTest {
 protected:
     UISystemGlobalPassTest() {
         RegisterWorldMapDialogs();
-        if (!eng::UiTypeTable::Instance().Find("PassCommonInfoItem")) {
-            eng::UiTypeTable::Instance().Register<PassRowDouble>("PassCommonInfoItem");
-        }
+        UseRecordingPassRows();
         DialogRegistry::Register<PassHost, CGameUI>("Test/PassHost", true, eng::WidgetTable({"goPass"}));
     }
 
@@ -142,13 +126,13 @@ TEST_F(UISystemGlobalPassTest, TheViewShowsLevelPointsTracksAndRowsAndMovesToThe
     EXPECT_TRUE(On("btnBuy2")) << "three tracks";
     EXPECT_TRUE(On("goSuo2"));
     ASSERT_EQ(page->Rows().size(), 5U);
-    auto* last = link->Get("goPassCommonInfoItemLast")->GetComponent<PassRowDouble>();
+    auto* last = link->Get("goPassCommonInfoItemLast")->GetComponent<RecordingPassRow>();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->level, 5) << "the fixed row shows the last level";
     ScrollViewFiller* list = page->List();
     ASSERT_NE(list, nullptr);
     ASSERT_FALSE(list->AllItems().empty());
-    EXPECT_EQ(list->AllItems().front().As<PassRowDouble>()->level, 1);
+    EXPECT_EQ(list->AllItems().front().As<RecordingPassRow>()->level, 1);
 
     // The quests button hands over to the hub.
     int skipped = 0;

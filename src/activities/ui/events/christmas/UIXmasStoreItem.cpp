@@ -4,14 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/Global.h"
-#include "app/ports/BagMgrPort.h"
-#include "app/ports/DialogsPort.h"
-#include "config/items/CItemData.h"
 #include "config/tables/JCShop.gen.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,8 +15,8 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/ShopRow.h"
 #include "ui/shared/UIPropItem.h"
 
 namespace wendle {
@@ -46,9 +40,6 @@ const bool kShipped = [] {
     eng::UiTypeTable::Ship(&RegisterFields);
     return true;
 }();
-
-constexpr int32_t kStateNoQuota = 0;
-constexpr int32_t kStateQuotaLeft = 2;
 
 }  // namespace
 
@@ -79,12 +70,7 @@ void UIXmasStoreItem::SetFillParam(const AnyRef& p, int32_t index) {
 }
 
 void UIXmasStoreItem::UpdateUI() {
-    for (const eng::Ref<UIPropItem>& item : _rewardList) {
-        if (UIPropItem* p = item.get()) {
-            eng::Destroy(&p->GameObject());
-        }
-    }
-    _rewardList.clear();
+    shop_row::ClearRewards(_rewardList);
     if (!_config) {
         return;
     }
@@ -108,54 +94,14 @@ void UIXmasStoreItem::UpdateUI() {
     if (eng::Text* t = _txtPay.get()) {
         t->SetText(std::to_string(row.PayPrice()));
     }
-    UIPropItem* tmpl = _propItem.get();
-    eng::SceneObject* content = _goContent.get();
-    for (JCItemData& reward : row.rewards) {
-        if (!tmpl || !content) {
-            break;
-        }
-        UIPropItem* copy = eng::Instantiate(*tmpl, &content->transform());
-        if (!copy) {
-            break;
-        }
-        copy->GameObject().SetActive(true);
-        copy->Show(reward);
-        copy->SetDescEnable(true);
-        _rewardList.emplace_back(copy);
-    }
-    const int32_t state = StoreMgr::Instance()->GetShopState(row.id);
-    const bool canBuy = state == kStateNoQuota || state == kStateQuotaLeft;
-    if (eng::Button* b = _btnPay.get()) {
-        b->SetInteractable(canBuy);
-        if (auto* grey = b->GameObject().GetComponent<GrayGraphics>()) {
-            grey->SetGray(!canBuy);
-        }
-    }
+    shop_row::ShowRewards(_propItem.get(), _goContent.get(), row.rewards, _rewardList);
+    shop_row::ShowPayState(_btnPay.get(), row.id);
 }
 
 void UIXmasStoreItem::OnClickPay() {
-    if (!_config) {
-        return;
+    if (_config) {
+        shop_row::BuyOne(*_config, alive_);
     }
-    JCShopData& row = *_config;
-    JCItemData cost = row.cost;
-    cost.number = row.PayPrice();
-    if (!BagMgrPort::Current()->CheckResEnough(&cost)) {
-        Global::ShowPayRec(&cost, false, nullptr);
-        return;
-    }
-    const std::string costName =
-        cost.type == static_cast<int32_t>(EType::TYPE_CREDIT) ? Localization::GetText("resource_type60") : cost.Name();
-    const int32_t goodsId = row.id;
-    std::weak_ptr<bool> alive = alive_;
-    DialogsPort::Current()->Open1(
-        Localization::GetText("limit_purchase_tip4"),
-        Localization::GetText("limit_purchase_tip12", row.PayPrice(), costName, Localization::GetText(row.Title())),
-        Localization::GetText("btn_ok"), [goodsId, alive](int32_t button) {
-            if (button == DialogsPort::Button1 && !alive.expired() && *alive.lock()) {
-                StoreMgr::Instance()->ReqShopPurchase(goodsId, EStoreBuyType::Unknown, 1);
-            }
-        });
 }
 
 }  // namespace wendle

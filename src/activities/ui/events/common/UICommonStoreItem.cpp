@@ -5,12 +5,8 @@
 #include <utility>
 
 #include "app/Global.h"
-#include "app/ports/BagMgrPort.h"
-#include "app/ports/DialogsPort.h"
 #include "config/tables/JCShop.gen.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,8 +15,8 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/ShopRow.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -55,8 +51,6 @@ void RegisterFields(eng::UiTypeTable& table) {
     eng::UiTypeTable::Ship(&RegisterFields);
     return true;
 }();
-
-constexpr int32_t kCreditKind = 61;  ///< `TYPE_CREDIT`: named by its own text
 
 }  // namespace
 
@@ -94,21 +88,12 @@ void UICommonStoreItem::SetFillParam(const AnyRef& param, int32_t index) {
     }
 }
 
-void UICommonStoreItem::ClearRewards() {
-    for (const eng::Ref<UIPropItem>& item : _rewardList) {
-        if (UIPropItem* p = item.get()) {
-            eng::Destroy(&p->GameObject());
-        }
-    }
-    _rewardList.clear();
-}
-
 void UICommonStoreItem::UpdateUI() {
     if (!_config) {
         return;
     }
     JCShopData& row = *_config;
-    ClearRewards();
+    shop_row::ClearRewards(_rewardList);
     SetText(_txtName.get(), Localization::GetText(row.Title()));
     if (row.QuotaNumber() != 0) {
         const int32_t bought = Bought(row.id);
@@ -123,53 +108,14 @@ void UICommonStoreItem::UpdateUI() {
     if (row.discount_price > 0) {
         SetText(_txtSale.get(), "-" + std::to_string(DiscountPercent(row.cost.number, row.discount_price)) + "%");
     }
-    UIPropItem* tmpl = _propItem.get();
-    eng::SceneObject* content = _goContent.get();
-    for (JCItemData& reward : row.rewards) {
-        if (!tmpl || !content) {
-            break;
-        }
-        UIPropItem* copy = eng::Instantiate(*tmpl, &content->transform());
-        if (!copy) {
-            break;
-        }
-        copy->GameObject().SetActive(true);
-        copy->Show(reward);
-        copy->SetDescEnable(true);
-        _rewardList.emplace_back(copy);
-    }
-    const int32_t state = StoreMgr::Instance()->GetShopState(row.id);
-    const bool canBuy = state == 0 || state == 2;
-    if (eng::Button* b = _btnPay.get()) {
-        b->SetInteractable(canBuy);
-        if (GrayGraphics* gray = b->GameObject().GetComponent<GrayGraphics>()) {
-            gray->SetGray(!canBuy);
-        }
-    }
+    shop_row::ShowRewards(_propItem.get(), _goContent.get(), row.rewards, _rewardList);
+    shop_row::ShowPayState(_btnPay.get(), row.id);
 }
 
 void UICommonStoreItem::OnClickPay() {
-    if (!_config) {
-        return;
+    if (_config) {
+        shop_row::BuyOne(*_config, alive_);
     }
-    JCShopData& row = *_config;
-    JCItemData need = row.cost;
-    need.number = row.PayPrice();
-    if (!BagMgrPort::Current()->CheckResEnough(&need)) {
-        Global::ShowPayRec(&need, false, nullptr);
-        return;
-    }
-    const std::string costName = need.type == kCreditKind ? Localization::GetText("resource_type60") : need.Name();
-    const int32_t goodsId = row.id;
-    std::weak_ptr<bool> alive = alive_;
-    DialogsPort::Current()->Open1(
-        Localization::GetText("limit_purchase_tip4"),
-        Localization::GetText("limit_purchase_tip12", row.PayPrice(), costName, Localization::GetText(row.Title())),
-        Localization::GetText("btn_ok"), [goodsId, alive](int32_t button) {
-            if (button == DialogsPort::Button1 && !alive.expired() && *alive.lock()) {
-                StoreMgr::Instance()->ReqShopPurchase(goodsId, EStoreBuyType::Unknown, 1);
-            }
-        });
 }
 
 }  // namespace wendle

@@ -68,8 +68,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ClearRewards();
-
     std::vector<eng::Ref<UIPropItem>> _rewardList;  ///< the reward icon copies
     int32_t _index = -1;
     std::shared_ptr<JCShopData> _config;

@@ -8,11 +8,7 @@
 #include "activities/BasePassMgr.h"
 #include "activities/CurPassInfoData.h"
 #include "activities/OperationYRPassDataItemInfo.h"
-#include "app/Global.h"
-#include "app/ports/BagMgrPort.h"
-#include "app/ports/DialogsPort.h"
-#include "config/items/CItemData.h"
-#include "config/items/JCItemData.gen.h"
+#include "activities/PassPage.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/PassTables.gen.h"
 #include "engine/scene/SceneObject.h"
@@ -23,10 +19,8 @@
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
-#include "foundation/design/AnyRef.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/IScrollViewFillItem.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
@@ -71,12 +65,6 @@ BoundWidget<UIRTPass> Label(std::string path, const char* key) {
             [name = bind_detail::LastName(path), key](UIRTPass&, UILink& link) {
                 SetText(link.Get<eng::Text>(name), Localization::GetText(key));
             }};
-}
-
-/// The sell row of tier `lev` of the current group, and its first price item; none without either.
-const JCItemData* CostOf(int32_t lev) {
-    const auto sell = BasePassMgr::Instance()->GetPassSellDataByLev(lev);
-    return sell && !sell->cost.empty() ? &sell->cost.front() : nullptr;
 }
 
 }  // namespace
@@ -181,17 +169,7 @@ int32_t UIRTPass::ClaimGroup() const {
 }
 
 void UIRTPass::SetInfo() {
-    BasePassMgr* mgr = BasePassMgr::Instance();
-    mgr->InitCfgByID(GROUP);
-    const auto& lists = mgr->passDataItemInfoListDic();
-    const auto it = lists.find(GROUP);
-    _operationYRPassDataItemInfos.clear();
-    if (it != lists.end()) {
-        for (const OperationYRPassDataItemInfo& row : it->second) {
-            _operationYRPassDataItemInfos.push_back(std::make_shared<const OperationYRPassDataItemInfo>(row));
-        }
-    }
-    _curPassInfoData = mgr->GetCurPassInfoData();
+    _curPassInfoData = pass_page::LoadRows(GROUP, _operationYRPassDataItemInfos);
     UpdateView();
 }
 
@@ -210,12 +188,7 @@ void UIRTPass::UpdateView() {
         list->WidthMoveToIndex(movedTo_, kMoveSeconds);
         list->GameObject().SetActive(true);
     }
-    if (!_operationYRPassDataItemInfos.empty() && _goPassCommonInfoItemLast) {
-        if (auto* last = _goPassCommonInfoItemLast->GetComponent<IScrollViewFillItem>()) {
-            last->SetFillParam(AnyRef(_operationYRPassDataItemInfos.back()),
-                               static_cast<int32_t>(_operationYRPassDataItemInfos.size()) - 1);
-        }
-    }
+    pass_page::ShowLastRow(_goPassCommonInfoItemLast.get(), _operationYRPassDataItemInfos);
     SetUICommonTopInfo();
     const std::vector<bool> none;
     const std::vector<bool>& bought = info ? info->isBuyList() : none;
@@ -258,15 +231,8 @@ void UIRTPass::SetUICommonTopInfo() {
 }
 
 void UIRTPass::SetUICommonDown() {
-    const auto price = [](int32_t lev, const eng::Ref<ResItem>& cell) {
-        const JCItemData* cost = CostOf(lev);
-        if (cost && cell) {
-            JCItemData item = *cost;
-            cell->SetData(item, true);
-        }
-    };
-    price(TYPELEV1, _goResItem1);
-    price(TYPELEV2, _goResItem2);
+    pass_page::ShowSellPrice(TYPELEV1, _goResItem1.get());
+    pass_page::ShowSellPrice(TYPELEV2, _goResItem2.get());
     if (const auto sell = BasePassMgr::Instance()->GetPassSellDataByLev(TYPELEV1)) {
         SetText(_txtTip.get(), Localization::GetText("sspvp_desc_1", sell->givepoint));
     }
@@ -276,19 +242,7 @@ void UIRTPass::OnGetAward() {
     if (Greyed(_btnGetAward)) {
         return;
     }
-    std::vector<JCItemData>& expected = BasePassMgr::Instance()->JCItemDatasAward;
-    expected.clear();
-    for (const auto& row : _operationYRPassDataItemInfos) {
-        if (!row || !row->jCCampaignBattlePassData) {
-            continue;
-        }
-        const auto& tracks = row->jCCampaignBattlePassData->pay_award;
-        for (size_t t = 0; t < row->statusList.size() && t < tracks.size(); ++t) {
-            if (row->statusList[t] == OperationYRPassDataItemInfo::AwardStatus::Signed) {
-                expected.insert(expected.end(), tracks[t].begin(), tracks[t].end());
-            }
-        }
-    }
+    pass_page::ExpectClaimable(_operationYRPassDataItemInfos);
     BasePassMgr::Instance()->ReqReceivePassRewards(ClaimGroup(), 0, 0);
 }
 
@@ -297,44 +251,9 @@ void UIRTPass::OnBuy1() { Buy(TYPELEV1, _btnBuy1); }
 void UIRTPass::OnBuy2() { Buy(TYPELEV2, _btnBuy2); }
 
 void UIRTPass::Buy(int32_t lev, const eng::Ref<eng::Button>& button) {
-    if (Greyed(button)) {
-        return;
+    if (!Greyed(button)) {
+        pass_page::Buy(lev, this, _txtTitle);
     }
-    const JCItemData* cost = CostOf(lev);
-    if (!cost) {
-        return;
-    }
-    if (BagMgrPort::Current()->CheckResEnough(cost->BigType(), cost->number, 0)) {
-        OnBuyByCredits(lev);
-        return;
-    }
-    // The recommended purchase calls back only when the charge succeeded; closing it ends the flow.
-    eng::Ref<UIRTPass> self(this);
-    const JCItemData need = *cost;
-    Global::ShowPayRec(&need, false, [self, lev] {
-        if (UIRTPass* page = self.get()) {
-            page->OnBuyByCredits(lev);
-        }
-    });
-}
-
-void UIRTPass::OnBuyByCredits(int32_t lev) {
-    const auto sell = BasePassMgr::Instance()->GetPassSellDataByLev(lev);
-    if (!sell || sell->cost.empty()) {
-        return;
-    }
-    const JCItemData& cost = sell->cost.front();
-    std::shared_ptr<CItemData> item = CItemData::Create(&cost);
-    const std::string content =
-        Localization::GetText("limit_purchase_tip12", cost.number, item ? item->Name() : std::string(),
-                              _txtTitle ? _txtTitle->text() : std::string());
-    const int32_t id = sell->id;
-    DialogsPort::Current()->Open1(Localization::GetText("limit_purchase_tip4"), content,
-                                  Localization::GetText("btn_ok"), [id](int32_t button) {
-                                      if (button == DialogsPort::Button1) {
-                                          BasePassMgr::Instance()->BuyMsgSend(id);
-                                      }
-                                  });
 }
 
 void UIRTPass::OnInfoBtnClick() {

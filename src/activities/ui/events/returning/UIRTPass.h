@@ -71,7 +71,6 @@ private:
     void SetUICommonTopInfo();
     void SetUICommonDown();
     void Buy(int32_t lev, const eng::Ref<eng::Button>& button);
-    void OnBuyByCredits(int32_t lev);  ///< `_OnBuyByCredits`
     [[nodiscard]] int32_t ClaimGroup() const;
 
     UILink* link_ = nullptr;

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "activities/BasePassMgr.h"
-#include "activities/OperationYRPassDataItemInfo.h"
 #include "activities/PassFixtures.h"
+#include "activities/RecordingPassRow.h"
 #include "activities/ui/events/returning/ReturningFixture.h"
 #include "activities/ui/events/returning/UIRTPass.h"
 #include "app/ports/BagMgrPort.h"
@@ -18,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "support/DebugSwitch.h"
 #include "support/EventTap.h"
@@ -26,7 +25,6 @@
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/IScrollViewFillItem.h"
 
 namespace wendle::test::returning {
 namespace {
@@ -34,24 +32,10 @@ namespace {
 constexpr const char* kBuy = "game.purchaseBattlePass";
 constexpr const char* kClaim = "game.receiveBattlePassRewards";
 
-/// Stands in for the other library's level row: keeps the level it was last given.
-class RecordingPassRow final : public eng::Component, public IScrollViewFillItem {
-public:
-    void SetFillParam(const AnyRef& param, int32_t index) override {
-        const auto row = param.Shared<OperationYRPassDataItemInfo>();
-        level = row && row->jCCampaignBattlePassData ? row->jCCampaignBattlePassData->level : 0;
-        this->index = index;
-    }
-    int32_t level = 0;
-    int32_t index = -1;
-};
-
 class UIRTPassTest : public ReturningTest {
 protected:
     void SetUp() override {
-        if (!eng::UiTypeTable::Instance().Find("PassCommonInfoItem")) {
-            eng::UiTypeTable::Instance().Register<RecordingPassRow>("PassCommonInfoItem");
-        }
+        UseRecordingPassRows();
         ReturningTest::SetUp();
         // Levels 1 to 8 of group 20405, level L at 400 x (L - 1) points.
         std::vector<PassRow> rows;

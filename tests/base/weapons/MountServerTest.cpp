@@ -1,6 +1,10 @@
-// The turrets against the in-process local server: the login fill, the installation timer and
-// queue, the pushes with their unit-model caches, the platform's power and range, and the three
-// turret requests with their replies.
+// The two mounts of a building against the in-process local server, super traps and turrets, as one typed suite
+// over a traits struct naming each kind: what both do alike (zero ids refused, the finish's messages, the pushes'
+// edges), then what each kind does on its own: the trap's creation rule at login and in the push and the removal
+// of a cleared trap; the turret's login fill and installation timer, its pushes with their unit-model caches, the
+// platform's power and range, and the finish reply's messages.
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +19,8 @@
 #include "base/buildings/BuildingMgr.h"
 #include "base/buildings/HeldTexts.h"
 #include "base/units/UnitData.h"
+#include "base/weapons/SuperTrapData.h"
+#include "base/weapons/SuperTrapMgr.h"
 #include "base/weapons/TurretsData.h"
 #include "base/weapons/TurretsMgr.h"
 #include "config/JCManager.h"
@@ -43,22 +49,94 @@
 namespace wendle::test {
 namespace {
 
-// Base centre, the defence platform (5 power at level 1, 7 at level 2) and the trap base.
-constexpr const char* kBuildingRows = R"({"building": {
+/// The super trap as a mount: traps on the trap base (51) and their two kinds.
+struct SuperTrapKind {
+    using Mgr = SuperTrapMgr;
+    using Data = SuperTrapData;
+    using Record = CJsonSuperTrap;
+    using Update = CEvent::SuperTrapUpdate;
+    using UpdateEnd = CEvent::TrapUpdateEnd;
+    using Finish = CEvent::TrapReplaceFinish;
+
+    static constexpr const char* kBuildingRows = R"({"building": {
+    "14": {"id": 14, "model": 14, "costs": [{"time": 10}]},
+    "10": {"id": 10, "model": 10, "costs": [{"time": 10}]},
+    "51": {"id": 51, "model": 51, "costs": [{"time": 10}]}
+}})";
+    // Two trap kinds; 599 (the second login trap's kind being installed) has no row.
+    static constexpr const char* kUnitRows = R"({"unit": {
+    "310": {"id": 310, "model": 350, "productionTime": [600]},
+    "311": {"id": 311, "model": 351, "productionTime": [3600]},
+    "501": {"id": 501, "model": 601, "costPower": [1], "productionTime": [600]},
+    "502": {"id": 502, "model": 602, "productionTime": [900]}
+}})";
+    static constexpr int32_t kType = 502;     ///< a kind with a row
+    static constexpr int64_t kBuilding = 72;  ///< a base the login fills
+    static constexpr const char* kEquip = "game.equipSuperTrap";
+    static constexpr const char* kCancel = "game.cancelEquipSuperTrap";
+    static constexpr const char* kComplete = "game.completedEquipSuperTrap";
+    static constexpr const char* kIdKey = "trapId";
+
+    static std::map<std::string, std::string, std::less<>> Texts() {
+        return {{"tcs_t7", "Sped up"}, {"tcs_t8", "Installed"}};
+    }
+    static void Plug(LocalServerLogin& net) {
+        net.Plug<BuildingMgr>();
+        net.Plug<SuperTrapMgr>();
+    }
+    static constexpr auto kUsed = &SuperTrapMgr::UsedTraps;
+    static constexpr auto kReqEquip = &SuperTrapMgr::ReqEquipTrap;
+    static constexpr auto kReqCancel = &SuperTrapMgr::ReqCancelEquipTrap;
+    static constexpr auto kReqComplete = &SuperTrapMgr::ReqCompletedEquipTrap;
+    static constexpr auto kFinishedId = &CEvent::TrapReplaceFinish::trapId;
+};
+
+/// The turret as a mount: turrets on the defence platforms (10) and their two kinds.
+struct TurretKind {
+    using Mgr = TurretsMgr;
+    using Data = TurretsData;
+    using Record = CJsonTurrets;
+    using Update = CEvent::TurretsUpdate;
+    using UpdateEnd = CEvent::TurretUpdateEnd;
+    using Finish = CEvent::TurretReplaceFinish;
+
+    // Base centre, the defence platform (5 power at level 1, 7 at level 2) and the trap base.
+    static constexpr const char* kBuildingRows = R"({"building": {
     "14": {"id": 14, "model": 14, "costs": [{"time": 10}]},
     "10": {"id": 10, "model": 10, "costPower": [5, 7], "costs": [{"time": 600}, {"time": 600}]},
     "51": {"id": 51, "model": 51, "costs": [{"time": 10}]},
     "24": {"id": 24, "model": 24, "costs": [{"time": 10}]}
 }})";
-
-// Two turret kinds; 399 (the third login turret) has no row.
-constexpr const char* kUnitRows = R"({"unit": {
+    // Two turret kinds; 399 (the third login turret) has no row.
+    static constexpr const char* kUnitRows = R"({"unit": {
     "310": {"id": 310, "model": 350, "costPower": [2, 4, 6], "productionTime": [600, 1200, 1800],
             "attackRange": [30, 35, 40]},
     "311": {"id": 311, "model": 351, "costPower": [3], "productionTime": [3600], "attackRange": [50]},
     "501": {"id": 501, "model": 501, "productionTime": [600]},
     "502": {"id": 502, "model": 502, "productionTime": [900]}
 }})";
+    static constexpr int32_t kType = 311;     ///< a kind with a row
+    static constexpr int64_t kBuilding = 61;  ///< a platform the login fills
+    static constexpr const char* kEquip = "game.equipTurret";
+    static constexpr const char* kCancel = "game.cancelEquipTurret";
+    static constexpr const char* kComplete = "game.completedEquipTurret";
+    static constexpr const char* kIdKey = "turretId";
+
+    static std::map<std::string, std::string, std::less<>> Texts() {
+        return {{"unit10_name", "Tesla coil"}, {"unit10_description", "Zaps"}, {"tcs_t7", "Sped up"},
+                {"tcs_t8", "Installed"},       {"wc_descriptin2", "Lv."},      {"building10_name", "Platform"},
+                {"building14_name", "Centre"}, {"no_mine_set_tip", "No mine"}};
+    }
+    static void Plug(LocalServerLogin& net) {
+        net.Plug<TurretsMgr>();
+        net.Plug<BuildingMgr>();
+    }
+    static constexpr auto kUsed = &TurretsMgr::UsedTurrets;
+    static constexpr auto kReqEquip = &TurretsMgr::ReqEquipTurret;
+    static constexpr auto kReqCancel = &TurretsMgr::ReqCancelEquipTurret;
+    static constexpr auto kReqComplete = &TurretsMgr::ReqCompletedEquipTurret;
+    static constexpr auto kFinishedId = &CEvent::TurretReplaceFinish::turretId;
+};
 
 template <class Table>
 void AddRows(const char* file, const char* rows) {
@@ -66,50 +144,54 @@ void AddRows(const char* file, const char* rows) {
         std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + file, JCManager::EncodeAsset(rows)));
 }
 
-std::shared_ptr<CJsonTurrets> Record(int64_t id, int64_t building, int32_t previous, int16_t previousLevel,
-                                     int32_t producing = 0, int16_t producingLevel = 0, int64_t begin = 0) {
-    auto r = std::make_shared<CJsonTurrets>();
-    r->id = id;
-    r->building_id = building;
-    r->previous_type = previous;
-    r->previous_level = previousLevel;
-    r->producing_type = producing;
-    r->producing_level = producingLevel;
-    r->begin_equip = begin;
-    return r;
-}
-
-void Push(std::vector<std::shared_ptr<CJsonTurrets>> records) {
-    auto update = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonTurrets>>>();
-    for (auto& r : records) {
-        const int64_t id = r->id;
-        update->InsertOrAssign(id, std::move(r));
-    }
-    CEventManager::FireEvent(EventSender(), CEvent::TurretsUpdate(update));
-}
-
-class TurretServerTest : public ::testing::Test {
+/// Logged in against the scenario of both mounts ("turrets.json"), the kind's manager plugged into the login, past
+/// the guide.
+template <class Kind>
+class MountServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddRows<JCBuilding>("building.json", kBuildingRows);
-        AddRows<JCUnit>("unit.json", kUnitRows);
+        AddRows<JCBuilding>("building.json", Kind::kBuildingRows);
+        AddRows<JCUnit>("unit.json", Kind::kUnitRows);
         DialogsPort::Install(dialogs);
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
 
         ASSERT_TRUE(net.Start("turrets.json"));
-        turrets = TurretsMgr::Instance();
-        net.Plug<TurretsMgr>();
-        net.Plug<BuildingMgr>();
+        mgr = Kind::Mgr::Instance();
+        Kind::Plug(net);
         ASSERT_TRUE(net.LogIn());
     }
 
-    std::shared_ptr<TurretsData> Turret(int64_t id) const {
-        const auto* t = turrets->UsedTurrets().Find(id);
+    /// The kind's slot `id`, or null.
+    std::shared_ptr<typename Kind::Data> Slot(int64_t id) const {
+        const auto* t = ((*mgr).*Kind::kUsed)().Find(id);
         return t ? *t : nullptr;
     }
 
-    static bool Waiting() { return GameConnector::Instance()->Network().IsWaittingMsg("game.completedEquipTurret"); }
+    static std::shared_ptr<typename Kind::Record> Record(int64_t id, int64_t building, int32_t previous,
+                                                         int16_t previousLevel, int32_t producing = 0,
+                                                         int16_t producingLevel = 0, int64_t begin = 0) {
+        auto r = std::make_shared<typename Kind::Record>();
+        r->id = id;
+        r->building_id = building;
+        r->previous_type = previous;
+        r->previous_level = previousLevel;
+        r->producing_type = producing;
+        r->producing_level = producingLevel;
+        r->begin_equip = begin;
+        return r;
+    }
 
+    /// The server's push of `records`.
+    static void Push(std::vector<std::shared_ptr<typename Kind::Record>> records) {
+        auto update = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<typename Kind::Record>>>();
+        for (auto& r : records) {
+            const int64_t id = r->id;
+            update->InsertOrAssign(id, std::move(r));
+        }
+        CEventManager::FireEvent(EventSender(), typename Kind::Update(update));
+    }
+
+    /// The texts of the messages shown, each checked for the warning style.
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
         for (const auto& call : dialogs->Of("message")) {
@@ -121,18 +203,142 @@ protected:
 
     eng::test::EngineHarness h;
     LocalServerLogin net{h};
-    HeldTexts texts{{{"unit10_name", "Tesla coil"},
-                     {"unit10_description", "Zaps"},
-                     {"tcs_t7", "Sped up"},
-                     {"tcs_t8", "Installed"},
-                     {"wc_descriptin2", "Lv."},
-                     {"building10_name", "Platform"},
-                     {"building14_name", "Centre"},
-                     {"no_mine_set_tip", "No mine"}}};
+    HeldTexts texts{Kind::Texts()};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    TurretsMgr* turrets = nullptr;
+    typename Kind::Mgr* mgr = nullptr;
 };
+
+using MountKinds = ::testing::Types<SuperTrapKind, TurretKind>;
+TYPED_TEST_SUITE(MountServerTest, MountKinds);
+
+TYPED_TEST(MountServerTest, ZeroIdsSendNothingAndTheCancelGoesOutWithItsId) {
+    using Kind = TypeParam;
+    auto& mgr = *this->mgr;
+    (mgr.*Kind::kReqEquip)(0, Kind::kBuilding);
+    (mgr.*Kind::kReqEquip)(Kind::kType, 0);
+    (mgr.*Kind::kReqCancel)(0);
+    (mgr.*Kind::kReqComplete)(nullptr, true, 0);
+    EXPECT_TRUE(this->locks->added.empty());
+
+    // Sent last: once it is answered, the refused ones would have arrived before it.
+    (mgr.*Kind::kReqCancel)(1);
+    ASSERT_TRUE(this->net.Pump([&] { return this->locks->removed.size() == 1; }));
+    EXPECT_EQ(this->net.Sent(Kind::kEquip), 0u);
+    EXPECT_EQ(this->net.Sent(Kind::kComplete), 0u);
+    EXPECT_EQ(this->net.Body(Kind::kCancel), std::string(R"({")") + Kind::kIdKey + R"(":1})");
+    ASSERT_FALSE(this->locks->added.empty());
+    EXPECT_EQ(this->locks->added[0], (std::pair<std::string, float>{Kind::kCancel, 5.0F}));
+}
+
+TYPED_TEST(MountServerTest, AFinishWithoutItemsShowsOnlyTheDoneMessage) {
+    using Kind = TypeParam;
+    using Finish = typename Kind::Finish;
+    EventTap<Finish> tap;
+    ((*this->mgr).*Kind::kReqComplete)(nullptr, false, 1);
+    EXPECT_FALSE(this->mgr->UseAccCard());
+    ASSERT_TRUE(this->net.Pump([&] { return tap.Size() == 1 && this->locks->removed.size() == 1; }));
+    EXPECT_EQ(this->net.Body(Kind::kComplete),
+              std::string(R"({"immediatelyCompleted":false,"items":null,")") + Kind::kIdKey + R"(":1})");
+    EXPECT_EQ(tap.template Of<Finish>()[0].*Kind::kFinishedId, 1);
+    EXPECT_EQ(this->Messages(), (std::vector<std::string>{"Installed"})) << "no items spent: only the done message";
+}
+
+TYPED_TEST(MountServerTest, AnEmptyPushStillEndsAndAMissingMapDoesNothing) {
+    using Kind = TypeParam;
+    EventTap<typename Kind::UpdateEnd> tap;
+    this->Push({});
+    EXPECT_EQ(tap.Size(), 1u);
+    CEventManager::FireEvent(EventSender(), typename Kind::Update(nullptr));
+    EXPECT_EQ(tap.Size(), 1u);
+}
+
+/// The trap kind's own tests, in the names they had alone.
+class SuperTrapServerTest : public MountServerTest<SuperTrapKind> {
+protected:
+    std::shared_ptr<SuperTrapData> Trap(int64_t id) const { return Slot(id); }
+    SuperTrapMgr*& traps = mgr;
+};
+
+/// The turret kind's own tests, in the names they had alone.
+class TurretServerTest : public MountServerTest<TurretKind> {
+protected:
+    std::shared_ptr<TurretsData> Turret(int64_t id) const { return Slot(id); }
+    static bool Waiting() { return GameConnector::Instance()->Network().IsWaittingMsg(TurretKind::kComplete); }
+    TurretsMgr*& turrets = mgr;
+};
+
+TEST_F(SuperTrapServerTest, ATrapStillBeingInstalledTakesTheRowOfItsInstallingType) {
+    ASSERT_EQ(traps->UsedTraps().size(), 2u) << "trap 2 installs a type without row";
+    EXPECT_EQ(traps->GetTrapByBuildingId(71), nullptr);
+
+    struct Case {
+        int64_t id;
+        int64_t building;
+        int32_t row;
+        bool replacing;
+    };
+    for (const Case& c : {Case{1, 70, 501, true}, Case{3, 72, 502, false}}) {
+        auto trap = traps->GetTrapByBuildingId(c.building);
+        ASSERT_NE(trap, nullptr) << c.id;
+        EXPECT_EQ(trap, Trap(c.id));
+        EXPECT_EQ(trap->TrapId(), c.id);
+        ASSERT_NE(trap->LocalCfg(), nullptr) << c.id;
+        EXPECT_EQ(trap->LocalCfg()->id, c.row) << c.id;
+        EXPECT_EQ(trap->IsReplacing(), c.replacing) << c.id;
+    }
+    int32_t full = 0;
+    EXPECT_GT(Trap(1)->GetReplaceRemainTime(full), 400) << "600 s begun 100 s before the login";
+    EXPECT_EQ(full, 600);
+    EXPECT_EQ(Trap(1)->ModelID(), 601);
+    EXPECT_EQ(Trap(1)->GetPowerUsage(), 1);
+
+    SuperTrapMgr::TrapList running;
+    EXPECT_EQ(traps->GetTrapFreeQueueCnt(&running), 0);
+    EXPECT_EQ(running, (SuperTrapMgr::TrapList{Trap(1)}));
+
+    // The id given at construction is not the trap's id.
+    SuperTrapData bare(7, traps->GetUnitConfig(501), nullptr);
+    EXPECT_EQ(bare.TrapId(), 0);
+    EXPECT_FALSE(bare.IsReplacing());
+}
+
+TEST_F(SuperTrapServerTest, PushesAddChangeAndRemoveTraps) {
+    auto first = Trap(1);
+    auto mounted = Trap(3);
+    EventTap<CEvent::TrapAdd, CEvent::TrapChange, CEvent::TrapDelete, CEvent::TrapUpdateEnd> tap;
+    const int64_t begin = first->ServerData()->begin_equip;
+    Push({
+        Record(1, 70, 0, 0, 501, 1, begin),  // replaced while its first install still runs
+        Record(4, 74, 0, 0, 502, 1, begin),  // new, nothing mounted yet
+        Record(3, 72, 0, 0),                 // cleared: removed
+        Record(9, 79, 0, 0),                 // cleared but never modelled: skipped
+        Record(5, 75, 599, 1),               // a type without row: skipped
+    });
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"TrapChange", "TrapAdd", "TrapDelete", "TrapUpdateEnd"}));
+    EXPECT_EQ(tap.Of<CEvent::TrapChange>()[0].data, first);
+    EXPECT_EQ(tap.Of<CEvent::TrapDelete>()[0].data, mounted);
+    EXPECT_TRUE(first->IsReplacing()) << "the new record keeps the installing type's row";
+    EXPECT_EQ(Trap(3), nullptr);
+    ASSERT_NE(Trap(4), nullptr);
+    EXPECT_EQ(Trap(4)->LocalCfg()->id, 502);
+    EXPECT_EQ(Trap(5), nullptr);
+    EXPECT_EQ(Trap(9), nullptr);
+
+    const auto& cached = SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData->super_trap;
+    EXPECT_EQ(cached.Find(3), nullptr) << "a cleared slot leaves the cache too";
+    EXPECT_NE(cached.Find(4), nullptr);
+}
+
+TEST_F(SuperTrapServerTest, AClearedTrapArrivesByTheServersPush) {
+    EventTap<CEvent::TrapDelete, CEvent::TrapUpdateEnd> tap;
+    traps->ReqEquipTrap(502, 72);
+    ASSERT_TRUE(net.Pump([&] { return tap.Count<CEvent::TrapUpdateEnd>() == 1 && locks->removed.size() == 1; }));
+    EXPECT_EQ(net.Body("game.equipSuperTrap"), R"({"academyId":502,"buildingId":72})");
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"TrapDelete", "TrapUpdateEnd"})) << "trap 9 was never modelled";
+    EXPECT_EQ(Trap(3), nullptr);
+    EXPECT_EQ(traps->UsedTraps().size(), 1u);
+}
 
 TEST_F(TurretServerTest, TheLoginModelsKnownTurretsAndTimesTheirInstallations) {
     ASSERT_EQ(turrets->UsedTurrets().size(), 2u) << "turret 3 mounts a type without row";
@@ -236,12 +442,6 @@ TEST_F(TurretServerTest, PushesChangeAndAddTurretsAndKeepTheMountedModelOnlyForI
     EXPECT_NE(remade, mounted);
     EXPECT_EQ(remade->TypeID(), 310);
     EXPECT_EQ(turret->Name(), "Tesla coil");
-
-    // An empty push still closes; a missing map does nothing at all.
-    tap.Clear();
-    Push({});
-    CEventManager::FireEvent(EventSender(), CEvent::TurretsUpdate(nullptr));
-    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"TurretUpdateEnd"}));
 }
 
 TEST_F(TurretServerTest, APlatformDrawsItsOwnPowerPlusItsTurretsAndShowsTheTurretsRange) {
@@ -311,21 +511,6 @@ TEST_F(TurretServerTest, ThePanelTitleShowsTheLevelAndAPlatformsTurret) {
     EXPECT_EQ(gate.OnceBuildingSelfNameLv(999), std::nullopt) << "no building row";
     EXPECT_EQ(BuildingMgr::Instance()->GetBuilding(1)->GetSelfNameLv(), "Centre(Lv.5)") << "the player's own untouched";
     BuildingGatePort::Install(std::make_shared<BuildingGatePort>());
-}
-
-TEST_F(TurretServerTest, ZeroIdsSendNothing) {
-    turrets->ReqEquipTurret(0, 61);
-    turrets->ReqEquipTurret(311, 0);
-    turrets->ReqCancelEquipTurret(0);
-    turrets->ReqCompletedEquipTurret(nullptr, true, 0);
-    EXPECT_TRUE(locks->added.empty());
-    // Sent last: once it is answered, the refused ones would have arrived before it.
-    turrets->ReqCancelEquipTurret(1);
-    ASSERT_TRUE(net.Pump([&] { return locks->removed.size() == 1; }));
-    EXPECT_EQ(net.Sent("game.equipTurret"), 0u);
-    EXPECT_EQ(net.Sent("game.completedEquipTurret"), 0u);
-    EXPECT_EQ(net.Body("game.cancelEquipTurret"), R"({"turretId":1})");
-    EXPECT_EQ(locks->added[0], (std::pair<std::string, float>{"game.cancelEquipTurret", 5.0F}));
 }
 
 TEST_F(TurretServerTest, StartingAnInstallChangesTheTurretByPushAndAFailureOnlyLogs) {
