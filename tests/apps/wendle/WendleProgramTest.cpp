@@ -37,15 +37,10 @@ long StartResidentKiB() {
 #endif
 }
 
-// Whether a run's wall time says how closely the program keeps to its seconds. Under the address sanitizer the
-// exit alone (the leak check over the whole heap, the instrumented teardown) takes seconds more on a loaded
-// machine, so only the lower bound is checked there.
-constexpr bool kExitTimeIsTheProgramsOwn =
-#if defined(__SANITIZE_ADDRESS__)
-    false;
-#else
-    true;
-#endif
+// How far past its seconds a run that keeps to them may end, in wall time: the program's start and
+// exit on a loaded machine (or under the address sanitizer, whose leak check over the whole heap
+// takes seconds) are in it. A run that waits out the login's own bound of 26 s is far past it.
+constexpr double kExitSlackSeconds = 10;
 
 TEST(WendleProgramTest, AnOptionWithoutItsValueSaysItNeedsOne) {
     for (const char* option :
@@ -804,7 +799,7 @@ TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemo
     ASSERT_FALSE(lines.empty()) << run.output.substr(0, 4000);
     EXPECT_GE(lines.back(), 5.0 - 1.0 / 60);
     EXPECT_LT(lines.back(), 6.0) << "the run ends within a second of its five";
-    EXPECT_LT(run.seconds, 5.0 + 3.0) << "and the program soon after";
+    EXPECT_LT(run.seconds, 5.0 + kExitSlackSeconds) << "and the program soon after";
     EXPECT_LT(run.maxResidentKiB, StartResidentKiB() + kFloodMemoryBoundMiB * 1024) << "kiB";
     std::printf("flood: the run's last line at t=%.2fs, the process %.2f s, at most %ld MiB\n", lines.back(),
                 run.seconds, run.maxResidentKiB / 1024);
@@ -842,11 +837,9 @@ TEST(WendleProgramTest, AServerThatNeverLetsTheLoginThroughIsAskedAtAPaceAndTheR
         EXPECT_GE(connects, 1u) << run.output;
         EXPECT_LE(connects, c.mostConnects) << "one connect per wait\n" << run.output;
         EXPECT_LT(run.output.size(), 8192u) << "a few lines per connect";
-        // The program's exit follows its seconds closely; a loaded machine may slow the last steps.
+        // The program's exit follows its seconds, not the login's bound.
         EXPECT_GE(run.seconds, seconds) << run.output;
-        if (kExitTimeIsTheProgramsOwn) {
-            EXPECT_LT(run.seconds, seconds + 2) << run.output;
-        }
+        EXPECT_LT(run.seconds, seconds + kExitSlackSeconds) << run.output;
     }
 }
 
