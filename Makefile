@@ -90,13 +90,13 @@ determinism: deps
 			-DCMAKE_CXX_COMPILER=$$cxx "-DCMAKE_C_FLAGS_DETERMINISM=$$flags" \
 			"-DCMAKE_CXX_FLAGS_DETERMINISM=$$flags" >/dev/null && \
 		{ cmake --build $$dir --target test_battle -j $(JOBS) >$$dir/build.log 2>&1 || \
-			{ grep -m 10 -A 6 'error' $$dir/build.log; echo "(the whole log: $$dir/build.log)"; false; }; } && \
+			{ grep -m 10 -A 6 'error:' $$dir/build.log; echo "(the whole log: $$dir/build.log)"; false; }; } && \
 		$$dir/tests/test_battle --gtest_filter='$(DET_TEST)' --gtest_brief=1 \
 			|| failed="$$failed $$b"; \
 		case " $(DET_ROADS) " in *" $$b "*) \
 			echo "== $$dir: the battle road twice"; \
 			{ cmake --build $$dir --target wendle -j $(JOBS) >$$dir/build-wendle.log 2>&1 || \
-				{ grep -m 10 -A 6 'error' $$dir/build-wendle.log; \
+				{ grep -m 10 -A 6 'error:' $$dir/build-wendle.log; \
 					echo "(the whole log: $$dir/build-wendle.log)"; false; }; } && \
 			road $$dir 1 && road $$dir 2 && diff $$dir/road-1.txt $$dir/road-2.txt && \
 			grep 'trace md5' $$dir/road-1.txt && { [ -z "$$first" ] || diff $$first $$dir/road-1.txt; } && \

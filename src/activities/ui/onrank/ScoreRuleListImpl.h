@@ -43,7 +43,7 @@ const BindTable<Self>& ScoreRuleList<Self, Row>::Bindings() {
 template <class Self, class Row>
 void ScoreRuleList<Self, Row>::Awake() {
     CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
+    if (UILink* link = this->GameObject().template GetComponent<UILink>()) {
         bubble_.Bind(*link);
     }
 }
