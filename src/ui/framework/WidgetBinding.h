@@ -168,6 +168,26 @@ std::vector<eng::WidgetRow> WidgetRows(const BindTable<Owner>& table) {
     return std::vector<eng::WidgetRow>(table.begin(), table.end());
 }
 
+/// The rows of a row or cell template at `path` in its host's table: the template itself (of the registered type
+/// `type`, saved hidden when `inactive`, its own link naming the rows `linked` keeps, every row by default), then
+/// each of `rows` under `path`. A row type's own table is written once and its hosts take it from here.
+inline std::vector<eng::WidgetRow> TemplateRows(
+    const std::string& path, std::vector<eng::WidgetRow> rows, std::string type, bool inactive,
+    const std::function<bool(const eng::WidgetRow&)>& linked = [](const eng::WidgetRow&) { return true; }) {
+    std::vector<std::string> names;
+    for (const eng::WidgetRow& row : rows) {
+        if (linked(row)) {
+            names.push_back(row.name);
+        }
+    }
+    std::vector<eng::WidgetRow> out{UILink::NestedRow(path, names, {std::move(type)}, inactive)};
+    for (eng::WidgetRow& row : rows) {
+        row.name = path + "/" + row.name;
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
 /// Appends `rows` to `table`.
 template <class Owner>
 void Append(BindTable<Owner>& table, std::vector<BoundWidget<Owner>> rows) {

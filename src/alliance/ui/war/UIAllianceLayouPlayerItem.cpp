@@ -57,15 +57,8 @@ const BindTable<UIAllianceLayouPlayerItem>& UIAllianceLayouPlayerItem::Bindings(
 }
 
 std::vector<eng::WidgetRow> UIAllianceLayouPlayerItem::Widgets(const std::string& path) {
-    std::vector<eng::WidgetRow> rows = WidgetRows(Bindings());
-    std::vector<std::string> names;
-    for (eng::WidgetRow& row : rows) {
-        names.push_back(row.name);
-        row.name = path + "/" + row.name;
-    }
-    rows.insert(rows.begin(),
-                UILink::NestedRow(path, names, {std::string(eng::SimpleTypeName<UIAllianceLayouPlayerItem>())}));
-    return rows;
+    return TemplateRows(path, WidgetRows(Bindings()), std::string(eng::SimpleTypeName<UIAllianceLayouPlayerItem>()),
+                        false);
 }
 
 void UIAllianceLayouPlayerItem::InitBase() {

@@ -53,15 +53,8 @@ const BindTable<UIAllianceWarPlayerWarItem>& UIAllianceWarPlayerWarItem::Binding
 }
 
 std::vector<eng::WidgetRow> UIAllianceWarPlayerWarItem::Widgets(const std::string& path) {
-    std::vector<eng::WidgetRow> rows = WidgetRows(Bindings());
-    std::vector<std::string> names;
-    for (eng::WidgetRow& row : rows) {
-        names.push_back(row.name);
-        row.name = path + "/" + row.name;
-    }
-    rows.insert(rows.begin(),
-                UILink::NestedRow(path, names, {std::string(eng::SimpleTypeName<UIAllianceWarPlayerWarItem>())}, true));
-    return rows;
+    return TemplateRows(path, WidgetRows(Bindings()), std::string(eng::SimpleTypeName<UIAllianceWarPlayerWarItem>()),
+                        true);
 }
 
 void UIAllianceWarPlayerWarItem::InitUIInfo() {

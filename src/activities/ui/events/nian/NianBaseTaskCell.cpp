@@ -71,8 +71,8 @@ const BindTable<NianBaseTaskCell>& NianBaseTaskCell::Bindings() {
 
 std::vector<eng::WidgetRow> NianBaseTaskCell::Widgets(const std::string& path) {
     // The cell's own link names the widgets at its top.
-    return nian_cells::Template(path, WidgetRows(Bindings()), "NianBaseTaskCell", true,
-                                [](const eng::WidgetRow& row) { return row.name.find('/') == std::string::npos; });
+    return TemplateRows(path, WidgetRows(Bindings()), "NianBaseTaskCell", true,
+                        [](const eng::WidgetRow& row) { return row.name.find('/') == std::string::npos; });
 }
 
 void NianBaseTaskCell::Bind() {

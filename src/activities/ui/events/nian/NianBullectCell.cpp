@@ -44,7 +44,7 @@ const BindTable<NianBullectCell>& NianBullectCell::Bindings() {
 }
 
 std::vector<eng::WidgetRow> NianBullectCell::Widgets(const std::string& path) {
-    return nian_cells::Template(path, WidgetRows(Bindings()), "NianBullectCell", false);
+    return TemplateRows(path, WidgetRows(Bindings()), "NianBullectCell", false);
 }
 
 void NianBullectCell::Bind() { nian_cells::BindOnce(*this, bound_, Bindings()); }

@@ -1,7 +1,6 @@
-// The widget rows of the year-beast cells: a cell template whose own link names its widgets, and its fixed labels.
+// The year-beast cells' binding: a cell bound once through its own link, and its fixed labels.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,25 +15,6 @@
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle::nian_cells {
-
-/// The rows of a cell template at `path` in its dialog's table: the template (carrying `type` and a link naming the
-/// rows of `rows` that `linked` keeps, every row by default), then each of the cell's `rows` under `path`.
-inline std::vector<eng::WidgetRow> Template(
-    const std::string& path, std::vector<eng::WidgetRow> rows, const char* type, bool inactive,
-    const std::function<bool(const eng::WidgetRow&)>& linked = [](const eng::WidgetRow&) { return true; }) {
-    std::vector<std::string> names;
-    for (const eng::WidgetRow& row : rows) {
-        if (linked(row)) {
-            names.push_back(row.name);
-        }
-    }
-    std::vector<eng::WidgetRow> out{UILink::NestedRow(path, names, {type}, inactive)};
-    for (eng::WidgetRow& row : rows) {
-        row.name = path + "/" + row.name;
-        out.push_back(std::move(row));
-    }
-    return out;
-}
 
 /// Binds `cell` from `table` through the link on its own object, once: true when this call bound it (nothing
 /// without a link).

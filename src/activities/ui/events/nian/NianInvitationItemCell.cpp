@@ -60,7 +60,7 @@ const BindTable<NianInvitationItemCell>& NianInvitationItemCell::Bindings() {
 }
 
 std::vector<eng::WidgetRow> NianInvitationItemCell::Widgets(const std::string& path) {
-    return nian_cells::Template(path, WidgetRows(Bindings()), "NianInvitationItemCell", true);
+    return TemplateRows(path, WidgetRows(Bindings()), "NianInvitationItemCell", true);
 }
 
 void NianInvitationItemCell::Bind() {

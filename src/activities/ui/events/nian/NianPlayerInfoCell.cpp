@@ -81,8 +81,8 @@ const BindTable<NianPlayerInfoCell>& NianPlayerInfoCell::Bindings() {
 
 std::vector<eng::WidgetRow> NianPlayerInfoCell::Widgets(const std::string& path) {
     // The link names every widget but the firecracker's effects, which are found below it.
-    return nian_cells::Template(path, WidgetRows(Bindings()), "NianPlayerInfoCell", false,
-                                [](const eng::WidgetRow& row) { return row.kind != eng::WidgetKind::Effect; });
+    return TemplateRows(path, WidgetRows(Bindings()), "NianPlayerInfoCell", false,
+                        [](const eng::WidgetRow& row) { return row.kind != eng::WidgetKind::Effect; });
 }
 
 void NianPlayerInfoCell::Bind() { nian_cells::BindOnce(*this, bound_, Bindings()); }
