@@ -8,9 +8,7 @@
 #include "app/ports/BagMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "config/tables/JCShop.gen.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +18,7 @@
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/shared/HeroPacksTask.h"
+#include "ui/shared/ShopRow.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -98,21 +97,7 @@ void UIHeroPacksStoreItem::UpdateUI() {
     SetShown(_imgSale, percent > 0 && row.discount_price > 0);
 
     Clear();
-    UIPropItem* tmpl = _rewardItem.get();
-    eng::SceneObject* content = _goContent.get();
-    for (JCItemData& reward : row.rewards) {
-        if (!tmpl || !content) {
-            break;
-        }
-        UIPropItem* copy = eng::Instantiate(*tmpl, &content->transform());
-        if (!copy) {
-            break;
-        }
-        copy->GameObject().SetActive(true);
-        copy->Show(reward);
-        copy->SetDescEnable(true);
-        _rewardList.emplace_back(copy);
-    }
+    shop_row::ShowRewards(_rewardItem.get(), _goContent.get(), row.rewards, _rewardList);
 
     const bool canBuy = bought < row.QuotaNumber();
     if (eng::Button* b = _btnPay.get()) {
