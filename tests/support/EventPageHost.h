@@ -2,6 +2,7 @@
 // time as the dialog's tabs would, and reachable while hidden so a test can call their setters then.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,13 +31,25 @@ public:
 
     /// Builds the host under a canvas of its own in the open scene (which owns both). With `shown` every page is
     /// active, as a dialog's layout wakes them; without it every page starts hidden, as behind an unselected tab.
-    explicit EventPageHost(std::vector<Page> pages, bool shown = true) : pages_(std::move(pages)) {
+    explicit EventPageHost(std::vector<Page> pages, bool shown = true) : EventPageHost(std::move(pages), {}, shown) {}
+    /// The same with the pages laid out as a dialog lays them out: `layout` holds rows of the host's widget table (a
+    /// page's own row with its values, its lists and row templates under it); a page without a row of its own gets
+    /// the bare one.
+    EventPageHost(std::vector<Page> pages, std::vector<eng::WidgetRow> layout, bool shown = true)
+        : pages_(std::move(pages)) {
         canvas_ = eng::SceneObject::Create("EventPageCanvas");
         canvas_->AddComponent<eng::Canvas>();
         canvas_->AddComponent<eng::GraphicRaycaster>();
         std::vector<eng::WidgetRow> widgets;
         for (const Page& p : pages_) {
-            widgets.push_back({p.node, eng::WidgetKind::Registered, p.type});
+            const auto own =
+                std::find_if(layout.begin(), layout.end(), [&p](const eng::WidgetRow& w) { return w.name == p.node; });
+            widgets.push_back(own != layout.end() ? *own : eng::WidgetRow{p.node, eng::WidgetKind::Registered, p.type});
+        }
+        for (const eng::WidgetRow& w : layout) {
+            if (std::none_of(pages_.begin(), pages_.end(), [&w](const Page& p) { return p.node == w.name; })) {
+                widgets.push_back(w);
+            }
         }
         eng::LayoutNode tree = eng::SynthesizeLayout("EventPageHost", widgets, UILink::SynthesisOptions());
         if (!shown) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutData.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "player/TaskItemData.h"
@@ -36,11 +38,16 @@ int32_t StateRank(int32_t state) {
 
 void UISlgHuntingQuest::RegisterClass() {
     using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    // The quests are a list of whole rows: the filler's scroll view has a list's room, one row after another.
+    eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+    list.values = {
+        {"ScrollView", V::String("svfScrollView/svView")}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
     eng::WidgetRow item{"UISlgHuntingQuestItem", K::Registered, "UISlgHuntingQuestItem"};
     item.inactive = true;
     DialogRegistry::Register<UISlgHuntingQuest, CGameUI>(
         kResKey, true,
-        {{"btnClose", K::Btn, {}}, {"svfScrollView", K::Registered, "ScrollViewFiller"}, std::move(item)});
+        {{"btnClose", K::Btn, {}}, std::move(list), {"svfScrollView/svView", K::Svf, {}}, std::move(item)});
 }
 
 void UISlgHuntingQuest::Awake() {

@@ -84,6 +84,11 @@ std::vector<eng::WidgetRow> UISystemGlobalQuest::Widgets(const std::string& root
     eng::WidgetRow point{at("goPointReward/UISLGQuestPointItem"), K::Registered, "UISLGQuestPointItem"};
     point.inactive = true;
     point.values = {{"_btnChest", V::String(at("goPointReward/UISLGQuestPointItem/btnChest"))}};
+    // The quests are a list of whole rows: the filler's scroll view has a list's room, one row after another.
+    eng::WidgetRow list{at("svfScrollView"), K::Registered, "ScrollViewFiller"};
+    list.values = {{"ScrollView", V::String(at("svfScrollView/svView"))},
+                   {"CellSize", V::Number(130)},
+                   {"CellSpace", V::Number(10)}};
     eng::WidgetRow item{at("UISystemGlobalQuestItem"), K::Registered, "UISystemGlobalQuestItem"};
     item.inactive = true;
     item.values = {{"_btnClaim", V::String(at("UISystemGlobalQuestItem/btnClaim"))},
@@ -92,7 +97,8 @@ std::vector<eng::WidgetRow> UISystemGlobalQuest::Widgets(const std::string& root
             {at("goPointReward"), K::Go, {}},
             std::move(point),
             {at("goPointReward/UISLGQuestPointItem/btnChest"), K::Btn, {}},
-            {at("svfScrollView"), K::Registered, "ScrollViewFiller"},
+            std::move(list),
+            {at("svfScrollView/svView"), K::Svf, {}},
             std::move(item),
             {at("UISystemGlobalQuestItem/btnClaim"), K::Btn, {}},
             {at("UISystemGlobalQuestItem/btnClaim/txtClaim"), K::Txt, {}}};

@@ -90,7 +90,7 @@ TEST_F(ActDailySignTest, ThePagesSignButtonFollowsTheTableAndSendsItsRequest) {
         EXPECT_EQ(PageLabel(), c.label);
         EXPECT_EQ(PageSignEnabled(), c.enabled);
         const size_t before = net.Sent("game.monthLoginSign");
-        P<eng::Button>("btnSign")->onClick.Invoke();
+        ASSERT_TRUE(ui.Click(P<eng::Button>("btnSign")->GameObject(), ""));
         ASSERT_TRUE(Settled("game.monthLoginSign"));
         if (c.sent) {
             ASSERT_EQ(net.Sent("game.monthLoginSign"), before + 1);
@@ -107,7 +107,7 @@ TEST_F(ActDailySignTest, ThePagesSignButtonFollowsTheTableAndSendsItsRequest) {
     EXPECT_TRUE(On(P<eng::Text>("txtDouble2")));
     EXPECT_FALSE(P<eng::Button>("btnDouble")->interactable());
     const size_t before = net.Sent("game.monthLoginSign");
-    P<eng::Button>("btnSign")->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(P<eng::Button>("btnSign")->GameObject(), ""));
     const auto asked = dialogs->Of("open1");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].texts.at(1), "pay 20");

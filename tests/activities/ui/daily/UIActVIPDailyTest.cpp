@@ -142,7 +142,7 @@ TEST_F(ActVIPDailyTest, TheClaimSendsTheChosenAmountsOnlyWhenThereAreAny) {
 
     P<eng::Slider>("sliderCoin")->SetValue(0.5F);
     P<eng::Slider>("sliderOil")->SetValue(0.5F);
-    P<eng::Button>("btnClaim")->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(P<eng::Button>("btnClaim")->GameObject(), ""));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.drawVIPReward") == 1; }));
     ASSERT_TRUE(Settled("game.drawVIPReward"));
     EXPECT_EQ(net.Body("game.drawVIPReward"), R"({"r1":500,"r2":4})");
@@ -165,7 +165,7 @@ TEST_F(ActVIPDailyTest, TheDailyRewardRefreshesFiresTheInfoChangeAndOnceTakenGre
             [changes](const EventSender&, const CEvent::VipInfoChange&) { ++*changes; });
     Base().vip2->r1 = 1234;  // changed meanwhile: only the reply's refresh shows it
     EXPECT_EQ(Text("txtCoinTotalCount"), "1000");
-    P<eng::Button>("btnReward")->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(P<eng::Button>("btnReward")->GameObject(), ""));
     ASSERT_TRUE(net.Pump([changes] { return *changes == 1; }));
     CEventManager::Instance()->UnregEventHandler(EventTypeOf<CEvent::VipInfoChange>(), handler.get());
     EXPECT_EQ(Text("txtCoinTotalCount"), "1234");

@@ -63,7 +63,8 @@ protected:
     static bool On(const eng::Ref<C>& c) {
         return c && c->GameObject().ActiveInHierarchy();
     }
-    static void Press(const eng::Ref<eng::Button>& b) { b->onClick.Invoke(); }
+    /// Presses a card's button as a player would; false (with the refusal as a failure) when it cannot be reached.
+    bool Press(const eng::Ref<eng::Button>& b) { return b && ui.Click(b->GameObject(), ""); }
     std::string Tip() {
         Until([] { return !UIPopupTips::tips().empty(); }, 8);
         return UIPopupTips::tips();
@@ -86,7 +87,7 @@ TEST_F(MonthCardsTest, ACardNotValidSellsItsRowThroughTheConfirmationAndAShortTo
     EXPECT_FALSE(On(CardItem(1)->_goQuick.get())) << "a row of one reward has no immediate rewards";
     EXPECT_FALSE(On(card->_btnGet) || On(card->_btnGot) || On(card->_goRedDot.get()) || On(card->_goRemain.get()));
 
-    Press(card->_btnBuy);
+    ASSERT_TRUE(Press(card->_btnBuy));
     auto asked = dialogs->Of("open1");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].texts, (std::vector<std::string>{"", "1000 T:resource_type21 T:mc_title_22", "T:btn_buy"}));
@@ -98,7 +99,7 @@ TEST_F(MonthCardsTest, ACardNotValidSellsItsRowThroughTheConfirmationAndAShortTo
     card->Refresh();
     EXPECT_EQ(card->_txtFee->color().g, 0.0F) << "red while the player cannot pay";
     dialogs->calls.clear();
-    Press(card->_btnBuy);
+    ASSERT_TRUE(Press(card->_btnBuy));
     EXPECT_TRUE(dialogs->Of("open1").empty());
     auto recommend = dialogs->Of("recommend");
     ASSERT_EQ(recommend.size(), 1u);
@@ -144,17 +145,17 @@ TEST_F(MonthCardsTest, TodaysClaimIsOfferedOncePerLocalDayAndItsRequestNamesTheC
     EXPECT_EQ(CardItem(0)->_txtRemainDay->text(), "30 days");
     EXPECT_FALSE(On(CardItem(2)->_goRemain.get())) << "the third card shows no days left";
 
-    Press(CardItem(1)->_btnGot);
+    ASSERT_TRUE(Press(CardItem(1)->_btnGot));
     EXPECT_EQ(Tip(), "T:bandit_tips17");
     EXPECT_EQ(net.Sent("game.receiveMonthCardReward"), 0u);
 
-    Press(CardItem(0)->_btnGet);
+    ASSERT_TRUE(Press(CardItem(0)->_btnGet));
     ASSERT_TRUE(Settled("game.receiveMonthCardReward"));
     EXPECT_EQ(net.Body("game.receiveMonthCardReward"), R"({"type":0})");
     const std::string rewardTip = Tip();
     EXPECT_FALSE(rewardTip.empty()) << "the rewards are shown";
     // Code 5 on the second claim: the card stays as it was and nothing new is shown.
-    Press(CardItem(2)->_btnGet);
+    ASSERT_TRUE(Press(CardItem(2)->_btnGet));
     ASSERT_TRUE(Settled("game.receiveMonthCardReward"));
     EXPECT_EQ(net.Body("game.receiveMonthCardReward", 1), R"({"type":2})");
     h.RunFrames(8);
@@ -192,7 +193,7 @@ TEST_F(MonthCardsTest, ThePageInTheActivityCenterHostsTheSameCards) {
     EXPECT_TRUE(On(host._monthH->_btnGet));
     EXPECT_EQ(host._monthH->_txtRemainDay->text(), "3 days");
 
-    Press(host._monthN->_btnBuy);
+    ASSERT_TRUE(Press(host._monthN->_btnBuy));
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     ASSERT_TRUE(net.Pump([&] { return !On(host._monthN->_btnBuy); }));
     EXPECT_EQ(Tip(), "T:continue_purchase_buy_success");

@@ -20,12 +20,15 @@
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "engine/assets/Asset.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "player/items/PropData.h"
 #include "support/PopupMessages.h"
 #include "support/TestPaths.h"
+#include "support/UiDriver.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/images/ImageRefHelper.h"
 
@@ -57,6 +60,19 @@ protected:
         texts.texts["ui_alliance_store_1"] = "T:stock {0}";
         texts.texts["ui_alliance_war_70"] = "T:got {0}/{1}";
     }
+    /// Presses a row's button as a player would, scrolling its list first when the row lies outside it; false
+    /// (with the refusal as a failure) when no press could be made.
+    bool Tap(eng::Button* b) {
+        if (!b) {
+            ADD_FAILURE() << "no button";
+            return false;
+        }
+        const eng::SceneObject& button = b->GameObject();
+        if (!eng::UiPresser::ReachPoint(button, "") && !ui.ScrollTo(button, "")) {
+            return false;
+        }
+        return ui.Click(button, "");
+    }
     UIAllianceWarStorage* OpenStorage() { return OpenShown<UIAllianceWarStorage>("UIAllianceWarStorage"); }
     static UIAllianceWarStorageItem* RowOf(UIAllianceWarStorage& s, int32_t propId) {
         for (const auto& row : s.Rows()) {
@@ -73,7 +89,9 @@ protected:
         if (!row) {
             return nullptr;
         }
-        Press(row->_btnSend.get());
+        if (!Tap(row->_btnSend.get())) {
+            return nullptr;
+        }
         Until([&] { return ShownDialog("UIAllianceWarRewardSend") != nullptr; });
         return dynamic_cast<UIAllianceWarRewardSend*>(ShownDialog("UIAllianceWarRewardSend"));
     }
@@ -103,6 +121,7 @@ protected:
         return out;
     }
     size_t messagesBefore = 0;
+    eng::test::UiDriver ui{h};
 };
 
 TEST_F(UIAllianceWarStorageTest, TheStorageListsTheUnownedWarItemsAtZeroSortedByQualityThenKind) {
@@ -124,9 +143,11 @@ TEST_F(UIAllianceWarStorageTest, TheStorageListsTheUnownedWarItemsAtZeroSortedBy
 TEST_F(UIAllianceWarStorageTest, SendIsRefusedForANonLeaderAndForAnItemWithoutStockWithoutOpeningADialog) {
     UIAllianceWarStorage* storage = OpenStorage();
     ASSERT_NE(storage, nullptr);
-    Press(RowOf(*storage, 90003)->_btnSend.get());  // the leader, nothing in stock
+    ASSERT_NE(RowOf(*storage, 90003), nullptr);
+    ASSERT_TRUE(Tap(RowOf(*storage, 90003)->_btnSend.get()));  // the leader, nothing in stock
     AllianceMgr::Instance()->GetMembers(kSelf)->u_rank = 4;
-    Press(RowOf(*storage, 90001)->_btnSend.get());  // stock, but no longer the leader
+    ASSERT_NE(RowOf(*storage, 90001), nullptr);
+    ASSERT_TRUE(Tap(RowOf(*storage, 90001)->_btnSend.get()));  // stock, but no longer the leader
     Run(0.2);
     const int idle = static_cast<int>(EMessageTipsStyle::IDLE);
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"T:ui_alliance_store_2@" + std::to_string(idle),
@@ -200,10 +221,10 @@ TEST_F(UIAllianceWarStorageTest, AHandOutSendsTheRequestThenReReadsTheStockAndRe
     UIAllianceWarSendMemberItem* grunt = MemberRow(*send, 5002);
     UIAllianceWarSendMemberItem* officer = MemberRow(*send, 5001);
     ASSERT_TRUE(grunt && officer);
-    Press(grunt->_btnAdd.get());
-    Press(grunt->_btnAdd.get());
-    Press(officer->_btnAdd.get());
-    Press(grunt->_btnSend.get());
+    ASSERT_TRUE(Tap(grunt->_btnAdd.get()));
+    ASSERT_TRUE(Tap(grunt->_btnAdd.get()));
+    ASSERT_TRUE(Tap(officer->_btnAdd.get()));
+    ASSERT_TRUE(Tap(grunt->_btnSend.get()));
     ASSERT_TRUE(Wait([&] { return grunt->SendCount() == 0; }));
     EXPECT_EQ(Sent(kAssign, "targetID"), std::vector<std::string>{"5002"});
     EXPECT_EQ(Sent(kAssign, "prop_id"), std::vector<std::string>{"701"}) << "the item's record id goes as prop_id";
@@ -220,8 +241,8 @@ TEST_F(UIAllianceWarStorageTest, AHandOutSendsTheRequestThenReReadsTheStockAndRe
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"T:ui_alliance_war_115@" + std::to_string(idle)});
 
     // The second turn refuses: the chosen amount stays.
-    Press(officer->_btnAdd.get());
-    Press(officer->_btnSend.get());
+    ASSERT_TRUE(Tap(officer->_btnAdd.get()));
+    ASSERT_TRUE(Tap(officer->_btnSend.get()));
     ASSERT_TRUE(Settled(kAssign));
     Run(0.2);
     EXPECT_EQ(officer->SendCount(), 1);

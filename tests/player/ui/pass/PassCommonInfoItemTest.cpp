@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "player/ui/pass/OperationYRPassInfoItem.h"
 #include "player/ui/pass/PassCommonInfoItem.h"
@@ -102,7 +104,8 @@ TEST_F(PassCommonInfoItemTest, ACommonClaimTakesTheWholeTrackAndReportsItsLayout
     ASSERT_NE(row, nullptr);
     row->RefreshContent(Line(6, {1, 3, 1}, {Status::Rewarded, Status::Signed, Status::Locked}));
     EventTap<CEvent::GetJuDianZhanPassAward> tap;
-    row->CellList()[1]->OnClickGetAward();
+    h.Frame();
+    ASSERT_TRUE(ui.Click(row->CellList()[1]->ClaimButton()->GameObject(), ""));
     ASSERT_EQ(tap.Size(), 1u);
     EXPECT_EQ(tap.Of<CEvent::GetJuDianZhanPassAward>()[0].passLevevl, 1) << "the cell's layout index";
     EXPECT_EQ(tap.Of<CEvent::GetJuDianZhanPassAward>()[0].rewardLevel, 6);
@@ -127,7 +130,8 @@ TEST_F(PassCommonInfoItemTest, AnOperationRowShowsTheBareLevelAndClaimsOnlyTheFi
     EventTap<CEvent::GetJuDianZhanPassAward> tap;
     row->OnBtnGetAward(2);
     EXPECT_EQ(tap.Size(), 0u) << "a locked track claims nothing";
-    row->OnBtnGetAward(1);
+    h.Frame();
+    ASSERT_TRUE(ui.Click(row->_btnGetAwardList[1]->GameObject(), ""));
     ASSERT_EQ(tap.Size(), 1u);
     EXPECT_EQ(tap.Of<CEvent::GetJuDianZhanPassAward>()[0].passLevevl, 1) << "the 0-based track";
     EXPECT_EQ(tap.Of<CEvent::GetJuDianZhanPassAward>()[0].rewardLevel, 3);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/messages/LoginMessages.gen.h"
@@ -30,6 +31,7 @@
 #include "support/EchoTexts.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
+#include "support/UiDriver.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/UIPopupTips.h"
@@ -131,7 +133,22 @@ protected:
         return nullptr;
     }
 
+    /// Presses the row's button as a player would, scrolling the list first when the row lies outside it.
+    bool PressRow(UIQuestDialog* dlg, int32_t id) {
+        UIQuestItem* row = RowOf(dlg, id);
+        if (!row) {
+            ADD_FAILURE() << "no row " << id;
+            return false;
+        }
+        const eng::SceneObject& button = row->_btnTask->GameObject();
+        if (!eng::UiPresser::ReachPoint(button, "") && !ui.ScrollTo(button, "")) {
+            return false;
+        }
+        return ui.Click(button, "");
+    }
+
     EchoTexts texts{"T:"};
+    eng::test::UiDriver ui{h};
     std::shared_ptr<JCQuest> quest;
     std::shared_ptr<JCNormal> normal;
     std::shared_ptr<JCQuestChapter> chapters;
@@ -232,12 +249,14 @@ TEST_F(UIQuestDialogTest, TheRowButtonGoesClaimsOrRestsByState) {
         EXPECT_EQ(Sprite(row->_btnTask.get()), c.sprite);
         EXPECT_EQ(row->_txtCount->text().front(), '(');
     }
+    // Pressed as a player would: a running row jumps, a claimed row rests, a done row claims its own quest.
     EventTap<CEvent::GotoEvent> tap;
-    RowOf(dlg, 3004)->OnClickTake();
+    ASSERT_TRUE(PressRow(dlg, 3004));
     ASSERT_EQ(tap.Of<CEvent::GotoEvent>().size(), 1u);
     EXPECT_EQ(static_cast<int32_t>(tap.Of<CEvent::GotoEvent>()[0].gotoType), 4);
-    RowOf(dlg, 3001)->OnClickTake();
-    RowOf(dlg, 3003)->OnClickTake();
+    ASSERT_TRUE(PressRow(dlg, 3001));
+    EXPECT_EQ(tap.Of<CEvent::GotoEvent>().size(), 1u);
+    ASSERT_TRUE(PressRow(dlg, 3003));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1; }));
     EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":3003})");
 }

@@ -31,6 +31,12 @@ protected:
     T* Row(ScrollViewFiller* svf, int32_t idx) {
         return ListRow<T>(h, svf, idx);
     }
+    /// Presses the button of the row showing quest `id` as a player would (see `PressListRow`).
+    bool PressTake(UISlgHuntingQuest* dlg, int32_t id) {
+        return PressListRow<UISlgHuntingQuestItem>(
+            h, ui, dlg->List(), [id](UISlgHuntingQuestItem& r) { return ShownId(&r) == id; },
+            [](UISlgHuntingQuestItem& r) { return r._btnTask.get(); });
+    }
     static int32_t ShownId(UISlgHuntingQuestItem* row) {
         const TaskItemPtr task = row && row->Task() ? row->Task()->CurShowTask() : nullptr;
         return task ? task->id : 0;
@@ -76,9 +82,10 @@ TEST_F(HuntingQuestRankTest, QuestsListByStateThenIdAndTheButtonFollowsTheState)
     EXPECT_TRUE(Row<UISlgHuntingQuestItem>(dlg->List(), 1)->Rewards().empty());
 
     // A claimed quest's button does nothing; a completed one claims and the list follows the update.
-    Row<UISlgHuntingQuestItem>(dlg->List(), 3)->OnClickTake();
-    Row<UISlgHuntingQuestItem>(dlg->List(), 2)->OnClickTake();
-    first->OnClickTake();
+    ASSERT_TRUE(PressTake(dlg, 1));
+    ASSERT_TRUE(PressTake(dlg, 5));
+    EXPECT_EQ(net.Sent("game.receiveQuestReward"), 0U);
+    ASSERT_TRUE(PressTake(dlg, 3));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1 && Idle("game.receiveQuestReward"); }));
     EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":3})");
     ASSERT_TRUE(net.Pump([&] { return ShownId(Row<UISlgHuntingQuestItem>(dlg->List(), 0)) == 9; }));

@@ -86,6 +86,12 @@ protected:
         }
         return ids;
     }
+    /// Presses the button of the cell showing quest `id` as a player would (see `PressListRow`).
+    bool PressClaim(int32_t id) {
+        return PressListRow<UISystemGlobalQuestItem>(
+            h, ui, page->List(), [id](UISystemGlobalQuestItem& c) { return ShownId(c.Config()) == id; },
+            [](UISystemGlobalQuestItem& c) { return c._btnClaim.get(); });
+    }
     static bool Idle() { return !GameConnector::Instance()->Network().IsWaittingMsg(kClaim); }
     /// Sets every point chest's count to `points`.
     static void SetPoints(int32_t points) {
@@ -133,10 +139,11 @@ TEST_F(UISystemGlobalQuestTest, QuestsListNotStartedClaimableRunningClaimedEachB
     EXPECT_TRUE(Shown(claimable->PropItems()[1].get()));
     EXPECT_FLOAT_EQ(Cell(2)->_imgProgress->fillAmount(), 0.2F);
 
-    // Not started and claimed quests ask nothing; the claimable one is claimed and the list follows the push.
-    Cell(0)->OnClickTask();
+    // Not started and claimed quests ask nothing; the claimable one, pressed, is claimed and the list follows the
+    // push. The claimed quest shows no button, so only its handler can be tried.
+    ASSERT_TRUE(PressClaim(105));
     Cell(4)->OnClickTask();
-    claimable->OnClickTask();
+    ASSERT_TRUE(PressClaim(103));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kClaim) == 1 && Idle(); }));
     EXPECT_EQ(net.Body(kClaim), R"({"questId":103})");
     ASSERT_TRUE(net.Pump([&] { return Order() == std::vector<int32_t>{105, 101, 104, 102, 103}; }));
@@ -152,12 +159,12 @@ TEST_F(UISystemGlobalQuestTest, ARunningQuestGoesToItsFeatureOrShowsTheCannotGoT
     EventTap<CEvent::GotoEvent> tap;
     UISystemGlobalQuestItem* empty = Cell(2);
     ASSERT_EQ(ShownId(empty->Config()), 101);
-    empty->OnClickTask();
+    ASSERT_TRUE(PressClaim(101));
     EXPECT_EQ(UIPopupTips::tips(), "T:newbie_goal_go_1");
     EXPECT_EQ(tap.Count<CEvent::GotoEvent>(), 0U);
     UISystemGlobalQuestItem* numbered = Cell(3);
     ASSERT_EQ(ShownId(numbered->Config()), 104);
-    numbered->OnClickTask();
+    ASSERT_TRUE(PressClaim(104));
     ASSERT_EQ(tap.Count<CEvent::GotoEvent>(), 1U);
     EXPECT_EQ(tap.Of<CEvent::GotoEvent>()[0].gotoType, static_cast<EGotoFunctionType>(7));
     EXPECT_EQ(net.Sent(kClaim), 0U);

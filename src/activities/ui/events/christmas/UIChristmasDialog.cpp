@@ -17,6 +17,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutData.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
@@ -53,13 +55,29 @@ void UIChristmasDialog::RegisterClass() {
     (void)UIXmasRank::Shipped();
     (void)UIXmasStore::Shipped();
     using K = eng::WidgetKind;
-    // The pages of this build; each is saved inactive and shown by its tab.
+    using V = eng::LayoutValue;
+    // The store's goods are a list of whole rows from a hidden row, so each row's pay button takes its presses. The
+    // store is saved shown, so its list has a list's room (a page saved hidden keeps one cell for all it holds); the
+    // tabs hide it until its tab is chosen.
+    eng::WidgetRow store{"UIXmasStore", K::Registered, "UIXmasStore"};
+    store.values = {{"_svfScrollView", V::String("UIXmasStore/_svfScrollView")},
+                    {"_storeItem", V::String("UIXmasStore/_storeItem")}};
+    eng::WidgetRow goods{"UIXmasStore/_svfScrollView", K::Registered, "ScrollViewFiller"};
+    goods.values = {{"ScrollView", V::String("UIXmasStore/_svfScrollView/svView")},
+                    {"CellSize", V::Number(130)},
+                    {"CellSpace", V::Number(10)}};
+    eng::WidgetRow row{"UIXmasStore/_storeItem", K::Registered, "UIXmasStoreItem"};
+    row.inactive = true;
+    // The other pages of this build are saved inactive and shown by their tabs.
     std::vector<eng::WidgetRow> widgets = {
         {"UIXmasDraw", K::Registered, "UIXmasDraw", {}, 0, {}, true},
         {"UIXmasTask", K::Registered, "UIXmasTask", {}, 0, {}, true},
         {"UIXmasFight", K::Registered, "UIXmasFight", {}, 0, {}, true},
         {"UIXmasOther", K::Registered, "UIXmasOther", {}, 0, {}, true},
-        {"UIXmasStore", K::Registered, "UIXmasStore", {}, 0, {}, true},
+        store,
+        goods,
+        {"UIXmasStore/_svfScrollView/svView", K::Svf, {}},
+        row,
         {"UIXmasRank", K::Registered, "UIXmasRank", {}, 0, {}, true},
         {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
         {"btnTab", K::Btn, {}, {}, 0, {}, true},

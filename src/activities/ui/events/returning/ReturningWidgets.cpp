@@ -45,9 +45,14 @@ void TaskPage(std::vector<eng::WidgetRow>& w) {
 void ShopPage(std::vector<eng::WidgetRow>& w) {
     const std::string p = "UIDiscountShop";
     const std::string row = p + "/goShopRow";
+    // The goods stand one below the other in a scroll view of their own, so a row never lands under another page's
+    // widgets or off the screen.
+    const std::string content = p + "/svShop/_goContent";
     eng::WidgetRow page{p, K::Registered, "UIRTDiscountShop"};
-    page.values = {{"_storeItem", eng::LayoutValue::String(row)}};
+    page.values = {{"_storeItem", eng::LayoutValue::String(row)}, {"_goContent", eng::LayoutValue::String(content)}};
     w.push_back(std::move(page));
+    w.push_back({p + "/svShop", K::Svf, {}});
+    w.push_back({content, K::Go, {}, {"VerticalLayoutGroup"}});
     eng::WidgetRow item{row, K::Registered, "UIRTDiscountShopItem", {"GrayGraphics"}, 0, {}, true};
     item.values = {{"_btnBuy", eng::LayoutValue::String(row + "/btnBuy")}};
     w.push_back(std::move(item));

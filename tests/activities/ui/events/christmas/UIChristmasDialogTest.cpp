@@ -164,7 +164,7 @@ TEST_F(ChristmasTest, OneTabPerConfigByOrderThenIdWithItsBadge) {
     EXPECT_FLOAT_EQ(TabText(dlg, 0)->color().r, 248 / 255.0f);
     EXPECT_FLOAT_EQ(TabText(dlg, 1)->color().r, 214 / 255.0f);
 
-    dlg->Tabs().Tabs()[1]->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(dlg->Tabs().Tabs()[1]->GameObject(), ""));
     EXPECT_EQ(dlg->IndexClicking(), 1u);
     EXPECT_TRUE(On(dlg->Page(EActivityXmas::DailyTask)));
     EXPECT_FALSE(On(dlg->Page(EActivityXmas::Store)));
@@ -255,7 +255,6 @@ TEST_F(ChristmasTest, TheStorePageKeepsItsShopAndBuysWithAConfirmation) {
     ASSERT_NE(dlg, nullptr);
     auto* store = PageOf<UIXmasStore>(dlg, EActivityXmas::Store);
     ASSERT_NE(store, nullptr);
-    store->_svfScrollView->CellSize = 5;
     store->UpdateView();
     h.RunFrames(1);
     auto rows = Rows<UIXmasStoreItem>(*store->_svfScrollView);
@@ -275,7 +274,7 @@ TEST_F(ChristmasTest, TheStorePageKeepsItsShopAndBuysWithAConfirmation) {
     EXPECT_TRUE(store->_btnStore2->interactable());
 
     // The buy: the confirmation, then Button1 buys one.
-    free->_btnPay->onClick.Invoke();
+    ASSERT_TRUE(PressIn(free->_btnPay->GameObject(), ""));
     const auto asked = dialogs->Of("open1");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].texts[0], "T:limit_purchase_tip4");

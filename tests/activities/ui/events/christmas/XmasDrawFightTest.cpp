@@ -231,7 +231,7 @@ TEST_F(XmasDrawFightTest, AHaloRunKeepsItsStateWhileThePageIsHiddenAndEndsOnItsP
     auto* page = PageOf<UIXmasDraw>(dlg, EActivityXmas::Draw);
     ASSERT_NE(page, nullptr);
     const UIPopupRewardData* before = UIPopupReward::ShownData();
-    page->_btnDrawOnce->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(page->_btnDrawOnce->GameObject(), ""));
     ASSERT_TRUE(net.Pump([page] { return page->Drawing(); }));
     EXPECT_EQ(net.Body("game.lottery"), R"({"id":2002501,"times":1})");
     EXPECT_EQ(page->RewardIndex(), 3) << "prize 7003 stands on ring copy 3";
@@ -277,7 +277,7 @@ TEST_F(XmasDrawFightTest, TheFightPageCountsTheArmyByTypeAndAsksOnEveryShowing) 
         EXPECT_EQ(shown.number, want[i].number) << i;
     }
 
-    page->_btnFight->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(page->_btnFight->GameObject(), ""));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.enterBattle") == 1; }));
     EXPECT_EQ(net.Body("game.enterBattle"),
               R"({"arg":0,"group":20022,"revengeId":"","banditCardId":0,"campaignIntelligenceId":0})");

@@ -18,6 +18,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
@@ -25,6 +27,7 @@
 #include "events/CEventManager.h"
 #include "player/TaskItemData.h"
 #include "support/EngineHarness.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/RedDotCom.h"
 #include "util/time/UtilityTime.h"
@@ -209,12 +212,19 @@ class EventTabStripTest : public ::testing::Test {
 protected:
     EventTabStripTest() {
         using K = eng::WidgetKind;
-        std::vector<eng::WidgetRow> w = {{"goTab", K::Go, {}},          {"btnTab", K::Btn, {}, {}, 0, {}, true},
-                                         {"btnTab/txtTab", K::Txt, {}}, {"btnTab/imgTab", K::Img, {}},
-                                         {"btnTab/imgDot", K::Img, {}}, {"btnTab/RedDot", K::Registered, "RedDotCom"}};
+        // The strip as an event dialog lays it out: its copies side by side, under a canvas that takes presses.
+        std::vector<eng::WidgetRow> w = {{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
+                                         {"btnTab", K::Btn, {}, {}, 0, {}, true},
+                                         {"btnTab/txtTab", K::Txt, {}},
+                                         {"btnTab/imgTab", K::Img, {}},
+                                         {"btnTab/imgDot", K::Img, {}},
+                                         {"btnTab/RedDot", K::Registered, "RedDotCom"}};
         std::vector<std::string> problems;
+        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
         root =
-            eng::LayoutBuilder::Build(eng::SynthesizeLayout("Host", w, UILink::SynthesisOptions()), nullptr, &problems);
+            eng::LayoutBuilder::Build(eng::SynthesizeLayout("Host", w, UILink::SynthesisOptions()), canvas, &problems);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
         UILink* link = root->GetComponent<UILink>();
         strip.Bind(link->Get("goTab"), link->Get<eng::Button>("btnTab"));
@@ -229,6 +239,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
+    eng::test::UiDriver ui{h};
     eng::SceneObject* root = nullptr;
     EventTabStrip strip;
 };
@@ -246,7 +257,8 @@ TEST_F(EventTabStripTest, TabsAreCopiesOfTheTemplateBuiltOnShowSelectedByTheirMa
     EXPECT_EQ(strip.Part(0, "RedDot")->GetComponent<RedDotCom>()->ID, 20025);
     EXPECT_EQ(strip.Part(1, "RedDot")->GetComponent<RedDotCom>()->ID, 0) << "no badge data: left unbound";
 
-    strip.Tabs()[1]->onClick.Invoke();
+    h.Frame();
+    ASSERT_TRUE(ui.Click("Host/goTab/#1"));
     EXPECT_EQ(clicked, std::vector<size_t>{1});
     const eng::Color gold(1, 0.8F, 0), grey(0.5F, 0.5F, 0.5F);
     strip.Select(1, {gold, grey});

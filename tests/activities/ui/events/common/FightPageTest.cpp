@@ -120,7 +120,7 @@ TEST_F(FightPageTest, AUsedUpDayGreysTheButtonAndTipsWhileAnOpenStageFightsItsGr
     EXPECT_EQ(Sprite(page->_btnFight.get()), "v2_black_btn_normal");
     EXPECT_EQ(page->_txtFight->text(), "T:stage_tips");
     EXPECT_EQ(page->_txtLevel->text(), "T:christmas_des_276/9");
-    page->_btnFight->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(page->_btnFight->GameObject(), ""));
     ASSERT_TRUE(Until([] { return UIPopupTips::tips() == "T:stage_tips"; }, 16));
     EXPECT_EQ(net.Sent("game.enterBattle"), 0u);
 
@@ -128,7 +128,7 @@ TEST_F(FightPageTest, AUsedUpDayGreysTheButtonAndTipsWhileAnOpenStageFightsItsGr
     page->SetConfig(&row, true);
     EXPECT_EQ(Sprite(page->_btnFight.get()), "v2_yellow_btn_normal");
     EXPECT_EQ(page->_txtFight->text(), "T:christmas_des_22");
-    page->_btnFight->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(page->_btnFight->GameObject(), ""));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.enterBattle") == 1; }));
     EXPECT_EQ(net.Body("game.enterBattle"),
               R"({"arg":0,"group":20044,"revengeId":"","banditCardId":0,"campaignIntelligenceId":0})");

@@ -1,6 +1,7 @@
 // The event store pages against the local server: the two-store page's tabs and title colours, the rows' and cards'
 // discount badges, quotas and purchase limits, the pay click's recharge offer or confirmation and its purchase, the
 // refresh after any purchase, and the coin store's cards, currency and multi-purchase dialog.
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutData.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -38,6 +41,7 @@
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -90,12 +94,12 @@ protected:
         SetVar("spc_30106", 1);
 
         host = std::make_unique<EventPageHost>(
-            std::vector<EventPageHost::Page>{{"goStore", "UICommonStore"}, {"goCoin", "UICommonStoreCoin"}});
+            std::vector<EventPageHost::Page>{{"goStore", "UICommonStore"}, {"goCoin", "UICommonStoreCoin"}}, Layout());
+        ASSERT_TRUE(host->problems.empty());
         store = host->Get<UICommonStore>("goStore");
         coin = host->Get<UICommonStoreCoin>("goCoin");
         ASSERT_TRUE(store && coin);
-        // Every row in the view, each pay button with its grey-out.
-        store->_svfScrollView->CellSize = 8;
+        // Each pay button with its grey-out.
         UICommonStoreItem& row = *store->_storeItem;
         row._btnPay->GameObject().AddComponent<GrayGraphics>();
         // The badge is optional, so the made layout has none: give the template one.
@@ -103,6 +107,35 @@ protected:
         row._txtSale = eng::SceneObject::Create("txtSale", &row._imgSale->GameObject())->AddComponent<eng::Text>();
         config1 = Config(41, kStore1, 600, "store_one");
         config2 = Config(42, kStore2, 600, "store_two");
+    }
+    /// The pages laid out as an event dialog lays them out: the store's goods a list of whole rows from a hidden
+    /// row, the coin store's cards one below the other
+    /// in a scroll view from a hidden card.
+    static std::vector<eng::WidgetRow> Layout() {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        eng::WidgetRow page{"goStore", K::Registered, "UICommonStore"};
+        page.values = {{"_svfScrollView", V::String("goStore/_svfScrollView")},
+                       {"_storeItem", V::String("goStore/_storeItem")}};
+        eng::WidgetRow list{"goStore/_svfScrollView", K::Registered, "ScrollViewFiller"};
+        list.values = {{"ScrollView", V::String("goStore/_svfScrollView/svView")},
+                       {"CellSize", V::Number(130)},
+                       {"CellSpace", V::Number(10)}};
+        eng::WidgetRow row{"goStore/_storeItem", K::Registered, "UICommonStoreItem"};
+        row.inactive = true;
+        eng::WidgetRow cards{"goCoin", K::Registered, "UICommonStoreCoin"};
+        cards.values = {{"_goContent", V::String("goCoin/svCards/_goContent")},
+                        {"_shopItem", V::String("goCoin/_shopItem")}};
+        eng::WidgetRow card{"goCoin/_shopItem", K::Registered, "UICommonStoreCoinItem"};
+        card.inactive = true;
+        return {page,
+                list,
+                {"goStore/_svfScrollView/svView", K::Svf, {}},
+                row,
+                cards,
+                {"goCoin/svCards", K::Svf, {}},
+                {"goCoin/svCards/_goContent", K::Go, {}, {"VerticalLayoutGroup"}},
+                card};
     }
     void TearDown() override {
         DialogsPort::Install(nullptr);
@@ -119,11 +152,24 @@ protected:
         }
         return out;
     }
-    UICommonStoreItem* RowOf(int32_t id) const {
-        for (UICommonStoreItem* r : Rows()) {
-            if (r->Config()->id == id) {
-                return r;
+    /// The row showing goods `id`, the list dragged as a player would (on towards its end, then back) until it
+    /// shows; null when the list does not hold it.
+    UICommonStoreItem* RowOf(int32_t id) {
+        const std::vector<int32_t> ids = RowIds();
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+            return nullptr;
+        }
+        const int way = 2 * static_cast<int>(ids.size());
+        for (int drag = 0; drag < 3 * way; ++drag) {
+            for (UICommonStoreItem* r : Rows()) {
+                if (r->Config()->id == id) {
+                    return r;
+                }
             }
+            if (!ui.Drag("goStore/_svfScrollView/svView", {0, drag < way ? 80.0f : -80.0f})) {
+                return nullptr;
+            }
+            h.RunFrames(2);
         }
         return nullptr;
     }
@@ -135,10 +181,13 @@ protected:
         }
         return nullptr;
     }
+    /// The goods the list holds, in order (shown or not).
     std::vector<int32_t> RowIds() const {
         std::vector<int32_t> ids;
-        for (UICommonStoreItem* r : Rows()) {
-            ids.push_back(r->Config()->id);
+        const ScrollItemList& items = store->_svfScrollView->ItemsParams();
+        for (int32_t i = 0; i < items.Count(); ++i) {
+            const JCShopData* goods = items.At(i).Get<JCShopData>();
+            ids.push_back(goods ? goods->id : 0);
         }
         return ids;
     }
@@ -278,7 +327,7 @@ TEST_F(StorePagesTest, ShortOfFundsTheRowOffersARechargeElseItConfirmsAndBuysOne
     store->SetConfig(&config1, &config2);
     store->SelectTab(1);
     ASSERT_NE(RowOf(30107), nullptr);
-    RowOf(30107)->_btnPay->onClick.Invoke();
+    ASSERT_TRUE(PressIn(RowOf(30107)->_btnPay->GameObject(), ""));
     const auto rec = dialogs->Of("recommend");
     ASSERT_EQ(rec.size(), 1u);
     ASSERT_TRUE(rec[0].item.has_value());
@@ -287,7 +336,7 @@ TEST_F(StorePagesTest, ShortOfFundsTheRowOffersARechargeElseItConfirmsAndBuysOne
 
     store->SelectTab(0);
     ASSERT_NE(RowOf(30101), nullptr);
-    RowOf(30101)->_btnPay->onClick.Invoke();
+    ASSERT_TRUE(PressIn(RowOf(30101)->_btnPay->GameObject(), ""));
     const auto confirm = dialogs->Of("open1");
     ASSERT_EQ(confirm.size(), 1u);
     EXPECT_EQ(confirm[0].texts, (std::vector<std::string>{"T:limit_purchase_tip4",
@@ -296,7 +345,7 @@ TEST_F(StorePagesTest, ShortOfFundsTheRowOffersARechargeElseItConfirmsAndBuysOne
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.shopPurchase"), 0u);
 
-    RowOf(30101)->_btnPay->onClick.Invoke();
+    ASSERT_TRUE(PressIn(RowOf(30101)->_btnPay->GameObject(), ""));
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.shopPurchase") == 1; }));
     EXPECT_EQ(net.Body("game.shopPurchase"), R"({"goodsId":30101,"num":1})");
@@ -337,7 +386,8 @@ TEST_F(StorePagesTest, TheCoinStoreShowsItsCurrencyOpensThePayDialogWithTheCards
     coin->SetConfig(StoreMgr::Instance()->GetAutoShopDataByGroup(kStore1));
     ASSERT_EQ(coin->Cards().size(), 4u);
     EXPECT_EQ(coin->_txtCount->text(), "0") << "no props of the currency held";
-    CardOf(30102)->_btnBuy->onClick.Invoke();
+    ASSERT_NE(CardOf(30102), nullptr);
+    ASSERT_TRUE(PressIn(CardOf(30102)->_btnBuy->GameObject(), ""));
     const auto opened = dialogs->Of("open");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].texts, std::vector<std::string>{"UIMultiPayDialog"});

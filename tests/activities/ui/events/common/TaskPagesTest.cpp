@@ -1,5 +1,6 @@
 // The event task pages against the local server: the activity config that shows a page, the sorted rows, the round
 // counter, each row's button by its task's state with its claim and jump, its rewards, and a list that goes away.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
@@ -32,9 +33,10 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
+#include "support/EventPageHost.h"
 #include "support/LocalServerLogin.h"
+#include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/RedDotCom.h"
 
@@ -67,21 +69,14 @@ protected:
         roundCfg.function = {0, 20039};
         SetConfigs({dailyCfg, roundCfg});
 
-        using K = eng::WidgetKind;
-        std::vector<std::string> problems;
-        root = eng::LayoutBuilder::Build(eng::SynthesizeLayout("Host",
-                                                               {{"goDaily", K::Registered, "UICommonDailyTask"},
-                                                                {"goRound", K::Registered, "UICommonRoundTask"}},
-                                                               UILink::SynthesisOptions()),
-                                         nullptr, &problems);
-        ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
-        UILink* link = root->GetComponent<UILink>();
-        daily = link->Get<UICommonDailyTask>("goDaily");
-        round = link->Get<UICommonRoundTask>("goRound");
+        host = std::make_unique<EventPageHost>(
+            std::vector<EventPageHost::Page>{{"goDaily", "UICommonDailyTask"}, {"goRound", "UICommonRoundTask"}},
+            Layout());
+        daily = host->Get<UICommonDailyTask>("goDaily");
+        round = host->Get<UICommonRoundTask>("goRound");
         ASSERT_TRUE(daily && round);
         for (CommonTaskPage* page : {static_cast<CommonTaskPage*>(daily), static_cast<CommonTaskPage*>(round)}) {
             AddRowParts(*page->_taskItem);
-            page->_svfScrollView->CellSize = 5;  // every row in the view
             // The pages filled themselves when the layout woke: rows made from now on carry the parts.
             page->_svfScrollView->SetItemsParams({});
             page->_svfScrollView->RefreshItems(false);
@@ -89,6 +84,26 @@ protected:
         }
     }
 
+    /// The pages laid out as an event dialog lays them out: each page's tasks a list of whole rows from a hidden row.
+    static std::vector<eng::WidgetRow> Layout() {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        std::vector<eng::WidgetRow> rows;
+        for (const auto& [at, type] : {std::pair<std::string, const char*>{"goDaily", "UICommonDailyTask"},
+                                       std::pair<std::string, const char*>{"goRound", "UICommonRoundTask"}}) {
+            eng::WidgetRow page{at, K::Registered, type};
+            page.values = {{"_svfScrollView", V::String(at + "/_svfScrollView")},
+                           {"_taskItem", V::String(at + "/_taskItem")}};
+            eng::WidgetRow list{at + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
+            list.values = {{"ScrollView", V::String(at + "/_svfScrollView/svView")},
+                           {"CellSize", V::Number(130)},
+                           {"CellSpace", V::Number(10)}};
+            eng::WidgetRow row{at + "/_taskItem", K::Registered, "UICommonDailyTaskItem"};
+            row.inactive = true;
+            rows.insert(rows.end(), {page, list, {at + "/_svfScrollView/svView", K::Svf, {}}, row});
+        }
+        return rows;
+    }
     /// The children a row finds by name: "RedDot" under its button, "imgRes" with "txtRes" in its reward icon.
     static void AddRowParts(UICommonDailyTaskItem& row) {
         eng::SceneObject* dot = eng::SceneObject::Create("RedDot", &row._btnTask->GameObject());
@@ -106,11 +121,35 @@ protected:
         }
         return rows;
     }
-    static UICommonDailyTaskItem* RowOf(CommonTaskPage& page, int32_t taskId) {
-        for (UICommonDailyTaskItem* r : Rows(page)) {
-            if (r->Config() && r->Config()->CurShowTask()->id == taskId) {
-                return r;
+    /// The tasks the page's list holds, in order (shown or not).
+    static std::vector<int32_t> TaskIds(const CommonTaskPage& page) {
+        std::vector<int32_t> ids;
+        const ScrollItemList& items = page._svfScrollView->ItemsParams();
+        for (int32_t i = 0; i < items.Count(); ++i) {
+            TaskGroupData* group = items.At(i).Get<TaskGroupData>();
+            ids.push_back(group && group->CurShowTask() ? group->CurShowTask()->id : 0);
+        }
+        return ids;
+    }
+    /// The row showing task `taskId`, the list dragged as a player would (on towards its end, then back) until it
+    /// shows; null when the list does not hold it.
+    UICommonDailyTaskItem* RowOf(CommonTaskPage& page, int32_t taskId) {
+        const std::vector<int32_t> ids = TaskIds(page);
+        if (std::find(ids.begin(), ids.end(), taskId) == ids.end()) {
+            return nullptr;
+        }
+        const std::string list = page.GameObject().name() + "/_svfScrollView/svView";
+        const int way = 2 * static_cast<int>(ids.size());
+        for (int drag = 0; drag < 3 * way; ++drag) {
+            for (UICommonDailyTaskItem* r : Rows(page)) {
+                if (r->Config() && r->Config()->CurShowTask()->id == taskId) {
+                    return r;
+                }
             }
+            if (!ui.Drag(list, {0, drag < way ? 80.0f : -80.0f})) {
+                return nullptr;
+            }
+            h.RunFrames(2);
         }
         return nullptr;
     }
@@ -122,7 +161,7 @@ protected:
 
     eng::test::ScopedTimeZone tz{"CST-8"};
     LocalServerLogin net{h};
-    eng::SceneObject* root = nullptr;
+    std::unique_ptr<EventPageHost> host;
     UICommonDailyTask* daily = nullptr;
     UICommonRoundTask* round = nullptr;
 };
@@ -144,10 +183,10 @@ TEST_F(TaskPagesTest, GroupsListWaitingRewardsFirstAndNotStartedBeforeThem) {
         ids.push_back(g->CurShowTask()->id);
     }
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 5, 3, 4}));
-    const auto rows = Rows(*daily);
-    ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0]->Config()->CurShowTask()->id, 1);
-    EXPECT_EQ(rows[4]->Config()->CurShowTask()->id, 4);
+    EXPECT_EQ(TaskIds(*daily), ids);
+    ASSERT_FALSE(Rows(*daily).empty());
+    EXPECT_EQ(Rows(*daily).front()->Config()->CurShowTask()->id, 1);
+    ASSERT_NE(RowOf(*daily, 4), nullptr) << "the last row, reached by scrolling";
 }
 
 TEST_F(TaskPagesTest, EachRowShowsItsTaskAndItsButtonFollowsTheState) {
@@ -175,7 +214,7 @@ TEST_F(TaskPagesTest, EachRowShowsItsTaskAndItsButtonFollowsTheState) {
     EXPECT_TRUE(running->RewardIcons().empty());
 
     // A running task with no target shows the tip; a not-started one does nothing.
-    running->OnClickTask();
+    ASSERT_TRUE(PressIn(running->_btnTask->GameObject(), ""));
     EXPECT_EQ(Tip(), "T:newbie_goal_go_1");
     running->Config()->CurShowTask()->CurState(-1);
     running->UpdateUI();
@@ -183,8 +222,10 @@ TEST_F(TaskPagesTest, EachRowShowsItsTaskAndItsButtonFollowsTheState) {
     running->OnClickTask();
     EXPECT_EQ(net.Sent("game.receiveQuestReward"), 0u);
 
-    // The claim: the push rewards the task and the page, subscribed while active, redraws it.
-    waiting->_btnTask->onClick.Invoke();
+    // The claim, pressed: the push rewards the task and the page, subscribed while active, redraws it.
+    waiting = RowOf(*daily, 2003801);
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_TRUE(PressIn(waiting->_btnTask->GameObject(), ""));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1; }));
     EXPECT_NE(net.Body("game.receiveQuestReward").find(R"("questId":2003801)"), std::string::npos);
     ASSERT_TRUE(net.Pump([&] {

@@ -157,12 +157,12 @@ TEST_F(LaborDayBombTest, MilestonesStandEvenlyAndTheBarStopsHalfWayAndTheResTipR
 TEST_F(LaborDayBombTest, ShortOfThePriceTipsAndSendsNothingAndTheTenDrawSendsItsRowOnce) {
     std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
     bag->owned[EType::TYPE_ITEM] = 50;
-    page->_btnTenB->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(page->_btnTenB->GameObject(), ""));
     EXPECT_EQ(Tip(), "T:error_tips_1037");
     Run(0.2);
     EXPECT_EQ(net.Sent("game.lottery"), 0u);
 
-    page->_btnTenA->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(page->_btnTenA->GameObject(), ""));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.lottery") == 1; }));
     EXPECT_EQ(net.Body("game.lottery"), R"({"id":1104,"times":1})");
 }

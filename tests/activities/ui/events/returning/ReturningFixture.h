@@ -22,6 +22,8 @@
 #include "config/tables/TableTestSupport.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/PlayerDataEvents.gen.h"
@@ -97,10 +99,14 @@ protected:
     }
 
     /// The dialog's layout alone (no dialog component), every page active.
+    /// The dialog's layout under a canvas of its own, so its buttons take presses as on a device.
     void BuildLayout() {
         std::vector<std::string> problems;
+        eng::SceneObject* canvas = eng::SceneObject::Create("ReturningCanvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
         root = eng::LayoutBuilder::Build(
-            eng::SynthesizeLayout("UIReturning", wendle::returning::Widgets(), UILink::SynthesisOptions()), nullptr,
+            eng::SynthesizeLayout("UIReturning", wendle::returning::Widgets(), UILink::SynthesisOptions()), canvas,
             &problems);
         ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
         link = root->GetComponent<UILink>();

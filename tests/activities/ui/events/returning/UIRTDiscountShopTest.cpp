@@ -125,15 +125,28 @@ TEST_F(UIRTDiscountShopTest, TheLimitAndTheStateSetTheButton) {
 }
 
 TEST_F(UIRTDiscountShopTest, BuyOpensTheMultiPurchaseDialogWithTheRow) {
-    Row(1)->_btnBuy->onClick.Invoke();
-    ASSERT_EQ(dialogs->calls.size(), 1u);
-    const FakeDialogs::Call& open = dialogs->calls[0];
-    EXPECT_EQ(open.kind, "open");
-    EXPECT_EQ(open.texts, (std::vector<std::string>{"UIMultiPayDialog"}));
-    ASSERT_TRUE(open.context);
-    const auto* goods = std::any_cast<std::shared_ptr<JCShopData>>(&open.context->customContex);
-    ASSERT_NE(goods, nullptr);
-    EXPECT_EQ((*goods)->id, 2040402);
+    // Each row's buy button pressed as a player would: the dialog for that row; the sold-out row opens nothing.
+    const struct {
+        size_t row;
+        int32_t opens;  ///< the goods the dialog is given, 0: no dialog
+    } cases[] = {{0, 2040401}, {1, 2040402}, {2, 2040403}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        dialogs->calls.clear();
+        ASSERT_TRUE(PressIn(Row(c.row)->_btnBuy->GameObject(), ""));
+        if (!c.opens) {
+            EXPECT_TRUE(dialogs->calls.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs->calls.size(), 1u);
+        const FakeDialogs::Call& open = dialogs->calls[0];
+        EXPECT_EQ(open.kind, "open");
+        EXPECT_EQ(open.texts, (std::vector<std::string>{"UIMultiPayDialog"}));
+        ASSERT_TRUE(open.context);
+        const auto* goods = std::any_cast<std::shared_ptr<JCShopData>>(&open.context->customContex);
+        ASSERT_NE(goods, nullptr);
+        EXPECT_EQ((*goods)->id, c.opens);
+    }
 }
 
 TEST_F(UIRTDiscountShopTest, ACreditChangeRedrawsOnlyTheCountersAndAStoreRefreshEveryRow) {

@@ -116,7 +116,7 @@ TEST_F(UIRTPassTest, TheTrackButtonsFollowWhatIsBought) {
 }
 
 TEST_F(UIRTPassTest, ShortOfFundsTheRecommendedPurchaseLeadsToTheConfirmationAndTheBuy) {
-    page->OnBuy1();
+    ASSERT_TRUE(ui.Click(W<eng::Button>("btnBuy1")->GameObject(), ""));
     const std::vector<FakeDialogs::Call> recommend = dialogs->Of("recommend");
     ASSERT_EQ(recommend.size(), 1u);
     ASSERT_TRUE(recommend[0].done);
@@ -130,7 +130,7 @@ TEST_F(UIRTPassTest, ShortOfFundsTheRecommendedPurchaseLeadsToTheConfirmationAnd
 }
 
 TEST_F(UIRTPassTest, ClaimAllAndACellClaimSendTheirLevelsAndAFailureOnlyLogs) {
-    page->OnGetAward();
+    ASSERT_TRUE(ui.Click(W<eng::Button>("btnGetAward")->GameObject(), ""));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kClaim) == 1; }));
     for (const char* part : {R"("passType":20405)", R"("passLevel":0)", R"("rewardLevel":0)"}) {
         EXPECT_NE(net.Body(kClaim).find(part), std::string::npos) << net.Body(kClaim);
@@ -152,7 +152,7 @@ TEST_F(UIRTPassTest, ClaimAllAndACellClaimSendTheirLevelsAndAFailureOnlyLogs) {
 
 TEST_F(UIRTPassTest, TheBattleButtonSendsTheDialogToTheTaskTab) {
     EventTap<CEvent::UpdateReturnPassjump> tap;
-    page->OnClickBattle();
+    ASSERT_TRUE(ui.Click(W<eng::Button>("btnBattle")->GameObject(), ""));
     ASSERT_EQ(tap.Count<CEvent::UpdateReturnPassjump>(), 1u);
     EXPECT_EQ(std::any_cast<CEvent::UpdateReturnPassjump>(tap.All()[0].payload).index, 2);
 }

@@ -115,7 +115,7 @@ TEST_F(UIReturningTest, TheTabsShowOnePageAndThePassJumpShowsTheTaskPage) {
     EXPECT_TRUE(d->Page(Tab::BuffAdd)->ActiveSelf());
     EXPECT_FALSE(d->Page(Tab::DailyTask)->ActiveSelf());
     EXPECT_FALSE(d->TabStrip().Tabs()[0]->interactable());
-    d->TabStrip().Tabs()[1]->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(d->TabStrip().Tabs()[1]->GameObject(), ""));
     EXPECT_TRUE(d->Page(Tab::DailySign)->ActiveSelf());
     EXPECT_FALSE(d->Page(Tab::BuffAdd)->ActiveSelf());
     CEventManager::FireEvent(EventSender(), CEvent::UpdateReturnPassjump(2));
@@ -150,7 +150,7 @@ TEST_F(UIReturningPopUpTest, ThePortShowsTheRewardsAndGoOpensTheEvent) {
     EXPECT_EQ(pop->PreviewReward()[0].number, 500);
     EXPECT_EQ(pop->PreviewReward()[1].type, 62);
     EXPECT_TRUE(pop->Items()[1]->GameObject().ActiveSelf());
-    pop->OnClickGo();
+    ASSERT_TRUE(ui.Click(pop->GameObject(), "btnGo"));
     ASSERT_TRUE(Until([] { return UIReturning::Instance() != nullptr && UIReturning::Instance()->IsShow(); }));
     EXPECT_EQ(UIReturningPopUp::Instance(), nullptr);
 }

@@ -242,17 +242,19 @@ TEST_F(CampaignPanelsTest, TheStageStripFillsBarsUpToTheCurrentStageAndKeepsItsI
 }
 
 TEST_F(CampaignPanelsTest, PlayButtonsShowTheirFunctionsJumpWithTheCampaignAndAreReused) {
+    // As the screen's layout has them: buttons copied side by side into a row.
     eng::WidgetRow temp{"goFuncTemp", K::Registered, "UICampaignMainBtn"};
     temp.inactive = true;
-    temp.parts = {"UICampaignFuncJump"};
+    temp.parts = {"Button", "UICampaignFuncJump"};
     eng::WidgetRow own{"goTemp2", K::Registered, "UICampaignMainBtn"};
     own.inactive = true;
-    own.parts = {"UICampaignFuncJump"};
-    auto* bot = Panel<UICampaignBotRight>("goBotRight", "UICampaignBotRight",
-                                          {{"_funcContent", LayoutValue::String("goFuncs")},
-                                           {"_funcTemp", LayoutValue::String("goFuncTemp")},
-                                           {"_uiLink", LayoutValue::String(".")}},
-                                          {temp, own, {"goFuncs", K::Go, ""}, {"btnRecive", K::Btn, ""}});
+    own.parts = {"Button", "UICampaignFuncJump"};
+    auto* bot = Panel<UICampaignBotRight>(
+        "goBotRight", "UICampaignBotRight",
+        {{"_funcContent", LayoutValue::String("goFuncs")},
+         {"_funcTemp", LayoutValue::String("goFuncTemp")},
+         {"_uiLink", LayoutValue::String(".")}},
+        {temp, own, {"goFuncs", K::Go, "", {"HorizontalLayoutGroup"}}, {"btnRecive", K::Btn, ""}});
     ASSERT_NE(bot, nullptr);
     Enable(bot);
     ASSERT_EQ(bot->ButtonCount(), 2u);
@@ -269,7 +271,8 @@ TEST_F(CampaignPanelsTest, PlayButtonsShowTheirFunctionsJumpWithTheCampaignAndAr
     EXPECT_FALSE(Shown(first->_goLock.get()));
     EXPECT_EQ(first->GameObject().parent(), second->GameObject().parent());
 
-    second->GetComponent<UICampaignFuncJump>()->OnClickJump();
+    h.Frame();
+    ASSERT_TRUE(ui.Click(second->GameObject(), ""));
     ASSERT_EQ(functions->opened.size(), 1u);
     EXPECT_EQ(functions->opened[0].first, "UIRepair");
     const auto* data = std::any_cast<CampaignUIData>(&functions->opened[0].second->customContex);
@@ -323,7 +326,7 @@ TEST_F(CampaignPanelsTest, ClaimAllShowsOnlyWithUnclaimedRewardsAndSendsTheReque
     CEventManager::FireEvent(EventSender(this), CEvent::CampaignUpdate());
     EXPECT_TRUE(Shown(bot->_btnReceive.get()));
 
-    bot->_btnReceive->GetComponent<eng::Button>()->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(*bot->_btnReceive, ""));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveCampaignHistoryStageRewards") == 1; }));
     ASSERT_TRUE(Idle("game.receiveCampaignHistoryStageRewards"));
     // The manager asks for the stage data again; the server's stage record holds no finished task.
