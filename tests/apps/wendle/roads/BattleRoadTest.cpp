@@ -64,9 +64,9 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
     }
 }
 
-// The arena-entry road opens the arena through its activity id, then its battle buys an attempt and ends the
-// cool-down, each offer confirmed through its own confirm action, before the enter request goes out; the second
-// run, verbose, says the same and also prints the dispatch.
+// The arena-entry road opens the arena through its activity id, then presses the first opponent's attack button,
+// whose battle buys an attempt and ends the cool-down, each offer bought by its dialog's buy button, before the enter
+// request goes out; the second run, verbose, says the same and also prints the dispatch.
 TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeTheBattle) {
     const std::vector<std::string> transcript = {
         "road arena-entry: dispatch 20002",
@@ -74,12 +74,15 @@ TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeThe
         "road arena-entry: <- game.getBattlePlayerList code 0",
         "road arena-entry: open UIArenaDialog",
         "road arena-entry: attack 20001",
+        "road arena-entry: press UIArenaDialog/goSortRank/UIArenaPKItem(Clone)/_btnAttack",
         "road arena-entry: open UIBuySomething",
         "road arena-entry: offer 1 cost 50",
+        "road arena-entry: press UIBuySomething/btnBuy",
         R"(road arena-entry: -> game.buyArenaTimes {"battleType":20002})",
         "road arena-entry: <- game.buyArenaTimes code 0",
         "road arena-entry: open UIBuySomething",
         "road arena-entry: offer 2 cost 5",
+        "road arena-entry: press UIBuySomething/btnBuy",
         R"(road arena-entry: -> game.buyArenaTime {"battleType":20002})",
         "road arena-entry: <- game.buyArenaTime code 0",
         R"(road arena-entry: -> game.enterBattle {"campaignIntelligenceId":0,"arg":20001,"group":20002,"revengeId":"","banditCardId":0})",
