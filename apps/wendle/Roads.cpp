@@ -109,8 +109,8 @@ constexpr Roads::Road kRoads[] = {
      "calendar, print "
      "the collect-symbol counts, and deal a year-beast round and fire one shot"},
     {"ore-war", "server/ore-war.json", &OresWarRoad::Run,
-     "open the ore war, capture a free stronghold on its panel, page right, then open the battle log and the "
-     "ranking"},
+     "open the ore war from the battle center's ore-war card, capture a free stronghold on its panel, page right, "
+     "open the battle log, then the cross-server ore war from its card and its ranking by the page's ranking button"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
     {"quests", "server/road-quests.json", &QuestsRoad::Run,
