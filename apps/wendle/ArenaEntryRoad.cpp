@@ -1,6 +1,6 @@
-// The arena-entry road: everything goes through the activity manager's own entry action and arena
-// purchases, so what is printed is what the game itself opens and sends.
-#include <any>
+// The arena-entry road: the arena opened through the activity manager's own entry action, then the first
+// opponent's attack button and each purchase offer's buy button pressed, so what is printed is what the game itself
+// opens and sends.
 #include <map>
 #include <optional>
 #include <string>
@@ -9,7 +9,9 @@
 
 #include "activities/ActivityMgr.h"
 #include "app/ports/FeatureGatePorts.h"
-#include "battle/pve/BattlePlayerMgr.h"
+#include "battle/ui/modes/UIArenaCell.h"
+#include "battle/ui/modes/UIArenaDialog.h"
+#include "engine/ui/Button.h"
 #include "net/records/HeroRecords.gen.h"
 #include "RecordingDialogs.h"
 #include "RoadFrames.h"
@@ -78,21 +80,22 @@ int ArenaEntryRoad::Run(eng::Engine& engine) {
     size_t printed = 0;
     const auto settled = [&](std::string_view name) { return Settled(**dialogs, name, printed); };
     const RoadStep printSince = Lines([&](RoadSteps& s) { PrintSince(s, frames, **dialogs, printed); });
-    // Each offer is confirmed through its own confirm action, as its buy button would.
+    // Each offer is bought by its dialog's buy button once the dialog shows that offer.
     const auto confirm = [&](size_t offer) -> RoadStep {
         return [&, offer](RoadSteps& s) {
-            (void)s.Wait([&] { return (*dialogs)->offers.size() > offer && settled({}); });
+            const auto showing = [&] {
+                const UIBuySomething* buy = RoadSteps::Dialog<UIBuySomething>();
+                return buy && (*dialogs)->offers.size() > offer &&
+                       RoadSteps::TextOf(buy->txtCost) == std::to_string((*dialogs)->offers[offer]->cost);
+            };
+            (void)s.Wait([&] { return showing() && settled({}); });
             PrintSince(s, frames, **dialogs, printed);
-            if ((*dialogs)->offers.size() <= offer) {
+            if (!showing()) {
                 s.Say("no purchase offer " + std::to_string(offer + 1));
                 return false;
             }
-            const BuySomethingData& data = *(*dialogs)->offers[offer];
-            s.Say("offer " + std::to_string(offer + 1) + " cost " + std::to_string(data.cost));
-            if (data.callback) {
-                data.callback(std::any());
-            }
-            return true;
+            s.Say("offer " + std::to_string(offer + 1) + " cost " + std::to_string((*dialogs)->offers[offer]->cost));
+            return s.Press("UIBuySomething/btnBuy");
         };
     };
     const auto entered = [&] { return steps.Sent("game.enterBattle") > 0; };
@@ -109,18 +112,17 @@ int ArenaEntryRoad::Run(eng::Engine& engine) {
             }
             return open;
         },
-        [&](RoadSteps& s) {
-            const JCActivityData* arena = activities->GetConfigFromType(kArena);
-            const BattlePlayerMgr::MemberList* members =
-                BattlePlayerMgr::Instance()->GetConfigFromType(arena->ActivityType());
-            if (!members || members->empty() || !members->front()) {
+        // The first opponent's attack button on the arena screen.
+        [](RoadSteps& s) {
+            const UIArenaDialog* arena = RoadSteps::Dialog<UIArenaDialog>();
+            const UIArenaCell* first =
+                arena && !arena->RankItems().empty() ? arena->RankItems().front().get() : nullptr;
+            if (!first || !first->ConfigBattle() || !first->AttackButton()) {
                 s.Say("the opponent list is empty");
                 return false;
             }
-            const int64_t opponent = members->front()->playerId;
-            s.Say("attack " + std::to_string(opponent));
-            activities->OnArenaBattle(kArena, kArena, opponent);
-            return true;
+            s.Say("attack " + std::to_string(first->ConfigBattle()->playerId));
+            return s.Press(*first->AttackButton());
         },
         confirm(0),
         confirm(1),

@@ -1,11 +1,15 @@
-// The ore-war road: the page, the stronghold panel's capture, the paging, the log and the ranking, pressed through
-// the engine's presser, with the requests and what each screen shows printed.
+// The ore-war road: the battle center's ore-war card, the page, the stronghold panel's capture, the paging and the log,
+// then the cross-server card's page and its ranking, pressed through the engine's presser, with the requests and what
+// each screen shows printed.
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "activities/ActivityMgr.h"
 #include "activities/OresWarMgr.h"
+#include "battle/ui/modes/BattleCenterBase.h"
+#include "battle/ui/modes/BattleCenterOresWar.h"
+#include "battle/ui/modes/UIBattleCenter.h"
 #include "battle/ui/modes/UIOresRankRewardItem.h"
 #include "battle/ui/modes/UIOresWarDialog.h"
 #include "battle/ui/modes/UIOresWarInfoDialog.h"
@@ -20,16 +24,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
+#include "HallRoad.h"
 #include "RealTimeFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
-#include "ui/framework/CUIManager.h"
 #include "ui/framework/images/ImageRefHelper.h"
 
 namespace wendle::app {
 namespace {
 
 constexpr const char* kMap = "union.MineMapData";
+constexpr int32_t kOresWarCard = 10014;
+constexpr int32_t kCrossServerCard = 10016;
+constexpr int32_t kCrossServerWar = 20010;
 constexpr double kSettleSeconds = 0.5;
 
 /// A click runs real-time frames for one and a half frame steps.
@@ -132,6 +139,27 @@ void PrintRanking(RoadSteps& s) {
     }
 }
 
+/// The battle center's card of function `id` while the center shows it with its button, else null.
+const BattleCenterBase* Card(int32_t id) {
+    const UIBattleCenter* center = RoadSteps::Dialog<UIBattleCenter>();
+    const BattleCenterBase* card = center && center->IsShow() ? center->ShownCard(id) : nullptr;
+    return card && card->JumpButton() && Shown(card->JumpButton()) ? card : nullptr;
+}
+
+/// The button of the battle center's card of function `id`, as `Card` finds it.
+RoadStep PressCard(int32_t id, std::string what) {
+    return road::Press(
+        [id]() -> const eng::SceneObject* { return Card(id) ? &Card(id)->JumpButton()->GameObject() : nullptr; },
+        std::move(what));
+}
+
+/// "card 10016: Cross-server Ore War | Results are being settled": the ore-war card's title and what it tells.
+std::string CardLine(int32_t id) {
+    const auto* card = dynamic_cast<const BattleCenterOresWar*>(Card(id));
+    return "card " + std::to_string(id) + ": " + RoadSteps::TextOf(card ? card->TitleText() : nullptr) + " | " +
+           RoadSteps::TextOf(card ? card->Info3Text() : nullptr);
+}
+
 /// Runs real-time frames for `seconds`, whatever comes.
 RoadStep Settle(eng::Engine& engine, double seconds) {
     return [&engine, seconds](RoadSteps&) {
@@ -147,12 +175,30 @@ int OresWarRoad::Run(eng::Engine& engine) {
     RoadSteps steps(
         engine, kStepSeconds, [](const std::string& line) { RoadSteps::PrintLine("ore-war", line); },
         SlowPresser(engine));
+    ActivityMgr* activities = ActivityMgr::Instance();
+    if (!activities->GetConfigFromType(kCrossServerWar)) {
+        activities->ReqActivityConfig(false);
+    }
     size_t free = 0;
+    // Each ore-war card asks for the first page of its war when it shows, so the page's own requests count from the
+    // cards'.
+    const auto answered = [&steps](size_t sent) { return steps.Sent(kMap) >= sent && steps.frames.Answered(kMap); };
     return steps.Run({
-        [](RoadSteps&) {
-            ActivityMgr::Instance()->OnOresWar();
-            return true;
-        },
+        Wait([activities] { return activities->GetConfigFromType(kCrossServerWar) != nullptr; }, "activity config"),
+
+        // The hall's battle-center button: the arenas tab shows first, with the cross-server ore-war card.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, UIBattleCenter::kBaseFuncID); },
+        Opened("UIBattleCenter"),
+        Wait([&] { return Card(kCrossServerCard) && answered(1); }, "cross-server ore-war card"),
+        PrintSent(kMap),
+        Line([] { return CardLine(kCrossServerCard); }),
+
+        // The alliance tab's ore-war card opens the ore war of the own server.
+        Press("UIBattleCenter/goTab/btnTab1"),
+        Wait([&] { return Card(kOresWarCard) && answered(2); }, "ore-war card"),
+        PrintSent(kMap),
+        Line([] { return CardLine(kOresWarCard); }),
+        PressCard(kOresWarCard, "the ore-war card"),
         Shown<UIOresWarDialog>("ore-war page"),
         PrintSent(kMap),
         Lines(PrintPage),
@@ -175,14 +221,14 @@ int OresWarRoad::Run(eng::Engine& engine) {
         Wait([] { return Page()->OccupyWindow() && Shown(Page()->OccupyWindow()); }, "stronghold panel"),
         Line(PanelLine),
         Press("UIOresWarDialog/imgMaskTouch/UIOresWarInfoDialog/_btnOccupy"),
-        Wait([&] { return steps.Sent(kMap) >= 2 && !Shown(Page()->OccupyWindow()); }, "redrawn page"),
+        Wait([&] { return steps.Sent(kMap) >= 4 && !Shown(Page()->OccupyWindow()); }, "redrawn page"),
         PrintSent("union.MineOccupy"),
         PrintSent(kMap),
         Lines(PrintPage),
 
         // The next page.
         Press("UIOresWarDialog/btnRight"),
-        Wait([&] { return steps.Sent(kMap) >= 3 && OresWarMgr::Instance()->GetMineMap().contains(2); }, "next page"),
+        Wait([&] { return steps.Sent(kMap) >= 5 && OresWarMgr::Instance()->GetMineMap().contains(2); }, "next page"),
         Settle(engine, kFrameStep * 3),
         PrintSent(kMap),
         Lines(PrintPage),
@@ -199,14 +245,24 @@ int OresWarRoad::Run(eng::Engine& engine) {
         Lines(PrintLog),
         Press("UIOresWarLogDialog/btnClose"),
 
-        // The ranking. The page shows its ranking button only in the cross-server ore war, and the activity opens
-        // the ranking by name in that war's result period: in this ore war no button a player could press opens it.
-        [](RoadSteps&) {
-            if (CUIManager* mgr = CUIManager::Current()) {
-                mgr->OpenUI("UIOresWarRankDialog");
-            }
-            return true;
-        },
+        // Back in the battle center, whose alliance tab fills again, the arenas tab's cross-server card opens the
+        // cross-server ore war, the one whose page has a ranking button.
+        Press("UIOresWarDialog/btnReturn"),
+        Wait([&] { return Page() == nullptr && Card(kOresWarCard) && answered(6); }, "battle center"),
+        PrintSent(kMap),
+        Press("UIBattleCenter/goTab/btnTab0"),
+        Wait([&] { return Card(kCrossServerCard) && answered(7); }, "cross-server ore-war card"),
+        PrintSent(kMap),
+        PressCard(kCrossServerCard, "the cross-server ore-war card"),
+        // The page comes up with its ranking button once it has drawn the cross-server war.
+        Wait(
+            [&] {
+                return Page() && answered(8) && Settled(*Page()) && Shown(Page()->GameObject().FindChild("btnRank"));
+            },
+            "cross-server ore-war page"),
+        PrintSent(kMap),
+        Lines(PrintPage),
+        Press("UIOresWarDialog/btnRank"),
         Opened("UIOresWarRankDialog"),
         Wait(
             [] {

@@ -30,7 +30,8 @@ constexpr Roads::Road kRoads[] = {
      "open the arena from the battle center's card, print its opponents, its log and its ranking, attack the first "
      "opponent and leave the battle for the hall"},
     {"arena-entry", "server/activity-entries.json", &ArenaEntryRoad::Run,
-     "open the arena through its activity id, then buy an attempt and the cool-down and enter a battle"},
+     "open the arena through its activity id, then press the first opponent's attack and buy an attempt and the "
+     "cool-down on their offers' buy buttons before the battle is asked for"},
     {"backpack", "server/backpack.json", &BackpackRoad::Run,
      "open the backpack, print its tabs, use the first item and a resource card"},
     {"bandits", "server/road-bandits.json", &BanditsRoad::Run,
@@ -108,8 +109,8 @@ constexpr Roads::Road kRoads[] = {
      "calendar, print "
      "the collect-symbol counts, and deal a year-beast round and fire one shot"},
     {"ore-war", "server/ore-war.json", &OresWarRoad::Run,
-     "open the ore war, capture a free stronghold on its panel, page right, then open the battle log and the "
-     "ranking"},
+     "open the ore war from the battle center's ore-war card, capture a free stronghold on its panel, page right, "
+     "open the battle log, then the cross-server ore war from its card and its ranking by the page's ranking button"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
     {"quests", "server/road-quests.json", &QuestsRoad::Run,

@@ -151,8 +151,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (const char* clip : music) {
         listed.push_back(std::string("Assets/ArtResources/Sounds/") + clip);
     }
-    // the ore-war road's strongholds and ranking medals, the alliance-war road's rank badges, the weapon center's
-    // cards, the backpack and bandits roads' pictures and the base-ui road's map tip, in the bundle's order
+    // the ore-war road's strongholds of both wars and ranking medals, the alliance-war road's rank badges, the weapon
+    // center's cards, the backpack and bandits roads' pictures and the base-ui road's map tip, in the bundle's order
     // (and the festival road's explosion frames, sea flags and mode toggles)
     for (const char* name : {"Activity/explosion_1",
                              "Activity/explosion_2",
@@ -163,8 +163,11 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Activity/explosion_7",
                              "Activity/explosion_8",
                              "Activity/oreswar1",
+                             "Activity/oreswar1_global",
                              "Activity/oreswar2",
+                             "Activity/oreswar2_global",
                              "Activity/oreswar3",
+                             "Activity/oreswar3_global",
                              "Alliance/union_rank_01",
                              "Alliance/union_rank_02",
                              "Alliance/union_rank_03",

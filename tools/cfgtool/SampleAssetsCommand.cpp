@@ -92,9 +92,13 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Common/btn_03", "Assets/ArtResources/Textures/Atlas/Common/btn_05",
     // the hall quest icon's two button pictures
     "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03", "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03s",
-    // the ore-war road's strongholds, and its ranking's medals and alliance flags, with the arena road's flag
+    // the ore-war road's strongholds of both wars, and its ranking's medals and alliance flags, with the arena road's
+    // flag
     "Assets/ArtResources/Textures/Atlas/Activity/oreswar1", "Assets/ArtResources/Textures/Atlas/Activity/oreswar2",
-    "Assets/ArtResources/Textures/Atlas/Activity/oreswar3", "Assets/ArtResources/Textures/Atlas/Hall/rank_1",
+    "Assets/ArtResources/Textures/Atlas/Activity/oreswar3",
+    "Assets/ArtResources/Textures/Atlas/Activity/oreswar1_global",
+    "Assets/ArtResources/Textures/Atlas/Activity/oreswar2_global",
+    "Assets/ArtResources/Textures/Atlas/Activity/oreswar3_global", "Assets/ArtResources/Textures/Atlas/Hall/rank_1",
     "Assets/ArtResources/Textures/Atlas/Hall/rank_2", "Assets/ArtResources/Textures/Atlas/Hall/rank_3",
     "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
     "Assets/ArtResources/Textures/Icons/Common/u_f5", "Assets/ArtResources/Textures/Icons/Common/u_f7",

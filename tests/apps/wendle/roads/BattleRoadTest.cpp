@@ -64,9 +64,9 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
     }
 }
 
-// The arena-entry road opens the arena through its activity id, then its battle buys an attempt and ends the
-// cool-down, each offer confirmed through its own confirm action, before the enter request goes out; the second
-// run, verbose, says the same and also prints the dispatch.
+// The arena-entry road opens the arena through its activity id, then presses the first opponent's attack button,
+// whose battle buys an attempt and ends the cool-down, each offer bought by its dialog's buy button, before the enter
+// request goes out; the second run, verbose, says the same and also prints the dispatch.
 TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeTheBattle) {
     const std::vector<std::string> transcript = {
         "road arena-entry: dispatch 20002",
@@ -74,12 +74,15 @@ TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeThe
         "road arena-entry: <- game.getBattlePlayerList code 0",
         "road arena-entry: open UIArenaDialog",
         "road arena-entry: attack 20001",
+        "road arena-entry: press UIArenaDialog/goSortRank/UIArenaPKItem(Clone)/_btnAttack",
         "road arena-entry: open UIBuySomething",
         "road arena-entry: offer 1 cost 50",
+        "road arena-entry: press UIBuySomething/btnBuy",
         R"(road arena-entry: -> game.buyArenaTimes {"battleType":20002})",
         "road arena-entry: <- game.buyArenaTimes code 0",
         "road arena-entry: open UIBuySomething",
         "road arena-entry: offer 2 cost 5",
+        "road arena-entry: press UIBuySomething/btnBuy",
         R"(road arena-entry: -> game.buyArenaTime {"battleType":20002})",
         "road arena-entry: <- game.buyArenaTime code 0",
         R"(road arena-entry: -> game.enterBattle {"campaignIntelligenceId":0,"arg":20001,"group":20002,"revengeId":"","banditCardId":0})",
@@ -178,12 +181,12 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
 
 // The battle-center road: the hall's battle-center button opens the battle center on its first unlocked tab; the
 // arenas' and the cross-server PvP card's rank requests with their replies and the lines they redraw (the place and
-// score of that reply), the alliance tab of a member of a level-14 alliance with the ore-war card's mine-map request,
-// its reply and the mines it shows held, and the chapters card with the first chapter not complete, the first tab
-// again, and the arena card's jump opening the arena dialog; then back from the arena, the chapters card on the
-// second tab opens their level dialog on the player's level, a later level shows its rewards only, the chapter button
-// opens the chapter list on the same chapter, whose battle button opens its levels again, and the level's battle asks
-// for its stage group; the same twice.
+// score of that reply), the cross-server ore-war card in its war's result period (no mine-map request), the alliance
+// tab of a member of a level-14 alliance with the ore-war card's mine-map request, its reply and the mines it shows
+// held, and the chapters card with the first chapter not complete, the first tab again, and the arena card's jump
+// opening the arena dialog; then back from the arena, the chapters card on the second tab opens their level dialog on
+// the player's level, a later level shows its rewards only, the chapter button opens the chapter list on the same
+// chapter, whose battle button opens its levels again, and the level's battle asks for its stage group; the same twice.
 TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
     const std::vector<std::string> transcript = {
         "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
@@ -196,10 +199,11 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        "road battle-center: tab 10103: 3 cards",
+        "road battle-center: tab 10103: 4 cards",
         "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
         "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        "road battle-center: card 10016: Cross-server Ore War | - | - | Results are being settled",
         "road battle-center: press UIBattleCenter/goTab/btnTab1",
         R"(road battle-center: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
         R"(road battle-center: <- union.MineMapData {"code":0,"expire_time":0,"data":{"data":{},"count":1,"type":1,"self_occupied":[3]}})",
@@ -216,10 +220,11 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        "road battle-center: tab 10103: 3 cards",
+        "road battle-center: tab 10103: 4 cards",
         "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
         "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        "road battle-center: card 10016: Cross-server Ore War | - | - | Results are being settled",
         "road battle-center: tap card 10012",
         "road battle-center: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
         "road battle-center: open UIArenaDialog",
@@ -294,12 +299,24 @@ TEST(WendleProgramTest, TheMiniGameRoadPlaysTheChooseMapToTheBossAndLeaves) {
     }
 }
 
-// The ore-war road opens the normal ore war from its activity entry and prints the page, taps the first free
-// stronghold and prints its panel, captures it (the request, the reload and the redrawn page with the stronghold as
-// the player's own), pages right (the reload of page 2), then opens the battle log (its request and its rows newest
-// first) and the ranking (the own points and the alliances). The same lines on a second run.
+// The ore-war road: the hall's battle-center button opens the arenas tab, whose cross-server ore-war card asks for
+// its war's first page; the alliance tab's ore-war card asks for the own server's war's first page and, pressed, opens
+// that war's page, which it prints; it taps the first free stronghold and prints its panel, captures it (the request,
+// the reload and the redrawn page with the stronghold as the player's own), pages right (the reload of page 2) and
+// opens the battle log (its request and its rows newest first); back in the battle center (the alliance tab's card
+// asks again), the cross-server card opens the cross-server war's page on the same page number, with its servers'
+// alliances, whose ranking button opens the ranking (the own points and the alliances). The same lines on a second
+// run.
 TEST(WendleProgramTest, TheOreWarRoadCapturesAStrongholdPagesOnAndShowsTheLogAndTheRanking) {
     const std::vector<std::string> transcript = {
+        "road ore-war: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road ore-war: open UIBattleCenter",
+        R"(road ore-war: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20010})",
+        "road ore-war: card 10016: Cross-server Ore War | No mine held",
+        "road ore-war: press UIBattleCenter/goTab/btnTab1",
+        R"(road ore-war: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
+        "road ore-war: card 10014: Ore War | No mine held",
+        "road ore-war: press UIBattleCenter/goList/Viewport/Content/10014/btnJump",
         R"(road ore-war: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
         R"(road ore-war: page 1: Ore War / Low mines, page 1, owner Red Fox, Our share 40%)",
         R"(road ore-war:   town 0: level 1, free)",
@@ -347,6 +364,24 @@ TEST(WendleProgramTest, TheOreWarRoadCapturesAStrongholdPagesOnAndShowsTheLogAnd
         R"(road ore-war: log: Kite of Blue Jay took our Copper mine, replay)",
         R"(road ore-war: log: We held against Rook of Red Fox)",
         "road ore-war: press UIOresWarLogDialog/btnClose",
+        "road ore-war: press UIOresWarDialog/btnReturn",
+        R"(road ore-war: -> union.MineMapData {"area_ids":[2],"union_id":0,"union_name":null,"group":20004})",
+        "road ore-war: press UIBattleCenter/goTab/btnTab0",
+        R"(road ore-war: -> union.MineMapData {"area_ids":[2],"union_id":0,"union_name":null,"group":20010})",
+        "road ore-war: press UIBattleCenter/goList/Viewport/Content/10016/btnJump",
+        R"(road ore-war: -> union.MineMapData {"area_ids":[2],"union_id":0,"union_name":null,"group":20010})",
+        "road ore-war: page 2: Cross-server Ore War / Mines, page 2, owner Storm Crows, Our share 20%",
+        "road ore-war:   town 0: level 1, Gale of [s12]Storm Crows at level 30",
+        R"(road ore-war:   town 1: level 2, free)",
+        R"(road ore-war:   town 2: level 3, free)",
+        R"(road ore-war:   town 3: level 1, free)",
+        "road ore-war:   town 4: level 2, Home of [s3]Iron Wolves at level 20, own",
+        R"(road ore-war:   town 5: level 3, free)",
+        R"(road ore-war:   town 6: level 1, free)",
+        R"(road ore-war:   town 7: level 2, free)",
+        R"(road ore-war:   town 8: level 3, free)",
+        R"(road ore-war:   town 9: level 1, free)",
+        "road ore-war: press UIOresWarDialog/btnRank",
         "road ore-war: open UIOresWarRankDialog",
         R"(road ore-war: ranking: 50 rows, Our points: 42)",
         R"(road ore-war: rank 1: Iron Wolves, server 12, 900 points)",
