@@ -1,7 +1,6 @@
 // The arena road: the battle center's arena card, the arena's challenges, top three, own rank and opponents, its log
 // and ranking, and the attack on the first opponent with the battle it gives, pressed through the presser on
 // real-time frames wherever the synthesised layout lets a press reach.
-#include <any>
 #include <map>
 #include <optional>
 #include <string>
@@ -161,17 +160,23 @@ int ArenaRoad::Run(eng::Engine& engine) {
     RoadSteps steps(engine, kStepSeconds, "arena");
     std::optional<ScopedRecordingDialogs> dialogs;
     size_t centerRanks = 0;
-    // Each offer the attack makes is confirmed as its buy button would, until the battle is asked for.
+    // Each offer the attack makes is bought by its dialog's buy button once the dialog shows that offer, until the
+    // battle is asked for.
     const RoadStep offers = [&](RoadSteps& s) {
         for (size_t offer = 0; s.Sent(kEnter) == 0 && offer < 2; ++offer) {
-            if (!s.Wait([&] { return (*dialogs)->offers.size() > offer || s.Sent(kEnter) > 0; }, "offer or battle")) {
+            const auto showing = [&] {
+                const UIBuySomething* buy = RoadSteps::Dialog<UIBuySomething>();
+                return buy && (*dialogs)->offers.size() > offer &&
+                       RoadSteps::TextOf(buy->txtCost) == std::to_string((*dialogs)->offers[offer]->cost);
+            };
+            if (!s.Wait([&] { return showing() || s.Sent(kEnter) > 0; }, "offer or battle")) {
                 return false;
             }
-            if ((*dialogs)->offers.size() > offer) {
-                const BuySomethingData& data = *(*dialogs)->offers[offer];
-                s.Say("offer " + std::to_string(offer + 1) + ": cost " + std::to_string(data.cost));
-                if (data.callback) {
-                    data.callback(std::any());
+            if (s.Sent(kEnter) == 0) {
+                s.Say("offer " + std::to_string(offer + 1) + ": cost " +
+                      std::to_string((*dialogs)->offers[offer]->cost));
+                if (!s.Press("UIBuySomething/btnBuy")) {
+                    return false;
                 }
             }
         }

@@ -53,6 +53,7 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
         "road arena: attack 40001: Foe1",
         "road arena: press UIArenaDialog/goSortRank/#0/_btnAttack",
         "road arena: offer 1: cost 15",
+        "road arena: press UIBuySomething/btnBuy",
         R"(road arena: -> game.buyArenaTime {"battleType":20002})",
         R"(road arena: -> game.enterBattle {"campaignIntelligenceId":0,"arg":40001,"group":20002,"revengeId":"","banditCardId":0})",
         "road arena: battle: mode 20002 against 40001",
