@@ -161,6 +161,14 @@ function(wendle_tests folder)
   _wendle_test_batches(units ${tname} "${srcs}" "${alone}")
   add_executable(${tname} ${units} ${srcs})
   target_link_libraries(${tname} PRIVATE ${ARG_DEPS} wendle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # The test programs' own files compile at -O1 with line tables only: a test file spends its compile on the
+  # templates its includes bring, and -O2 with full debug information made that almost twice as long (a batch of
+  # eight files: 35 s against 19 s). What they test is compiled as the program is, in the libraries, and a
+  # failure's backtrace still names its files and lines. The sanitizer build and the determinism builds keep
+  # their own levels.
+  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$" AND NOT WENDLE_SANITIZE)
+    target_compile_options(${tname} PRIVATE -O1 -g1)
+  endif()
   set_target_properties(${tname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Each test is labelled with its program, so one program's tests run alone (ctest -L '^test_apps$'): the
   # sanitizer build makes, runs and removes one program at a time. Listing the tests starts the program, which
