@@ -25,7 +25,6 @@
 #include "guide/FunctionMgr.h"
 #include "hall/HallDialogs.h"
 #include "hall/UIMultiStoreDialog.h"
-#include "hall/UIMultiStoreItem.h"
 #include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -43,6 +42,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/PopupFixture.h"
 #include "ui/framework/UIContex.h"
+#include "ui/shared/UIMultiStoreItem.h"
 
 namespace wendle::test {
 namespace {
