@@ -1,6 +1,6 @@
 // The multi-tab exchange store: its widgets, the store features as tabs, the pages of goods cards, the countdowns,
 // the counters and the paid refresh.
-#include "hall/UIMultiStoreDialog.h"
+#include "base/dialogs/UIMultiStoreDialog.h"
 
 #include <algorithm>
 #include <any>
