@@ -6,6 +6,7 @@
 
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/dialogs/UIMainFunButtonItem.h"
 #include "base/soldiers/SlgUnitData.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -15,7 +16,6 @@
 #include "events/catalog/HomeBaseMapEvents.gen.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIMainFunButtonInfo.h"
-#include "hall/UIMainFunButtonItem.h"
 #include "net/records/BaseRecords.gen.h"
 #include "RealTimeFrames.h"
 #include "Roads.h"

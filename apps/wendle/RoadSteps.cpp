@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/dialogs/UIMainFunButtonItem.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
@@ -32,7 +33,6 @@
 #include "engine/ui/UiPresser.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIMainFunButtonInfo.h"
-#include "hall/UIMainFunButtonItem.h"
 #include "RealTimeFrames.h"
 #include "RoadLines.h"
 #include "ui/framework/CGameUI.h"

@@ -8,7 +8,6 @@
 #include "hall/UIGunFortress.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainMarquee.h"
-#include "hall/UIMultiStoreDialog.h"
 #include "hall/UIPopupLevelUp.h"
 #include "hall/UITrophyEffect.h"
 #include "hall/weapons/UIWeaponCenter.h"
@@ -25,8 +24,6 @@ void RegisterHallDialogs() {
     UIPopupLevelUp::RegisterClass();
     UIHallAchievement::RegisterClass();
     UIHallMainMarquee::RegisterClass();
-    // The multi-tab exchange store, opened by name from the store features' jumps.
-    UIMultiStoreDialog::RegisterClass();
     // The weapon centre and its pages.
     UIWeaponCenter::RegisterClass();
     UIWeaponCenterDH::RegisterClass();
@@ -37,7 +34,7 @@ void RegisterHallDialogs() {
     UIBuildingRepairing::RegisterClass();
     UIGunFortress::RegisterClass();
     UITrophyEffect::RegisterClass();
-    // The base, backpack, account, VIP and chat dialogs the hall opens live below it.
+    // The base, backpack, account, VIP, chat and exchange store dialogs the hall opens live below it.
     RegisterBaseDialogs();
 }
 

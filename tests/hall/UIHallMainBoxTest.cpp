@@ -35,7 +35,7 @@
 namespace wendle::test {
 namespace {
 
-constexpr int64_t kNow = 1767600000;
+constexpr int64_t kBoxNow = 1767600000;
 
 /// A box that counts the clicks reaching it through the base's binding.
 class CountingBox final : public UIHallMainBox {
@@ -47,7 +47,7 @@ public:
 class UIHallMainBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Utility::SetServerTime(kNow);
+        Utility::SetServerTime(kBoxNow);
         dialogs = FakeDialogs::Install();
         // Function 10072 without conditions: unlocked whenever a war exists.
         auto table = eng::json::ParseRecord<JCFunction>(
@@ -88,7 +88,7 @@ protected:
     static void War(EAllianceWarState stage, int32_t left = 90) {
         auto war = std::make_shared<CJsonAllianceWarBase>();
         war->stage = static_cast<int32_t>(stage);
-        war->stageEndTime = static_cast<int32_t>(kNow) + left;
+        war->stageEndTime = static_cast<int32_t>(kBoxNow) + left;
         AllianceWarMgr::Instance()->UpdateBaseData(war);
     }
     size_t PopUps() const { return dialogs->Of("open").size(); }

@@ -16,6 +16,7 @@
 #include "base/dialogs/UIMainPropMoveAnimation.h"
 #include "base/dialogs/UIMineFactory.h"
 #include "base/dialogs/UIMultiCreateDialog.h"
+#include "base/dialogs/UIMultiStoreDialog.h"
 #include "base/dialogs/UIProduceFactory.h"
 #include "base/dialogs/UIProduceFactoryNew.h"
 #include "base/dialogs/UIPromote.h"
@@ -74,6 +75,8 @@ void RegisterBaseDialogs() {
     UIQueueBusyDialog::RegisterClass();
     // The items flying to the hall's counters.
     UIMainPropMoveAnimation::RegisterClass();
+    // The multi-tab exchange store, opened by name from the store features' jumps.
+    UIMultiStoreDialog::RegisterClass();
 }
 
 }  // namespace wendle

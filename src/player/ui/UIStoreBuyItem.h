@@ -6,8 +6,8 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
-#include "hall/CardFlip.h"
 #include "storesui/EStoreItemType.gen.h"
+#include "ui/shared/CardFlip.h"
 
 namespace eng {
 class Button;

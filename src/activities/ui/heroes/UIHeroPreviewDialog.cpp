@@ -13,7 +13,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hall/CardFlip.h"
 #include "heroes/HeroMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
@@ -21,6 +20,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/WidgetBinding.h"
+#include "ui/shared/CardFlip.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {

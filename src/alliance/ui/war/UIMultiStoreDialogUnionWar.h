@@ -1,7 +1,7 @@
 // The alliance war's multi-tab store: the exchange store on a layer and layout of its own.
 #pragma once
 
-#include "hall/UIMultiStoreDialog.h"
+#include "base/dialogs/UIMultiStoreDialog.h"
 
 namespace wendle {
 

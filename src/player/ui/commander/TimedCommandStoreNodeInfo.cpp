@@ -13,8 +13,8 @@
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
-#include "hall/UIMultiStoreItem.h"
 #include "player/StoreMgr.h"
+#include "ui/shared/UIMultiStoreItem.h"
 
 namespace wendle {
 namespace {

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/dialogs/CheckProtection.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/world/BattleTypes.h"
 #include "config/items/JCItemData.gen.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "hall/CheckProtection.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"

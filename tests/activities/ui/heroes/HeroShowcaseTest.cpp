@@ -24,8 +24,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hall/CardFlip.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/shared/CardFlip.h"
 
 namespace wendle::test {
 namespace {

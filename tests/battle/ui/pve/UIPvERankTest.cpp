@@ -13,9 +13,9 @@
 #include "battle/ui/pve/UIPvEChapter.h"
 #include "battle/ui/pve/UIPvERank.h"
 #include "events/catalog/CEvent.h"
-#include "hall/UIHallMainQuestIcon.h"
 #include "player/RedDotMgr.h"
 #include "support/EventTap.h"
+#include "ui/shared/UIHallMainQuestIcon.h"
 #include "ui/shared/UIPropItem.h"
 
 namespace wendle::test::pve_screens {

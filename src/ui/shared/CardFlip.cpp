@@ -1,5 +1,5 @@
 // The turn-over of a store card.
-#include "hall/CardFlip.h"
+#include "ui/shared/CardFlip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // One goods card of the multi-tab exchange store: its layout fields, its content, its turn and its buy.
-#include "hall/UIMultiStoreItem.h"
+#include "ui/shared/UIMultiStoreItem.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
-#include "hall/CardFlip.h"
+#include "ui/shared/CardFlip.h"
 
 namespace eng {
 class Button;

@@ -1,5 +1,5 @@
 // The hall's quest corner: the recompute from the quest model, the two buttons, the claim and its reward tip.
-#include "hall/UIHallMainQuestIcon.h"
+#include "ui/shared/UIHallMainQuestIcon.h"
 
 #include <memory>
 #include <string>

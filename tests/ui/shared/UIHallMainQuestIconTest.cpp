@@ -20,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "hall/UIHallMainQuestIcon.h"
 #include "net/CSTcpMsg.h"
 #include "net/GameConnector.h"
 #include "net/messages/SocialMessages.gen.h"
@@ -38,6 +37,7 @@
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UIHallMainQuestIcon.h"
 
 namespace wendle::test {
 namespace {

@@ -1,5 +1,5 @@
 // The hall's chat strip: refresh, the cached message lines, the swipes, the tap and the badge.
-#include "hall/UIHallMainLastChat.h"
+#include "base/dialogs/chat/UIHallMainLastChat.h"
 
 #include <limits>
 #include <string>

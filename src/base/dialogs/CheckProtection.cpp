@@ -1,5 +1,5 @@
 // The protection question before an attack: the time left from the player's base, and the one-button dialog.
-#include "hall/CheckProtection.h"
+#include "base/dialogs/CheckProtection.h"
 
 #include <algorithm>
 #include <utility>

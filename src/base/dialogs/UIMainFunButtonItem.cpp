@@ -1,5 +1,5 @@
 // One button of the action bar: the function table (names and label keys), the redraw rules and the draw.
-#include "hall/UIMainFunButtonItem.h"
+#include "base/dialogs/UIMainFunButtonItem.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 // The multi-tab exchange store: its widgets, the store features as tabs, the pages of goods cards, the countdowns,
 // the counters and the paid refresh.
-#include "hall/UIMultiStoreDialog.h"
+#include "base/dialogs/UIMultiStoreDialog.h"
 
 #include <algorithm>
 #include <any>
@@ -27,7 +27,6 @@
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
 #include "guide/FunctionMgr.h"
-#include "hall/UIMultiStoreItem.h"
 #include "heroes/HeroBattleMgr.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -40,6 +39,7 @@
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
+#include "ui/shared/UIMultiStoreItem.h"
 #include "ui/shared/UIResItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"

@@ -11,6 +11,8 @@
 #include "app/ports/BagMgrPort.h"
 #include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
+#include "base/dialogs/BaseDialogs.h"
+#include "base/dialogs/UIMultiStoreDialog.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCFunction.gen.h"
@@ -23,9 +25,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "guide/FunctionMgr.h"
-#include "hall/HallDialogs.h"
-#include "hall/UIMultiStoreDialog.h"
-#include "hall/UIMultiStoreItem.h"
 #include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -43,6 +42,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/PopupFixture.h"
 #include "ui/framework/UIContex.h"
+#include "ui/shared/UIMultiStoreItem.h"
 
 namespace wendle::test {
 namespace {
@@ -87,7 +87,7 @@ std::string Join(const std::vector<std::string>& rows) {
 class UIMultiStoreDialogTest : public PopupTest {
 protected:
     UIMultiStoreDialogTest() {
-        RegisterHallDialogs();
+        RegisterBaseDialogs();
         texts.texts = {{"store_text_6", "{0}/{1}"},    {"store_text_8", "refresh for {0}, {1} left"},
                        {"store_text_12", "needs {0}"}, {"store_text_13", "rank {0} first"},
                        {"newvip_level3", "Rank3"},     {"resource_type60", "Credits"}};

@@ -7,8 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "hall/CardFlip.h"
 #include "support/EngineHarness.h"
+#include "ui/shared/CardFlip.h"
 
 namespace wendle::test {
 namespace {
