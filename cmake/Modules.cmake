@@ -131,6 +131,17 @@ endfunction()
 # wendle_tests(FOLDER [EXCLUDE SUB...] [DEPS ...]): one GoogleTest binary of tests/FOLDER, each test its own ctest case;
 # the subfolders EXCLUDE names are the tests of a library of their own, with a binary of their own. The test files
 # compile in batches of WENDLE_TEST_BATCH (see _wendle_test_batches).
+# wendle_test_code(TARGET): the target is test code (a test program, its support, a fuzz replay), whose own
+# files compile at -O1 with line tables only. A test file spends its compile on the templates its includes bring,
+# and -O2 with full debug information made that almost twice as long (a batch of eight files: 35 s against 19 s).
+# What they test is compiled as the program is, in the libraries, and a failure's backtrace still names its files
+# and lines. The sanitizer build and the determinism builds keep their own levels.
+function(wendle_test_code target)
+  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$" AND NOT WENDLE_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1 -g1)
+  endif()
+endfunction()
+
 function(wendle_tests folder)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -161,14 +172,7 @@ function(wendle_tests folder)
   _wendle_test_batches(units ${tname} "${srcs}" "${alone}")
   add_executable(${tname} ${units} ${srcs})
   target_link_libraries(${tname} PRIVATE ${ARG_DEPS} wendle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  # The test programs' own files compile at -O1 with line tables only: a test file spends its compile on the
-  # templates its includes bring, and -O2 with full debug information made that almost twice as long (a batch of
-  # eight files: 35 s against 19 s). What they test is compiled as the program is, in the libraries, and a
-  # failure's backtrace still names its files and lines. The sanitizer build and the determinism builds keep
-  # their own levels.
-  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$" AND NOT WENDLE_SANITIZE)
-    target_compile_options(${tname} PRIVATE -O1 -g1)
-  endif()
+  wendle_test_code(${tname})
   set_target_properties(${tname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Each test is labelled with its program, so one program's tests run alone (ctest -L '^test_apps$'): the
   # sanitizer build makes, runs and removes one program at a time. Listing the tests starts the program, which
