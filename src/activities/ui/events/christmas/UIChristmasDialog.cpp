@@ -68,10 +68,23 @@ void UIChristmasDialog::RegisterClass() {
                     {"CellSpace", V::Number(10)}};
     eng::WidgetRow row{"UIXmasStore/_storeItem", K::Registered, "UIXmasStoreItem"};
     row.inactive = true;
+    // The daily tasks likewise: a page saved shown, its tasks a list of whole rows from a hidden row.
+    eng::WidgetRow daily{"UIXmasTask", K::Registered, "UIXmasTask"};
+    daily.values = {{"_svfScrollView", V::String("UIXmasTask/_svfScrollView")},
+                    {"_taskItem", V::String("UIXmasTask/_taskItem")}};
+    eng::WidgetRow tasks{"UIXmasTask/_svfScrollView", K::Registered, "ScrollViewFiller"};
+    tasks.values = {{"ScrollView", V::String("UIXmasTask/_svfScrollView/svView")},
+                    {"CellSize", V::Number(130)},
+                    {"CellSpace", V::Number(10)}};
+    eng::WidgetRow task{"UIXmasTask/_taskItem", K::Registered, "UIXmasTaskItem"};
+    task.inactive = true;
     // The other pages of this build are saved inactive and shown by their tabs.
     std::vector<eng::WidgetRow> widgets = {
         {"UIXmasDraw", K::Registered, "UIXmasDraw", {}, 0, {}, true},
-        {"UIXmasTask", K::Registered, "UIXmasTask", {}, 0, {}, true},
+        daily,
+        tasks,
+        {"UIXmasTask/_svfScrollView/svView", K::Svf, {}},
+        task,
         {"UIXmasFight", K::Registered, "UIXmasFight", {}, 0, {}, true},
         {"UIXmasOther", K::Registered, "UIXmasOther", {}, 0, {}, true},
         store,
