@@ -229,9 +229,11 @@ TEST_F(ChristmasTest, TheTaskPagesShowTwoRewardSlotsAndTheRoundCounter) {
     EXPECT_FALSE(one->_imgR2->GameObject().ActiveSelf());
     EXPECT_EQ(one->_txtTask->text(), "T:continue_purchase_get");
 
-    // The rows' buttons pressed as a player would: the running task's asks nothing of the server, the done task's
-    // claims that task.
+    // The rows' buttons pressed as a player would: the running task's, with nowhere to go, only says so; the done
+    // task's claims that task.
     ASSERT_TRUE(PressIn(three->_btnTask->GameObject(), ""));
+    EXPECT_EQ(Tip(), "T:newbie_goal_go_1");
+    EXPECT_EQ(net.Sent("game.receiveQuestReward"), 0u);
     ASSERT_TRUE(PressIn(one->_btnTask->GameObject(), ""));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") >= 1; }));
     EXPECT_EQ(net.Sent("game.receiveQuestReward"), 1u);
@@ -242,6 +244,12 @@ TEST_F(ChristmasTest, TheTaskPagesShowTwoRewardSlotsAndTheRoundCounter) {
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->GameObject().ActiveSelf());
     EXPECT_EQ(other->_txtCount->text(), "4");
+    // Its running task's button takes a press too.
+    auto otherRows = Rows<UIXmasTaskItem>(*other->_svfScrollView);
+    ASSERT_EQ(otherRows.size(), 1u);
+    UIPopupTips::Show("before");
+    ASSERT_TRUE(PressIn(otherRows[0]->_btnTask->GameObject(), ""));
+    EXPECT_EQ(Tip(), "T:newbie_goal_go_1");
     SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->time_vars.Remove("qg_20021");
     other->UpdateUI();
     EXPECT_EQ(other->_txtCount->text(), "1");
