@@ -3,7 +3,9 @@
 // framework with texts that name their keys.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,10 +20,12 @@
 #include "config/tables/JCFunction.gen.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiPresser.h"
 #include "guide/FunctionMgr.h"
 #include "support/EchoTexts.h"
 #include "support/UiDriver.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/UIAttach.h"
@@ -133,6 +137,27 @@ protected:
             return false;
         }
         return ui.Click(row, button);
+    }
+    /// The shown row of `list` that `wanted` picks, the list dragged as a player would (on towards its end, then
+    /// back) until one shows; null (with a test failure) when none does.
+    template <class Row>
+    Row* ShownRow(ScrollViewFiller& list, const std::function<bool(Row&)>& wanted) {
+        eng::ScrollRect* view = list.ScrollView.get();
+        const int way = 2 * std::max(1, list.ItemsParams().Count());
+        for (int drag = 0; drag < 3 * way; ++drag) {
+            for (const ScrollFillView& v : list.ActiveItems) {
+                Row* row = v.As<Row>();
+                if (row && v.GameObject() && v.GameObject()->ActiveSelf() && wanted(*row)) {
+                    return row;
+                }
+            }
+            if (!view || !ui.Drag(view->GameObject().Path(), {0, drag < way ? 80.0f : -80.0f})) {
+                break;
+            }
+            h.RunFrames(2, kDt);
+        }
+        ADD_FAILURE() << "no shown row of the list is the one wanted";
+        return nullptr;
     }
     bool Until(const std::function<bool()>& pred, int frames = 320) { return h.RunUntil(pred, frames, kDt); }
 

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/LayoutValue.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -75,6 +76,24 @@ void UISlgHunting::RegisterClass() {
     item.inactive = true;
     eng::WidgetRow monster{"goHuntingMonster", K::Registered, "UISlgHuntingMonster"};
     monster.inactive = true;
+    // The shop tab's goods are a list of whole rows: the store page's filler fills a scroll view with a list's room,
+    // one row after another, from a hidden row; the page's tabs and titles take cells of their own.
+    using V = eng::LayoutValue;
+    const std::string page = "UICommonStore";
+    eng::WidgetRow store{page, K::Registered, "UICommonStore"};
+    store.values = {{"_svfScrollView", V::String(page + "/_svfScrollView")},
+                    {"_storeItem", V::String(page + "/_storeItem")},
+                    {"_btnStore1", V::String(page + "/_btnStore1")},
+                    {"_txtStore1", V::String(page + "/_txtStore1")},
+                    {"_btnStore2", V::String(page + "/_btnStore2")},
+                    {"_txtStore2", V::String(page + "/_txtStore2")},
+                    {"_txtTip", V::String(page + "/_txtTip")}};
+    eng::WidgetRow goods{page + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
+    goods.values = {{"ScrollView", V::String(page + "/_svfScrollView/svView")},
+                    {"CellSize", V::Number(130)},
+                    {"CellSpace", V::Number(10)}};
+    eng::WidgetRow goodsRow{page + "/_storeItem", K::Registered, "UICommonStoreItem"};
+    goodsRow.inactive = true;
     DialogRegistry::Register<UISlgHunting, CGameUI>(kResKey, true,
                                                     {{"btnClose", K::Btn, {}},
                                                      {"txtTimer", K::Txt, {}},
@@ -110,7 +129,15 @@ void UISlgHunting::RegisterClass() {
                                                      {"svfScrollView", K::Registered, "ScrollViewFiller"},
                                                      item,
                                                      {"txtRankTip", K::Txt, {}},
-                                                     {"UICommonStore", K::Registered, "UICommonStore"}});
+                                                     std::move(store),
+                                                     {page + "/_btnStore1", K::Btn, {}},
+                                                     {page + "/_txtStore1", K::Txt, {}},
+                                                     {page + "/_btnStore2", K::Btn, {}},
+                                                     {page + "/_txtStore2", K::Txt, {}},
+                                                     {page + "/_txtTip", K::Txt, {}},
+                                                     std::move(goods),
+                                                     {page + "/_svfScrollView/svView", K::Svf, {}},
+                                                     std::move(goodsRow)});
 }
 
 void UISlgHunting::Awake() {

@@ -1,25 +1,22 @@
 // Shared set-up of the hunting screens' tests: the player of "hunting.json" logged in with the hunting event open,
-// its item, constants and monster rows entered, the ranking manager following the replies, and a recording store
-// page in the store widgets' place.
+// its item, constants and monster rows entered, the ranking manager following the replies, and the event store page
+// the program hosts on the shop tab.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "activities/ActivityMgr.h"
-#include "app/ports/CommonStorePort.h"
+#include "activities/ui/events/common/UICommonStore.h"
 #include "app/ports/RankMgrPort.h"
 #include "config/items/JCProp.gen.h"
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/SlgPlaceTables.gen.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/UiTypeTable.h"
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
@@ -28,6 +25,7 @@
 #include "player/RankMgr.h"
 #include "player/RankRewardMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/StoreMgr.h"
 #include "player/TaskMgr.h"
 #include "support/LocalServerLogin.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -37,16 +35,8 @@
 
 namespace wendle::test {
 
-/// Stands in for the store page: records every configuration handed to it.
-class RecordingStorePage final : public eng::Component, public CommonStorePage {
-public:
-    void SetConfig(const JCActivityData* config1, const JCActivityData* config2) override {
-        configs.emplace_back(config1 ? config1->id : 0, config2 ? config2->id : 0);
-    }
-    std::vector<std::pair<int64_t, int64_t>> configs;  ///< the ids of both configs, per call (0: none)
-};
-
-/// Logged in on "hunting.json": 3 hunting items, 1 of 3 free searches used, the event running for another hour.
+/// Logged in on "hunting.json": 3 hunting items, 1 of 3 free searches used, the event running for another hour,
+/// its shops holding goods.
 class HuntingTest : public WarRoomUiTest {
 protected:
     static constexpr int64_t kNow = 1800000000;  ///< the scenario's "serverTime"
@@ -54,11 +44,8 @@ protected:
     static constexpr int32_t kOnce = 2;  ///< items of a single search
     static constexpr int32_t kPlus = 5;  ///< items of a plus search
 
-    HuntingTest() {
-        if (!eng::UiTypeTable::Instance().Find("UICommonStore")) {
-            eng::UiTypeTable::Instance().Register<RecordingStorePage>("UICommonStore");
-        }
-    }
+    // The shop tab hosts the event screens' store page, as the program does.
+    HuntingTest() { UICommonStore::RegisterClass(); }
 
     void SetUp() override {
         RankMgr::InstallPort();
@@ -91,6 +78,18 @@ protected:
                                R"({"groupId":21004,"rank":[4,10],"rewards":[{"type":1,"id":1,"number":10},)"
                                R"({"type":1,"id":2,"number":3}]}]}})");
         RankRewardMgr::Instance()->SetTableSource({});
+        // Five goods of the first shop and one of the second, each paid in credits.
+        auto shop = std::make_shared<JCShop>();
+        for (int32_t id : {210081, 210082, 210083, 210084, 210085, 210071}) {
+            JCShopData row;
+            row.id = id;
+            row.group = id / 10;
+            row.cost.type = 61;
+            row.cost.number = 10;
+            row.discount_price = 10;
+            shop->shop.InsertOrAssign(id, row);
+        }
+        StoreMgr::Instance()->SetTableSource([shop] { return StoreMgr::Tables{shop, nullptr}; });
         net.Plug<PropMgr>();
         ASSERT_TRUE(net.Start(Scenario()));
         ASSERT_TRUE(net.LogIn());

@@ -1,12 +1,17 @@
 // The hunting dialog against the local server: opening with and without the event, the level pick, the requests it
 // makes, the free, single and plus searches with their checks, the counters, the own monster cells, the jump, the
-// event's end and the shop tab.
+// event's end, and the shop tab with its goods' pay buttons.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "activities/ui/events/common/UICommonStore.h"
+#include "activities/ui/events/common/UICommonStoreItem.h"
+#include "app/ports/BagMgrPort.h"
+#include "app/ports/DialogsPort.h"
+#include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +20,9 @@
 #include "net/records/WorldMapRecords.gen.h"
 #include "player/RedDotMgr.h"
 #include "support/EngineHarness.h"
+#include "support/ports/FakeBagMgr.h"
+#include "support/ports/FakeDialogs.h"
+#include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
@@ -238,22 +246,60 @@ TEST_F(UISlgHuntingTest, TheShopTabHandsTheStoreBothShopsAndTheItemPlusOpensIt) 
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(Sprite(ImageAt("btnTabMain/imgTab")), "ui_slg_xz_bg_01");
     EXPECT_FALSE(Shown(At("UICommonStore")));
-    ASSERT_TRUE(Press("btnTabShop"));
+    ASSERT_TRUE(ui.Click("UISlgHunting/btnTabShop"));
     EXPECT_EQ(Sprite(ImageAt("btnTabMain/imgTab")), "ui_slg_xz_bg_02");
     EXPECT_EQ(Sprite(ImageAt("btnTabShop/imgTab")), "ui_slg_xz_bg_01");
     EXPECT_EQ(SpriteRoot(ImageAt("btnTabShop/imgTab")), UISlgHunting::kTabRoot);
     EXPECT_FALSE(Shown(At("goMainNode")));
     EXPECT_TRUE(Shown(At("UICommonStore")));
-    auto* store = dynamic_cast<RecordingStorePage*>(dlg->Store());
+    auto* store = dynamic_cast<UICommonStore*>(dlg->Store());
     ASSERT_NE(store, nullptr);
-    ASSERT_EQ(store->configs.size(), 1U);
-    EXPECT_EQ(store->configs[0], (std::pair<int64_t, int64_t>{41011, 41012}));
+    // Both shops reached the page in order: their titles, and the first shop's goods listed.
+    EXPECT_EQ(TextOf(store->_txtStore1.get()), "T:hunting_shop_1");
+    EXPECT_EQ(TextOf(store->_txtStore2.get()), "T:hunting_shop_2");
+    ASSERT_NE(store->List(), nullptr);
+    EXPECT_EQ(store->List()->ItemsParams().Count(), 5);
 
-    ASSERT_TRUE(Press("btnTabMain"));
+    ASSERT_TRUE(ui.Click("UISlgHunting/btnTabMain"));
     EXPECT_TRUE(Shown(At("goMainNode")));
+    EXPECT_FALSE(Shown(At("UICommonStore")));
     At("goResItem")->GetComponent<UIResItem>()->OnClickPlus();
     EXPECT_TRUE(Shown(At("UICommonStore")));
-    EXPECT_EQ(store->configs.size(), 2U);
+    EXPECT_FALSE(Shown(At("goMainNode")));
+    EXPECT_EQ(TextOf(store->_txtStore1.get()), "T:hunting_shop_1");
+}
+
+// The shop tab's goods are a list of whole rows: the third goods' pay button, pressed as a player would (the list
+// dragged first when the row lies below its viewport), asks to confirm and then buys that goods and no other.
+TEST_F(UISlgHuntingTest, TheShopsThirdRowsPayButtonBuysThatRowsGoods) {
+    std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
+    bag->owned[EType::TYPE_CREDIT] = 5000;
+    std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
+    struct PortReset {
+        ~PortReset() {
+            DialogsPort::Install(nullptr);
+            BagMgrPort::Install(nullptr);
+        }
+    } reset;
+    UISlgHunting* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(ui.Click("UISlgHunting/btnTabShop"));
+    auto* store = dynamic_cast<UICommonStore*>(dlg->Store());
+    ASSERT_NE(store, nullptr);
+    ScrollViewFiller* list = store->List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->ItemsParams().Count(), 5);
+    const JCShopData* third = list->ItemsParams().At(2).Get<JCShopData>();
+    ASSERT_NE(third, nullptr);
+    const int32_t goods = third->id;
+    ASSERT_TRUE(PressListRow<UICommonStoreItem>(
+        h, ui, list, [goods](UICommonStoreItem& r) { return r.Config() && r.Config()->id == goods; },
+        [](UICommonStoreItem& r) { return r.PayButton(); }));
+    ASSERT_EQ(dialogs->Of("open1").size(), 1u) << "the purchase asks first";
+    EXPECT_EQ(net.Sent("game.shopPurchase"), 0u);
+    ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.shopPurchase") == 1; }));
+    EXPECT_EQ(net.Body("game.shopPurchase"), R"({"goodsId":)" + std::to_string(goods) + R"(,"num":1})");
 }
 
 TEST_F(UISlgHuntingTest, TheBadgesAreBoundAndCountedAndTheButtonsOpenTheQuestsRankingAndNotice) {

@@ -55,9 +55,9 @@ class UISystemGlobalGiftTest : public WorldMapUiTest {
 protected:
     UISystemGlobalGiftTest() {
         RegisterWorldMapDialogs();
-        if (!eng::UiTypeTable::Instance().Find("UICommonStoreItem")) {
-            eng::UiTypeTable::Instance().Register<StoreCellDouble>("UICommonStoreItem");
-        }
+        // The double takes the cell type's place for this test's table, also where the event screens ship the real
+        // cell (the table comes back without it after the test).
+        eng::UiTypeTable::Instance().Register<StoreCellDouble>("UICommonStoreItem");
     }
 
     void SetUp() override {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "activities/ActivityMgr.h"
 #include "activities/ui/events/christmas/UIXmasDraw.h"
@@ -68,24 +69,40 @@ void UIChristmasDialog::RegisterClass() {
                     {"CellSpace", V::Number(10)}};
     eng::WidgetRow row{"UIXmasStore/_storeItem", K::Registered, "UIXmasStoreItem"};
     row.inactive = true;
-    // The other pages of this build are saved inactive and shown by their tabs.
-    std::vector<eng::WidgetRow> widgets = {
-        {"UIXmasDraw", K::Registered, "UIXmasDraw", {}, 0, {}, true},
-        {"UIXmasTask", K::Registered, "UIXmasTask", {}, 0, {}, true},
-        {"UIXmasFight", K::Registered, "UIXmasFight", {}, 0, {}, true},
-        {"UIXmasOther", K::Registered, "UIXmasOther", {}, 0, {}, true},
-        store,
-        goods,
-        {"UIXmasStore/_svfScrollView/svView", K::Svf, {}},
-        row,
-        {"UIXmasRank", K::Registered, "UIXmasRank", {}, 0, {}, true},
-        {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
-        {"btnTab", K::Btn, {}, {}, 0, {}, true},
-        {"btnTab/txtTab", K::Txt, {}},
-        {"btnTab/RedDot", K::Registered, "RedDotCom"},
-        {"txtTimer", K::Txt, {}},
-        {"btnClose", K::Btn, {}},
+    // The two task pages likewise: pages saved shown (each hides itself without its config), each page's tasks a
+    // list of whole rows from a hidden row.
+    auto taskPage = [](const std::string& at) {
+        eng::WidgetRow page{at, K::Registered, at};
+        page.values = {{"_svfScrollView", V::String(at + "/_svfScrollView")},
+                       {"_taskItem", V::String(at + "/_taskItem")}};
+        eng::WidgetRow tasks{at + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
+        tasks.values = {{"ScrollView", V::String(at + "/_svfScrollView/svView")},
+                        {"CellSize", V::Number(130)},
+                        {"CellSpace", V::Number(10)}};
+        eng::WidgetRow task{at + "/_taskItem", K::Registered, "UIXmasTaskItem"};
+        task.inactive = true;
+        return std::vector<eng::WidgetRow>{page, tasks, {at + "/_svfScrollView/svView", K::Svf, {}}, task};
     };
+    // The other pages of this build are saved inactive and shown by their tabs.
+    std::vector<eng::WidgetRow> widgets = {{"UIXmasDraw", K::Registered, "UIXmasDraw", {}, 0, {}, true}};
+    for (const eng::WidgetRow& w : taskPage("UIXmasTask")) {
+        widgets.push_back(w);
+    }
+    widgets.push_back({"UIXmasFight", K::Registered, "UIXmasFight", {}, 0, {}, true});
+    for (const eng::WidgetRow& w : taskPage("UIXmasOther")) {
+        widgets.push_back(w);
+    }
+    widgets.insert(widgets.end(), {store,
+                                   goods,
+                                   {"UIXmasStore/_svfScrollView/svView", K::Svf, {}},
+                                   row,
+                                   {"UIXmasRank", K::Registered, "UIXmasRank", {}, 0, {}, true},
+                                   {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
+                                   {"btnTab", K::Btn, {}, {}, 0, {}, true},
+                                   {"btnTab/txtTab", K::Txt, {}},
+                                   {"btnTab/RedDot", K::Registered, "RedDotCom"},
+                                   {"txtTimer", K::Txt, {}},
+                                   {"btnClose", K::Btn, {}}});
     DialogRegistry::Register<UIChristmasDialog, CGameUI>(kResKey, true, std::move(widgets));
 }
 

@@ -76,8 +76,8 @@ void AddBombMap(BindTable<UILaborDayDialog>& w, const std::string& map) {
 }  // namespace
 
 // The dialog's widgets, each named once: the timer, the seven pages with what their own tables leave to the host's
-// layout (the store's buttons and tips, the two lists of whole rows, the bomb page's map), the tab strip with its
-// template and the close button.
+// layout (the store's buttons and tips, the two lists of whole rows, the coin cards' scroll view, the bomb page's map),
+// the tab strip with its template and the close button.
 const BindTable<UILaborDayDialog>& UILaborDayDialog::Bindings() {
     static const BindTable<UILaborDayDialog> table = [] {
         using U = UILaborDayDialog;
@@ -111,6 +111,14 @@ const BindTable<UILaborDayDialog>& UILaborDayDialog::Bindings() {
             rowTemplate.inactive = true;
             lists.insert(lists.end(), {list, {at + "/_svfScrollView/svView", K::Svf, {}}, rowTemplate});
         }
+        // The coin store's cards stand one below the other in a scroll view of their own, from a hidden card, so no
+        // card lies over another.
+        const std::string coinPage = "UICommonStoreCoin";
+        eng::WidgetRow coin{coinPage, K::Registered, "UICommonStoreCoin"};
+        coin.values = {{"_goContent", V::String(coinPage + "/svCards/_goContent")},
+                       {"_shopItem", V::String(coinPage + "/_shopItem")}};
+        eng::WidgetRow card{coinPage + "/_shopItem", K::Registered, "UICommonStoreCoinItem"};
+        card.inactive = true;
         const std::string tab = "btnTab";
         eng::WidgetRow tabTemplate{tab, K::Btn, {}};
         tabTemplate.inactive = true;
@@ -127,7 +135,10 @@ const BindTable<UILaborDayDialog>& UILaborDayDialog::Bindings() {
             Bind::Widget(std::move(daily), &U::_commonDailyTask),
             eng::WidgetRow{dailyPage + "/_txtTip", K::Txt, {}},
             Bind::Part("UICommonRoundTask", &U::_commonRoundTask),
-            Bind::Widget(eng::WidgetRow{"UICommonStoreCoin", K::Registered, "UICommonStoreCoin"}, &U::_commonStoreCoin),
+            Bind::Widget(std::move(coin), &U::_commonStoreCoin),
+            eng::WidgetRow{coinPage + "/svCards", K::Svf, {}},
+            eng::WidgetRow{coinPage + "/svCards/_goContent", K::Go, {}, {"VerticalLayoutGroup"}},
+            std::move(card),
             Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab),
             Bind::Widget(std::move(tabTemplate), &U::_btnTab),
             eng::WidgetRow{tab + "/txtTab", K::Txt, {}},

@@ -1,5 +1,6 @@
 // The Christmas dialog against the local server: its tabs from the configs, the pages they show, its closing and
-// its kept index; the two task pages' rows and counter; the store page's two shops, rows and purchase.
+// its kept index; the two task pages' rows, counter and the daily rows' buttons; the store page's two shops, rows and
+// purchase.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -211,7 +212,6 @@ TEST_F(ChristmasTest, TheTaskPagesShowTwoRewardSlotsAndTheRoundCounter) {
     ASSERT_NE(daily, nullptr);
     ASSERT_NE(daily->Config(), nullptr);
     EXPECT_EQ(daily->Config()->id, 3);
-    daily->_svfScrollView->CellSize = 5;
     daily->UpdateUI();
     h.RunFrames(1);
     UIXmasTaskItem* three = nullptr;
@@ -229,11 +229,27 @@ TEST_F(ChristmasTest, TheTaskPagesShowTwoRewardSlotsAndTheRoundCounter) {
     EXPECT_FALSE(one->_imgR2->GameObject().ActiveSelf());
     EXPECT_EQ(one->_txtTask->text(), "T:continue_purchase_get");
 
+    // The rows' buttons pressed as a player would: the running task's, with nowhere to go, only says so; the done
+    // task's claims that task.
+    ASSERT_TRUE(PressIn(three->_btnTask->GameObject(), ""));
+    EXPECT_EQ(Tip(), "T:newbie_goal_go_1");
+    EXPECT_EQ(net.Sent("game.receiveQuestReward"), 0u);
+    ASSERT_TRUE(PressIn(one->_btnTask->GameObject(), ""));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") >= 1; }));
+    EXPECT_EQ(net.Sent("game.receiveQuestReward"), 1u);
+    EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":2002002})");
+
     dlg->OnClickTab(1);
     auto* other = PageOf<UIXmasOther>(dlg, EActivityXmas::OtherTask);
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->GameObject().ActiveSelf());
     EXPECT_EQ(other->_txtCount->text(), "4");
+    // Its running task's button takes a press too.
+    auto otherRows = Rows<UIXmasTaskItem>(*other->_svfScrollView);
+    ASSERT_EQ(otherRows.size(), 1u);
+    UIPopupTips::Show("before");
+    ASSERT_TRUE(PressIn(otherRows[0]->_btnTask->GameObject(), ""));
+    EXPECT_EQ(Tip(), "T:newbie_goal_go_1");
     SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->time_vars.Remove("qg_20021");
     other->UpdateUI();
     EXPECT_EQ(other->_txtCount->text(), "1");

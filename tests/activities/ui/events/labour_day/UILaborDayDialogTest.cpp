@@ -1,6 +1,8 @@
 // The labour-day dialog opened by name over recording pages (and over the real rank and fight pages): the seven tabs
 // with labels, badges and colours, the configs each page gets in order on every showing, hiding and showing again,
-// the rank button, and the countdown that asks for the configs again and closes at the event's end.
+// the rank button, the countdown that asks for the configs again and closes at the event's end, and the coin
+// store's cards, whose buy buttons a player presses.
+#include <any>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -16,11 +18,15 @@
 #include "activities/ui/events/common/UICommonFight.h"
 #include "activities/ui/events/common/UICommonRank.h"
 #include "activities/ui/events/common/UICommonRoundTask.h"
+#include "activities/ui/events/common/UICommonStoreCoin.h"
+#include "activities/ui/events/common/UICommonStoreCoinItem.h"
 #include "activities/ui/events/labour_day/UILaborDayDialog.h"
 #include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
 #include "app/ports/CommonEventPagePorts.h"
 #include "app/ports/CommonStorePort.h"
+#include "app/ports/DialogsPort.h"
 #include "app/ports/RankMgrPort.h"
+#include "config/tables/JCShop.gen.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -29,8 +35,10 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "player/RankMgr.h"
+#include "player/StoreMgr.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
+#include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/RedDotCom.h"
 #include "util/time/UtilityCountdown.h"
@@ -260,6 +268,49 @@ TEST_F(LaborDayDialogTest, TheRankNodeCarriesTheRealRankPageWhichAsksForTheLabou
     EXPECT_NE(Dialog()->GameObject().GetComponent<UILink>()->Get<UICommonRank>("UICommonRank"), nullptr);
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getRank") >= 1; }));
     EXPECT_NE(net.Body("game.getRank").find(R"("type":22)"), std::string::npos) << net.Body("game.getRank");
+}
+
+// The coin store's cards stand one below the other in their own scroll view: with the coin tab pressed, each card's
+// buy button, pressed as a player would (the cards scrolled first when one lies below the view), opens the
+// multi-purchase dialog with that card's goods.
+TEST_F(LaborDayDialogTest, EachCoinCardsBuyButtonOpensThePayDialogWithItsGoods) {
+    std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
+    struct PortReset {
+        ~PortReset() { DialogsPort::Install(nullptr); }
+    } reset;
+    const std::vector<int32_t> goods = {20491, 20492, 20493, 20494, 20495};
+    auto shop = std::make_shared<JCShop>();
+    for (int32_t id : goods) {
+        JCShopData row;
+        row.id = id;
+        row.group = UILaborDayDialog::kStoreCoin;
+        row.cost.type = 61;
+        row.cost.number = 10;
+        shop->shop.InsertOrAssign(id, row);
+    }
+    StoreMgr::Instance()->SetTableSource([shop] { return StoreMgr::Tables{shop, nullptr}; });
+    SetConfigs(Event());
+    mgr->OpenUI("UILaborDayDialog", nullptr, false);
+    ASSERT_TRUE(Until([this] { return Dialog() && Dialog()->IsShow(); }));
+    ASSERT_EQ(Dialog()->Tabs().size(), 7u);
+    ASSERT_TRUE(ui.Click(Dialog()->Tabs()[6]->GameObject(), ""));
+    auto* coin = Dialog()->GameObject().GetComponent<UILink>()->Get<UICommonStoreCoin>("UICommonStoreCoin");
+    ASSERT_NE(coin, nullptr);
+    ASSERT_TRUE(On(&coin->GameObject()));
+    ASSERT_EQ(coin->Cards().size(), goods.size());
+    for (const auto& card : coin->Cards()) {
+        ASSERT_TRUE(card && card->Config());
+        SCOPED_TRACE(card->Config()->id);
+        dialogs->calls.clear();
+        ASSERT_TRUE(PressIn(card->_btnBuy->GameObject(), ""));
+        const auto opened = dialogs->Of("open");
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].texts, std::vector<std::string>{"UIMultiPayDialog"});
+        ASSERT_TRUE(opened[0].context);
+        const auto* bought = std::any_cast<std::shared_ptr<JCShopData>>(&opened[0].context->customContex);
+        ASSERT_NE(bought, nullptr);
+        EXPECT_EQ((*bought)->id, card->Config()->id);
+    }
 }
 
 // The fight node carries the real fight page, given the fight's sub-activity with the day limit: its stage line reads.

@@ -1,8 +1,10 @@
 // The new-year draw, fight and store dialogs opened by name over recording pages: the activity each looks up (the
 // last of its type, the first of each store), the page calls, the countdown and its end, the shop button, and the
-// dialogs that close at once without their activities; the store, draw and fight nodes carry the real pages.
+// dialogs that close at once without their activities; the store, draw and fight nodes carry the real pages, and
+// the store's goods are rows whose pay buttons a player presses.
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,14 +17,25 @@
 #include "activities/ui/events/common/UICommonDraw.h"
 #include "activities/ui/events/common/UICommonFight.h"
 #include "activities/ui/events/common/UICommonStore.h"
+#include "activities/ui/events/common/UICommonStoreItem.h"
 #include "activities/ui/events/new_year/UINewYearDraw.h"
 #include "activities/ui/events/new_year/UINewYearFight.h"
 #include "activities/ui/events/new_year/UINewYearStore.h"
+#include "app/ports/BagMgrPort.h"
 #include "app/ports/CommonEventPagePorts.h"
 #include "app/ports/CommonStorePort.h"
+#include "app/ports/DialogsPort.h"
+#include "config/tables/JCShop.gen.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "player/StoreMgr.h"
+#include "support/LocalServerLogin.h"
+#include "support/ports/FakeBagMgr.h"
+#include "support/ports/FakeDialogs.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -217,6 +230,60 @@ TEST_F(NewYearHostsTest, TheStoreAndDrawNodesCarryTheRealPagesAndTheStoreDrivesI
     EXPECT_EQ(page->_txtStore1->text(), store1.ActName()) << "the host's first store reached the page";
     EXPECT_EQ(page->_txtStore2->text(), store2.ActName());
     EXPECT_FALSE(store1.ActName().empty());
+}
+
+// The store's goods are a list of whole rows: the third goods' pay button, pressed as a player would (the list
+// scrolled first when the row lies below its viewport), asks to confirm and then buys that goods and no other.
+TEST_F(NewYearHostsTest, TheStoresThirdRowsPayButtonBuysThatRowsGoods) {
+    LocalServerLogin net{h};
+    ASSERT_TRUE(net.Start("events-common.json"));
+    ASSERT_TRUE(net.LogIn());
+    Utility::SetServerTime(kNow);
+    std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
+    bag->owned[EType::TYPE_CREDIT] = 5000;
+    std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
+    struct PortReset {
+        ~PortReset() {
+            DialogsPort::Install(nullptr);
+            BagMgrPort::Install(nullptr);
+        }
+    } reset;
+    // Five goods of the first store, one of the second, each paid in credits.
+    auto shop = std::make_shared<JCShop>();
+    for (const auto& [id, group] : {std::pair{34051, 3405}, std::pair{34052, 3405}, std::pair{34053, 3405},
+                                    std::pair{34054, 3405}, std::pair{34055, 3405}, std::pair{34061, 3406}}) {
+        JCShopData row;
+        row.id = id;
+        row.group = group;
+        row.cost.type = 61;
+        row.cost.number = 10;
+        row.discount_price = 10;
+        shop->shop.InsertOrAssign(id, row);
+    }
+    StoreMgr::Instance()->SetTableSource([shop] { return StoreMgr::Tables{shop, nullptr}; });
+    SetConfigs({Act(11, 3405, 3405), Act(12, 3406, 3406)});
+
+    mgr->OpenUI("UINewYearStore", nullptr, false);
+    ASSERT_TRUE(Until([this] { return Get<UINewYearStore>("UINewYearStore") != nullptr; }));
+    auto* d = Get<UINewYearStore>("UINewYearStore");
+    ASSERT_TRUE(Until([&] { return d->IsShow(); }));
+    UICommonStore* page = d->GameObject().GetComponent<UILink>()->Get<UICommonStore>("UICommonStore");
+    ASSERT_NE(page, nullptr);
+    ScrollViewFiller* list = page->List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->ItemsParams().Count(), 5);
+    const JCShopData* third = list->ItemsParams().At(2).Get<JCShopData>();
+    ASSERT_NE(third, nullptr);
+    const int32_t goods = third->id;
+    UICommonStoreItem* row = ShownRow<UICommonStoreItem>(
+        *list, [goods](UICommonStoreItem& r) { return r.Config() && r.Config()->id == goods; });
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(PressIn(row->_btnPay->GameObject(), ""));
+    ASSERT_EQ(dialogs->Of("open1").size(), 1u) << "the purchase asks first";
+    EXPECT_EQ(net.Sent("game.shopPurchase"), 0u);
+    ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.shopPurchase") == 1; }));
+    EXPECT_EQ(net.Body("game.shopPurchase"), R"({"goodsId":)" + std::to_string(goods) + R"(,"num":1})");
 }
 
 // The fight node carries the real fight page, which the dialog hands its activity: the page's stage line reads.
