@@ -115,6 +115,11 @@ void UIChristmasDialog::Awake() {
     for (const auto& [kind, name] : kPages) {
         _eventList[kind] = link->Get(name);
     }
+    // The store is laid out shown, for its list's room; it starts hidden, as the other pages do, so an event without
+    // a store tab never shows it.
+    if (eng::SceneObject* store = Page(EActivityXmas::Store)) {
+        store->SetActive(false);
+    }
     tabs_.Bind(link->Get("goTab"), link->Get<eng::Button>("btnTab"));
     _txtTimer = link->Get<eng::Text>("txtTimer");
     link->AddClickEvent("btnClose", [this] { CloseAbsolute(); });

@@ -177,6 +177,17 @@ TEST_F(ChristmasTest, OneTabPerConfigByOrderThenIdWithItsBadge) {
     EXPECT_FALSE(On(dlg->Page(EActivityXmas::OtherTask)));
 }
 
+TEST_F(ChristmasTest, AnEventWithoutAStoreTabNeverShowsTheStorePage) {
+    SetConfigs({Xmas(3, 20020, 1, "daily"), Xmas(5, 20022, 2, "fight")});
+    UIChristmasDialog* dlg = Show();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(On(dlg->Page(EActivityXmas::DailyTask)));
+    EXPECT_FALSE(On(dlg->Page(EActivityXmas::Store))) << "laid out shown, it starts hidden";
+    ASSERT_TRUE(ui.Click(dlg->Tabs().Tabs()[1]->GameObject(), ""));
+    EXPECT_TRUE(On(dlg->Page(EActivityXmas::Fight)));
+    EXPECT_FALSE(On(dlg->Page(EActivityXmas::Store)));
+}
+
 TEST_F(ChristmasTest, ItClosesWithoutConfigsAtTheEndAndKeepsItsIndex) {
     SetConfigs({});
     EXPECT_EQ(Show(), nullptr) << "no configs: closed";
