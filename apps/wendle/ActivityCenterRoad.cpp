@@ -302,9 +302,11 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
         },
         // The second day is the second row the list shows.
         Press("UIActLoginBP/svfPreferred/goPreferredList/#1/_btnNormal"),
+        // The server pushes the pass's progress right after its answer: both are in before either is told, however
+        // the frames split them.
         Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply")),
-        Line([&] { return std::string(kClaim) + " day 2 -> code " + frames.LastCode(kClaim); }),
         Wait([&] { return PageOf<UIActLoginBP>(kPassFunc) && day2() != shownBefore; }, "pass push"),
+        Line([&] { return std::string(kClaim) + " day 2 -> code " + frames.LastCode(kClaim); }),
         Line([&] { return PassLine(*pass); }),
 
         // The class's third feature: the level rewards, a row per level group; the claimable one is claimed and the

@@ -235,7 +235,13 @@ bool AttackFromTheBattleScreen(RoadSteps& steps) {
                    RoadFrames::CodeOf(frames.replies[enter].front());
         }),
         // The battle the attack gives, left from its screen before the fight; the hall opens the hub again.
-        Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); }, "battle screen"),
+        // The battle starts once the server took its ready request: the leave button is pressed after that.
+        Wait(
+            [&] {
+                return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow() &&
+                       frames.Answered("game.ready");
+            },
+            "battle screen"),
         Line(
             [] { return "battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())); }),
         Press("UIBattleControl/btnkBtn"),
@@ -341,8 +347,10 @@ bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
     const std::string change = "union.ChangeDesc";
     const std::string fetch = "union.GetUnionInfo";
     RoadFrames& frames = steps.frames;
+    const std::string push = "ntf.unionDirty";
     size_t fetched = 0;
     size_t answered = 0;
+    size_t pushed = 0;
     std::string saved;
     return steps.Go({
         Check([panel] { return panel && panel->DescInput(); }, "no base information"),
@@ -364,6 +372,7 @@ bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
         Do([&] {
             fetched = frames.Sent(fetch);
             answered = frames.replies[fetch].size();
+            pushed = frames.replies[push].size();
         }),
         Press(root + "btnSave"),
         Request(change),
@@ -382,6 +391,9 @@ bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
                        !panel->DescInput()->text().empty();
             },
             "the alliance again"),
+        // The server pushes the saved alliance a moment after its answer: the record fetched again is told once
+        // that push is in, so the board's tab is pressed after it however late it came.
+        Wait([&] { return frames.replies[push].size() > pushed; }, "alliance push after the save"),
         Line([&] { return "-> " + fetch + " " + frames.requests[fetch].back(); }),
         Line([panel] { return DescriptionLine(*panel); }),
     });

@@ -108,6 +108,7 @@ template <class T>
 RoadStep AwaitShown(const char* name) {
     return [name](RoadSteps& s) {
         const bool shown = s.Wait([] { return RoadSteps::Dialog<T>() != nullptr; });
+        (void)s.Wait(NetworkQuiet);  // as RoadSteps::Opened: after the answers to what the opening press asked for
         s.Say(OpenedLine(name));
         return shown;
     };

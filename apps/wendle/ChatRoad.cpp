@@ -20,6 +20,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -128,6 +129,8 @@ int ChatRoad::Run(eng::Engine& engine) {
                 return HallMainState::IsInstanceActive() && UIHallMain::Instance() && UIHallMain::Instance()->IsShow();
             },
             "hall again"),
+        // The hall asks for its lists again on showing: it is reached once they are in.
+        Wait(NetworkQuiet, "answers to the hall's requests"),
         Say("HALL REACHED"),
     });
 }

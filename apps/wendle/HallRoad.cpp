@@ -31,6 +31,7 @@
 #include "net/TcpNetwork.h"
 #include "player/ui/rank/UIRank.h"
 #include "RealTimeFrames.h"
+#include "RoadFrames.h"
 #include "RoadLines.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -143,12 +144,11 @@ const UIHallMainGVGBox* WarBox() {
 /// Presses `path` with `presser` at once and says so; stops with the refusal's line when the press could not be made.
 RoadStep PressAtOnce(eng::UiPresser& presser, std::string path) {
     return [&presser, path = std::move(path)](RoadSteps& s) {
-        const eng::PressResult result = presser.Click(path);
+        const eng::PressResult result = PressAndTell(presser, path, [&s](const std::string& line) { s.Say(line); });
         if (!result) {
             s.Say("press " + path + " refused: " + result.error().Message());
             return false;
         }
-        s.Say("press " + path);
         return true;
     };
 }

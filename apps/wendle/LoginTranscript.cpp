@@ -57,6 +57,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "PlayerLines.h"
 #include "RealTimeFrames.h"
+#include "RoadFrames.h"
 #include "ScriptedHost.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -530,7 +531,9 @@ bool LoginTranscript::Start() {
             }
         }
     }
-    RunRealTimeFrames(engine_, kHallScreenSeconds, hallShown);
+    // The hall is reached once it shows and the requests of the login and of the hall's showing are answered: they
+    // go out one at a time at the connection's pace, and the lines below then follow them however the frames fall.
+    RunRealTimeFrames(engine_, kHallScreenSeconds, [&] { return hallShown() && NetworkQuiet(); });
     if (!hallShown()) {
         std::printf("hall not reached: %s\n", HallMainState::IsInstanceActive() ? "the hall main screen did not open"
                                               : NewPlayerGuideState::IsInstanceActive()

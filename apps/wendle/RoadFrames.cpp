@@ -47,6 +47,11 @@ bool ScreenFree() {
     return !UIScreenLock::IsLocked() && (!lock || !lock->IsShow()) && (!waiting || !waiting->IsShow());
 }
 
+bool NetworkQuiet() {
+    const TcpNetwork& net = GameConnector::Instance()->Network();
+    return net.QueuedCount() == 0 && net.WaitingCount() == 0;
+}
+
 size_t RoadFrames::Sent(const std::string& command) const {
     auto it = requests.find(command);
     return it == requests.end() ? 0 : it->second.size();
@@ -95,22 +100,37 @@ eng::UiPresser RoadPresser(eng::Engine& engine) {
                           [&engine](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
 }
 
+eng::PressResult PressAndTell(eng::UiPresser& presser, const std::string& path,
+                              const std::function<void(const std::string&)>& print) {
+    presser.Settle();
+    if (const auto reach = eng::UiPresser::ReachPoint(path); !reach) {
+        return eng::Fail(reach.error());
+    }
+    print("press " + path);  // the transcript shows every press, as the player made it
+    return presser.Click(path);
+}
+
 bool PressWhenFree(eng::Engine& engine, eng::UiPresser& presser, const std::string& path, double stepSeconds,
                    const std::function<void(const std::string&)>& print) {
-    RunRealTimeFrames(engine, stepSeconds, ScreenFree);
+    // A player presses what the screen shows once it has taken the answers to what was asked before: the press
+    // and what it causes then follow them, however late the server answered.
+    RunRealTimeFrames(engine, stepSeconds, [] { return ScreenFree() && NetworkQuiet(); });
     if (!ScreenFree()) {
         print("the screen stayed locked before " + path);
+        return false;
+    }
+    if (!NetworkQuiet()) {
+        print("the answers to the requests sent stayed out before " + path);
         return false;
     }
     // A row past its list's edge is dragged into view first, as a player scrolls to it; what stays out of reach is
     // the press's own refusal below.
     (void)presser.ScrollTo(path);
-    const eng::PressResult r = presser.Click(path);
+    const eng::PressResult r = PressAndTell(presser, path, print);
     if (!r.ok()) {
         print("could not press " + path + ": " + r.error().Message());
         return false;
     }
-    print("press " + path);  // the transcript shows every press, as the player made it
     return true;
 }
 

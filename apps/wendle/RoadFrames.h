@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiPresser.h"
 #include "net/CSTcpMsg.h"
 #include "net/TcpNetwork.h"
 
 namespace eng {
 class Engine;
-class UiPresser;
 }  // namespace eng
 
 namespace wendle::app {
@@ -55,6 +55,10 @@ private:
 /// (a dialog's load) over it.
 [[nodiscard]] bool ScreenFree();
 
+/// Whether no request waits to be written or for its answer (a reply or its time-out): what was asked before is
+/// settled, so what comes next follows it however late the server answered.
+[[nodiscard]] bool NetworkQuiet();
+
 /// Runs real-time frames until `stop` holds, at most `seconds`; when it does not, tells `print`
 /// "no WHAT within N s". Whether it held.
 bool AwaitOrSay(eng::Engine& engine, double seconds, const std::function<bool()>& stop, const std::string& what,
@@ -63,9 +67,15 @@ bool AwaitOrSay(eng::Engine& engine, double seconds, const std::function<bool()>
 /// The presser a road clicks and holds with: a click steps one frame, a hold runs real-time frames for its time.
 [[nodiscard]] eng::UiPresser RoadPresser(eng::Engine& engine);
 
-/// Presses `path` once the screen is free, waiting up to `stepSeconds` of real-time frames, and tells
-/// `print` "press <path>"; a screen that stays locked or a refused press is told instead. Whether it
-/// pressed.
+/// Presses `path` with `presser` now, telling `print` "press <path>" once the layout has settled and the press is
+/// sure to reach the widget, before the frames that carry it: what the press makes the screen ask for is told after
+/// it. The refusal otherwise (nothing pressed, nothing told).
+eng::PressResult PressAndTell(eng::UiPresser& presser, const std::string& path,
+                              const std::function<void(const std::string&)>& print);
+
+/// Presses `path` (PressAndTell) once the screen is free and the network quiet, waiting up to `stepSeconds` of
+/// real-time frames; a screen that stays locked, replies that stay out or a refused press are told instead. Whether
+/// it pressed.
 bool PressWhenFree(eng::Engine& engine, eng::UiPresser& presser, const std::string& path, double stepSeconds,
                    const std::function<void(const std::string&)>& print);
 

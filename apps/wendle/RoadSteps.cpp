@@ -80,6 +80,9 @@ CGameUI* RoadSteps::ShownDialog(std::type_index type) {
 
 bool RoadSteps::Opened(std::string_view name) {
     const bool settled = Wait([name] { return OpenedOrNotBuilt(name); });
+    // What the press that opened it made the screens ask for is answered first: the line comes after those answers
+    // however late the server sent them (a request may wait its turn to be written).
+    (void)Wait(NetworkQuiet);
     print_(OpenedLine(name));
     return settled;
 }

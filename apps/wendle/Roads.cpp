@@ -7,6 +7,8 @@
 #include "BaseEditRoad.h"
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
+#include "RealTimeFrames.h"
+#include "RoadFrames.h"
 #include "SeaMapRoad.h"
 
 namespace wendle::app {
@@ -190,7 +192,14 @@ std::string Roads::ScenarioOf(const std::string& name) {
 
 int Roads::Run(const std::string& name, eng::Engine& engine) {
     const Road* road = Find(name);
-    return road ? road->run(engine) : 1;
+    if (!road) {
+        return 1;
+    }
+    const int status = road->run(engine);
+    // The answers to what the road's last steps asked for are taken before the program goes on to its end, which
+    // may come at once: a run prints them whether its server answered quickly or late.
+    RunRealTimeFrames(engine, kEndSeconds, NetworkQuiet);
+    return status;
 }
 
 }  // namespace wendle::app

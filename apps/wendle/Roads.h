@@ -31,9 +31,11 @@ struct Roads {
     [[nodiscard]] static bool Has(const std::string& name);
     /// The scenario the local game server answers the road from, beside the program; empty: none.
     [[nodiscard]] static std::string ScenarioOf(const std::string& name);
-    /// Runs the road `name` once the hall stands, printing its transcript; the exit status (0 when
-    /// it went through, 1 after printing why it did not).
+    /// Runs the road `name` once the hall stands, printing its transcript, and takes the answers to its last
+    /// requests; the exit status (0 when it went through, 1 after printing why it did not).
     [[nodiscard]] static int Run(const std::string& name, eng::Engine& engine);
+    /// How long a road's end waits for the answers to its last requests.
+    static constexpr double kEndSeconds = 5;
 };
 
 // ---- the roads that are one function: each runs once the hall stands and prints its transcript

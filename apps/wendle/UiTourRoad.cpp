@@ -20,6 +20,7 @@
 #include "engine/ui/UiSnapshot.h"
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
+#include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/framework/CGameUI.h"
@@ -215,6 +216,12 @@ bool Visit(RoadSteps& s, CUIManager& ui, MissingNames& missing, const Stop& stop
     dialog->Close();
     if (!s.Wait([&] { return !ui.Get(name) || !ui.Get(name)->IsShow(); })) {
         s.Say(name + ": did not close");
+        return false;
+    }
+    // The screen it uncovers may ask the server again (the hall asks for the activities): the line follows the
+    // answer.
+    if (!s.Wait(NetworkQuiet)) {
+        s.Say(name + ": the answers to the requests sent stayed out");
         return false;
     }
     s.Say(name + ": " + std::to_string(widgets.size()) + " widgets, OK");

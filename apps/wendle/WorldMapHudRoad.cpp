@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "hall/UIHallMain.h"
 #include "RealTimeFrames.h"
+#include "RoadFrames.h"
 #include "RoadLines.h"
 #include "Roads.h"
 #include "RoadSteps.h"
@@ -131,11 +132,15 @@ int WorldMapHudRoad::Run(eng::Engine& engine) {
             return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
                                  [] { return true; }, "map with its face");
         },
+        // The face asks for the map's lists as it shows, one request at a time at the connection's pace: it is told
+        // and read once they are answered, however long that took.
+        Wait(NetworkQuiet, "answers to the map's first requests"),
         Say("HUD shown"),
         [&engine](RoadSteps&) {
             RunRealTimeFrames(engine, 0.2, [] { return false; });
             return true;
         },
+        Wait(NetworkQuiet, "answers to the map's first requests"),
         Line([] { return "position " + RoadSteps::TextOf(UISlgMain::Instance()->TxtPos()); }),
         Line(HomeLine),
         PrintSent("union.slgAssemble"),

@@ -67,6 +67,9 @@ public:
     PressResult Hold(std::string_view path, double seconds);
     /// Types `utf8` into whatever has focus (one frame).
     void Type(std::string_view utf8);
+    /// Steps frames (a few at most) until no layout waits to be rebuilt, as every press does first: a caller that
+    /// checks where a press would land (ReachPoint) before making it checks what the press will find.
+    void Settle();
     /// Drags the nearest scroll list above the widget (from its viewport's centre, through
     /// injected pointer events) until the widget's centre lies inside the viewport, within a
     /// bounded number of drags. Refused (with `reason`) when the widget is not found, has no
@@ -92,8 +95,6 @@ public:
 private:
     /// Finger down at the point a reached target gives, or its refusal.
     PressResult PressAt(Result<Vector2, PressRefusal> reach);
-    /// Steps frames (a few at most) until no layout waits to be rebuilt.
-    void Settle();
     /// Scrolls `target` (named `path` in a refusal) into its list's viewport.
     PressResult ScrollInto(SceneObject* target, std::string path);
 
