@@ -155,7 +155,8 @@ TEST_F(TcpNetworkFaultTest, EveryServerFaultEndsInItsStatedOutcome) {
                 ASSERT_NE(out.msg->Rsp, nullptr);
                 EXPECT_EQ(out.msg->Rsp->IsErrorReply(), c.reply == R::ErrorReply);
             }
-            EXPECT_GE(out.at - sentAt, c.notBefore);
+            // Both times are sums of frame steps: the difference of two of them may fall short by a rounding.
+            EXPECT_GE(out.at - sentAt, c.notBefore - 1e-9);
             if (c.reply == R::ErrorReply) {
                 EXPECT_LT(out.at - sentAt, 1.0) << "at once, not at the time-out";
             }
