@@ -97,13 +97,17 @@ protected:
     /// One frame of `dt`: the mails due go out, the network settles, the client steps.
     void Step(double dt) {
         PushDue(Now());
-        eng::test::SettleNetwork(h.GetEngine().Get<eng::NetIo>(), 0.05);
+        if (!settler_) {
+            settler_.emplace(h.GetEngine().Get<eng::NetIo>(), 0.05);
+        }
+        settler_->Settle();
         h.Frame(dt);
     }
     [[nodiscard]] double Now() { return h.GetEngine().GetClock().RealtimeSinceStartup(); }
 
     double start_ = 0;
     int64_t pushed_ = 0;
+    std::optional<eng::test::NetSettler> settler_;  ///< the one loop of the test's frames
 };
 
 TEST_F(MailFloodTest, AClientFallenBehindIsCutOffOnceThenLogsInAgainAndKeepsUpWithTheMailboxAtItsBound) {

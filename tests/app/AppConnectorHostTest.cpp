@@ -15,6 +15,7 @@
 #include "app/platform/PlatformBridge.h"
 #include "devserver/server/DevServer.h"
 #include "engine/app/LocalSettings.h"
+#include "engine/core/Clock.h"
 #include "engine/host/HostBridge.h"
 #include "foundation/design/Fsm.h"
 #include "foundation/design/LocalizationBridge.h"
@@ -55,6 +56,7 @@ protected:
         auto sc = devserver::ParseScenario(scenario);
         ASSERT_TRUE(sc) << sc.error();
         server = std::make_unique<DevServer>(std::move(*sc));
+        server->SetTimerClock([this] { return h.time().RealSeconds(); });  // its timeline on the test's clock
         std::string why;
         ASSERT_TRUE(server->Start(0, &why)) << why;
         GameConnector::Instance()->InitSvrAddrInfo(server->Url());

@@ -212,6 +212,7 @@ protected:
         auto sc = devserver::ParseScenario(scenario);
         ASSERT_TRUE(sc) << sc.error();
         server = std::make_unique<devserver::DevServer>(std::move(*sc));
+        server->SetTimerClock([this] { return h.time().RealSeconds(); });  // its timeline on the test's clock
         std::string why;
         ASSERT_TRUE(server->Start(0, &why)) << why;
         GameConnector::Instance()->InitSvrAddrInfo(server->Url());

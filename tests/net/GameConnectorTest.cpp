@@ -10,6 +10,7 @@
 
 #include "devserver/server/DevServer.h"
 #include "engine/app/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetIo.h"
 #include "events/catalog/CEvent.h"
@@ -111,6 +112,7 @@ protected:
         auto sc = devserver::ParseScenario(scenario);
         ASSERT_TRUE(sc) << sc.error();
         server = std::make_unique<DevServer>(std::move(*sc));
+        server->SetTimerClock([this] { return h.time().RealSeconds(); });  // its delays on the test's clock
         std::string why;
         ASSERT_TRUE(server->Start(0, &why)) << why;
         Connector().InitSvrAddrInfo(server->Url());

@@ -120,7 +120,7 @@ TEST_F(TcpNetworkFaultTest, EveryServerFaultEndsInItsStatedOutcome) {
         // (five seconds) and the server's delays cost no real time.
         size_t mostHeld = 0, mostPending = 0, mostDecoder = 0;
         auto pump = [&](const std::function<bool()>& pred, int frames) {
-            auto& io = h.GetEngine().Get<eng::NetIo>();
+            eng::test::NetSettler settler(h.GetEngine().Get<eng::NetIo>(), 0.005);
             return h.RunUntil(
                 [&] {
                     mostHeld = std::max(mostHeld, net->ReceivedBytes());
@@ -129,7 +129,7 @@ TEST_F(TcpNetworkFaultTest, EveryServerFaultEndsInItsStatedOutcome) {
                     if (pred()) {
                         return true;
                     }
-                    eng::test::SettleNetwork(io, 0.005);
+                    settler.Settle();
                     return false;
                 },
                 frames);
@@ -155,7 +155,8 @@ TEST_F(TcpNetworkFaultTest, EveryServerFaultEndsInItsStatedOutcome) {
                 ASSERT_NE(out.msg->Rsp, nullptr);
                 EXPECT_EQ(out.msg->Rsp->IsErrorReply(), c.reply == R::ErrorReply);
             }
-            EXPECT_GE(out.at - sentAt, c.notBefore);
+            // Both times are sums of frame steps: the difference of two of them may fall short by a rounding.
+            EXPECT_GE(out.at - sentAt, c.notBefore - 1e-9);
             if (c.reply == R::ErrorReply) {
                 EXPECT_LT(out.at - sentAt, 1.0) << "at once, not at the time-out";
             }

@@ -8,6 +8,7 @@
 
 #include "devserver/server/DevServer.h"
 #include "devserver/server/Scenario.h"
+#include "engine/core/Clock.h"
 #include "engine/host/HostBridge.h"
 #include "events/catalog/CMessageEvent.h"
 #include "net/GameConnector.h"
@@ -57,6 +58,7 @@ TEST(StoreMgrServerTest, APurchaseHoldsItsLockUntilTheServersReplyAndSettlesIt) 
               "data": {"costs": [], "rewards": [{"type": 21, "id": 0, "number": 5}, {"type": 92, "id": 0, "number": 1}]}}}})");
     ASSERT_TRUE(scenario) << scenario.error();
     devserver::DevServer server(std::move(*scenario));
+    server.SetTimerClock([&h] { return h.time().RealSeconds(); });  // its delay on the test's clock
     std::string why;
     ASSERT_TRUE(server.Start(0, &why)) << why;
     GameConnector& connector = *GameConnector::Instance();

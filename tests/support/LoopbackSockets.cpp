@@ -48,16 +48,20 @@ SilentListener::~SilentListener() {
 
 std::string SilentListener::Url() const { return WsUrl(port_); }
 
-std::string ClosedPortUrl() {
+uint16_t ClosedPort() {
+    // The socket is never closed: its port is held for the process's life (a test program
+    // asks for a few dozen at most).
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     const uint16_t port = BindLoopback(fd);
-    if (fd >= 0) {
-        ::close(fd);
-    }
     if (port == 0) {
         ADD_FAILURE() << "cannot bind a loopback port";
+        if (fd >= 0) {
+            ::close(fd);
+        }
     }
-    return WsUrl(port);
+    return port;
 }
+
+std::string ClosedPortUrl() { return WsUrl(ClosedPort()); }
 
 }  // namespace eng::test

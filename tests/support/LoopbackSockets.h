@@ -24,7 +24,11 @@ private:
     uint16_t port_ = 0;  ///< the port the kernel picked
 };
 
-/// The WebSocket URL of a loopback port with nobody listening (bound once, then released).
+/// A loopback port nobody listens on, so a connect to it is refused. It stays bound, never
+/// listening, to the end of the process: a port only bound and released could go to the next
+/// server of this process or of another one on the machine, which would answer.
+[[nodiscard]] uint16_t ClosedPort();
+/// "ws://127.0.0.1:PORT/" of a ClosedPort.
 [[nodiscard]] std::string ClosedPortUrl();
 
 }  // namespace eng::test

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -32,13 +33,35 @@ struct Entry {
         if (!claimed) {
             return false;
         }
+        if (!serverOpen && clientOpen && clientPaused) {
+            // The client reads the server's end only once frames have taken what it holds: the
+            // end waits on frames, like the messages before it. Only its own writes still go out.
+            return clientQueued > 0;
+        }
         if (serverOpen != clientOpen) {
             return true;
         }
         return serverOpen && (clientQueued > 0 || serverQueued > 0 || c2sWritten != c2sRead ||
                               (s2cWritten != s2cRead && !clientPaused));
     }
+    [[nodiscard]] std::string Describe() const;
 };
+
+std::string Entry::Describe() const {
+    auto side = [](bool open) { return open ? "open" : "ended"; };
+    std::string out = std::to_string(link.clientPort) + "->" + std::to_string(link.serverPort) + " server " +
+                      side(serverOpen) + ", client " + (claimed ? side(clientOpen) : "not ours");
+    out += ", queued c" + std::to_string(clientQueued) + " s" + std::to_string(serverQueued);
+    out += ", c2s " + std::to_string(c2sRead) + "/" + std::to_string(c2sWritten);
+    out += ", s2c " + std::to_string(s2cRead) + "/" + std::to_string(s2cWritten);
+    if (clientPaused) {
+        out += ", client paused";
+    }
+    if (Busy()) {
+        out += " (busy)";
+    }
+    return out;
+}
 
 struct Ledger {
     std::atomic<bool> enabled{false};
@@ -71,6 +94,13 @@ struct Ledger {
             return TrafficLedger::State::Busy;
         }
         return unaccounted > 0 ? TrafficLedger::State::Unaccounted : TrafficLedger::State::Quiet;
+    }
+    std::string DescribeLocked() const {
+        std::string out = std::to_string(tasks) + " tasks, " + std::to_string(unaccounted) + " unaccounted";
+        for (const Entry& e : entries) {
+            out += "; " + e.Describe();
+        }
+        return out;
     }
     template <class F>
     void Change(const TrafficLedger::Link& link, F f) {
@@ -222,14 +252,19 @@ TrafficLedger::State TrafficLedger::Now() {
     return l.StateLocked();
 }
 
+std::string TrafficLedger::Describe() {
+    Ledger& l = L();
+    std::lock_guard lock(l.mutex);
+    return l.DescribeLocked();
+}
+
 TrafficLedger::State TrafficLedger::WaitWhileBusy(double maxSeconds) {
     Ledger& l = L();
     std::unique_lock lock(l.mutex);
     const bool settled = l.changed.wait_for(lock, std::chrono::duration<double>(std::max(0.0, maxSeconds)),
                                             [&] { return l.StateLocked() != State::Busy; });
     if (!settled) {
-        std::fprintf(stderr, "traffic ledger: still busy after %.1f s (%lld tasks, %zu connections)\n", maxSeconds,
-                     static_cast<long long>(l.tasks), l.entries.size());
+        std::fprintf(stderr, "traffic ledger: still busy after %.1f s: %s\n", maxSeconds, l.DescribeLocked().c_str());
     }
     return l.StateLocked();
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace eng {
@@ -86,7 +87,8 @@ public:
     static void ServerWrote(Link link);
     static void ServerRead(Link link);
     /// The client stopped (or went on) reading until its main thread has taken what it was
-    /// handed: what the server wrote meanwhile waits on frames, not on the network.
+    /// handed: what the server wrote meanwhile, and the server's end, wait on frames, not on
+    /// the network.
     static void SetClientPaused(Link link, bool paused);
 
     /// Called by `Tick` (from the frame loop's thread) before every look at the state: an
@@ -97,6 +99,9 @@ public:
     static void Tick();
 
     [[nodiscard]] static State Now();
+    /// What is counted, for a report: the tasks, the unaccounted work and every connection with
+    /// its ends, queues and message counts (those still on their way marked busy).
+    [[nodiscard]] static std::string Describe();
     /// Waits while the state is Busy, at most `maxSeconds` of real time; the state then. A
     /// wait that runs out means the accounting missed something: it says so on stderr.
     static State WaitWhileBusy(double maxSeconds);

@@ -15,6 +15,7 @@
 #include "engine/net/HttpClient.h"
 #include "NetTestServers.h"
 #include "support/EngineHarness.h"
+#include "support/LoopbackSockets.h"
 #include "support/NetPump.h"
 
 namespace {
@@ -142,13 +143,7 @@ TEST_F(HttpClientTest, TimeOutEndsAnUnansweredRequest) {
 
 TEST_F(HttpClientTest, AFailureSaysItsKind) {
     EXPECT_EQ(client.Running(), 0u);
-    std::string closedUrl;
-    {
-        HttpServerOptions opt;
-        opt.handler = [](const HttpSeen&) { return eng::test::HttpReply{200, {}, "x"}; };
-        TestHttpServer gone(opt);
-        closedUrl = gone.Url("/x");
-    }
+    const std::string closedUrl = "http://127.0.0.1:" + std::to_string(eng::test::ClosedPort()) + "/x";
     eng::test::HttpReply cut;
     cut.body = Pattern(200'000);
     cut.cutShort = true;
@@ -316,11 +311,7 @@ TEST_F(HttpClientTest, ClientGoesWhileARefusedRequestAwaitsItsFailure) {
 }
 
 TEST_F(HttpClientTest, RefusesWhatItMustNotSend) {
-    uint16_t deadPort;
-    {
-        TestHttpServer gone;
-        deadPort = gone.Port();
-    }
+    const uint16_t deadPort = eng::test::ClosedPort();
     HttpServerOptions big;
     big.handler = [](const HttpSeen&) { return eng::test::HttpReply{200, {}, Pattern(5000)}; };
     TestHttpServer server(big);

@@ -11,6 +11,7 @@
 #include "engine/net/WebSocket.h"
 #include "NetTestServers.h"
 #include "support/EngineHarness.h"
+#include "support/LoopbackSockets.h"
 #include "support/NetPump.h"
 
 namespace {
@@ -201,11 +202,7 @@ TEST_F(WebSocketTest, ClientCloseSendsPendingMessagesThenTheCloseCode) {
 }
 
 TEST_F(WebSocketTest, FailuresEndWithOneErrorAndNoOpening) {
-    uint16_t deadPort;
-    {
-        TestWsServer gone;
-        deadPort = gone.Port();
-    }
+    const uint16_t deadPort = eng::test::ClosedPort();
     const std::string cases[] = {
         "ws://127.0.0.1:" + std::to_string(deadPort) + "/",  // nothing listens
         "http://127.0.0.1/",                                 // not a WebSocket address

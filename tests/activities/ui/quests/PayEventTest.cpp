@@ -60,13 +60,13 @@ protected:
     /// Steps frames until `pred` holds, letting the local server's replies in before each frame: what the page shows
     /// comes over its socket, and a loaded machine must not run out of frames first.
     bool Until(const std::function<bool()>& pred, int frames = 320) {
-        eng::NetIo& io = h.GetEngine().Get<eng::NetIo>();
+        eng::test::NetSettler settler(h.GetEngine().Get<eng::NetIo>(), 0.05);
         return ActivitiesUiTest::Until(
             [&] {
                 if (pred()) {
                     return true;
                 }
-                eng::test::SettleNetwork(io, 0.05);
+                settler.Settle();
                 return false;
             },
             frames);
