@@ -39,6 +39,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/CommonStoreRows.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIResItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -76,68 +77,45 @@ void UISlgHunting::RegisterClass() {
     item.inactive = true;
     eng::WidgetRow monster{"goHuntingMonster", K::Registered, "UISlgHuntingMonster"};
     monster.inactive = true;
-    // The shop tab's goods are a list of whole rows: the store page's filler fills a scroll view with a list's room,
-    // one row after another, from a hidden row; the page's tabs and titles take cells of their own.
-    using V = eng::LayoutValue;
-    const std::string page = "UICommonStore";
-    eng::WidgetRow store{page, K::Registered, "UICommonStore"};
-    store.values = {{"_svfScrollView", V::String(page + "/_svfScrollView")},
-                    {"_storeItem", V::String(page + "/_storeItem")},
-                    {"_btnStore1", V::String(page + "/_btnStore1")},
-                    {"_txtStore1", V::String(page + "/_txtStore1")},
-                    {"_btnStore2", V::String(page + "/_btnStore2")},
-                    {"_txtStore2", V::String(page + "/_txtStore2")},
-                    {"_txtTip", V::String(page + "/_txtTip")}};
-    eng::WidgetRow goods{page + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
-    goods.values = {{"ScrollView", V::String(page + "/_svfScrollView/svView")},
-                    {"CellSize", V::Number(130)},
-                    {"CellSpace", V::Number(10)}};
-    eng::WidgetRow goodsRow{page + "/_storeItem", K::Registered, "UICommonStoreItem"};
-    goodsRow.inactive = true;
-    DialogRegistry::Register<UISlgHunting, CGameUI>(kResKey, true,
-                                                    {{"btnClose", K::Btn, {}},
-                                                     {"txtTimer", K::Txt, {}},
-                                                     {"btnInfo", K::Btn, {}},
-                                                     {"btnTabMain", K::Btn, {}},
-                                                     {"btnTabMain/imgTab", K::Img, {}},
-                                                     {"btnTabMain/RedDot", K::Registered, "RedDotCom"},
-                                                     {"btnTabShop", K::Btn, {}},
-                                                     {"btnTabShop/imgTab", K::Img, {}},
-                                                     {"btnTabShop/RedDot", K::Registered, "RedDotCom"},
-                                                     {"goMainNode", K::Go, {}},
-                                                     {"txtNumber", K::Txt, {}},
-                                                     {"btnSub", K::Btn, {}},
-                                                     {"sliderCount", K::Slider, {}},
-                                                     {"btnAdd", K::Btn, {}},
-                                                     {"txtTodayCount", K::Txt, {}},
-                                                     {"goResItem", K::Registered, "UIResItem"},
-                                                     {"txtPoint", K::Txt, {}},
-                                                     {"btnHuntingFree", K::Btn, {}},
-                                                     {"txtFree", K::Txt, {}},
-                                                     {"goOnceText", K::Go, {}},
-                                                     {"txtOnceNumber", K::Txt, {}},
-                                                     {"imgFreeDot", K::Img, {}},
-                                                     {"btnHuntingPlus", K::Btn, {}},
-                                                     {"txtPlusNumber", K::Txt, {}},
-                                                     {"imgPlusDot", K::Img, {}},
-                                                     {"txtTips", K::Txt, {}},
-                                                     {"goContent", K::Go, {}},
-                                                     monster,
-                                                     {"btnRankReward", K::Btn, {}},
-                                                     {"btnQuest", K::Btn, {}},
-                                                     {"btnQuest/RedDot", K::Registered, "RedDotCom"},
-                                                     {"svfScrollView", K::Registered, "ScrollViewFiller"},
-                                                     item,
-                                                     {"txtRankTip", K::Txt, {}},
-                                                     std::move(store),
-                                                     {page + "/_btnStore1", K::Btn, {}},
-                                                     {page + "/_txtStore1", K::Txt, {}},
-                                                     {page + "/_btnStore2", K::Btn, {}},
-                                                     {page + "/_txtStore2", K::Txt, {}},
-                                                     {page + "/_txtTip", K::Txt, {}},
-                                                     std::move(goods),
-                                                     {page + "/_svfScrollView/svView", K::Svf, {}},
-                                                     std::move(goodsRow)});
+    std::vector<eng::WidgetRow> rows = {{"btnClose", K::Btn, {}},
+                                        {"txtTimer", K::Txt, {}},
+                                        {"btnInfo", K::Btn, {}},
+                                        {"btnTabMain", K::Btn, {}},
+                                        {"btnTabMain/imgTab", K::Img, {}},
+                                        {"btnTabMain/RedDot", K::Registered, "RedDotCom"},
+                                        {"btnTabShop", K::Btn, {}},
+                                        {"btnTabShop/imgTab", K::Img, {}},
+                                        {"btnTabShop/RedDot", K::Registered, "RedDotCom"},
+                                        {"goMainNode", K::Go, {}},
+                                        {"txtNumber", K::Txt, {}},
+                                        {"btnSub", K::Btn, {}},
+                                        {"sliderCount", K::Slider, {}},
+                                        {"btnAdd", K::Btn, {}},
+                                        {"txtTodayCount", K::Txt, {}},
+                                        {"goResItem", K::Registered, "UIResItem"},
+                                        {"txtPoint", K::Txt, {}},
+                                        {"btnHuntingFree", K::Btn, {}},
+                                        {"txtFree", K::Txt, {}},
+                                        {"goOnceText", K::Go, {}},
+                                        {"txtOnceNumber", K::Txt, {}},
+                                        {"imgFreeDot", K::Img, {}},
+                                        {"btnHuntingPlus", K::Btn, {}},
+                                        {"txtPlusNumber", K::Txt, {}},
+                                        {"imgPlusDot", K::Img, {}},
+                                        {"txtTips", K::Txt, {}},
+                                        {"goContent", K::Go, {}},
+                                        monster,
+                                        {"btnRankReward", K::Btn, {}},
+                                        {"btnQuest", K::Btn, {}},
+                                        {"btnQuest/RedDot", K::Registered, "RedDotCom"},
+                                        {"svfScrollView", K::Registered, "ScrollViewFiller"},
+                                        item,
+                                        {"txtRankTip", K::Txt, {}}};
+    // The shop tab is the event store page, laid out as its other hosts lay it out.
+    for (eng::WidgetRow& row : store_rows::CommonStorePage("UICommonStore")) {
+        rows.push_back(std::move(row));
+    }
+    DialogRegistry::Register<UISlgHunting, CGameUI>(kResKey, true, std::move(rows));
 }
 
 void UISlgHunting::Awake() {
