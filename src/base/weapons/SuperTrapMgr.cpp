@@ -6,15 +6,11 @@
 #include <string_view>
 #include <utility>
 
-#include "base/weapons/detail/SlotRequests.h"
+#include "base/weapons/detail/MountMgrImpl.h"
 #include "base/weapons/SuperTrapData.h"
-#include "config/JCManager.h"
-#include "config/tables/JCUnit.gen.h"
 #include "engine/core/Log.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "net/CSTcpMsg.h"
-#include "net/CSTcpMsgReq.h"
 #include "net/LoginFanOut.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/messages/UnitMessages.gen.h"
@@ -28,10 +24,7 @@ namespace wendle {
 
 namespace {
 
-constexpr std::string_view kOwner = "SuperTrapMgr";
-constexpr std::string_view kEquip = "game.equipSuperTrap";
-constexpr std::string_view kCancel = "game.cancelEquipSuperTrap";
-constexpr std::string_view kComplete = "game.completedEquipSuperTrap";
+constexpr std::string_view kOwner = SuperTrapMountTraits::kOwner;
 
 void LogTrap(std::string_view what, int64_t id, SuperTrapData& trap) {
     int32_t total = 0;
@@ -49,33 +42,30 @@ void WarnNoRecord(int64_t id) {
 
 }  // namespace
 
+template class MountMgr<SuperTrapMountTraits>;
+
+void SuperTrapMountTraits::SetCancelId(CancelReq& req, int64_t trapId) { req.trapId = trapId; }
+
+void SuperTrapMountTraits::SetCompleteId(CompleteReq& req, int64_t trapId) { req.trapId = trapId; }
+
+int64_t SuperTrapMountTraits::FinishedId(const CompleteRsp& rsp) { return rsp.data ? rsp.data->trapId : 0; }
+
 SuperTrapMgr::SuperTrapMgr() = default;
 
-SuperTrapMgr::~SuperTrapMgr() { CEventManager::UnregEventHandler(this); }
-
 void SuperTrapMgr::Initialize() {
-    CEventManager::RegEventHandler<CEvent::LogoutEvent>(
-        this, [this](const EventSender&, const CEvent::LogoutEvent&) { _OnLogoutEvent(); });
+    RegLogoutHandler();
     CEventManager::RegEventHandler<CEvent::SuperTrapUpdate>(
         this, [this](const EventSender&, const CEvent::SuperTrapUpdate& e) { _OnTrapsUpdate(e.updateSuperTrap); });
 }
 
-void SuperTrapMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
-
 // ---- life cycle
-
-void SuperTrapMgr::_InitConfig() {
-    if (!_unitConfig) {
-        _unitConfig = JCManager::Instance()->GetConfig<JCUnit>();
-    }
-}
 
 std::shared_ptr<JCUnitData> SuperTrapMgr::_RowOf(const CJsonSuperTrap& trap) {
     return GetUnitConfig(SuperTrapData::RowTypeOf(trap));
 }
 
 void SuperTrapMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
-    _InitConfig();
+    InitConfig();
     if (!login || !login->data || !login->data->player) {
         return;
     }
@@ -84,12 +74,12 @@ void SuperTrapMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
             WarnNoRecord(id);
             continue;
         }
-        if (const TrapPtr* known = _usedTraps.Find(id)) {
+        if (const TrapPtr* known = used_.Find(id)) {
             (*known)->SetServerData(record);
             LogTrap("changed", id, **known);
         } else if (auto row = _RowOf(*record)) {
             auto trap = std::make_shared<SuperTrapData>(id, std::move(row), record);
-            _usedTraps.InsertOrAssign(id, trap);
+            used_.InsertOrAssign(id, trap);
             LogTrap("added", id, *trap);
         }
     }
@@ -98,11 +88,6 @@ void SuperTrapMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
 eng::Subscription SuperTrapMgr::PlugInto(LoginFanOut& steps) {
     return steps.Plug("SuperTrapMgr.InitByLogin",
                       [](const std::shared_ptr<MsgRspLogin>& login) { SuperTrapMgr::Instance()->InitByLogin(login); });
-}
-
-void SuperTrapMgr::_OnLogoutEvent() {
-    _unitConfig.reset();
-    _usedTraps.clear();
 }
 
 void SuperTrapMgr::_OnTrapsUpdate(
@@ -117,11 +102,11 @@ void SuperTrapMgr::_OnTrapsUpdate(
             continue;
         }
         cache.AddOrUpdateTrap(id, record);
-        const TrapPtr* known = _usedTraps.Find(id);
+        const TrapPtr* known = used_.Find(id);
         if (!known) {
             if (auto row = _RowOf(*record)) {
                 auto trap = std::make_shared<SuperTrapData>(id, std::move(row), record);
-                _usedTraps.InsertOrAssign(id, trap);
+                used_.InsertOrAssign(id, trap);
                 LogTrap("added", id, *trap);
                 CEventManager::FireEvent(EventSender(this), CEvent::TrapAdd(trap));
             }
@@ -134,7 +119,7 @@ void SuperTrapMgr::_OnTrapsUpdate(
             CEventManager::FireEvent(EventSender(this), CEvent::TrapChange(trap));
         } else {
             // Nothing mounted and nothing being installed: the base carries no trap any more.
-            _usedTraps.Remove(id);
+            used_.Remove(id);
             LogTrap("removed", id, *trap);
             CEventManager::FireEvent(EventSender(this), CEvent::TrapDelete(trap));
         }
@@ -144,64 +129,21 @@ void SuperTrapMgr::_OnTrapsUpdate(
 
 // ---- traps
 
-std::shared_ptr<JCUnitData> SuperTrapMgr::GetUnitConfig(int32_t typeId) {
-    _InitConfig();
-    if (!_unitConfig) {
-        return nullptr;
-    }
-    JCUnitData* row = _unitConfig->unit.Find(typeId);
-    // The row lives in the table: the handle keeps the table alive.
-    return row ? std::shared_ptr<JCUnitData>(_unitConfig, row) : nullptr;
-}
+std::shared_ptr<JCUnitData> SuperTrapMgr::GetUnitConfig(int32_t typeId) { return UnitRow(typeId); }
 
-SuperTrapMgr::TrapPtr SuperTrapMgr::GetTrapByBuildingId(int64_t buildingId) const {
-    return slot_detail::FindByBuilding(_usedTraps, buildingId);
-}
+SuperTrapMgr::TrapPtr SuperTrapMgr::GetTrapByBuildingId(int64_t buildingId) const { return SlotOnBuilding(buildingId); }
 
-const SuperTrapMgr::TrapList& SuperTrapMgr::GetReplacingQueue() {
-    return slot_detail::CollectReplacing(_usedTraps, _trapReplace);
-}
-
-int32_t SuperTrapMgr::GetTrapFreeQueueCnt(TrapList* buQue) {
-    return slot_detail::FreeQueueCount(MaxReplacingQueueCnt, GetReplacingQueue(), buQue);
-}
+int32_t SuperTrapMgr::GetTrapFreeQueueCnt(TrapList* buQue) { return FreeQueueCnt(buQue); }
 
 // ---- requests
 
-void SuperTrapMgr::ReqEquipTrap(int64_t academyId, int64_t buildingId) {
-    if (slot_detail::RefusedForZero(kOwner, kEquip, academyId, buildingId)) {
-        return;
-    }
-    auto req = CSTcpMsgReq::Create<MsgReqEquipSuperTrap>();
-    req->academyId = academyId;
-    req->buildingId = buildingId;
-    slot_detail::SendBuildingRequest<MsgRspEquipTrap>(kOwner, kEquip, std::move(req));
-}
+void SuperTrapMgr::ReqEquipTrap(int64_t academyId, int64_t buildingId) { SendEquip(academyId, buildingId); }
 
-void SuperTrapMgr::ReqCancelEquipTrap(int64_t trapId) {
-    if (slot_detail::RefusedForZero(kOwner, kCancel, trapId)) {
-        return;
-    }
-    auto req = CSTcpMsgReq::Create<MsgReqCancelEquipTrap>();
-    req->trapId = trapId;
-    slot_detail::SendBuildingRequest<MsgRspCancelEquipTrap>(kOwner, kCancel, std::move(req));
-}
+void SuperTrapMgr::ReqCancelEquipTrap(int64_t trapId) { SendCancel(trapId); }
 
 void SuperTrapMgr::ReqCompletedEquipTrap(const eng::OrderedMap<int64_t, int32_t>* items, bool bUseCredits,
                                          int64_t trapId) {
-    if (slot_detail::RefusedForZero(kOwner, kComplete, trapId)) {
-        return;
-    }
-    auto req = slot_detail::FinishRequest<MsgReqCompletedEquipTrap>(kComplete, items, bUseCredits, _bUseAccCard);
-    req->trapId = trapId;
-    slot_detail::SendLocked(kComplete, std::move(req),
-                            [this](const std::shared_ptr<CSTcpMsg>& msg) { _OnRspCompletedEquipTrap(msg); });
-}
-
-void SuperTrapMgr::_OnRspCompletedEquipTrap(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (auto rsp = slot_detail::FinishReply<MsgRspCompletedEquipTrap>(kOwner, kComplete, msg, _bUseAccCard)) {
-        CEventManager::FireEvent(EventSender(this), CEvent::TrapReplaceFinish(rsp->data ? rsp->data->trapId : 0));
-    }
+    SendComplete(items, bUseCredits, trapId);
 }
 
 }  // namespace wendle

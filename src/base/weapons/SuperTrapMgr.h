@@ -5,35 +5,64 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <string_view>
 
+#include "base/weapons/MountMgr.h"
 #include "engine/core/Subscription.h"
 #include "engine/json/OrderedMap.h"
-#include "events/CEventOwner.h"
-#include "foundation/design/AutoCreateSingletonAttribute.h"
-#include "foundation/design/Singleton.h"
 
 namespace wendle {
 
-class CSTcpMsg;
 class LoginFanOut;
 class SuperTrapData;
+class SuperTrapMgr;
 struct CJsonSuperTrap;
-struct JCUnit;
 struct JCUnitData;
+struct MsgReqCancelEquipTrap;
+struct MsgReqCompletedEquipTrap;
+struct MsgReqEquipSuperTrap;
+struct MsgRspCancelEquipTrap;
+struct MsgRspCompletedEquipTrap;
+struct MsgRspEquipTrap;
 struct MsgRspLogin;
+namespace CEvent {
+struct TrapReplaceFinish;
+}
 
-class SuperTrapMgr : public Singleton<SuperTrapMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
+/// What the trap manager's base works with: the trap, its messages and its finish event.
+struct SuperTrapMountTraits {
+    using Mgr = SuperTrapMgr;
+    using Data = SuperTrapData;
+    using EquipReq = MsgReqEquipSuperTrap;
+    using EquipRsp = MsgRspEquipTrap;
+    using CancelReq = MsgReqCancelEquipTrap;
+    using CancelRsp = MsgRspCancelEquipTrap;
+    using CompleteReq = MsgReqCompletedEquipTrap;
+    using CompleteRsp = MsgRspCompletedEquipTrap;
+    using Finish = CEvent::TrapReplaceFinish;
+
+    static constexpr std::string_view kOwner = "SuperTrapMgr";
+    static constexpr std::string_view kEquip = "game.equipSuperTrap";
+    static constexpr std::string_view kCancel = "game.cancelEquipSuperTrap";
+    static constexpr std::string_view kComplete = "game.completedEquipSuperTrap";
+
+    static void SetCancelId(CancelReq& req, int64_t trapId);
+    static void SetCompleteId(CompleteReq& req, int64_t trapId);
+    /// The reply's trap id; 0 without data.
+    [[nodiscard]] static int64_t FinishedId(const CompleteRsp& rsp);
+};
+
+extern template class MountMgr<SuperTrapMountTraits>;
+
+class SuperTrapMgr : public MountMgr<SuperTrapMountTraits> {
 public:
-    using TrapPtr = std::shared_ptr<SuperTrapData>;
-    using TrapList = std::vector<TrapPtr>;
+    using TrapPtr = SlotPtr;
+    using TrapList = SlotList;
 
     SuperTrapMgr();
-    ~SuperTrapMgr() override;
 
     /// Registers the logout handler, then the push handler.
     void Initialize() override;
-    void Uninitialize() override;
 
     // ---- life cycle
     void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
@@ -44,14 +73,10 @@ public:
     [[nodiscard]] std::shared_ptr<JCUnitData> GetUnitConfig(int32_t typeId);
     /// The first trap (in trap order) on the building; none when it carries none.
     [[nodiscard]] TrapPtr GetTrapByBuildingId(int64_t buildingId) const;
-    [[nodiscard]] const eng::OrderedMap<int64_t, TrapPtr>& UsedTraps() const { return _usedTraps; }
-    /// The kept list, refilled with every trap being installed; use it at once or copy it.
-    [[nodiscard]] const TrapList& GetReplacingQueue();
+    [[nodiscard]] const eng::OrderedMap<int64_t, TrapPtr>& UsedTraps() const { return used_; }
     /// How many more installations may start now (never below 0); `buQue` (when given) gets a
     /// copy of the installations running.
     [[nodiscard]] int32_t GetTrapFreeQueueCnt(TrapList* buQue = nullptr);
-    /// Whether the last finish request spent speed-up items.
-    [[nodiscard]] bool UseAccCard() const { return _bUseAccCard; }
 
     // ---- requests (5 s screen lock each; the traps change by push; a zero id sends nothing)
     /// Installs the trap type `academyId` on the trap base `buildingId`.
@@ -61,21 +86,11 @@ public:
     /// the rest paid in credits.
     void ReqCompletedEquipTrap(const eng::OrderedMap<int64_t, int32_t>* items, bool bUseCredits, int64_t trapId);
 
-    int32_t MaxReplacingQueueCnt = 1;  ///< how many installations may run at once
-
 private:
-    void _InitConfig();
     /// The row a record is modelled with; none when its type is unknown.
     [[nodiscard]] std::shared_ptr<JCUnitData> _RowOf(const CJsonSuperTrap& trap);
     void _OnTrapsUpdate(
         const std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<CJsonSuperTrap>>>& updateSuperTrap);
-    void _OnLogoutEvent();
-    void _OnRspCompletedEquipTrap(const std::shared_ptr<CSTcpMsg>& msg);
-
-    std::shared_ptr<JCUnit> _unitConfig;
-    eng::OrderedMap<int64_t, TrapPtr> _usedTraps;
-    TrapList _trapReplace;
-    bool _bUseAccCard = false;
 };
 
 }  // namespace wendle

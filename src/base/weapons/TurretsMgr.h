@@ -4,35 +4,64 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <string_view>
 
+#include "base/weapons/MountMgr.h"
 #include "engine/core/Subscription.h"
 #include "engine/json/OrderedMap.h"
-#include "events/CEventOwner.h"
-#include "foundation/design/AutoCreateSingletonAttribute.h"
-#include "foundation/design/Singleton.h"
 
 namespace wendle {
 
 class LoginFanOut;
 class TurretsData;
+class TurretsMgr;
 struct CJsonTurrets;
-class CSTcpMsg;
-struct JCUnit;
 struct JCUnitData;
+struct MsgReqCancelEquipTurret;
+struct MsgReqCompletedEquipTurret;
+struct MsgReqEquipTurret;
+struct MsgRspCancelEquipTurret;
+struct MsgRspCompletedEquipTurret;
+struct MsgRspEquipTurret;
 struct MsgRspLogin;
+namespace CEvent {
+struct TurretReplaceFinish;
+}
 
-class TurretsMgr : public Singleton<TurretsMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
+/// What the turret manager's base works with: the turret, its messages and its finish event.
+struct TurretsMountTraits {
+    using Mgr = TurretsMgr;
+    using Data = TurretsData;
+    using EquipReq = MsgReqEquipTurret;
+    using EquipRsp = MsgRspEquipTurret;
+    using CancelReq = MsgReqCancelEquipTurret;
+    using CancelRsp = MsgRspCancelEquipTurret;
+    using CompleteReq = MsgReqCompletedEquipTurret;
+    using CompleteRsp = MsgRspCompletedEquipTurret;
+    using Finish = CEvent::TurretReplaceFinish;
+
+    static constexpr std::string_view kOwner = "TurretsMgr";
+    static constexpr std::string_view kEquip = "game.equipTurret";
+    static constexpr std::string_view kCancel = "game.cancelEquipTurret";
+    static constexpr std::string_view kComplete = "game.completedEquipTurret";
+
+    static void SetCancelId(CancelReq& req, int64_t turretId);
+    static void SetCompleteId(CompleteReq& req, int64_t turretId);
+    /// The reply's turret id; 0 without data.
+    [[nodiscard]] static int64_t FinishedId(const CompleteRsp& rsp);
+};
+
+extern template class MountMgr<TurretsMountTraits>;
+
+class TurretsMgr : public MountMgr<TurretsMountTraits> {
 public:
-    using TurretPtr = std::shared_ptr<TurretsData>;
-    using TurretList = std::vector<TurretPtr>;
+    using TurretPtr = SlotPtr;
+    using TurretList = SlotList;
 
     TurretsMgr();
-    ~TurretsMgr() override;
 
     /// Registers the logout handler, then the push handler.
     void Initialize() override;
-    void Uninitialize() override;
 
     // ---- life cycle
     void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
@@ -43,14 +72,10 @@ public:
     [[nodiscard]] std::shared_ptr<JCUnitData> GetTurretsConfig(int32_t typeId);
     /// The first turret (in turret order) on the building; none when it carries none.
     [[nodiscard]] TurretPtr GetTurretsByBuildingId(int64_t buildingId) const;
-    [[nodiscard]] const eng::OrderedMap<int64_t, TurretPtr>& UsedTurrets() const { return _usedTurrets; }
-    /// The kept list, refilled with every turret being installed; use it at once or copy it.
-    [[nodiscard]] const TurretList& GetReplacingQueue();
+    [[nodiscard]] const eng::OrderedMap<int64_t, TurretPtr>& UsedTurrets() const { return used_; }
     /// How many more installations may start now (never below 0); `buQue` (when given) gets a
     /// copy of the installations running.
     [[nodiscard]] int32_t GetTurretFreeQueueCnt(TurretList* buQue = nullptr);
-    /// Whether the last finish request spent speed-up items.
-    [[nodiscard]] bool UseAccCard() const { return _bUseAccCard; }
 
     // ---- requests (5 s screen lock each; the turrets change by push; a zero id sends nothing)
     /// Installs the turret type `academyId` on the platform `buildingId`.
@@ -60,19 +85,9 @@ public:
     /// the rest paid in credits.
     void ReqCompletedEquipTurret(const eng::OrderedMap<int64_t, int32_t>* items, bool bUseCredits, int64_t turretId);
 
-    int32_t MaxReplacingQueueCnt = 1;  ///< how many installations may run at once
-
 private:
-    void _InitConfig();
     void _OnTurretsUpdate(
         const std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<CJsonTurrets>>>& updateTurrets);
-    void _OnLogoutEvent();
-    void _OnRspCompletedEquipTurret(const std::shared_ptr<CSTcpMsg>& msg);
-
-    std::shared_ptr<JCUnit> _unitConfig;
-    eng::OrderedMap<int64_t, TurretPtr> _usedTurrets;
-    TurretList _turretReplace;
-    bool _bUseAccCard = false;
 };
 
 }  // namespace wendle
