@@ -83,14 +83,9 @@ int ArenaEntryRoad::Run(eng::Engine& engine) {
     // Each offer is bought by its dialog's buy button once the dialog shows that offer.
     const auto confirm = [&](size_t offer) -> RoadStep {
         return [&, offer](RoadSteps& s) {
-            const auto showing = [&] {
-                const UIBuySomething* buy = RoadSteps::Dialog<UIBuySomething>();
-                return buy && (*dialogs)->offers.size() > offer &&
-                       RoadSteps::TextOf(buy->txtCost) == std::to_string((*dialogs)->offers[offer]->cost);
-            };
-            (void)s.Wait([&] { return showing() && settled({}); });
+            (void)s.Wait([&] { return (*dialogs)->ShowsOffer(offer) && settled({}); });
             PrintSince(s, frames, **dialogs, printed);
-            if (!showing()) {
+            if (!(*dialogs)->ShowsOffer(offer)) {
                 s.Say("no purchase offer " + std::to_string(offer + 1));
                 return false;
             }

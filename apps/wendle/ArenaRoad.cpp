@@ -164,12 +164,7 @@ int ArenaRoad::Run(eng::Engine& engine) {
     // battle is asked for.
     const RoadStep offers = [&](RoadSteps& s) {
         for (size_t offer = 0; s.Sent(kEnter) == 0 && offer < 2; ++offer) {
-            const auto showing = [&] {
-                const UIBuySomething* buy = RoadSteps::Dialog<UIBuySomething>();
-                return buy && (*dialogs)->offers.size() > offer &&
-                       RoadSteps::TextOf(buy->txtCost) == std::to_string((*dialogs)->offers[offer]->cost);
-            };
-            if (!s.Wait([&] { return showing() || s.Sent(kEnter) > 0; }, "offer or battle")) {
+            if (!s.Wait([&] { return (*dialogs)->ShowsOffer(offer) || s.Sent(kEnter) > 0; }, "offer or battle")) {
                 return false;
             }
             if (s.Sent(kEnter) == 0) {

@@ -2,7 +2,9 @@
 #include "RecordingDialogs.h"
 
 #include <any>
+#include <string>
 
+#include "RoadSteps.h"
 #include "ui/shared/UIBuySomething.h"
 
 namespace wendle::app {
@@ -15,6 +17,11 @@ void RecordingDialogs::OpenUI(std::string_view name, const DialogContext* contex
         }
     }
     ForwardingDialogs::OpenUI(name, context, needwait);
+}
+
+bool RecordingDialogs::ShowsOffer(size_t offer) const {
+    const UIBuySomething* buy = RoadSteps::Dialog<UIBuySomething>();
+    return buy && offer < offers.size() && RoadSteps::TextOf(buy->txtCost) == std::to_string(offers[offer]->cost);
 }
 
 ScopedRecordingDialogs::ScopedRecordingDialogs()

@@ -2,6 +2,7 @@
 // installed over the current dialogs while a road runs.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ public:
     using ForwardingDialogs::ForwardingDialogs;
 
     void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override;
+
+    /// Whether the purchase dialog is shown with offer `offer` (0 the first), by the cost it shows.
+    [[nodiscard]] bool ShowsOffer(size_t offer) const;
 
     std::vector<std::string> opened;                        ///< the dialogs opened by name, in order
     std::vector<std::shared_ptr<BuySomethingData>> offers;  ///< the purchase offers, in order
