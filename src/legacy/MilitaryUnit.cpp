@@ -434,18 +434,25 @@ int32_t MilitaryUnit::Damaged(int32_t damage, Entity* attacker, bool isSplash, b
         }
         return damage;
     }
+    TakeHitFrom(attacker);
+    return damage;
+}
+
+void MilitaryUnit::TakeHitFrom(Entity* attacker) {
     LastAttacker = attacker ? attacker->weak_from_this() : std::weak_ptr<Entity>();
     const auto* from = dynamic_cast<const MilitaryUnit*>(attacker);
     const bool fromAircraft = from && from->ItemConfig && from->ItemConfig->air == 1;
     const bool canHitAir = ItemConfig && ItemConfig->canTargetAir;
-    if (fromAircraft && bUseAI && !IsPathing && !HasTarget && eBehavior != UNIT_BEHAVIOR::BEHAVIOR_FLEE && !canHitAir) {
-        ChangeBehavior(UNIT_BEHAVIOR::BEHAVIOR_FLEE);
-        HasTarget = false;
-        FleeUnit = attacker->weak_from_this();
-        const float theta = CommonUtil::AngleRad(attacker->Position.x, attacker->Position.y, Position.x, Position.y);
-        SetTargetPoint(X + std::cos(theta) * 10000, Y + std::sin(theta) * 10000);
+    if (!fromAircraft || !bUseAI || IsPathing || HasTarget || eBehavior == UNIT_BEHAVIOR::BEHAVIOR_FLEE || canHitAir ||
+        GetStance() == 2) {
+        return;
     }
-    return damage;
+    ChangeBehavior(UNIT_BEHAVIOR::BEHAVIOR_FLEE);
+    HasTarget = false;
+    FleeUnit = attacker->weak_from_this();
+    // The direction from the aircraft to the unit: the unit runs on away from it.
+    const float theta = CommonUtil::AngleRad(Position.x, Position.y, attacker->Position.x, attacker->Position.y);
+    SetTarget(X + std::cos(theta) * 10000, Y + std::sin(theta) * 10000, true);
 }
 
 void MilitaryUnit::AdjustHealth(int32_t hp, bool isSplash, bool notDisplayDeadbody) {

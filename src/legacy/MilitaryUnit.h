@@ -89,6 +89,20 @@ public:
     /// nothing while the entity manager blocks selection.
     void SetSelected(bool selected);
     [[nodiscard]] bool IsSelected() const { return bSelected; }
+    /// Moving under an order from outside (`BEHAVIOR_MOVE`).
+    [[nodiscard]] bool IsOrdered() const { return eBehavior == UNIT_BEHAVIOR::BEHAVIOR_MOVE; }
+    [[nodiscard]] bool IsMine() const { return bMine; }
+    void SetMine(bool mine) { bMine = mine; }
+    void SetAttacker(bool attacker) { IsAttacker = attacker; }
+    void SetStartingPoint(eng::Vector2 point) { StartingPoint = point; }
+    /// The unit did not move in its last step.
+    [[nodiscard]] bool IsStandStill() const { return bNotMoved; }
+    [[nodiscard]] int32_t GetDamage() const { return m_Damage; }
+    [[nodiscard]] int32_t GetFireRate() const { return FireRate; }
+    /// The display position.
+    [[nodiscard]] eng::Vector2 GetHitPoint() const { return Position; }
+    /// Shows the stance's picture; no effect in this class.
+    void ChangeStanceImg(int32_t stance) { (void)stance; }
     /// Keeps the current position, truncated, for depth checks.
     void SetDepthCheckXY();
     [[nodiscard]] int32_t GetDepthCheckX() const { return m_nDepthCheckX; }
@@ -125,6 +139,11 @@ public:
     /// Damages the living ground units and heroes of the other side within the row's splash
     /// radius by sqrt(1 - distance / radius) of the damage; a radius of 0 hits nothing.
     void SplashDamage();
+
+protected:
+    /// What a unit that survived a hit does about `attacker`: remembers it, and, using AI and idle, not held by
+    /// stance 2 and unable to hit aircraft, flees from an aircraft, away from it to a free spot.
+    void TakeHitFrom(Entity* attacker);
 
 private:
     /// Hands the unit to the entity manager's removal, when a manager holds it.

@@ -16,6 +16,7 @@
 #include "legacy/GameModeAttribute.h"
 #include "legacy/GameStuff.h"
 #include "legacy/LocalFrameSynchr.h"
+#include "legacy/PVEGameContext.h"
 #include "support/EngineHarness.h"
 
 namespace wendle::test {
@@ -68,6 +69,8 @@ TEST(GameContextTest, TheModeMarkerNamesTheEmptyContextsKindAndMaxForAnUnmarkedC
     const auto& registry = eng::TypeRegistry::Global();
     EXPECT_EQ(GameModeAttribute::Get(registry.Find(typeid(EmptyGameContext))), GameMode::Null);
     EXPECT_EQ(GameModeAttribute::Get(registry.Find(typeid(CountingContext))), GameMode::Max) << "not registered";
+    EXPECT_EQ(GameModeAttribute::Get(registry.Find(typeid(PVEGameContext))), GameMode::Max)
+        << "the PvE context carries no marker, so a PvE match gets the empty context";
     EXPECT_EQ(GameModeAttribute::Get(nullptr), GameMode::Max);
 }
 

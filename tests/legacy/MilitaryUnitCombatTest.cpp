@@ -33,6 +33,12 @@ public:
     std::vector<int32_t> hits;
 };
 
+/// A unit whose answer to a hit can be asked without the statuses' damage, which is 0 for every attacker.
+class HitUnit : public MilitaryUnit {
+public:
+    using MilitaryUnit::TakeHitFrom;
+};
+
 class MilitaryUnitCombatTest : public LegacyTest {
 protected:
     MilitaryUnitCombatTest() { Game::Init(); }
@@ -109,6 +115,60 @@ TEST_F(MilitaryUnitCombatTest, AnAttackersHitGoesThroughTheStatusesAndAUnitWitho
         EXPECT_EQ(u->HP, 100);
         EXPECT_NE(u->eBehavior, UNIT_BEHAVIOR::BEHAVIOR_FLEE) << ai;
         EXPECT_TRUE(u->FleeUnit.expired());
+    }
+}
+
+// A unit that uses AI and stands idle runs from an aircraft that hit it, straight away from it to a free spot, unless
+// stance 2 holds it in place; it only remembers an aircraft it can hit back, or a unit that does not fly.
+TEST_F(MilitaryUnitCombatTest, AnIdleUnitFleesAwayFromAnAircraftUnlessStanceTwoHoldsIt) {
+    const auto plane = NewUnit(326);
+    plane->ItemConfig->air = 1;
+    plane->Position = {100, 0};
+    const auto tank = NewUnit(314);
+    tank->Position = {100, 0};
+    struct Case {
+        const char* what;
+        std::shared_ptr<MilitaryUnit> attacker;
+        bool mine;          // with the AI switch off, a player's unit holds (stance 2)
+        bool nurf;          // against a weakened enemy a defender's stance is 0
+        bool canTargetAir;  // it can hit back
+        int32_t stance;
+        bool flees;
+    } cases[] = {
+        {"stance 0", plane, false, true, false, 0, true},
+        {"stance 1", plane, false, false, false, 1, true},
+        {"stance 2", plane, true, false, false, 2, false},
+        {"it can hit back", plane, false, false, true, 1, false},
+        {"a ground attacker", tank, false, false, false, 1, false},
+    };
+    Game::ab().IsAIEnabled = false;
+    // Another unit holds the spot straight away from the aircraft: the flight takes the next free one.
+    const auto holder = NewUnit(302);
+    holder->Id = 2;
+    ASSERT_EQ(Game::EntityMgr()->SpaceMapAdd(10300, 0, *holder), (eng::Vector2{10300, 0}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game::EntityMgr()->IsNurfEnemy = c.nurf;
+        const auto u = NewUnit<HitUnit>(302);
+        u->bUseAI = true;
+        u->bMine = c.mine;
+        u->ItemConfig->canTargetAir = c.canTargetAir;
+        u->X = 300;
+        u->Y = 0;
+        u->Position = {300, 0};
+        ASSERT_EQ(u->GetStance(), c.stance);
+        u->TakeHitFrom(c.attacker.get());
+        EXPECT_EQ(u->LastAttacker.lock(), c.attacker);
+        EXPECT_EQ(u->eBehavior == UNIT_BEHAVIOR::BEHAVIOR_FLEE, c.flees);
+        EXPECT_EQ(u->FleeUnit.lock(), c.flees ? c.attacker : nullptr);
+        if (c.flees) {
+            EXPECT_TRUE(u->HasTarget) << "heading for the point";
+            EXPECT_TRUE(u->HasTargetPoint);
+            EXPECT_EQ(u->TargetPoint, (eng::Vector2{10300, -20}))
+                << "away from the aircraft at (100, 0), beside the spot taken";
+        } else {
+            EXPECT_FALSE(u->HasTargetPoint);
+        }
     }
 }
 

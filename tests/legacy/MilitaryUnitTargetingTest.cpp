@@ -71,6 +71,17 @@ TEST_F(MilitaryUnitTargetingTest, UnitDistancesCountInStepsOfFiftyAndTheFirstOfE
     Field({third, first, nearer});
     third->FindTarget(true);
     EXPECT_EQ(third->TargetUnit, nearer);
+
+    // The view range's edge is out of sight: 100² is not below the range of 100 squared, 9,950 is.
+    const auto edge = At(5, false, 100, 0);
+    const auto fourth = Seeker(true);
+    Field({fourth, edge});
+    fourth->FindTarget(true);
+    EXPECT_EQ(fourth->TargetUnit, nullptr);
+    const auto inside = At(6, false, 99, 14);  // 9,997 -> 9,950
+    Field({fourth, edge, inside});
+    fourth->FindTarget(true);
+    EXPECT_EQ(fourth->TargetUnit, inside);
 }
 
 TEST_F(MilitaryUnitTargetingTest, AStanceZeroDefenderKeepsToItsChaseLimitAndAnAttackerDoesNot) {

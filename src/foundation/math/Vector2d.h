@@ -84,17 +84,16 @@ struct Vector2d {
     /// This vector scaled to length One (itself when already of length One, Zero when of length 0).
     [[nodiscard]] constexpr Vector2d Normalized() const {
         Vector2d v = *this;
-        v.Normalize();
+        if (v.Normalize() == 0) {
+            return {};
+        }
         return v;
     }
-    /// Scales this vector to length One; returns the length it had.
+    /// Scales this vector to length One; returns the length it had. A vector of length 0 (shorter than 0.001) is
+    /// left as it is.
     constexpr int64_t Normalize() {
         const int64_t m = Magnitude();
-        if (m == FixedMath::One) {
-            return m;
-        }
-        if (m == 0) {
-            SetZero();
+        if (m == FixedMath::One || m == 0) {
             return m;
         }
         x = wrapping::Mul(x, FixedMath::One) / m;

@@ -90,6 +90,9 @@ TEST(Vector2dTest, NormalisationKeepsUnitAndZeroVectors) {
     Vector2d unit = Vector2d::Right;
     EXPECT_EQ(unit.Normalize(), kOne);
     EXPECT_EQ(unit, Vector2d::Right);
+    Vector2d shortOne(500, 0);
+    EXPECT_EQ(shortOne.Normalize(), 0);
+    EXPECT_EQ(shortOne, Vector2d(500, 0)) << "in place, a vector without a length stays as it is";
     Vector2d v(3'000'000, -4'000'000);
     int64_t mag = 0;
     v.Normalize(mag);
