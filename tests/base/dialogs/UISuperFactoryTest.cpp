@@ -14,10 +14,14 @@
 #include "base/dialogs/UISuperFactoryEquip.h"
 #include "base/dialogs/UISuperUnitItem.h"
 #include "base/units/UnitData.h"
+#include "base/weapons/SuperWeaponMgr.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
 #include "ui/common/Util.h"
 
 namespace wendle::test {
@@ -97,6 +101,25 @@ TEST_F(UISuperFactoryTest, TabsSwitchThePagesWithoutAReopenAndOnlyAChangeSendsTh
     ASSERT_TRUE(ui.Click("btnCreate"));
     Settle();
     EXPECT_EQ(net.Sent("game.setSuperWeaponBattleCarry"), 1u);
+}
+
+TEST_F(UISuperFactoryTest, TheAutoFillButtonTellsThatAutoFillIsOffAndSaysNothingWhileItIsOn) {
+    ASSERT_NE(OpenFactory(), nullptr);
+    ASSERT_TRUE(ui.Click("btnEquip"));
+    ASSERT_TRUE(ui.Click("_btnAutoFill"));
+    EXPECT_TRUE(PopupMessages().empty()) << "the scenario's carry variable is 1: auto-fill is on";
+
+    const std::shared_ptr<CJsonVar> carry =
+        SelfPlayerInfo::Instance()->GetPlayerInfo().GetVar(SuperWeaponMgr::kCarryVar);
+    ASSERT_NE(carry, nullptr);
+    carry->value = 0;
+    ASSERT_TRUE(ui.Click("btnCreate"));
+    ASSERT_TRUE(ui.Click("btnEquip"));  // the page reads the state again when it is shown
+    ASSERT_TRUE(ui.Click("_btnAutoFill"));
+    const auto messages = PopupMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, "T:sp_tips16");
+    EXPECT_EQ(messages[0].second, EMessageTipsStyle::IDLE);
 }
 
 TEST_F(UISuperFactoryTest, TheChosenRowKeepsTwoPlaceholdersAndCountsASecondUnitOfAType) {

@@ -24,6 +24,7 @@
 #include "battle/ui/modes/BattleCenterGVG.h"
 #include "battle/ui/modes/BattleCenterJJC.h"
 #include "battle/ui/modes/BattleCenterNormalPvE.h"
+#include "battle/ui/modes/BattleCenterOresDefense.h"
 #include "battle/ui/modes/BattleCenterOresSSWar.h"
 #include "battle/ui/modes/BattleCenterOresWar.h"
 #include "battle/ui/modes/BattleCenterPvE.h"
@@ -397,6 +398,25 @@ TEST_F(BattleCenterCardsTest, TheRevengeCardShowsTheStepAndTheUnitGroupsItAllows
     revenge->Show(10006);
     EXPECT_EQ(Line(revenge->_txtInfo1), "num 2/2");
     EXPECT_EQ(Line(revenge->_txtInfo2), "limit group_name_1,group_name_3");
+}
+
+TEST_F(BattleCenterCardsTest, TheDefenceCardShowsTheLevelReachedOfTheDefenceLadderCappedAtItsCount) {
+    auto* defence = Card<BattleCenterOresDefense>("goBaseTemp", 10009);
+    ASSERT_NE(defence, nullptr);
+    EXPECT_EQ(Line(defence->_txtInfo1), "ui_battle_center_desc_10009") << "without a ladder the description stays";
+    ASSERT_TRUE(Registered<JCPVEDefense>(R"({"pve_defense":{"20005":[{"level":1},{"level":2},{"level":3}]}})"));
+    BattlePlayerMgr::Instance()->InitConfig();
+    struct Case {
+        int32_t reached;  // the ladder's level variable; 0 for none
+        const char* line;
+    };
+    for (const Case& c : {Case{0, "num 1/3"}, Case{2, "num 2/3"}, Case{9, "num 3/3"}}) {
+        if (c.reached > 0) {
+            SetVar("pve_lev_20005_0", c.reached);
+        }
+        defence->Show(10009);
+        EXPECT_EQ(Line(defence->_txtInfo1), c.line) << c.reached;
+    }
 }
 
 TEST_F(BattleCenterCardsTest, TheHeroArenaCountNeverShowsANegativeNumber) {

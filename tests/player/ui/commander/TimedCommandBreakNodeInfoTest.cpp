@@ -116,6 +116,17 @@ TEST_F(TimedCommandBreakNodeInfoTest, APickTakesOneUnitAndTheCheckMarkGivesItBac
     EXPECT_EQ(dialogs->Texts(), std::vector<std::string>{"T:herocard_switch_16"});
 }
 
+// Purple units are one copy each: the third pick of three copies takes the last whole unit, the fourth finds none.
+TEST_F(TimedCommandBreakNodeInfoTest, APickTakesTheLastWholeUnitAndNoMore) {
+    ASSERT_TRUE(Filter("btnPurple"));
+    for (int pick = 0; pick < 4; ++pick) {
+        ASSERT_TRUE(ClickCell(603, "btnSlect"));
+    }
+    EXPECT_EQ(Picked(), (std::vector<std::pair<int64_t, int64_t>>{{603, 3}}));
+    EXPECT_EQ(CellOf(603)->CountText(), "3/3");
+    EXPECT_TRUE(dialogs->messages.empty()) << "a purple pick is refused without a message";
+}
+
 TEST_F(TimedCommandBreakNodeInfoTest, SelectAllUnderAllTakesWholeGreenAndBlueUnitsIntoOnePreviewCell) {
     ASSERT_TRUE(Filter("btnAll"));
     EXPECT_EQ(Listed(), (std::vector<int64_t>{601, 605, 602, 603, 604}));

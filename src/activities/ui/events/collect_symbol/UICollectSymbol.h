@@ -44,6 +44,7 @@ public:
     [[nodiscard]] UICollectSymbolBase* Base() const { return _base.get(); }
     [[nodiscard]] UICollectSymbolCenter* Center() const { return _center.get(); }
     [[nodiscard]] UICollectSymbolCoinList* CoinList() const { return _coinGotList.get(); }
+    [[nodiscard]] UICollectSymbolDescribe* Describe() const { return _describe.get(); }
     /// The root's alpha.
     [[nodiscard]] float Alpha() const;
 

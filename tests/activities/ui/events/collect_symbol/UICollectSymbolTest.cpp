@@ -14,13 +14,16 @@
 #include "activities/ui/events/collect_symbol/UICollectSymbolCenter.h"
 #include "activities/ui/events/collect_symbol/UICollectSymbolCoinItem.h"
 #include "activities/ui/events/collect_symbol/UICollectSymbolCoinList.h"
+#include "activities/ui/events/collect_symbol/UICollectSymbolDescribe.h"
 #include "config/tables/JCActivity.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
 #include "events/EventSender.h"
 #include "events/MessageEvent.h"
 #include "foundation/design/Action.h"
@@ -93,6 +96,20 @@ TEST_F(UICollectSymbolTest, ItStaysInvisibleUntilTheConfigurationsArriveThenShow
     ASSERT_TRUE(ui.Click("UICollectSymbol/btnClose"));
     h.Frame();
     EXPECT_EQ(Dialog::Instance(), nullptr);
+}
+
+// The text block is the layout's own: a refresh of the dialog leaves it as the layout wrote it.
+TEST_F(UICollectSymbolTest, TheTextBlockKeepsTheLayoutsTextThroughEveryRefresh) {
+    Dialog* d = Shown();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->Describe(), nullptr) << "goDesc";
+    eng::Text* block = d->Describe()->_describe.get();
+    ASSERT_NE(block, nullptr);
+    block->SetText("The rules as the layout holds them");
+    d->Center()->_txtSymbol1Cnt->SetText("stale");
+    CEventManager::FireEvent(EventSender(), CEvent::SymbolCntChangeFinish{});
+    EXPECT_EQ(Text(d->Center()->_txtSymbol1Cnt), "x2") << "the refresh ran";
+    EXPECT_EQ(block->text(), "The rules as the layout holds them");
 }
 
 TEST_F(UICollectSymbolTest, WithoutItsActivityItLogsAndGoesAndInTheTailItGoesSilently) {
