@@ -20,7 +20,9 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/SlgUnitTables.gen.h"
 #include "engine/math/Color.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -34,6 +36,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/UIPopItem.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "ui/shared/UIPopupSlgUseAccelerate.h"
 #include "ui/shared/UseAccContex.h"
@@ -107,6 +110,18 @@ const char* GroupPicture(int32_t group) {
     }
 }
 
+/// The pop text key of a research-group condition; a group outside 1 to 3 takes the first group's.
+const char* GroupTipKey(int32_t group) {
+    switch (group) {
+        case 2:
+            return "slg_soldier_text_22";
+        case 3:
+            return "slg_soldier_text_24";
+        default:
+            return "slg_soldier_text_23";
+    }
+}
+
 void SetColour(eng::Text* t, bool ok) {
     if (t) {
         t->SetColor(ok ? kWhite : kRed);
@@ -136,6 +151,25 @@ void UIUnitResearchItemSlg::Awake() {
             button->onClick.AddListener(eng::Delegate<void()>(this, handler));
         }
     }
+    // Whether the group picture takes presses is the layout's choice: without a button it only shows.
+    if (eng::Image* picture = imgUnitIcon2.get()) {
+        if (auto* button = picture->GameObject().GetComponent<eng::Button>()) {
+            button->onClick.AddListener(eng::Delegate<void()>(this, &UIUnitResearchItemSlg::OnGroupTip));
+        }
+    }
+}
+
+void UIUnitResearchItemSlg::OnGroupTip() {
+    eng::Image* picture = imgUnitIcon2.get();
+    if (!data || !picture) {
+        return;
+    }
+    eng::Vector3 at = picture->transform().position();
+    if (const eng::RectTransform* rect = picture->rectTransform()) {
+        at.y += rect->rect().height * 0.5f;
+    }
+    UIPopItem::Show(
+        at, Localization::GetText(GroupTipKey(data->ConditionAcademyGroup()), data->ConditionAcademyGroupLevel()));
 }
 
 void UIUnitResearchItemSlg::OnDisable() { CancelInvoke(&UIUnitResearchItemSlg::RefreshTime_); }

@@ -58,6 +58,8 @@ private:
     void OnCancel();
     void OnHelp();
     void OnAcc();
+    /// The group condition's pop text over its picture (when the picture carries a button).
+    void OnGroupTip();
 
     std::shared_ptr<SlgAcademyData> data;  ///< the research shown
 };

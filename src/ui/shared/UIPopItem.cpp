@@ -138,6 +138,7 @@ void UIPopItem::ShowHeroCardDesc(eng::Vector3 wPos, std::shared_ptr<HeroCardMode
 const std::vector<UIPopItemData>& UIPopItem::ShowData() { return State()._showData; }
 const std::shared_ptr<PropData>& UIPopItem::ShownPropData() { return State()._propData; }
 const std::shared_ptr<HeroCardModel>& UIPopItem::ShownHeroCardData() { return State()._heroCardData; }
+eng::Vector3 UIPopItem::ShownAt() { return State()._wPos; }
 
 eng::Vector3 UIPopItem::SideShift(float h, float x, float y, float refHeight) {
     float dy = 0;

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] static const std::vector<UIPopItemData>& ShowData();
     [[nodiscard]] static const std::shared_ptr<PropData>& ShownPropData();
     [[nodiscard]] static const std::shared_ptr<HeroCardModel>& ShownHeroCardData();
+    /// The world point the next show is anchored at.
+    [[nodiscard]] static eng::Vector3 ShownAt();
 
     /// The shift (dx, dy) that puts a panel of height `h` anchored at (`x`, `y`) beside the
     /// anchor and inside a reference height `refHeight`.

@@ -8,7 +8,10 @@
 #include "base/dialogs/SoldierUiFixture.h"
 #include "base/dialogs/UISlgUnitDetail.h"
 #include "base/dialogs/UIUnitResearchItemSlg.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -18,6 +21,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/shared/UIPopItem.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "ui/shared/UIPopupSlgUseAccelerate.h"
 #include "ui/shared/UseAccContex.h"
@@ -182,6 +186,36 @@ TEST_F(UIUnitResearchItemSlgTest, AnUnlockAsksForTheMissingResourcesFirstThenSen
     ASSERT_TRUE(ui.Click("btnUnlock"));
     ASSERT_TRUE(WaitSent("game.slgAcademySoldierUpgrade", 1));
     EXPECT_NE(net.Body("game.slgAcademySoldierUpgrade").find("512"), std::string::npos);
+}
+
+// The group picture tells the group's condition only where the layout gives it a button: the synthesised cell's is a
+// picture alone, a cell made from a template whose picture carries a button pops the text up over it.
+TEST_F(UIUnitResearchItemSlgTest, TheGroupPictureTellsItsConditionOnlyWhenItCarriesAButton) {
+    texts.texts["slg_soldier_text_23"] = "infantry group at {0}";
+    UIUnitResearchItemSlg* cell = Show(503);  // needs the infantry group at level 5
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->imgUnitIcon2.get(), nullptr);
+    ASSERT_EQ(cell->imgUnitIcon2->GameObject().GetComponent<eng::Button>(), nullptr);
+    ASSERT_TRUE(ui.Click("imgUnitIcon2"));
+    Run(kDt);
+    EXPECT_TRUE(UIPopItem::ShowData().empty());
+
+    cell->imgUnitIcon2->GameObject().AddComponent<eng::Button>();
+    eng::SceneObject* copy = eng::Instantiate(cell->GameObject(), cell->transform().parent());
+    ASSERT_NE(copy, nullptr);
+    cell->GameObject().SetActive(false);
+    auto* withButton = copy->GetComponent<UIUnitResearchItemSlg>();
+    ASSERT_NE(withButton, nullptr);
+    withButton->SetFillParam(AnyRef(cell->Data()), 0);
+    ASSERT_TRUE(ui.Click("imgUnitIcon2"));
+    Run(kDt);
+    ASSERT_EQ(UIPopItem::ShowData().size(), 1u);
+    EXPECT_EQ(UIPopItem::ShowData()[0].title, "infantry group at 5");
+    const eng::Image& picture = *withButton->imgUnitIcon2;
+    const float half = picture.rectTransform()->rect().height * 0.5f;
+    ASSERT_GT(half, 0);
+    const eng::Vector3 at = picture.transform().position();
+    EXPECT_EQ(UIPopItem::ShownAt(), (eng::Vector3{at.x, at.y + half, at.z})) << "over the picture";
 }
 
 TEST_F(UIUnitResearchItemSlgTest, InfoOpensTheDetailOfTheSoldiersFactory) {
