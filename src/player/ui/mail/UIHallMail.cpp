@@ -9,6 +9,7 @@
 #include "activities/ActivityMgr.h"
 #include "alliance/AllianceMgr.h"
 #include "alliance/MailMgr.h"
+#include "base/dialogs/UIMainPropMoveAnimation.h"
 #include "battle/session/BattleMgr.h"
 #include "config/tables/JCActivity.gen.h"
 #include "engine/math/Vector3.h"
@@ -151,7 +152,11 @@ void UIHallMail::OnUIEnable() {
     RefreshContent();
 }
 
-void UIHallMail::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+void UIHallMail::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    // A claim's icons still waiting for their launch go with the dialog.
+    UIMainPropMoveAnimation::Stop();
+}
 
 void UIHallMail::OnTabChange(int32_t index) {
     if (index == _idx || index < kDefenceTab || index > kMailTab) {

@@ -114,8 +114,12 @@ void UIMailItem::RefreshState() {
 }
 
 void UIMailItem::InitRewardList() {
+    // A hidden icon is emptied too, so a later claim's flight does not take the reward it showed for another mail.
     for (const auto& icon : _listItem) {
         SetShown(icon, false);
+        if (icon) {
+            icon->SetEmpty();
+        }
     }
     UIPropItem* temp = rewardItem.get();
     eng::SceneObject* parent = rewardContent.get();

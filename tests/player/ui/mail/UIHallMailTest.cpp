@@ -386,6 +386,41 @@ TEST_F(UIHallMailTest, AClaimOfTwentyRewardsFliesThirteenIconsFromTheClaimButton
     EXPECT_EQ(list->size(), UIMailItem::kMaxFlights);
 }
 
+// Hiding the dialog stops a claim's flight: the icons still waiting go at once. Shown again, a row that showed a mail
+// of more rewards keeps no icon of that mail: only the icons of its own mail could fly.
+TEST_F(UIHallMailTest, HidingTheDialogStopsTheFlightAndARowKeepsNoIconOfTheMailItShowedBefore) {
+    RegisterBaseDialogs();
+    UIHallMail* dlg = OpenMailTab();
+    ASSERT_NE(dlg, nullptr);
+    UIMailItem* twenty = RowOf(dlg, 2);
+    ASSERT_NE(twenty, nullptr);
+    ASSERT_TRUE(ui.ScrollTo(twenty->GameObject(), "btnGet"));
+    ASSERT_TRUE(ui.Click(twenty->GameObject(), "btnGet"));
+    ASSERT_TRUE(net.Pump([&] {
+        const CGameUI* flight = mgr->Get(UIMailItem::kFlightDialog);
+        return flight && flight->IsShow() && UIMainPropMoveAnimation::QueuedCount() > 0;
+    }));
+    dlg->Close();
+    h.Frame();
+    EXPECT_EQ(UIMainPropMoveAnimation::QueuedCount(), 0u) << "no icon waits for its launch";
+
+    // The claimed mail now stands alone on page 2, in the first row; back on page 1 that row shows mail 1 again.
+    ASSERT_EQ(OpenMailTab(), dlg) << "the hidden dialog is shown again";
+    ASSERT_TRUE(ui.Click("UIHallMail/btnPageAdd"));
+    UIMailItem* row = RowOf(dlg, 2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->RewardIcons().size(), 20u);
+    ASSERT_TRUE(ui.Click("UIHallMail/btnPageDec"));
+    ASSERT_EQ(RowOf(dlg, 1), row);
+    size_t withReward = 0;
+    for (const auto& icon : row->RewardIcons()) {
+        ASSERT_NE(icon.get(), nullptr);
+        EXPECT_EQ(icon->GetMoveData() != nullptr, Shown(icon)) << "a hidden icon is empty";
+        withReward += icon->GetMoveData() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(withReward, 2u) << "mail 1's two rewards";
+}
+
 TEST_F(UIHallMailTest, AFailedClaimFetchesTheMailboxAgain) {
     UIHallMail* dlg = OpenMailTab();
     ASSERT_NE(dlg, nullptr);
