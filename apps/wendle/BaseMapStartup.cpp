@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/HallState.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "base/editors/LevelEditingMap.h"
 #include "base/editors/LevelEditingModel.h"
@@ -60,6 +61,10 @@ public:
         if (MapDefine::HasInstance()) {
             MapDefine::Instance()->Dispose();
         }
+        if (groundDue_) {
+            groundDue_ = false;
+            ground_ = BaseMapStartup::OpenBattleGround();
+        }
     }
     void InitHostMap(bool hostMap) override {
         if (MapDefine* root = Root()) {
@@ -111,8 +116,27 @@ public:
             nav->SetGrid(map->PathGrid());
         }
     }
+    void OpenBattleGround() override {
+        CloseBattleGround();  // a battle entered again before the last one was left keeps one ground
+        if (!MapDefine::CurrentMap()) {
+            ground_ = BaseMapStartup::OpenBattleGround();
+            return;
+        }
+        // The sea view stands over the own base, whose map the hall takes down on its way to the battle: the
+        // ground opens then. A base shown keeps its own map.
+        const HallState* hall = HallState::HasInstance() ? HallState::Instance() : nullptr;
+        groundDue_ = hall && hall->CurState == EMainState::Sea;
+    }
+    void CloseBattleGround() override {
+        groundDue_ = false;
+        BaseMapStartup::CloseBattleGround(ground_);
+        ground_ = {};
+    }
 
 private:
+    BaseMapStartup::BattleGround ground_;  ///< what the battle now fought opened
+    bool groundDue_ = false;               ///< the ground opens once the map under the sea view is gone
+
     static MapDefine* Root() {
         if (MapDefine::HasInstance()) {
             return MapDefine::Instance();

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/HallState.h"
-#include "BaseMapStartup.h"
 #include "battle/session/ArenaDrops.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/BattleUnitItem.h"
@@ -272,7 +271,6 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
 
     Placements placements;
     PhaseLines phases(engine);
-    BaseMapStartup::BattleGround ground;
     BattleMgr* battle = nullptr;
     // The logs are listed by the fight's mode, which the session forgets once the battle has gone.
     int32_t mode = 0;
@@ -284,8 +282,6 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
         [&engine](RoadSteps& s) { return SeaMapRoad::WalkToAttack(engine, s); },
         phases.Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); },
                     "battle screen"),
-        // No battle map is built for a battle from the sea view: its ground takes taps for this battle only.
-        Do([&] { ground = BaseMapStartup::OpenBattleGround(); }),
         Do([&] {
             battle = BattleMgr::Instance();
             mode = static_cast<int32_t>(battle->BattleMode());
@@ -326,7 +322,6 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
             },
             "hall"),
         Say("back in hall"),
-        Do([&] { BaseMapStartup::CloseBattleGround(ground); }),
 
         // The fight's log, kept by the server as its replay, and the replay played to its end screen. The hall asks
         // for the logs itself when it comes back, and a request of a command still waiting is dropped: the road asks

@@ -60,6 +60,11 @@ public:
     virtual void EnableMapAIBehaviour(bool enable) { (void)enable; }
     /// `UnitNavAgentUpdateSystem.SetGrid(map.PathGrid)`: gives the navigation the map's path grid.
     virtual void SetNavGrid() {}
+    /// Lets a battle entered where no map is shown (the sea view's) take taps on its ground as a battle map does;
+    /// nothing while a map is shown, which keeps its own.
+    virtual void OpenBattleGround() {}
+    /// Takes down what the last `OpenBattleGround` set up, once its battle is over.
+    virtual void CloseBattleGround() {}
     /// `MapDefine.InitAllianceMap(cityInfo)`: builds the alliance's city map (null: none known).
     virtual void InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& cityInfo) { (void)cityInfo; }
     /// `MapDefine.InitHostMap(player, observer)`: builds another player's base, read-only.

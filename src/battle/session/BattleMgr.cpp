@@ -386,6 +386,9 @@ void BattleMgr::OnEnterBattleRsp(const std::shared_ptr<CSTcpMsg>& msg) {
     info->serverRes = {data.r1, data.r2, data.r5};
     SetBattleTime(*info);
     InitializeBattleInfo(*info);
+    // A battle entered where no map is shown (the sea view's) is fought on the map root's ground, which takes the
+    // player's taps; a shown map keeps its own.
+    MapDefinePort::Current()->OpenBattleGround();
     CEvent::BattleEvt::GoFightEvent go;
     go.createInfo = info;
     CEventManager::FireEvent(EventSender(this), go);
@@ -487,6 +490,7 @@ void BattleMgr::InitializeBattleInfo(const BattleCreateInfo& info) {
 }
 
 void BattleMgr::Clear() {
+    MapDefinePort::Current()->CloseBattleGround();
     __playerAttacker = {};
     __playerDefender = {};
     __globalHpReportCache = CSTcpMsgReq::Create<MsgReqBattleHPEvent>();

@@ -1,5 +1,6 @@
 // The battle session: its state and reset, the time limits and seed, the look-ups over the two
 // players, the phase notices and simulated phases, and the entry and leave against the local server.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -512,10 +513,20 @@ constexpr const char* kArena = R"({"commands": {
   "game.leaveBattle": {"turns": [{"action": "drop"}, {"code": 1}]}
 }})";
 
+/// Notes the battle grounds the map root is asked to open and close, in order.
+class GroundLog final : public MapDefinePort {
+public:
+    void OpenBattleGround() override { calls.emplace_back("open"); }
+    void CloseBattleGround() override { calls.emplace_back("close"); }
+    std::vector<std::string> calls;
+};
+
 TEST(BattleMgrServerTest, TheEnterRequestAndItsRepliesByCode) {
     Online o;
     ASSERT_TRUE(o.Start(kArena));
     BattleMgr& mgr = *BattleMgr::Instance();
+    auto ground = std::make_shared<GroundLog>();
+    MapDefinePort::Install(ground);
     EventTap<CEvent::UnitSync, CEvent::BattleEvt::GoFightEvent, CEvent::BattleTimesLimit, CEvent::MineHideWindow> tap;
 
     mgr.ReqEnterBattle(1001, Mode::BattleGroupArena, true, "", 0, 0);
@@ -545,6 +556,8 @@ TEST(BattleMgrServerTest, TheEnterRequestAndItsRepliesByCode) {
     EXPECT_EQ(info->serverRes, (std::array<int32_t, 3>{11, 22, 55}));
     EXPECT_EQ(mgr.BattleId(), 1001);
     EXPECT_TRUE(mgr.PlayInput()) << "an arena battle records its input";
+    // Each entry clears the last battle, its ground with it; the reply's battle opens the ground where no map shows.
+    EXPECT_EQ(ground->calls, (std::vector<std::string>{"close", "close", "open"}));
 
     struct Refusal {
         std::string tip;  // the tip shown; empty: none
@@ -587,6 +600,10 @@ TEST(BattleMgrServerTest, TheEnterRequestAndItsRepliesByCode) {
     mgr.ReqEnterBattle(1001, Mode::BattleGroupArena, true, "", 0, 0);
     ASSERT_TRUE(o.Released(++locksReleased));
     EXPECT_EQ(tap.Count<CEvent::BattleEvt::GoFightEvent>(), 1u);
+    EXPECT_EQ(std::count(ground->calls.begin(), ground->calls.end(), "open"), 1) << "only a battle opens the ground";
+    mgr.Clear();  // the battle state's end
+    EXPECT_EQ(ground->calls.back(), "close");
+    MapDefinePort::Install(nullptr);
 }
 
 TEST(BattleMgrServerTest, TwoFinishesSendOneLeaveAndARefusedLeaveShowsTheTip) {
