@@ -1,8 +1,11 @@
 // The base-editing road: the move goes through the map's own input handler, as a player's taps
-// and drag would send it, so what is printed is what the game itself sends and receives.
+// and drag would send it, so what is printed is what the game itself sends and receives; and so
+// does the two-finger selection of the base's units.
 #include "BaseEditRoad.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,13 +14,23 @@
 
 #include "base/input/BaseMapHandler.h"
 #include "base/map/BaseMapBuildData.h"
+#include "base/map/BaseMapUnitData.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Result.h"
+#include "engine/gfx/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonTree.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiPresser.h"
+#include "engine/ui/UiSnapshot.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
+#include "RealTimeFrames.h"
 #include "RoadSteps.h"
 
 namespace wendle::app {
@@ -65,6 +78,76 @@ std::optional<std::string> Drag(eng::Engine& engine, eng::Vector2 from, eng::Vec
     }
     RoadSteps::Touch(engine, eng::TouchPhase::Ended, *to);
     return std::nullopt;
+}
+
+/// The ids of `ids`, joined by ", ".
+std::string IdList(const std::vector<int64_t>& ids) {
+    std::string out;
+    for (const int64_t id : ids) {
+        out += (out.empty() ? "" : ", ") + std::to_string(id);
+    }
+    return out.empty() ? std::string("none") : out;
+}
+
+/// The selections the map's handler makes, in order.
+class Selections : public CEventOwner {
+public:
+    Selections() {
+        CEventManager::RegEventHandler<CEvent::SelectUnit>(this,
+                                                           [this](const EventSender&, const CEvent::SelectUnit& e) {
+                                                               lines.push_back(e.ids ? *e.ids : std::vector<int64_t>{});
+                                                           });
+    }
+    ~Selections() { CEventManager::UnregEventHandler(this); }
+    Selections(const Selections&) = delete;
+    Selections& operator=(const Selections&) = delete;
+
+    std::vector<std::vector<int64_t>> lines;
+};
+
+/// The screen points where two fingers span a rectangle over every unit of `map`, half a world unit around them, as
+/// the main camera shows it; none (with why) when the base has no unit, no main camera shows it or a finger there
+/// would not reach the map.
+std::optional<std::pair<eng::Vector2, eng::Vector2>> UnitsRectangle(IMapDataControl& map, std::string& why) {
+    if (map.MapUnitDic().empty()) {
+        why = "the base has no unit";
+        return std::nullopt;
+    }
+    const eng::Camera* camera = eng::Camera::main();
+    eng::SceneObject* surface = MapDefine::HasInstance() ? MapDefine::Instance()->BaseMap.get() : nullptr;
+    if (!camera || !surface) {
+        why = "no main camera shows the map";
+        return std::nullopt;
+    }
+    constexpr float kMargin = 0.5f;
+    eng::Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    eng::Vector2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const auto& [id, unit] : map.MapUnitDic()) {
+        (void)id;
+        const eng::Vector2 p = unit->VPosition();
+        lo = {std::min(lo.x, p.x - kMargin), std::min(lo.y, p.y - kMargin)};
+        hi = {std::max(hi.x, p.x + kMargin), std::max(hi.y, p.y + kMargin)};
+    }
+    const auto toScreen = [camera](eng::Vector2 w) {
+        const eng::Vector3 p = camera->WorldToScreenPoint({w.x, w.y, 0});
+        return eng::Vector2{p.x, p.y};
+    };
+    const eng::Vector2 a = toScreen(lo);
+    const eng::Vector2 b = toScreen(hi);
+    for (const eng::Vector2 at : {a, b}) {
+        if (!RoadSteps::Reaches(at, *surface)) {
+            const eng::SceneObject* hit = eng::UiPresser::HitAt(at);
+            why = "a finger there would reach " + (hit ? hit->Path() : std::string("nothing"));
+            return std::nullopt;
+        }
+    }
+    return std::make_pair(a, b);
+}
+
+/// One finger's touch of `phase` at `at` through the engine's input, and one frame.
+void Finger(eng::Engine& engine, int finger, eng::TouchPhase phase, eng::Vector2 at) {
+    eng::Input::Get().InjectTouch(finger, phase, at);
+    engine.Frame(kFrameStep);
 }
 
 }  // namespace
@@ -130,6 +213,9 @@ int BaseEditRoad::Run(eng::Engine& engine) {
     std::optional<eng::Vector2> gripAt;
     std::optional<eng::Vector2> holdAt;
     std::optional<eng::Vector2> dropScreen;
+    std::optional<std::pair<eng::Vector2, eng::Vector2>> fingers;
+    Selections selections;
+    size_t boxLines = 0;
     return steps.Run({
         Say("building " + id + " of type " + std::to_string(build->LocalConfigID) + " from cell " + Cell(from) +
             " to " + Cell(to)),
@@ -190,6 +276,37 @@ int BaseEditRoad::Run(eng::Engine& engine) {
             },
             "the move did not end with the building at " + Cell(to)),
         Line([&] { return "building " + id + " stands at cell " + Cell(build->XY); }),
+
+        // Two fingers on the map, the second lifted at once, select the units inside the rectangle they span.
+        [&](RoadSteps& s) {
+            std::string why;
+            fingers = UnitsRectangle(*map, why);
+            if (fingers) {
+                return true;
+            }
+            s.Say("a two-finger selection is refused: " + why);
+            return false;
+        },
+        Line([&] {
+            std::vector<int64_t> ids;
+            for (const auto& [unit, data] : map->MapUnitDic()) {
+                (void)data;
+                ids.push_back(unit);
+            }
+            return "two fingers on the map around units " + IdList(ids);
+        }),
+        Do([&] {
+            Finger(engine, 0, eng::TouchPhase::Began, fingers->first);
+            Finger(engine, 1, eng::TouchPhase::Began, fingers->second);
+            Finger(engine, 1, eng::TouchPhase::Ended, fingers->second);
+            boxLines = eng::UiSnapshot::Capture().lines.size();
+            Finger(engine, 0, eng::TouchPhase::Ended, fingers->first);
+        }),
+        Check([&] { return !selections.lines.empty(); }, "the fingers selected nothing"),
+        Line([&] {
+            return "selected units " + IdList(selections.lines.back()) + ", the box drawn with " +
+                   std::to_string(boxLines) + " lines";
+        }),
     });
 }
 

@@ -1,5 +1,5 @@
 // The base-editing road: one building of the own base moved by the map's input, as a player's
-// drag would move it, and the move request and its reply printed.
+// drag would move it, the move request and its reply printed, then the base's units selected with two fingers.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,8 @@ class IMapDataControl;
 namespace wendle::app {
 
 /// Selects the first building of the own base that has a free cell beside it, drags it there,
-/// commits the move and waits for the server's answer.
+/// commits the move and waits for the server's answer; then spans a rectangle over the base's units
+/// with two fingers and prints what it selected.
 class BaseEditRoad {
 public:
     /// How long the server's answer to the move may take.

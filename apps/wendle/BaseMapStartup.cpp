@@ -8,6 +8,7 @@
 #include "app/ports/SessionMgrPorts.h"
 #include "base/editors/LevelEditingMap.h"
 #include "base/editors/LevelEditingModel.h"
+#include "base/input/MultiRectSelect.h"
 #include "base/map/BaseMapDisplayData.h"
 #include "base/map/BattleMapRoot.h"
 #include "base/map/IMapDataControl.h"
@@ -39,6 +40,7 @@ namespace {
 
 constexpr const char* kSelectionBox = "GLSelectionBox";  ///< the selection box's object under the map root
 constexpr const char* kUnlitShader = "Unlit/Color";      ///< the platform's plain unlit shader
+constexpr const char* kRectSelect = "MultiRectSelect";   ///< the two-finger selection's object under the map root
 
 /// The selection box's line material: the plain unlit shader, tinted green as the box draws its lines. Null without
 /// an engine (the box then logs that it has none).
@@ -158,6 +160,11 @@ private:
         if (!holder->FindChild(kSelectionBox)) {
             eng::SceneObject::Create(kSelectionBox, holder)->AddComponent<GLSelectionBox>()->lineMaterial =
                 SelectionLineMaterial();
+        }
+        // Two fingers on the map select the units inside their rectangle: the map's two-finger handler hands the
+        // rectangle to this selection, which also tells the box what to draw.
+        if (!holder->FindChild(kRectSelect)) {
+            eng::SceneObject::Create(kRectSelect, holder)->AddComponent<MultiRectSelect>();
         }
         holder->AddComponent<MapDefine>();
         if (!MapDefine::HasInstance()) {

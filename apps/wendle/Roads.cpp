@@ -39,7 +39,7 @@ constexpr Roads::Road kRoads[] = {
     {"bandits", "server/road-bandits.json", &BanditsRoad::Run,
      "open the alliance's bandit list, summon a bandit with the first token and join another player's bandit"},
     {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
-     "move the first building that can move one cell over"},
+     "move the first building that can move one cell over, then select the units with two fingers"},
     {"base-store", "server/road-base-store.json", &BaseStoreRoad::Run,
      "open the store from the hall's store button, look at its VIP page, open the resources page the server fills "
      "and buy its second goods"},

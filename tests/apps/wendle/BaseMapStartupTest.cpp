@@ -1,5 +1,6 @@
 // The client's map root port: where it puts the root, which player and mode each entry builds,
 // the summary line and the hand-over of the path grid to the navigation.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,8 +31,10 @@
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Asset.h"
 #include "engine/gfx/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Material.h"
@@ -43,6 +46,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
+#include "support/EventTap.h"
 #include "support/TestPaths.h"
 
 namespace wendle::test {
@@ -355,6 +359,94 @@ TEST_F(HomeMapCameraTest, AMoveEndsAtABuildingAndStopsAtTheMapsEdgeOffTheMap) {
         EXPECT_NEAR(CameraAt().x, c.reached.x, 1e-3f) << c.what;
         EXPECT_NEAR(CameraAt().y, c.reached.y, 1e-3f) << c.what;
     }
+    MapDefinePort::Current()->Dispose();
+}
+
+// The own base as the program shows it, on the program's 1920 x 1080 screen with the scene's camera as the main
+// camera: two fingers on the map, the second lifted at once, select the units inside the rectangle they span and
+// outline it with the selection box.
+class HomeMapSelectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app::LoadConfigPackage(harness.GetEngine(), eng::test::BuildDir() + "/testdata/config", true));
+        app::BaseMapStartup::Install();
+        camera = MakeGameCamera();
+        eng::Screen::Get().width = 1920;
+        eng::Screen::Get().height = 1080;
+        eng::SceneObject* scene = eng::SceneObject::Create("SceneObject");
+        camera->transform().SetParent(&scene->transform());
+        camera->GameObject().SetTag("MainCamera");
+    }
+    /// A unit of the package's first infantry type at the world point (x, y).
+    static std::shared_ptr<CJsonUnit> Unit(int64_t id, float x, float y) {
+        auto u = std::make_shared<CJsonUnit>();
+        u->id = id;
+        u->type = 101;
+        u->lev = 1;
+        u->x = static_cast<int32_t>(x * 100);
+        u->y = static_cast<int32_t>(-y * 100);
+        return u;
+    }
+    eng::Vector2 Screen(eng::Vector2 world) const {
+        const eng::Vector3 p = camera->WorldToScreenPoint({world.x, world.y, 0});
+        return {p.x, p.y};
+    }
+    void Touch(int finger, eng::TouchPhase phase, eng::Vector2 at) {
+        eng::Input::Get().InjectTouch(finger, phase, at);
+        harness.Frame();
+    }
+
+    eng::test::EngineHarness harness;
+    eng::Camera* camera = nullptr;
+};
+
+TEST_F(HomeMapSelectionTest, TwoFingersSelectTheUnitsInsideTheirRectangleAndTheBoxOutlinesIt) {
+    auto player = std::make_shared<CJsonPlayer>();
+    player->base2 = std::make_shared<CJsonBase>();
+    for (const auto& u : {Unit(11, -1, 0.5f), Unit(12, 1.5f, -0.5f), Unit(13, 4, 0)}) {
+        player->units.InsertOrAssign(u->id, u);
+    }
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = player;
+    MapDefinePort::Current()->InitHostMap(true);
+    IMapDataControl* map = MapDefine::CurrentMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->MapUnitDic().size(), 3U);
+    ASSERT_NE(map->Handler(), nullptr);
+    MapCameraCtr* ctr = map->Handler()->GetMapCameraCtr();
+    ASSERT_NE(ctr, nullptr);
+    ASSERT_TRUE(harness.RunUntil([&] { return !ctr->IsMoving(); }, 200, 0.05)) << "the opening glide ends";
+    ASSERT_NE(eng::SceneObject::Find("SceneObject/MapDefine/MultiRectSelect"), nullptr);
+
+    // Corners given upper-right first: the rectangle (-2, -1)..(2, 1) holds units 11 and 12, not 13.
+    const eng::Vector2 from = Screen({2, 1});
+    const eng::Vector2 to = Screen({-2, -1});
+    EventTap<CEvent::SelectUnit> selected;
+    eng::Input::Get().InjectTouch(0, eng::TouchPhase::Began, from);
+    Touch(1, eng::TouchPhase::Began, to);
+    Touch(1, eng::TouchPhase::Ended, to);
+    const eng::UiSnapshot box = eng::UiSnapshot::Capture();
+    Touch(0, eng::TouchPhase::Ended, from);
+
+    const auto events = selected.Of<CEvent::SelectUnit>();
+    ASSERT_EQ(events.size(), 1U);
+    ASSERT_NE(events[0].ids, nullptr);
+    EXPECT_EQ(*events[0].ids, (std::vector<int64_t>{11, 12}));
+    EXPECT_EQ(map->Handler()->SelectMixUnitIdList(), (std::vector<int64_t>{11, 12}));
+    EXPECT_EQ(map->Handler()->CurState(), MapHandleState::SelectingMixUnits);
+
+    using Segment = std::pair<eng::Vector2, eng::Vector2>;
+    const auto near = [](eng::Vector2 a, eng::Vector2 b) {
+        return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+    };
+    const std::vector<Segment> lines = {{{-2, -1}, {2, -1}}, {{2, -1}, {2, 1}}, {{2, 1}, {-2, 1}}, {{-2, 1}, {-2, -1}}};
+    ASSERT_EQ(box.lines.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(near(box.lines[i].from, lines[i].first) && near(box.lines[i].to, lines[i].second))
+            << i << ": (" << box.lines[i].from.x << ", " << box.lines[i].from.y << ") - (" << box.lines[i].to.x << ", "
+            << box.lines[i].to.y << ")";
+    }
+    ASSERT_TRUE(harness.RunUntil([] { return eng::UiSnapshot::Capture().lines.empty(); }, 30, 0.05))
+        << "the box goes a fifth of a second after the selection";
     MapDefinePort::Current()->Dispose();
 }
 

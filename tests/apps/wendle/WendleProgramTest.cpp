@@ -622,7 +622,7 @@ TEST(WendleProgramTest, TheGatewayIsCheckedTwoSecondsAfterTheOwnBaseStands) {
 }
 
 // The base-editing road moves the first building one free cell through the map's own input; the local server
-// answers from the road's scenario, and a second run says the same.
+// answers from the road's scenario; then two fingers on the map select the base's units. A second run says the same.
 TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestAndItsReply) {
     const std::vector<std::string> transcript = {
         "road base-edit: building 1 of type 1 from cell (12, 12) to (13, 12)",
@@ -631,7 +631,9 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
         "road base-edit: tap the map at cell (13, 12)",
         R"(road base-edit: -> game.moveBuilding {"data":{"1":{"X":120,"Y":240}}})",
         R"(road base-edit: <- game.moveBuilding {"code":0,"expire_time":0,"data":{"Ids":[1]}})",
-        "road base-edit: building 1 stands at cell (13, 12)"};
+        "road base-edit: building 1 stands at cell (13, 12)",
+        "road base-edit: two fingers on the map around units 11, 12",
+        "road base-edit: selected units 11, 12, the box drawn with 4 lines"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "base-edit", "--seconds", kLoginRunSeconds}), transcript, run);
     }
