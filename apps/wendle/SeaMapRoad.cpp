@@ -3,6 +3,7 @@
 // asks the server for the battle.
 #include "SeaMapRoad.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,11 @@ bool SeaLines(RoadSteps& s) {
     for (const SeaPlayerInfoItem* m : markers) {
         s.Say(MarkerLine(*m));
     }
+    // The AI islands' opponents come from the player-list manager's AI list, which is always empty: no island of the
+    // layout's AI layer gets a marker.
+    const auto ai = std::count_if(markers.begin(), markers.end(),
+                                  [](const SeaPlayerInfoItem* m) { return m->InfoType() == PlayerInfoDefine::AI; });
+    s.Say("AI islands: " + std::to_string(layout.AI_unit.size()) + ", opponents " + std::to_string(ai));
     return true;
 }
 

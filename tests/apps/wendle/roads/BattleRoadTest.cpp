@@ -401,7 +401,8 @@ TEST(WendleProgramTest, TheOreWarRoadCapturesAStrongholdPagesOnAndShowsTheLogAnd
 
 // The sea-map road: the hall's fight button shows the sea map built from its template (24 x 16 tiles, the layout's
 // islands), which asks for the player list once; the own, search and activity markers and the five listed players
-// scattered over the five player islands by the seed; the first player's island tapped through the map's camera
+// scattered over the five player islands by the seed, and the two AI islands without an opponent (the player-list
+// manager's AI list is always empty); the first player's island tapped through the map's camera
 // opens the bar in the variant of its place, and its attack asks through the protection warning for the battle with
 // that player. The same seed gives the same transcript on a second run.
 TEST(WendleProgramTest, TheSeaMapRoadShowsTheIslandsAndAttacksTheFirstListedPlayer) {
@@ -422,6 +423,7 @@ TEST(WendleProgramTest, TheSeaMapRoadShowsTheIslandsAndAttacksTheFirstListedPlay
         R"(road sea-map: marker player "[s9]Foe3" on slot4)",
         R"(road sea-map: marker player "[s7]Foe4" on slot2_dock)",
         R"(road sea-map: marker player "[s8]Foe5" on slot5)",
+        R"(road sea-map: AI islands: 2, opponents 0)",
         R"(road sea-map: tap Foe1: bar up, width 125)",
         R"(road sea-map: press attack)",
         R"(road sea-map: warning "Warning")",
@@ -468,6 +470,7 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHom
         R"(road sea-battle: marker player "[s9]Foe3" on slot4)",
         R"(road sea-battle: marker player "[s7]Foe4" on slot2_dock)",
         R"(road sea-battle: marker player "[s8]Foe5" on slot5)",
+        R"(road sea-battle: AI islands: 2, opponents 0)",
         R"(road sea-battle: tap Foe1: bar up, width 125)",
         R"(road sea-battle: press attack)",
         R"(road sea-battle: warning "Warning")",
