@@ -19,12 +19,13 @@
 #include "support/FuzzSupport.h"
 
 using namespace wendle;
+using namespace wendle::legacy;
 
 namespace {
 
 // The config rows the seeds name: buildings of every class and map, units on foot, in vehicles
 // and in the air, two heroes and a baby hero.
-struct RowSpec {
+struct SeedRow {
     int32_t id;
     const char* category;
     const char* type;
@@ -32,7 +33,7 @@ struct RowSpec {
     int32_t air;
     int32_t skillId;
 };
-constexpr RowSpec kRows[] = {
+constexpr SeedRow kRows[] = {
     {14, "building", "main", 0, 0, 0},  {12, "building", "main", 0, 0, 0},
     {13, "building", "main", 0, 0, 0},  {31, "building", "main", 0, 0, 0},
     {20, "building", "tower", 0, 0, 0}, {3, "building", "storage", 0, 0, 0},
@@ -46,21 +47,21 @@ void EnsureRows() {
     if (Config::GetItem(kRows[0].id)) {
         return;
     }
-    for (const RowSpec& spec : kRows) {
+    for (const SeedRow& seed : kRows) {
         auto row = std::make_shared<Item>();
-        row->id = spec.id;
-        row->category = spec.category;
-        row->type = spec.type;
-        row->group = spec.group;
-        row->air = spec.air;
-        row->skillId = spec.skillId;
+        row->id = seed.id;
+        row->category = seed.category;
+        row->type = seed.type;
+        row->group = seed.group;
+        row->air = seed.air;
+        row->skillId = seed.skillId;
         row->hp = {100, 200, 300};
         row->costsList.resize(3);
         row->sizeY = 40;
         row->m_data.nSizeY = 40;
         row->m_data.stateList["static"] = std::make_shared<STATE_DATA>();
         row->m_data.stateList["level_state_2"] = std::make_shared<STATE_DATA>();
-        Config::AddItem(spec.id, row);
+        Config::AddItem(seed.id, row);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 class LegacyEngine final : public LegacyEnginePort {
 public:
-    void Init() override { Game::Init(); }
+    void Init() override { legacy::Game::Init(); }
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "config/legacy/Data.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 // A switch name and the value it gives its switch.
@@ -70,4 +70,4 @@ void ABTest::Apply(const std::string& name) {
     }
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -5,8 +5,10 @@
 #include <utility>
 
 namespace wendle {
-
 class Data;
+}  // namespace wendle
+
+namespace wendle::legacy {
 
 /// The names of the two switches of the alternative payment provider. They name a provider of
 /// their own, so they are settings; an empty name matches no switch.
@@ -62,4 +64,4 @@ private:
     ABTestSettings settings_;
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace wendle {
+namespace wendle::legacy {
 
 AStarPathfinder::AStarPathfinder(const Pathing& grid)
     : kPreallocatedNodes(4000),
@@ -189,4 +189,4 @@ void AStarPathfinder::FreeSolutionNodes() {
     touchedNodes_ = 0;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

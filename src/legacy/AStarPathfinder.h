@@ -7,7 +7,7 @@
 
 #include "legacy/MapSearchNode.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 class Pathing;
 
@@ -115,4 +115,4 @@ private:
     size_t successorListHighWaterMark = 0;  ///< kept for statistics
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

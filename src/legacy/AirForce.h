@@ -3,9 +3,9 @@
 
 #include "legacy/MilitaryUnit.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// A unit whose row flies; it behaves as any military unit.
 class AirForce : public MilitaryUnit {};
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -4,7 +4,7 @@
 #include "config/legacy/BUILDING_TYPE.gen.h"
 #include "config/legacy/Common.gen.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void Airport::PreInitialize(const Data* data) {
     WeaponFactory::PreInitialize(data);
@@ -15,4 +15,4 @@ void Airport::PreInitialize(const Data* data) {
     m_rallyPoint = Constants::NULL_POINT;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

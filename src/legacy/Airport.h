@@ -3,7 +3,7 @@
 
 #include "legacy/WeaponFactory.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// The airport: a weapon factory of air units.
 class Airport : public WeaponFactory {
@@ -12,4 +12,4 @@ public:
     void PreInitialize(const Data* data);
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

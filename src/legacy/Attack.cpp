@@ -12,7 +12,7 @@
 #include "legacy/ModeManager.h"
 #include "util/log/DebugLogger.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 Attack::Attack() : m_pHelpData(std::make_unique<Data>(DATA_TYPE::Type_Array)) {}
 
@@ -176,4 +176,4 @@ void Attack::Setup(const Data* data) {
 
 void Attack::ClearHelpData() { m_pHelpData = std::make_unique<Data>(DATA_TYPE::Type_Array); }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -12,7 +12,7 @@
 #include "engine/json/OrderedMap.h"
 #include "legacy/ResourceDelta.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// The one record of the current attack, held by `Game`. It is reset by `Clear`; nothing starts
 /// an attack unless a caller does, so it stays not started.
@@ -90,4 +90,4 @@ public:
     [[nodiscard]] CountMap& AttackDeployUnits() { return m_attackDeployUnits; }
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

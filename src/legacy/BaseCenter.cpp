@@ -5,7 +5,7 @@
 
 #include "engine/math/FloatMath.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void BaseCenter::PreInitialize(const Data* data) {
     Building::PreInitialize(data);
@@ -19,4 +19,4 @@ int32_t BaseCenter::PowerUsage(bool inProducing, bool inUpgrading, bool levelUp)
     return eng::TruncToInt(std::ceil(f * (static_cast<double>(Level) + b) * 25));
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -3,7 +3,7 @@
 
 #include "legacy/Building.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// The base centre: the building whose row gives the base's housing and attack capacities.
 class BaseCenter : public Building {
@@ -16,4 +16,4 @@ public:
     bool m_bFirstDamage = false;  ///< set by PreInitialize; read by nothing
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace wendle {
+namespace wendle::legacy {
 
 void BaseFrameSynchr::Initialize(GameContext* context) {
     context_ = context;
@@ -75,4 +75,4 @@ void BaseFrameSynchr::PostStep() {
     frameOffsetTime_ = std::min(SecondPerFrame(), frameOffsetTime_ + LeftTime * frameScale_);
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -5,7 +5,7 @@
 
 #include "legacy/IFrameSynchr.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// Turns the real seconds of each `Advance` into whole logic frames of `SecondPerFrame`, scaled
 /// by `FrameScale`; what is left after the last whole frame is banked (at most one frame) towards
@@ -99,4 +99,4 @@ private:
     GameContext* context_ = nullptr;  ///< `Context`
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

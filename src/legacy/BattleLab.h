@@ -3,7 +3,7 @@
 
 #include "legacy/TrainingCamp.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// The battle lab: a training camp of vehicles.
 class BattleLab : public TrainingCamp {
@@ -12,4 +12,4 @@ public:
     void PreInitialize(const Data* data);
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

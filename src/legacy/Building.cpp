@@ -8,7 +8,7 @@
 #include "engine/math/FloatMath.h"
 #include "legacy/ModeManager.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 // A display state pattern with "{0}" replaced by the level.
@@ -124,4 +124,4 @@ bool Building::IsMine() const {
            Type == static_cast<int32_t>(BUILDING_TYPE::BUILDING_HERO_ARENA_TOWER_MINE);
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -9,7 +9,7 @@
 #include "engine/math/Rect.h"
 #include "legacy/Entity.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// A building of the base. Its state name picks the picture for its health and level; it is
 /// destroyed at 0 hit points unless it is being repaired. The entity manager ticks it only
@@ -67,4 +67,4 @@ protected:
     [[nodiscard]] int32_t ProducerPowerUsage(bool inProducing, bool inUpgrading, bool levelUp) const;
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

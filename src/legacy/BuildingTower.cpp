@@ -3,7 +3,7 @@
 
 #include "legacy/ModeManager.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void BuildingTower::ResetTick() {
     m_nFindTargetTick = 0;
@@ -16,4 +16,4 @@ void BuildingTower::TickFast() {
     }
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -6,7 +6,7 @@
 
 #include "legacy/Building.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 class MilitaryUnit;
 
@@ -30,4 +30,4 @@ public:
     int32_t m_PowerProductivity = 0;             ///< kept as data
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -9,7 +9,7 @@
 #include "engine/math/FloatMath.h"
 #include "util/time/DateTime.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;  // 180 / pi in single precision
@@ -142,4 +142,4 @@ int64_t CommonUtil::MillSecondNow() { return DateTime::Now().Ticks() / 10'000; }
 
 int64_t CommonUtil::SecondNow() { return MillSecondNow() / 1000; }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -9,7 +9,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// Static helpers of the legacy engine's coordinates. A screen point (x, y) and an iso point
 /// (i, j) are related by i = y + x / 2, j = y - x / 2, and back by x = i - j, y = (i + j) / 2.
@@ -67,4 +67,4 @@ public:
 /// `Constants::NULL_POINT`.
 [[nodiscard]] bool IsNullPoint(eng::Vector2 p);
 
-}  // namespace wendle
+}  // namespace wendle::legacy

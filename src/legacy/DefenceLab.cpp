@@ -3,7 +3,7 @@
 
 #include "config/legacy/BUILDING_TYPE.gen.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void DefenceLab::PreInitialize(const Data* data) {
     TrainingCamp::PreInitialize(data);
@@ -11,4 +11,4 @@ void DefenceLab::PreInitialize(const Data* data) {
     m_nUnitGroup = UNIT_GROUP::GROUP_TURRET;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

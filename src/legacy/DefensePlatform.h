@@ -3,9 +3,9 @@
 
 #include "legacy/BuildingTower.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// A defence platform: a tower with nothing of its own.
 class DefensePlatform : public BuildingTower {};
 
-}  // namespace wendle
+}  // namespace wendle::legacy

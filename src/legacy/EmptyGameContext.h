@@ -3,9 +3,9 @@
 
 #include "legacy/GameContext.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// A context that adds nothing; it carries the mode marker `GameMode::Null` in the type registry.
 class EmptyGameContext final : public GameContext {};
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -12,7 +12,7 @@
 #include "legacy/MilitaryUnit.h"
 #include "legacy/SkillStatus.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 // The record's "h" as the entity keeps it: -1 is no hit points left, 0 or below is full.
@@ -214,4 +214,4 @@ int32_t Entity::GetAttackerIndex(uint32_t attackerId) const {
     return index ? *index : 0;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -15,12 +15,15 @@
 #include "foundation/design/ObjectPool.h"
 
 namespace wendle {
-
 class Data;
-class EntityPerformerCtrl;
-class SkillStatus;
 struct Item;
 struct STATE_DATA;
+}  // namespace wendle
+
+namespace wendle::legacy {
+
+class EntityPerformerCtrl;
+class SkillStatus;
 
 /// An object of the legacy engine's world. It is read from its record (`PreInitialize`), takes
 /// its hit points from its config row (`Initialize`: `SetProps`, then `Attach`), and is ticked
@@ -135,4 +138,4 @@ private:
     uint32_t poolVersion_ = 0;  ///< `PoolVersion`: the pool's bookkeeping
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

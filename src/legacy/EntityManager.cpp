@@ -21,7 +21,7 @@
 #include "legacy/ModeManager.h"
 #include "legacy/Pathing.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 // The config id ranges the manager sorts entities by.
@@ -405,7 +405,7 @@ eng::Vector2 EntityManager::SpaceMapAdd(int32_t x, int32_t y, const MilitaryUnit
     }
     const int32_t range = unit.ItemConfig ? unit.ItemConfig->selectedRange : 0;
     const int64_t step = range > 106 ? 6 : range > 61 ? 4 : range > 47 ? 3 : 2;
-    const wendle::Pathing* pathing = Game::Pathing();
+    const legacy::Pathing* pathing = Game::Pathing();
     for (const auto& [dx, dy] : SEARCH_PATTERN) {
         const int64_t nx = cx + step * dx;
         const int64_t ny = cy + step * dy;
@@ -616,4 +616,4 @@ void EntityManager::TakeOutRemoved() {
     }
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

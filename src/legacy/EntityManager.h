@@ -12,14 +12,17 @@
 #include "engine/math/Vector2.h"
 
 namespace wendle {
+class Data;
+struct Item;
+}  // namespace wendle
+
+namespace wendle::legacy {
 
 class BaseCenter;
 class Building;
-class Data;
 class Entity;
 class Hero;
 class MilitaryUnit;
-struct Item;
 
 /// Owns every entity of the legacy engine: it loads a base from its records, hands out ids,
 /// answers look-ups by id and kind, spreads units ordered to one spot and ticks the entities in
@@ -166,4 +169,4 @@ private:
     void SetupHeroes(Data& heroes);
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

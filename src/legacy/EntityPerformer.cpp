@@ -7,7 +7,7 @@
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 void RegisterType(eng::UiTypeTable& table) {
@@ -30,4 +30,4 @@ EntityPerformer::~EntityPerformer() = default;
 
 void EntityPerformer::SetPosition(float x, float y) { MainExtensionMethods::SetPosition(&GameObject(), x, y); }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

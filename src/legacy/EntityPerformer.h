@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "legacy/IPresentationUpdater.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// Sits on the "unit/unit" model object. Its renderer and main object are set in the model's
 /// layout (fields "Renderer" and "MainGo").
@@ -32,4 +32,4 @@ private:
     IPresentationUpdater* next_ = nullptr;  ///< `Next`
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

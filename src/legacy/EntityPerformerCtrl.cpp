@@ -23,7 +23,7 @@
 #include "ui/common/resources/ResObject.h"
 #include "ui/common/resources/ResourceManager.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 constexpr std::string_view kModelKey = "unit/unit";  // the pool of model objects
@@ -306,4 +306,4 @@ void EntityPerformerCtrl::CreateSubSpriteByState(const Item& itemConfig, const S
     PlaceStill(state, child);
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

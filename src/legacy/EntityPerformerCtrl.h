@@ -12,11 +12,14 @@
 #include "legacy/IPresentationUpdater.h"
 
 namespace wendle {
+struct Item;
+struct STATE_DATA;
+}  // namespace wendle
+
+namespace wendle::legacy {
 
 class Entity;
 class EntityPerformer;
-struct Item;
-struct STATE_DATA;
 
 /// One per entity. A root object under the battle land, with a sorting group, holds the pooled
 /// model object ("unit/unit") that shows the entity's picture or sprite-sheet animation from its
@@ -66,7 +69,7 @@ public:
     void AddChildSprite(const Item& itemConfig);
 
     bool ModelInited = false;                              ///< the model has been built
-    wendle::Entity* Entity = nullptr;                      ///< the entity drawn
+    legacy::Entity* Entity = nullptr;                      ///< the entity drawn
     bool IsActive = false;                                 ///< false at construction
     bool IsVisible = false;                                ///< true once the root exists
     eng::Ref<eng::Transform> RootNode;                     ///< transform of the root object
@@ -74,7 +77,7 @@ public:
     eng::Vector2 Position;                                 ///< last screen position set, pixels
     eng::Ref<eng::SceneObject> SelectedGO;                 ///< the selection marker, when made
     eng::Ref<eng::SceneObject> modelObj;                   ///< the pooled model object
-    eng::Ref<wendle::EntityPerformer> performerComponent;  ///< the model object's performer
+    eng::Ref<legacy::EntityPerformer> performerComponent;  ///< the model object's performer
     eng::Ref<eng::SortingGroup> sortingGroup;              ///< the root's sorting group
 
 private:
@@ -87,4 +90,4 @@ private:
     IPresentationUpdater* next_ = nullptr;  ///< `Next`
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

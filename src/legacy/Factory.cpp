@@ -3,7 +3,7 @@
 
 #include "config/legacy/Data.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void Factory::PreInitialize(const Data* data) {
     Building::PreInitialize(data);
@@ -24,4 +24,4 @@ void Factory::Tick(float time) {
     }
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

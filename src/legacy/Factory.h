@@ -5,7 +5,7 @@
 
 #include "legacy/Building.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// A factory. A boost read from its record runs for "be" whole-second ticks.
 class Factory : public Building {
@@ -24,4 +24,4 @@ public:
     int32_t m_BoostExpire = 0;   ///< seconds of boost left (record "be")
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -9,7 +9,7 @@
 #include "legacy/HVRandom.h"
 #include "legacy/Pathing.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 // The holder's fields in their declaration order: the members made at the first use come
@@ -17,7 +17,7 @@ namespace {
 // attack, and go first at a reset.
 struct GameState {
     std::unique_ptr<EntityManager> EntityMgr;
-    std::unique_ptr<wendle::Pathing> Pathing;
+    std::unique_ptr<legacy::Pathing> Pathing;
     std::unique_ptr<GameWorld> World;
     bool IsHalt = false;
     HVRandom rand{""};
@@ -33,14 +33,14 @@ GameState& State() { return eng::Global<GameState>(); }
 void Game::Init() {
     GameState& s = State();
     s.EntityMgr = std::make_unique<EntityManager>();
-    s.Pathing = std::make_unique<wendle::Pathing>();
+    s.Pathing = std::make_unique<legacy::Pathing>();
     s.World = std::make_unique<GameWorld>();
 }
 
 EntityManager* Game::EntityMgr() { return State().EntityMgr.get(); }
 void Game::SetEntityMgr(std::unique_ptr<EntityManager> manager) { State().EntityMgr = std::move(manager); }
-wendle::Pathing* Game::Pathing() { return State().Pathing.get(); }
-void Game::SetPathing(std::unique_ptr<wendle::Pathing> pathing) { State().Pathing = std::move(pathing); }
+legacy::Pathing* Game::Pathing() { return State().Pathing.get(); }
+void Game::SetPathing(std::unique_ptr<legacy::Pathing> pathing) { State().Pathing = std::move(pathing); }
 GameWorld* Game::World() { return State().World.get(); }
 void Game::SetWorld(std::unique_ptr<GameWorld> world) { State().World = std::move(world); }
 bool Game::IsHalt() { return State().IsHalt; }
@@ -50,4 +50,4 @@ HVRandom& Game::BattleRandom() { return State().BattleRandom; }
 ABTest& Game::ab() { return State().ab; }
 Attack& Game::attack() { return State().attack; }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace wendle {
+namespace wendle::legacy {
 
 class ABTest;
 class Attack;
@@ -30,8 +30,8 @@ public:
     [[nodiscard]] static EntityManager* EntityMgr();
     static void SetEntityMgr(std::unique_ptr<EntityManager> manager);
     /// The path grid; null until `Init`.
-    [[nodiscard]] static wendle::Pathing* Pathing();
-    static void SetPathing(std::unique_ptr<wendle::Pathing> pathing);
+    [[nodiscard]] static legacy::Pathing* Pathing();
+    static void SetPathing(std::unique_ptr<legacy::Pathing> pathing);
     /// The world record; null until `Init`.
     [[nodiscard]] static GameWorld* World();
     static void SetWorld(std::unique_ptr<GameWorld> world);
@@ -49,4 +49,4 @@ public:
     [[nodiscard]] static Attack& attack();
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

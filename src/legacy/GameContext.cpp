@@ -13,7 +13,7 @@
 #include "legacy/GameStuff.h"
 #include "legacy/LocalFrameSynchr.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 // The empty context's mode marker is part of the program, as its class is.
@@ -57,4 +57,4 @@ void GameContext::UpdateLogic(float dt) {
     }
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -5,7 +5,7 @@
 
 #include "legacy/GameMode.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 class IFrameSynchr;
 
@@ -41,4 +41,4 @@ private:
     std::unique_ptr<IFrameSynchr> frameSynchr_;  ///< `FrameSynchr`
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// The match kinds of the legacy engine.
 enum class GameMode : int32_t {
@@ -12,4 +12,4 @@ enum class GameMode : int32_t {
     Max = 2,   ///< count of the kinds; what a class without a mode answers
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

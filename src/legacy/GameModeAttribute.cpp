@@ -3,11 +3,11 @@
 
 #include "foundation/design/AttributeExt.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 GameMode GameModeAttribute::Get(const eng::TypeInfo* type) {
     const GameModeAttribute* found = AttributeExt::GetFirstAttr<GameModeAttribute>(type, true);
     return found ? found->Mode : GameMode::Max;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -4,7 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "legacy/GameMode.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// Put on a game context class in the type registry: the context `GameContext::Create` makes
 /// for `Mode`.
@@ -19,4 +19,4 @@ public:
     GameMode Mode;  ///< the match kind of the marked class
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "legacy/GameContext.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 GameStuff::Fields::Fields() = default;
 GameStuff::Fields::~Fields() = default;
@@ -20,9 +20,9 @@ eng::Transform* GameStuff::LandRoot() { return Statics().LandRoot.get(); }
 
 void GameStuff::SetLandRoot(eng::Transform* root) { Statics().LandRoot = root; }
 
-wendle::GameContext* GameStuff::GameContext() { return Statics().GameContext.get(); }
+legacy::GameContext* GameStuff::GameContext() { return Statics().GameContext.get(); }
 
-void GameStuff::SetGameContext(std::unique_ptr<wendle::GameContext> context) {
+void GameStuff::SetGameContext(std::unique_ptr<legacy::GameContext> context) {
     Statics().GameContext = std::move(context);
 }
 
@@ -34,4 +34,4 @@ void GameStuff::BeginFrame() {
     f.FramePreferTime = target < 1 ? 10.0f : 0.5f / static_cast<float>(target);
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

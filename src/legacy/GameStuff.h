@@ -7,7 +7,7 @@
 #include "engine/core/Life.h"
 #include "engine/scene/fwd.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 class GameContext;
 class IFrameSynchr;
@@ -22,7 +22,7 @@ public:
         ~Fields();
 
         eng::Ref<eng::Transform> LandRoot;                 ///< root of the battle land
-        std::unique_ptr<wendle::GameContext> GameContext;  ///< the current context, owned
+        std::unique_ptr<legacy::GameContext> GameContext;  ///< the current context, owned
         IFrameSynchr* FrameSynchr = nullptr;               ///< not used
         bool FrameChanged = false;                         ///< not used
         int32_t CurrentFrame = 0;                          ///< not used
@@ -47,9 +47,9 @@ public:
     [[nodiscard]] static eng::Transform* LandRoot();
     static void SetLandRoot(eng::Transform* root);
     /// The current context; null before the first `GameContext::Create`.
-    [[nodiscard]] static wendle::GameContext* GameContext();
+    [[nodiscard]] static legacy::GameContext* GameContext();
     /// Makes `context` the current one; the one before ends.
-    static void SetGameContext(std::unique_ptr<wendle::GameContext> context);
+    static void SetGameContext(std::unique_ptr<legacy::GameContext> context);
 
     /// At the start of each late-frame step of the driver: clears the over-budget flag, notes the
     /// real time since start-up and sets the budget to half a frame at the application's target
@@ -62,4 +62,4 @@ public:
     [[nodiscard]] static Fields& Statics();
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// Which base is shown and who owns it; all zero and no name when made.
 class GameWorld {
@@ -25,4 +25,4 @@ public:
     std::string UserName;    ///< the owner's name; empty while none is set
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -5,7 +5,7 @@
 
 #include "legacy/CommonUtil.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 // a - b and a + b as two's complement 32-bit values, defined where they overflow.
@@ -88,4 +88,4 @@ double HVRandom::GetSampleForLargeRange() {
 
 bool HVRandom::GetProbability(int32_t n, int32_t max) { return n >= NextInt(0, max); }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

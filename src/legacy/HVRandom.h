@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// Knuth's subtractive generator: equal seeds give equal draw sequences, call for call. The
 /// arithmetic wraps in 32 bits where the algorithm overflows (a seed of -2147483648), which
@@ -42,4 +42,4 @@ public:
     std::array<int32_t, 56> objSeedArray{};  ///< the state; slot 0 is never used
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

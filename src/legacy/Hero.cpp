@@ -8,7 +8,7 @@
 #include "config/legacy/Item.gen.h"
 #include "legacy/HeroModel.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void Hero::PreInitialize(const Data* data, bool isAttacker) {
     MilitaryUnit::PreInitialize(data, isAttacker);
@@ -92,4 +92,4 @@ eng::Vector2 Hero::GetHitPoint() const {
     return Position;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -9,7 +9,7 @@
 #include "legacy/ISkill.h"
 #include "legacy/MilitaryUnit.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// A hero: a unit with skill experience, stars and a talent that revives after its countdown.
 class Hero : public MilitaryUnit {
@@ -67,4 +67,4 @@ public:
     std::unique_ptr<ISkill> m_pSkill2;  ///< second skill; none until a caller gives one
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

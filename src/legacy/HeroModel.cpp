@@ -6,7 +6,7 @@
 #include "config/legacy/Common.gen.h"
 #include "engine/core/Log.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 // False (with one warning) for a quality the tables have no row of.
@@ -47,4 +47,4 @@ int32_t HeroModel::GetSkillExp(int32_t quality, int32_t skillLevel) {
     return EXP_QUALITY_SKILLLEVEL[static_cast<size_t>(quality)][static_cast<size_t>(skillLevel - 1)];
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// Skill experience per level and quality (white, green, blue, purple, origin, red), by skill
 /// level - 1. Qualities without experience (white, origin, red) are at the top level at once.
@@ -40,4 +40,4 @@ public:
     [[nodiscard]] static int32_t GetSkillExp(int32_t quality, int32_t skillLevel);
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace wendle {
+namespace wendle::legacy {
 
 class GameContext;
 
@@ -53,4 +53,4 @@ public:
     [[nodiscard]] virtual bool CanStep() = 0;
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

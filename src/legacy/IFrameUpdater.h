@@ -1,7 +1,7 @@
 // IFrameUpdater: what receives one logic frame at a time.
 #pragma once
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// Something that takes logic frames; the legacy engine's contexts take theirs through the
 /// synchroniser's frame action instead, so no class of it implements this.
@@ -12,4 +12,4 @@ public:
     virtual void UpdateFrame(float dt) = 0;
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -1,7 +1,7 @@
 // IPresentationUpdater: a link of the list of objects whose presentation is refreshed each frame.
 #pragma once
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// One object of an intrusive list of presentation updaters. Nothing links or walks such a
 /// list yet; the links are kept for those that will.
@@ -17,4 +17,4 @@ public:
     virtual void UpdatePresentation() = 0;
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -9,7 +9,7 @@
 #include "legacy/Hero.h"
 #include "util/log/DebugLogger.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void ISkill::InitSkill(int32_t skillType, Hero* owner, int32_t level) {
     SkillType = skillType;
@@ -45,4 +45,4 @@ bool ISkill::OnFire() {
     return true;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -6,10 +6,13 @@
 #include <string>
 
 namespace wendle {
+struct Item;
+}  // namespace wendle
+
+namespace wendle::legacy {
 
 class Entity;
 class Hero;
-struct Item;
 
 /// A hero's active skill. The base keeps the skill's identity and damage and gates its use by
 /// the cooldown; the event hooks do nothing until a concrete skill overrides them.
@@ -66,4 +69,4 @@ public:
     int64_t m_nPrevSkillTime = 0;        ///< engine-clock milliseconds of the last use; 0 = never
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -3,9 +3,9 @@
 
 #include "legacy/BaseFrameSynchr.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// The local synchroniser: the base behaviour as it stands.
 class LocalFrameSynchr final : public BaseFrameSynchr {};
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -7,7 +7,7 @@
 #include "legacy/AStarPathfinder.h"
 #include "legacy/Pathing.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 float MapSearchNode::GoalDistanceEstimate(const MapSearchNode& nodeGoal) const {
     const auto dx = static_cast<float>(std::abs(position.x - nodeGoal.position.x));
@@ -42,4 +42,4 @@ float MapSearchNode::GetCost(const MapSearchNode& successor) const {
     return static_cast<float>(pathfinder->Grid().GetMapData(position.x, position.y, successor.isAttacker));
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -3,7 +3,7 @@
 
 #include "legacy/NodePosition.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 class AStarPathfinder;
 
@@ -37,4 +37,4 @@ public:
     AStarPathfinder* pathfinder = nullptr;  ///< the search owning the node's pool
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -23,7 +23,7 @@
 #include "legacy/Hero.h"
 #include "legacy/UnitTypeSets.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 namespace {
 
@@ -234,4 +234,4 @@ void MilitaryUnit::ResetTick() {
     nFiringImageCD = 0;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

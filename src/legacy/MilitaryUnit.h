@@ -11,7 +11,7 @@
 
 #include "legacy/Unit.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 class Building;
 
@@ -191,4 +191,4 @@ public:
     std::optional<std::vector<eng::Vector2>> m_pShootStartPos;
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -15,7 +15,7 @@
 #include "legacy/SkillStatus.h"
 #include "legacy/UnitTypeSets.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 namespace {
 
@@ -306,4 +306,4 @@ int32_t MilitaryUnit::Move() {
     return row;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -18,7 +18,7 @@
 #include "legacy/MilitaryUnit.h"
 #include "legacy/UnitTypeSets.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 namespace {
 
@@ -120,4 +120,4 @@ void MilitaryUnit::Detach() {
     }
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -20,7 +20,7 @@
 #include "legacy/Pathing.h"
 #include "legacy/SkillStatus.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 namespace {
 
@@ -298,7 +298,7 @@ bool MilitaryUnit::CheckDistance() {
                                         std::numbers::pi_v<float> / 180;
                     const eng::Vector2 point =
                         CommonUtil::Iso2Screen({isoCentre.x + std::cos(angle) * r, isoCentre.y + std::sin(angle) * r});
-                    const wendle::Pathing* grid = Game::Pathing();
+                    const legacy::Pathing* grid = Game::Pathing();
                     if (grid != nullptr && grid->IsInsight(Position, point)) {
                         AttackPosition = point;
                         Waypoints.push_front(point);
@@ -333,7 +333,7 @@ bool MilitaryUnit::SetTarget(float x, float y, bool findSpace) {
     const int32_t air = ItemConfig ? ItemConfig->air : 0;
     bool clear = true;
     if (air < 1) {
-        const wendle::Pathing* grid = Game::Pathing();
+        const legacy::Pathing* grid = Game::Pathing();
         clear = grid == nullptr || !IsNullPoint(grid->GetInsightPoint(Position, point, nullptr));
         if (clear) {
             SetTargetPoint(point.x, point.y);
@@ -368,7 +368,7 @@ bool MilitaryUnit::SetTarget(const std::shared_ptr<Entity>& target) {
     eng::Vector2 aim = target->Position;
     if (air < 1 || air != 2) {
         if (air < 1) {
-            const wendle::Pathing* grid = Game::Pathing();
+            const legacy::Pathing* grid = Game::Pathing();
             aim = IsArena() ? Constants::NULL_POINT
                             : (grid ? grid->GetInsightPoint(Position, target->Position, TargetBuilding.get()) : aim);
         }
@@ -397,4 +397,4 @@ bool MilitaryUnit::SetTarget(const std::shared_ptr<Entity>& target) {
     return true;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -3,7 +3,7 @@
 
 #include "engine/core/GlobalState.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 ModeManager::Fields& ModeManager::Statics() { return eng::Global<Fields>(); }
 
@@ -32,4 +32,4 @@ void ModeManager::ClearWaitingLoadBase() {
     Statics().m_arrBaseLoadParams = {-1, -1, static_cast<int32_t>(GAME_MODE::MODE_BUILD), -1};
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

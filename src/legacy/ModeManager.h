@@ -6,7 +6,7 @@
 
 #include "config/legacy/Common.gen.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// The one place where the legacy engine decides its mode: always attacking, never viewing, so
 /// every branch that asks for building, deploying or the alliance city takes its other way.
@@ -58,4 +58,4 @@ public:
     [[nodiscard]] static Fields& Statics();
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

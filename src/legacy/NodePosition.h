@@ -5,7 +5,7 @@
 
 #include "engine/math/Vector2.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// A grid cell by column and row.
 struct NodePosition {
@@ -24,4 +24,4 @@ struct NodePosition {
     friend constexpr bool operator==(NodePosition a, NodePosition b) { return a.x == b.x && a.y == b.y; }
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

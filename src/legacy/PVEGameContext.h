@@ -3,10 +3,10 @@
 
 #include "legacy/GameContext.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// A PvE match's context. It carries no mode marker and is not registered, so `GameContext::Create(GameMode::PVE)`
 /// still makes an `EmptyGameContext`.
 class PVEGameContext final : public GameContext {};
 
-}  // namespace wendle
+}  // namespace wendle::legacy

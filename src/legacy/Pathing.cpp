@@ -20,7 +20,7 @@
 #include "legacy/Unit.h"
 #include "util/log/DebugLogger.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 // The class-wide grid, all free when made.
@@ -518,4 +518,4 @@ std::shared_ptr<Building> Pathing::GetWallInPath(std::vector<eng::Vector2>& wayp
     return nullptr;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -9,7 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "legacy/NodePosition.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 class AStarPathfinder;
 class Building;
@@ -108,4 +108,4 @@ private:
     std::unique_ptr<AStarPathfinder> pathfinder_;  ///< made at the first search, reused by every later one
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -4,7 +4,7 @@
 #include "legacy/CommonUtil.h"
 #include "legacy/Pathing.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void PathingObj::AmendTarget(std::vector<eng::Vector2>& waypoints) {
     if (m_arrAdjustedTarget.empty()) {
@@ -16,4 +16,4 @@ void PathingObj::AmendTarget(std::vector<eng::Vector2>& waypoints) {
     m_arrAdjustedTarget.clear();
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -8,7 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "legacy/NodePosition.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 class Entity;
 class Unit;
@@ -34,4 +34,4 @@ public:
     std::vector<eng::Vector2> m_arrAdjustedTarget;  ///< grid points to append after the route
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -1,7 +1,7 @@
 // ResourceDelta: pending changes, saving and the totals.
 #include "legacy/ResourceDelta.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 // a + b wrapping in 32 bits, as the amounts' type does, instead of overflowing.
@@ -81,4 +81,4 @@ void ResourceDelta::Reset() {
     Clean();
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

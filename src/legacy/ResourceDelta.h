@@ -5,7 +5,7 @@
 
 #include "config/legacy/Common.gen.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// Gathers resource changes as they happen and folds them into saved totals when they are read.
 class ResourceDelta {
@@ -38,4 +38,4 @@ public:
     RESOURCE_DATA_3 m_deltaResources;     ///< the changes not saved yet
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

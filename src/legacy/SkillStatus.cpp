@@ -8,7 +8,7 @@
 #include "legacy/CommonUtil.h"
 #include "legacy/Entity.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 namespace {
 
@@ -91,4 +91,4 @@ int32_t SkillStatus::GetDamage(int32_t damage, Entity* attacker, Entity* defende
     return 0;
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace wendle {
+namespace wendle::legacy {
 
 class Entity;
 
@@ -65,4 +65,4 @@ public:
     HV_STATUS_SOURCE_TYPE m_eSourceType = HV_STATUS_SOURCE_TYPE::HV_STATUS_SOURCE_TYPE_NORMAL;  ///< kind of source
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -6,7 +6,7 @@
 #include "legacy/Game.h"
 #include "legacy/Pathing.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 Tick::Fields& Tick::Statics() { return eng::Global<Fields>(); }
 
@@ -37,7 +37,7 @@ void Tick::AdvanceTime(float delta) {
     if (EntityManager* manager = Game::EntityMgr()) {
         manager->TickFast(delta);
     }
-    if (wendle::Pathing* pathing = Game::Pathing()) {
+    if (legacy::Pathing* pathing = Game::Pathing()) {
         pathing->TickFast();
     }
 }
@@ -46,4 +46,4 @@ int32_t Tick::GetSecondPassed() { return Statics().m_secSecondPassed; }
 
 void Tick::ClearSecondPassed() { Statics().m_secSecondPassed = 0; }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// The engine clock. Whoever drives the legacy engine calls `AdvanceTime` once per rendered
 /// frame; a frame that gathers a second runs the whole-second tick before the per-frame ticks.
@@ -35,4 +35,4 @@ public:
     [[nodiscard]] static Fields& Statics();
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -1,7 +1,7 @@
 // TrainingCamp: its record settings, its tick and its power usage.
 #include "legacy/TrainingCamp.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void TrainingCamp::PreInitialize(const Data* data) {
     Building::PreInitialize(data);
@@ -19,4 +19,4 @@ int32_t TrainingCamp::PowerUsage(bool inProducing, bool inUpgrading, bool levelU
     return ProducerPowerUsage(inProducing, inUpgrading, levelUp);
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

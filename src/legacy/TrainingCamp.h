@@ -4,7 +4,7 @@
 #include "config/legacy/GameEnums.gen.h"
 #include "legacy/Building.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// A training camp of one unit group.
 class TrainingCamp : public Building {
@@ -22,4 +22,4 @@ public:
     UNIT_GROUP m_nUnitGroup = static_cast<UNIT_GROUP>(0);  ///< the group it trains; none until set
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

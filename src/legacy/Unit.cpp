@@ -17,7 +17,7 @@
 #include "legacy/Pathing.h"
 #include "legacy/SkillStatus.h"
 
-namespace wendle {
+namespace wendle::legacy {
 namespace {
 
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
@@ -336,4 +336,4 @@ bool UnitBiz::UnitIsActionAttack(const Entity* entity) {
     return entity && (entity->Type == 6001 || entity->Type == 6003);
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -12,7 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "legacy/Entity.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 class Building;
 class MilitaryUnit;
@@ -114,4 +114,4 @@ public:
     [[nodiscard]] static bool UnitIsActionAttack(const Entity* entity);
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

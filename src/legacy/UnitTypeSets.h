@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace wendle::unit_types {
+namespace wendle::legacy::unit_types {
 
 /// Whether `type` is one of `types`.
 [[nodiscard]] inline bool OneOf(int32_t type, std::initializer_list<int32_t> types) {
@@ -20,4 +20,4 @@ namespace wendle::unit_types {
                        [&](const auto& r) { return type >= r.first && type <= r.second; });
 }
 
-}  // namespace wendle::unit_types
+}  // namespace wendle::legacy::unit_types

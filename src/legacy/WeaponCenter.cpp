@@ -4,7 +4,7 @@
 #include "config/legacy/BUILDING_TYPE.gen.h"
 #include "config/legacy/Item.gen.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void WeaponCenter::PreInitialize(const Data* data) {
     Building::PreInitialize(data);
@@ -20,4 +20,4 @@ int32_t WeaponCenter::PowerUsage(bool inProducing, bool inUpgrading, bool levelU
     return ProducerPowerUsage(inProducing, inUpgrading, levelUp);
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -5,7 +5,7 @@
 
 #include "legacy/Building.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// The weapon centre.
 class WeaponCenter : public Building {
@@ -22,4 +22,4 @@ public:
     bool m_bComposeAll = false;  ///< kept as data
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -8,7 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "legacy/Factory.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// A unit factory; its production and rally fields are data that the engine neither fills nor reads.
 class WeaponFactory : public Factory {
@@ -30,4 +30,4 @@ public:
     std::vector<TRAINING_UNITS> m_arrMonsterQueue;  ///< the training queue, empty
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -14,7 +14,7 @@
 #include "legacy/IFrameSynchr.h"
 #include "util/log/DebugLogger.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 void XXXBattleXXXWorld::Initialize() {
     eng::SceneObject* land = eng::SceneObject::Find("SceneObject/land_root");
@@ -73,4 +73,4 @@ void XXXBattleXXXWorld::OnTouch(const eng::Finger& finger) {
     DebugLogger::Log("touch pos is: ", lastTouchPos_);
 }
 
-}  // namespace wendle
+}  // namespace wendle::legacy

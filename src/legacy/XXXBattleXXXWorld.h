@@ -11,7 +11,7 @@
 #include "engine/scene/fwd.h"
 #include "foundation/design/MonoSingleton.h"
 
-namespace wendle {
+namespace wendle::legacy {
 
 /// The legacy match's scene-side driver (sic): finds the battle land, listens for taps, makes
 /// and loads a game context and advances it once per rendered frame in the late-frame phase.
@@ -64,4 +64,4 @@ private:
     eng::Vector3 lastTouchPos_;               ///< `LastTouchPos`
 };
 
-}  // namespace wendle
+}  // namespace wendle::legacy

@@ -11,7 +11,7 @@
 #include "legacy/ABTest.h"
 #include "legacy/LegacyTestSupport.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class ABTestTest : public LegacyTest {};
@@ -165,4 +165,4 @@ TEST_F(ABTestTest, TheProviderSwitchesAnswerTheNamesTheSettingsGive) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -16,7 +16,7 @@
 #include "legacy/LegacyTestSupport.h"
 #include "legacy/Pathing.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 using Cells = std::vector<std::pair<int32_t, int32_t>>;
@@ -177,4 +177,4 @@ TEST_F(AStarPathfinderTest, ASearchOnThePoolsAllocatesNothing) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

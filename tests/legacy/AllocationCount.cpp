@@ -16,7 +16,7 @@
 #define WENDLE_COUNT_ALLOCATIONS 1
 #endif
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 thread_local int64_t t_allocations = 0;
@@ -27,11 +27,11 @@ bool AllocationsCounted() { return WENDLE_COUNT_ALLOCATIONS != 0; }
 
 int64_t AllocationsSoFar() { return t_allocations; }
 
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test
 
 #if WENDLE_COUNT_ALLOCATIONS
 __attribute__((noinline)) void* operator new(std::size_t size) {
-    ++wendle::test::t_allocations;
+    ++wendle::legacy::test::t_allocations;
     if (void* p = std::malloc(size ? size : 1)) {
         return p;
     }

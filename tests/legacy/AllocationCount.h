@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 
 /// False where the program keeps the standard operator new (under the address sanitizer).
 [[nodiscard]] bool AllocationsCounted();
 /// Heap allocations through operator new made by the calling thread so far; 0 when not counted.
 [[nodiscard]] int64_t AllocationsSoFar();
 
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -9,7 +9,7 @@
 #include "legacy/LegacyRows.h"
 #include "legacy/LegacyTestSupport.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class AttackTest : public LegacyTest {};
@@ -161,4 +161,4 @@ TEST_F(AttackTest, DropReasonsAndThePermitRecord) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

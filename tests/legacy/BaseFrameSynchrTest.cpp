@@ -9,7 +9,7 @@
 #include "legacy/EmptyGameContext.h"
 #include "legacy/LocalFrameSynchr.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 constexpr int32_t kAll = 2147483647;  // as many frames as the time pays for
@@ -145,4 +145,4 @@ TEST(BaseFrameSynchrTest, TheLogicTimeIsMultipliedInThirtyTwoBits) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -20,7 +20,7 @@
 #include "legacy/TrainingCamp.h"
 #include "legacy/WeaponCenter.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 // Rows of buildings: 20 with level, damaged and destroyed states, 21 with only the level-1
@@ -295,4 +295,4 @@ TEST_F(BuildingTest, PowerUsageByKindAndActivity) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

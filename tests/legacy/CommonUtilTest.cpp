@@ -11,7 +11,7 @@
 #include "legacy/CommonUtil.h"
 #include "legacy/LegacyTestSupport.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class CommonUtilTest : public LegacyTest {};
@@ -146,4 +146,4 @@ TEST_F(CommonUtilTest, ClockReadingsFollowTheEngineWallClockAndTheZone) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -20,7 +20,7 @@
 #include "legacy/LegacyTestSupport.h"
 #include "legacy/Pathing.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 constexpr int32_t kUnset = 2147483647;
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         const char* still = R"([{"strName": "static"}])";
         const char* running = R"([{"strName": "run"}])";
-        struct Spec {
+        struct RowOfKind {
             int32_t id;
             const char* states;
             const char* category;
@@ -43,7 +43,7 @@ protected:
             int32_t air;
             int32_t skillId;
             bool blocked;
-        } specs[] = {
+        } kinds[] = {
             {14, still, "building", "main", 0, 0, 0, false},   {151, still, "building", "main", 0, 0, 0, false},
             {12, still, "building", "main", 0, 0, 0, false},   {13, still, "building", "main", 0, 0, 0, false},
             {31, still, "building", "main", 0, 0, 0, false},   {20, still, "building", "tower", 0, 0, 0, false},
@@ -57,12 +57,12 @@ protected:
             {6006, still, "unit", "", 6, 0, 0, false},
         };
         std::string items = "[";
-        for (const Spec& s : specs) {
+        for (const RowOfKind& s : kinds) {
             items += (items.size() > 1 ? "," : "") +
                      ToolItem(s.id, s.states, s.id == 302 ? R"("nSelectedRange": 50)" : R"("nSizeY": 20)");
         }
         LoadToolRows(dir, items + "]");
-        for (const Spec& s : specs) {
+        for (const RowOfKind& s : kinds) {
             const auto row = Row(s.id);
             row->id = s.id;
             row->category = s.category;
@@ -416,4 +416,4 @@ TEST_F(EntityManagerSetupTest, CapacitiesComeFromTheBaseCentreRowAndAre0WithoutO
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -16,7 +16,7 @@
 #include "support/RunProgram.h"
 #include "support/TestPaths.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class EntityManagerTest : public LegacyTest {};
@@ -278,4 +278,4 @@ TEST_F(EntityManagerTest, RemovedEntitiesLeaveAtTheStartOfTheNextFrameTick) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -21,7 +21,7 @@
 #include "support/EngineHarness.h"
 #include "ui/common/resources/GameObjectPoolMgr.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 bool Near(eng::Vector3 a, eng::Vector3 b) {
@@ -457,4 +457,4 @@ TEST(SpriteFrameCacheTest, ASecondFrameUnderOneNameKeepsTheFirst) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -14,7 +14,7 @@
 #include "legacy/LegacyTestSupport.h"
 #include "legacy/MilitaryUnit.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 constexpr int32_t kUnset = 2147483647;
@@ -260,4 +260,4 @@ TEST_F(EntityTest, InitializeAttachesOnceAndShotsAimAboveFlyingUnits) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

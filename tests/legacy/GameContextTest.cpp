@@ -19,7 +19,7 @@
 #include "legacy/PVEGameContext.h"
 #include "support/EngineHarness.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 // A context class filed under GameContext for the kind Max only, so that no other kind's answer changes.
@@ -111,4 +111,4 @@ TEST(GameContextTest, InitializeGivesAnUnstartedLocalSynchroniserWhoseFramesReac
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -6,7 +6,7 @@
 #include "legacy/GameStuff.h"
 #include "support/EngineHarness.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 TEST(GameStuffTest, BeginFrameNotesTheRealTimeAndBudgetsHalfATargetFrame) {
@@ -41,4 +41,4 @@ TEST(GameStuffTest, TheFieldsStartEmptyAndAResetEmptiesThem) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -16,7 +16,7 @@
 #include "legacy/Pathing.h"
 #include "legacy/Tick.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class GameTest : public LegacyTest {};
@@ -169,4 +169,4 @@ TEST_F(GameTest, SaveFlagsAndTheFailedSaveCount) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

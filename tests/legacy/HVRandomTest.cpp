@@ -9,7 +9,7 @@
 #include "legacy/HVRandom.h"
 #include "legacy/LegacyTestSupport.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class HVRandomTest : public LegacyTest {};
@@ -122,4 +122,4 @@ TEST_F(HVRandomTest, BoundedDrawsStayInTheirRanges) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

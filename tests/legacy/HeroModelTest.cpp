@@ -5,7 +5,7 @@
 #include "legacy/HeroModel.h"
 #include "legacy/LegacyTestSupport.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class HeroModelTest : public LegacyTest {};
@@ -46,4 +46,4 @@ TEST_F(HeroModelTest, AQualityWithoutATableIsLoggedAndHasNoExperience) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

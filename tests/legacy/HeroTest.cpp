@@ -14,7 +14,7 @@
 #include "legacy/LegacyRows.h"
 #include "legacy/LegacyTestSupport.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 // A green hero row (skill 7001) with three star records.
@@ -190,4 +190,4 @@ TEST_F(HeroTest, TheSkillsHearTheHeroEnterAndLeaveOnce) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

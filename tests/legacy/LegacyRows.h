@@ -17,7 +17,7 @@
 #include "support/RunProgram.h"
 #include "support/TestPaths.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 
 /// One item of the config tool's JSON list: `states` is the JSON list of the row's states,
 /// `attributes` the members of its attribute object (besides its name).
@@ -57,4 +57,4 @@ inline std::unique_ptr<Data> Record(std::string_view json) {
     return record;
 }
 
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -14,7 +14,7 @@
 #include "legacy/MilitaryUnit.h"
 #include "support/EngineHarness.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 
 /// The wall clock of the tests' engines: 2023-11-14 22:13:20.250 UTC.
 inline constexpr int64_t kWallMicros = 1'700'000'000'250'000;
@@ -55,4 +55,4 @@ using RecordingBuilding = Recording<Building>;
 using RecordingUnit = Recording<MilitaryUnit>;
 using RecordingHero = Recording<Hero>;
 
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

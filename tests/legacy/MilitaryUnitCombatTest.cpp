@@ -16,7 +16,7 @@
 #include "legacy/LegacyTestSupport.h"
 #include "legacy/MilitaryUnit.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 /// Records the damage it is dealt instead of taking it.
@@ -380,4 +380,4 @@ TEST_F(MilitaryUnitCombatTest, TheStanceFollowsSideAISwitchAndWeakenedEnemy) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

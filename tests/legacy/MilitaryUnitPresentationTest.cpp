@@ -18,7 +18,7 @@
 #include "legacy/MilitaryUnit.h"
 #include "legacy/PerformerStage.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 FRAME_DATA Frame(int32_t x, int32_t w, int32_t h) {
@@ -179,4 +179,4 @@ TEST_F(MilitaryUnitPresentationTest, TheMuzzleIsTheFacingsOffsetWithTheStatesOrT
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -21,7 +21,7 @@
 #include "legacy/MilitaryUnit.h"
 #include "legacy/Pathing.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 constexpr int32_t kUnset = 2147483647;
@@ -302,4 +302,4 @@ TEST_F(MilitaryUnitSetupTest, TheDepthSnapshotTruncatesThePosition) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

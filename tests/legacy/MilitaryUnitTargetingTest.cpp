@@ -11,7 +11,7 @@
 #include "legacy/LegacyTestSupport.h"
 #include "legacy/MilitaryUnit.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class MilitaryUnitTargetingTest : public LegacyTest {
@@ -206,4 +206,4 @@ TEST_F(MilitaryUnitTargetingTest, AChangeOfBehaviourRunsThePendingOrderOnce) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

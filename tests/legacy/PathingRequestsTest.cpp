@@ -21,7 +21,7 @@
 #include "legacy/PathingObj.h"
 #include "legacy/Unit.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 using CellSet = std::set<std::pair<int32_t, int32_t>>;
@@ -411,4 +411,4 @@ TEST_F(PathingRequestsTest, ARequestWhoseUnitIsGoneIsDeliveredToNobody) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

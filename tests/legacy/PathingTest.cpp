@@ -12,7 +12,7 @@
 #include "legacy/LegacyTestSupport.h"
 #include "legacy/Pathing.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class PathingTest : public LegacyTest {
@@ -172,4 +172,4 @@ TEST_F(PathingTest, FrameTickLeavesNoRequestsAndTheOffsetsPointOutwards) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

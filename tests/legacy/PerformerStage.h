@@ -13,7 +13,7 @@
 #include "ui/common/resources/GameObjectPoolMgr.h"
 #include "ui/common/resources/ResourceManager.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 
 /// The model template: the performer on the root, its renderer on the child "body".
 inline constexpr const char* kUnitModel = R"({"name":"unit","components":[{"type":"EntityPerformer",
@@ -44,4 +44,4 @@ inline eng::SceneObject* StagePerformers() {
     return land;
 }
 
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -5,7 +5,7 @@
 #include "legacy/RESOURCE_DATA_2.gen.h"
 #include "legacy/ResourceDelta.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class ResourceDeltaTest : public LegacyTest {};
@@ -87,4 +87,4 @@ TEST_F(ResourceDeltaTest, TheCappedResourceRecordStartsAtZero) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

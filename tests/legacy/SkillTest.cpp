@@ -15,7 +15,7 @@
 #include "legacy/LegacyTestSupport.h"
 #include "legacy/SkillStatus.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 using T = HV_SKILL_STATUS_TYPE;
@@ -247,4 +247,4 @@ TEST_F(SkillTest, TheAttackSpeedRateScalesTheMoveSpeed) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

@@ -11,7 +11,7 @@
 #include "legacy/Pathing.h"
 #include "legacy/Tick.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 // Managers that write their ticks into one log.
@@ -119,4 +119,4 @@ TEST_F(TickTest, TheRealManagerAndGridTickWhileEmpty) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

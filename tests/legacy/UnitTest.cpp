@@ -20,7 +20,7 @@
 #include "legacy/PathingObj.h"
 #include "legacy/Unit.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 class UnitTest : public LegacyTest {
@@ -321,4 +321,4 @@ TEST_F(UnitTest, PropsComeFromTheRowAndTheExportHoldsTheAngle) {
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

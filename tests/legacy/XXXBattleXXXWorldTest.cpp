@@ -16,7 +16,7 @@
 #include "support/EngineHarness.h"
 #include "support/ScriptedFingerTap.h"
 
-namespace wendle::test {
+namespace wendle::legacy::test {
 namespace {
 
 XXXBattleXXXWorld* MakeWorld() { return eng::SceneObject::Create("World")->AddComponent<XXXBattleXXXWorld>(); }
@@ -186,4 +186,4 @@ TEST_F(XXXBattleXXXWorldTest, ATapAtAScreenPointReachesOnTouchWithItsWorldPoint)
 }
 
 }  // namespace
-}  // namespace wendle::test
+}  // namespace wendle::legacy::test

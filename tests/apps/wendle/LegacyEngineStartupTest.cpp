@@ -13,15 +13,15 @@ namespace {
 TEST(LegacyEngineStartupTest, TheInstalledPortBuildsTheHolder) {
     eng::test::EngineHarness h;
     wendle::LegacyEnginePort::Get().Init();
-    EXPECT_EQ(wendle::Game::EntityMgr(), nullptr) << "the default port builds nothing";
+    EXPECT_EQ(wendle::legacy::Game::EntityMgr(), nullptr) << "the default port builds nothing";
 
     wendle::app::InstallLegacyEnginePort();
     wendle::LegacyEnginePort::Get().Init();
-    ASSERT_NE(wendle::Game::EntityMgr(), nullptr);
-    EXPECT_TRUE(wendle::Game::EntityMgr()->IsHero(6000));
-    ASSERT_NE(wendle::Game::World(), nullptr);
-    EXPECT_EQ(wendle::Game::World()->BaseId(), 0);
-    EXPECT_NE(wendle::Game::Pathing(), nullptr);
+    ASSERT_NE(wendle::legacy::Game::EntityMgr(), nullptr);
+    EXPECT_TRUE(wendle::legacy::Game::EntityMgr()->IsHero(6000));
+    ASSERT_NE(wendle::legacy::Game::World(), nullptr);
+    EXPECT_EQ(wendle::legacy::Game::World()->BaseId(), 0);
+    EXPECT_NE(wendle::legacy::Game::Pathing(), nullptr);
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST_F(UIHeroEquipStrengthenTest, TheTabSelectsThePartAndTheArgumentTheMode) {
 }
 
 TEST_F(UIHeroEquipStrengthenTest, CandidatesPutWornPiecesFirstAndOnlyThisHerosAreGrey) {
-    // Part 1: 2001 worn by 1001 (Gold), 2101 and 2105 free Blue; a Blue piece worn by 1002 outranks the free ones.
+    // The first equipment part: 2001 worn by 1001 (Gold), 2101 and 2105 free Blue; a Blue piece worn by 1002 outranks
+    // the free ones.
     Push(Record(2105, 941, 1, 0, 1002));
     UIHeroEquipStrengthen* dlg = Show(1001, 1);
     ASSERT_NE(dlg, nullptr);
@@ -93,7 +94,7 @@ TEST_F(UIHeroEquipStrengthenTest, CandidatesPutWornPiecesFirstAndOnlyThisHerosAr
     }
     EXPECT_EQ(grey, (std::vector<bool>{true, false, false})) << "another hero's piece is not grey";
 
-    dlg->OnTabPartClick(1);  // part 2: 2002 (Gold, worn by 1002) before the free Purple 2102
+    dlg->OnTabPartClick(1);  // the second part: 2002 (Gold, worn by 1002) before the free Purple 2102
     EXPECT_EQ(Ids(dlg->Candidates()), (std::vector<int64_t>{2002, 2102}));
     EXPECT_FALSE(Shown(dlg->Rows()[2].get())) << "a surplus row is hidden";
 }
