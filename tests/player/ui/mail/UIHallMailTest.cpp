@@ -117,6 +117,18 @@ protected:
         return nullptr;
     }
 
+    /// Presses the claim of mail 2 (twenty rewards) and waits, bounded, for its flight to show.
+    bool ClaimTwentyRewards(const UIHallMail* dlg) {
+        UIMailItem* row = RowOf(dlg, 2);
+        if (!row || !ui.ScrollTo(row->GameObject(), "btnGet") || !ui.Click(row->GameObject(), "btnGet")) {
+            return false;
+        }
+        return net.Pump([this] {
+            const CGameUI* flight = mgr->Get(UIMailItem::kFlightDialog);
+            return flight && flight->IsShow();
+        });
+    }
+
     /// The report row showing `id`, or null when none shows it.
     static UILogsItem* LogRow(const UIHallMail* dlg, const std::string& id) {
         ScrollViewFiller* list = dlg->LogList();
@@ -371,14 +383,7 @@ TEST_F(UIHallMailTest, AClaimOfTwentyRewardsFliesThirteenIconsFromTheClaimButton
     RegisterBaseDialogs();
     UIHallMail* dlg = OpenMailTab();
     ASSERT_NE(dlg, nullptr);
-    UIMailItem* row = RowOf(dlg, 2);
-    ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(ui.ScrollTo(row->GameObject(), "btnGet"));
-    ASSERT_TRUE(ui.Click(row->GameObject(), "btnGet"));
-    ASSERT_TRUE(net.Pump([&] {
-        const CGameUI* flight = mgr->Get(UIMailItem::kFlightDialog);
-        return flight && flight->IsShow();
-    }));
+    ASSERT_TRUE(ClaimTwentyRewards(dlg));
     const CGameUI* flight = mgr->Get(UIMailItem::kFlightDialog);
     ASSERT_TRUE(flight->uicontext);
     const auto* list = std::any_cast<UIMainPropMoveAnimation::List>(&flight->uicontext->customContex);
@@ -392,14 +397,8 @@ TEST_F(UIHallMailTest, HidingTheDialogStopsTheFlightAndARowKeepsNoIconOfTheMailI
     RegisterBaseDialogs();
     UIHallMail* dlg = OpenMailTab();
     ASSERT_NE(dlg, nullptr);
-    UIMailItem* twenty = RowOf(dlg, 2);
-    ASSERT_NE(twenty, nullptr);
-    ASSERT_TRUE(ui.ScrollTo(twenty->GameObject(), "btnGet"));
-    ASSERT_TRUE(ui.Click(twenty->GameObject(), "btnGet"));
-    ASSERT_TRUE(net.Pump([&] {
-        const CGameUI* flight = mgr->Get(UIMailItem::kFlightDialog);
-        return flight && flight->IsShow() && UIMainPropMoveAnimation::QueuedCount() > 0;
-    }));
+    ASSERT_TRUE(ClaimTwentyRewards(dlg));
+    ASSERT_TRUE(net.Pump([] { return UIMainPropMoveAnimation::QueuedCount() > 0; }));
     dlg->Close();
     h.Frame();
     EXPECT_EQ(UIMainPropMoveAnimation::QueuedCount(), 0u) << "no icon waits for its launch";
