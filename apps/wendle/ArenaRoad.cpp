@@ -19,6 +19,7 @@
 #include "battle/ui/modes/UIArenaRankDialog.h"
 #include "battle/ui/modes/UIArenaRankRewardItem.h"
 #include "battle/ui/modes/UIBattleCenter.h"
+#include "battle/ui/results/UIBattleEndResult.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -154,9 +155,6 @@ std::string BattleLine() {
 int ArenaRoad::Run(eng::Engine& engine) {
     using namespace road;
     ActivityMgr* activities = ActivityMgr::Instance();
-    if (!activities->GetConfigFromType(20002)) {
-        activities->ReqActivityConfig(false);
-    }
     RoadSteps steps(engine, kStepSeconds, "arena");
     std::optional<ScopedRecordingDialogs> dialogs;
     size_t centerRanks = 0;
@@ -245,11 +243,9 @@ int ArenaRoad::Run(eng::Engine& engine) {
         Press("UIBattleControl/btnkBtn"),
         Wait([&] { return steps.Sent(kLeave) > 0; }, "leave"),
         Say("leave sent"),  // its body carries the battle's input log, which differs from run to run
-        Wait([] { return BattleMgr::Instance()->CurrentPhase() == BattlePhase::Over; }, "end of the battle"),
-        [](RoadSteps&) {
-            BattleMgr::Instance()->ExitBattle();
-            return true;
-        },
+        // The settlement opens the result screen, whose home button takes the player back.
+        Wait([] { return UIBattleEndResult::Instance() && UIBattleEndResult::Instance()->IsShow(); }, "result screen"),
+        Press("UIBattleEndResult/btnGoHome"),
         Wait(
             [] {
                 const HallState* hall = HallState::Instance();

@@ -17,7 +17,8 @@ namespace {
 // The arena road: the hall's battle-center button opens the battle center, whose arena card opens the arena with its
 // challenges, price, own rank and cool-down, the top three and the opponents (the flags of those in an alliance); the
 // battle log's rows newest first, the ranking's first rows with their medals; the attack on the first opponent buys
-// off the cool-down before the battle, which is left from its screen for the hall; the same twice.
+// off the cool-down before the battle, which is left from its screen; the result screen's home button goes back to the
+// hall; the same twice.
 TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackToTheHall) {
     const std::vector<std::string> transcript = {
         "road arena: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
@@ -59,6 +60,7 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
         "road arena: battle: mode 20002 against 40001",
         "road arena: press UIBattleControl/btnkBtn",
         "road arena: leave sent",
+        "road arena: press UIBattleEndResult/btnGoHome",
         "road arena: back in the hall"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "arena", "--seconds", kLoginRunSeconds}), transcript, run);
@@ -180,8 +182,9 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
     }
 }
 
-// The battle-center road: the hall's battle-center button opens the battle center on its first unlocked tab; the
-// arenas' and the cross-server PvP card's rank requests with their replies and the lines they redraw (the place and
+// The battle-center road: the hall's battle-center button opens the battle center on its first unlocked tab, whose
+// list shows one card at a time and is dragged to each card in turn; as each card comes into view, the arenas' and the
+// cross-server PvP card's rank requests with their replies and the lines they redraw (the place and
 // score of that reply), the cross-server ore-war card in its war's result period (no mine-map request), the alliance
 // tab of a member of a level-14 alliance with the ore-war card's mine-map request, its reply and the mines it shows
 // held, and the chapters card with the first chapter not complete, the first tab again, and the arena card's jump
@@ -192,45 +195,59 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
     const std::vector<std::string> transcript = {
         "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
         "road battle-center: open UIBattleCenter",
+        "road battle-center: tab 10103: 4 cards",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
-        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        "road battle-center: tab 10103: 4 cards",
-        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
-        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        "road battle-center: drag UIBattleCenter/goList by (0, 199)",
         "road battle-center: card 10016: Cross-server Ore War | - | - | Results are being settled",
         "road battle-center: press UIBattleCenter/goTab/btnTab1",
+        "road battle-center: tab 10101: 5 cards",
+        "road battle-center: drag UIBattleCenter/goList by (0, -598)",
         R"(road battle-center: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
         R"(road battle-center: <- union.MineMapData {"code":0,"expire_time":0,"data":{"data":{},"count":1,"type":1,"self_occupied":[3]}})",
-        "road battle-center: tab 10101: 5 cards",
         "road battle-center: card 10014: Ore War | - | - | Holding Low mines, page 3",
+        "road battle-center: drag UIBattleCenter/goList by (0, 199)",
         "road battle-center: card 10017: Bandits | - | -",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         "road battle-center: card 10018: Alliance Boss | Opens at alliance level 15 | -",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         "road battle-center: card 10199: Skirmish | Quick battles | -",
+        "road battle-center: drag UIBattleCenter/goList by (0, 199)",
         "road battle-center: card 10005: Chapters | Chapter 1, level 3 | -",
         "road battle-center: press UIBattleCenter/goTab/btnTab0",
-        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
-        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
-        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        "road battle-center: tab 10103: 4 cards",
+        "road battle-center: drag UIBattleCenter/goList by (0, -789)",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        "road battle-center: tab 10103: 4 cards",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
         "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
+        "road battle-center: drag UIBattleCenter/goList by (0, 199)",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
         "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        "road battle-center: drag UIBattleCenter/goList by (0, 199)",
         "road battle-center: card 10016: Cross-server Ore War | - | - | Results are being settled",
+        "road battle-center: drag UIBattleCenter/goList by (0, -598)",
         "road battle-center: tap card 10012",
         "road battle-center: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
         "road battle-center: open UIArenaDialog",
         "road battle-center: press UIArenaDialog/btnReturn",
         "road battle-center: press UIBattleCenter/goTab/btnTab1",
+        "road battle-center: drag UIBattleCenter/goList by (0, 799)",
         "road battle-center: press UIBattleCenter/goList/Viewport/Content/10005/btnJump",
         "road battle-center: open UIPvERank",
         "road battle-center: levels: The Reef, 3 rows, selected Reef 3 | battle | rewards X300",
