@@ -48,8 +48,6 @@
 #include "worldmap/ui/warroom/UISlgWinOrLose.h"
 #include "worldmap/view/SlgCityController.h"
 #include "worldmap/view/SlgCityVisualManager.h"
-#include "worldmap/view/SlgEnemyController.h"
-#include "worldmap/view/SlgEnemyVisualManager.h"
 #include "worldmap/view/TileSelectionController.h"
 #include "WorldMapEntry.h"
 
@@ -248,17 +246,6 @@ bool ReadReports(RoadSteps& steps) {
     });
 }
 
-/// The object that shows `creep` on the map, or null.
-const eng::SceneObject* CreepObject(const SlgEnemyInfo& creep) {
-    for (const auto& [cell, object] : SlgEnemyVisualManager::Instance()->ResourceInstances()) {
-        const auto* shown = object ? object->GetComponent<SlgEnemyController>() : nullptr;
-        if (shown && shown->Info().get() == &creep) {
-            return object.get();
-        }
-    }
-    return nullptr;
-}
-
 /// The shown city of another player; null when none is shown.
 SlgCityController* StrangersCity() {
     const int64_t me = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
@@ -369,8 +356,8 @@ int MarchRoad::Run(eng::Engine& engine) {
     const auto creepName = [&creep] { return "creep " + std::to_string(creep->cJzoneUnitData->uuid); };
     return steps.Run({
         [](RoadSteps& s) {
-            return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
-                                 [] { return NearestCreep() != nullptr; }, "map with a creep");
+            return EnterWorldMap(
+                s, [] { return NearestCreep() != nullptr; }, "map with a creep");
         },
         // The HUD's march queue, shown with the HUD.
         Wait([&panel] { return (panel = QueuePanel()) && Shown(panel.get()); }, "the HUD's march queue"),

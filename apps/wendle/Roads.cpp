@@ -139,7 +139,8 @@ constexpr Roads::Road kRoads[] = {
     {"weapons", "server/weapon-center.json", &WeaponsRoad::Run,
      "the weapon center: a card draw, a fusion by select-all and an equip, pressed on its pages"},
     {"worldmap", "server/road-worldmap.json", &WorldMapRoad::Run,
-     "enter the world map at the own city and march to the nearest creep"},
+     "enter the world map at the own city from the hall's world-map button and march to the nearest creep from its "
+     "pop-up's battle button and the march set-up"},
     {"worldmap-gather", "server/road-worldmap-gather.json", &WorldMapGatherRoad::Run,
      "enter the world map, tap a free, an ally's, a stranger's and the own gathering point, read the own one's "
      "teams on its details and recall them"},
