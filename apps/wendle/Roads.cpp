@@ -114,7 +114,8 @@ constexpr Roads::Road kRoads[] = {
      "open the ore war from the battle center's ore-war card, capture a free stronghold on its panel, page right, "
      "open the battle log, then the cross-server ore war from its card and its ranking by the page's ranking button"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
-     "buy a pack: the order, the host's store, the credit notice and the payment report"},
+     "buy a pack on the charge dialog the hall's charge button opens: the order, the host's store, the credit notice "
+     "and the payment report"},
     {"quests", "server/road-quests.json", &QuestsRoad::Run,
      "open the quest dialog from the hall's quest icon, print its chapter page, claim the claimable chapter quest "
      "and then the chapter reward, and print the next chapter's page and its refused claim"},

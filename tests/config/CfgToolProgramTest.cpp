@@ -209,6 +209,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Card/card5007",
                              "Card/card5101",
                              "Card/card5102",
+                             "Charge/big_7en",
+                             "Charge/big_8en",
                              "Common/10000",
                              "Common/12001",
                              "Common/12002",
