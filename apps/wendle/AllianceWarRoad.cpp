@@ -28,22 +28,17 @@
 #include "alliance/ui/war/UIAllianceWarPlayerSelfCom.h"
 #include "alliance/ui/war/UIAllianceWarStageInfoCom.h"
 #include "alliance/ui/war/UIAllianceWarStagePrepareCom.h"
-#include "base/buildings/BuildingData.h"
-#include "base/buildings/BuildingMgr.h"
-#include "base/dialogs/UIMainFunButtonItem.h"
+#include "AllianceEntry.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/UIBattleControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
-#include "hall/UIHallMain.h"
-#include "hall/UIMainFunButtonInfo.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "RoadEventCount.h"
@@ -252,27 +247,6 @@ bool AttackFromTheBattleScreen(RoadSteps& steps) {
     });
 }
 
-/// The alliance dialog's information tab of `type` as its panel class, or null.
-template <class T>
-T* TabPanel(UIAllianceInfo* info, UIAllianceInfo::InfoTabType type) {
-    if (!info) {
-        return nullptr;
-    }
-    const auto it = info->TabDatas().find(type);
-    return it != info->TabDatas().end() ? dynamic_cast<T*>(it->second.panelClass.get()) : nullptr;
-}
-
-/// The button of tab `type` among the tabs shown ("goInfoPanel/goTabs/Tab4"), empty when it is not shown.
-std::string TabPath(const UIAllianceInfo& info, UIAllianceInfo::InfoTabType type) {
-    const auto& tabs = info.CurShowTab();
-    for (size_t i = 0; i < tabs.size(); ++i) {
-        if (tabs[i].tabType == type) {
-            return "goInfoPanel/goTabs/Tab" + std::to_string(i);
-        }
-    }
-    return {};
-}
-
 /// What the multi-purpose button reads.
 std::string OtherButtonText(const UIAllianceBaseInfo& panel) {
     const UILocalization* label =
@@ -423,28 +397,6 @@ bool Board(RoadSteps& steps, UIAllianceInfo& info) {
     });
 }
 
-/// The alliance function's button of the hall's action bar while it is shown, else null.
-UIMainFunButtonItem* AllianceButton() {
-    UIHallMain* hall = UIHallMain::Instance();
-    UIMainFunButtonInfo* bar = hall ? hall->FunButtonInfo() : nullptr;
-    for (UIMainFunButtonItem* item : bar ? bar->FunItems() : std::vector<UIMainFunButtonItem*>{}) {
-        if (item && item->FunType() == EBuildingFunType::WXDJSQ_Union && Shown(item)) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
-/// The id of the base's radio tower, 0 without one.
-int64_t RadioTower() {
-    for (const auto& [id, building] : BuildingMgr::Instance()->OwnBuildings()) {
-        if (building && building->IDType() == BUILDING_TYPE::BUILDING_RADIO_TOWER) {
-            return building->BuildingId();
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
 int AllianceWarRoad::Run(eng::Engine& engine) {
@@ -468,9 +420,7 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
         Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
         // The player taps the radio tower on the base map and its alliance function: the start panel of a player
         // without an alliance.
-        [](RoadSteps& s) { return s.TapBuilding(RadioTower()); },
-        Wait([] { return AllianceButton() != nullptr; }, "alliance function"),
-        Press([]() -> const eng::SceneObject* { return &AllianceButton()->GameObject(); }, "alliance function"),
+        OpenAllianceDialog,
         Wait([&] { return dialog() && start() && start()->ShowAllianceList(); }, "recommended list"),
         Line([&] { return "recommended: " + Listed(start()->ShowAllianceList()); }),
         // The search tab, the text typed into its field, the search button.

@@ -21,8 +21,9 @@ constexpr Roads::Road kRoads[] = {
     {"activity-center", "server/road-activity-center.json", &ActivityCenterRoad::Run,
      "open the activity center from the hall's activity button, print its classes and tabs, claim a login-pass day, "
      "a level reward and a pay event's task on their tabs' pages, and exchange a gift code"},
-    {"alliance", "server/alliance.json", &AllianceRoad::Run,
-     "donate to the own alliance, take its push and the kick, then leave it"},
+    {"alliance", "server/road-alliance.json", &AllianceRoad::Run,
+     "open the own alliance from the radio tower, donate from its city tab's donations, take the alliance's push, "
+     "then leave it from the hall's head pop-up"},
     {"alliance-war", "server/road-alliance-war.json", &AllianceWarRoad::Run,
      "open the alliance dialog without an alliance, list and search alliances, open one from its row menu, join it "
      "with its join button, print its figures and members, save a longer description, print its message board, "

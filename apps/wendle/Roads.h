@@ -60,9 +60,9 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
-/// Drives the alliance manager as the alliance dialogs would: once the own alliance's record came in, donates to the
-/// alliance, takes the server's alliance push and the kick that follows, then leaves the alliance, and prints what
-/// it shows and holds.
+/// Presses the own alliance's donations and the hall's leave button as a player would: once the own alliance's record
+/// came in, donates from the alliance dialog's city tab, takes the server's alliance push, then leaves the alliance,
+/// and prints what it shows and holds.
 class AllianceRoad {
 public:
     /// How long one step's reply and pushes may take.

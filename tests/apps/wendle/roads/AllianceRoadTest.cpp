@@ -67,20 +67,34 @@ TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
     }
 }
 
-// The alliance road: the hall asks for the own alliance, whose record is printed; a donation is thanked, the
-// server's alliance push that follows shows the alliance building's finished upgrade, and the kick after it
-// leaves the record stale with no buildings; leaving then drops it. The same transcript on a second run.
-TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) {
+// The alliance road: the hall asks for the own alliance, whose record is printed; the radio tower's alliance function
+// opens the own alliance, whose city tab shows a city its stock cannot run and offers the donations; the slider and
+// the plus button choose whole donation points, the donation is thanked and closes the donations, the server's
+// alliance push that follows shows the alliance building's finished upgrade, and the hall's head pop-up leaves the
+// alliance after its question, which drops the record. The same transcript on a second run.
+TEST(WendleProgramTest, TheAllianceRoadDonatesFromTheCityTabTakesThePushAndLeavesFromTheHall) {
     const std::vector<std::string> transcript = {
-        "road alliance: alliance: 77 'Iron Wolves' lv 15, 2 members, 3 buildings",
-        "road alliance: donate 100 and 200 to the alliance",
-        "road alliance: tip \"Contributed 0\"",
-        "road alliance: message \"Alliance Hall reached level 4\"",
-        "road alliance: kicked: the record stays, 0 buildings held",
-        "road alliance: leave the alliance",
-        "road alliance: tip \"You left the alliance\"",
+        "road alliance: alliance: 77 'Iron Wolves' lv 15, 3 members, 3 buildings",
+        "road alliance: tap building 60 on the map",
+        "road alliance: press UIHallMain/goBottom/goBtnContainer/WXDJSQ_Union",
+        "road alliance: press goInfoPanel/goTabs/Tab1",
+        R"(road alliance: city: stock 340, cost 500/h, button "Donate")",
+        "road alliance: press UIAlliance/goInfoPanel/UIAllianceCity/_btnAction",
+        "road alliance: press UIAllianceContribute/goRes/_commonSliderCoin/_sliderProcess",
+        "road alliance: press UIAllianceContribute/goRes/_commonSliderOil/_btnAdd",
+        "road alliance: donate 3000 and 1000, preview 4",
+        "road alliance: press UIAllianceContribute/goRes/_btnClick",
+        R"(road alliance: -> union.Contribution {"r5":0,"union_id":77,"union_name":"Iron Wolves","type":1,"credit":0,"r1":3000,"r2":1000})",
+        R"(road alliance: tip "Contributed 0")",
+        R"(road alliance: message "Alliance Hall reached level 4")",
+        "road alliance: donations closed",
+        "road alliance: press UIAlliance/btnClose",
+        "road alliance: press imgCircleBg",
+        "road alliance: press btnExitUnion",
+        "road alliance: press UIPopupDialog/btn1",
+        R"(road alliance: tip "You left the alliance")",
         "road alliance: alliance: none"};
-    const std::string scenario = eng::test::SourceDir() + "/testdata/server/alliance.json";
+    const std::string scenario = eng::test::SourceDir() + "/testdata/server/road-alliance.json";
     const auto runRoad = [&] {
         return RunWendle({"--scenario", scenario, "--road", "alliance", "--seconds", kLoginRunSeconds}, 120);
     };
