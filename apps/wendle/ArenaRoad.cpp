@@ -9,6 +9,7 @@
 #include "activities/ActivityMgr.h"
 #include "app/HallState.h"
 #include "app/ports/DialogsPort.h"
+#include "ArenaWay.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/UIBattleControl.h"
 #include "battle/ui/modes/BattleCenterBase.h"
@@ -38,7 +39,6 @@
 namespace wendle::app {
 namespace {
 
-constexpr int32_t kArenaCard = 10012;
 constexpr const char* kRank = "game.getRank";
 constexpr const char* kLog = "game.getBattleLogHandler";
 constexpr const char* kEnter = "game.enterBattle";
@@ -127,20 +127,6 @@ void PrintRanking(RoadSteps& s) {
         }
         s.Say(line);
     }
-}
-
-/// The arena card on the battle center's list; null before it shows with its button.
-const BattleCenterBase* ArenaCard() {
-    UIBattleCenter* center = RoadSteps::Dialog<UIBattleCenter>();
-    const BattleCenterBase* card = center ? center->ShownCard(kArenaCard) : nullptr;
-    return card && card->JumpButton() ? card : nullptr;
-}
-
-/// The first opponent's cell while it can be attacked; null otherwise.
-const UIArenaCell* FirstOpponent() {
-    const UIArenaDialog* arena = RoadSteps::Dialog<UIArenaDialog>();
-    const UIArenaCell* first = arena && !arena->RankItems().empty() ? arena->RankItems().front().get() : nullptr;
-    return first && first->AttackButton() && first->ConfigBattle() ? first : nullptr;
 }
 
 /// "battle: mode 20002 against 40001": the battle the attack gives.

@@ -48,7 +48,8 @@ constexpr Roads::Road kRoads[] = {
      "upgrade the first building on its information dialog, then queue units on the infantry factory and finish "
      "them, and start a research in the battle lab"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
-     "enter an arena battle, fight and leave it, then play the replay stored of it"},
+     "attack the arena's first opponent from the hall's battle center, fight the battle with the road's drops, leave "
+     "it by the result screen's home button, then play its replay from the arena battle log's replay button"},
     {"battle-center", "server/road-battle-center.json", &BattleCenterRoad::Run,
      "open the battle center through its function, print its tabs and cards, and tap the arena card; then open the "
      "PvE chapters' levels, their chapter list and their battle"},

@@ -150,10 +150,10 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
-/// Once the hall stands, asks the server for an arena battle through the battle session, fights the battle its reply
-/// builds step by step and leaves it with the server's settlement; then lists, downloads and plays the replay the
-/// server stored of it and compares its steps with the battle's. Prints what was sent, what came back and how the
-/// battle went.
+/// Once the hall stands, attacks the arena's first opponent from the battle center, fights the battle the reply builds
+/// step by step and leaves it by the result screen after the server's settlement; then plays the replay the server
+/// stored of it from the arena's battle log and compares its steps with the battle's. Prints what was sent, what came
+/// back and how the battle went.
 class BattleRoad {
 public:
     /// The opponent the road attacks.

@@ -533,8 +533,9 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHom
     }
 }
 
-// The battle road enters an arena battle through the battle session, drops its units through the server,
-// fights the battle in the battle world and leaves with the server's settlement. One random seed gives the same battle
+// The battle road enters an arena battle by the arena's attack button, drops its units through the server, fights the
+// battle in the battle world and leaves with the server's settlement by the result screen's home button, then plays
+// the fight again from the arena battle log's replay button. One random seed gives the same battle
 // on every run: the same lines, the same battle seed and the same trace digest; another seed another battle.
 // The battle shows the rival's background, and its end the own base's again.
 TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed) {
@@ -562,9 +563,13 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     const std::vector<std::string>& lines = transcripts[0];
     // The seed and the trace digest follow the seed; every other line is the road's own.
     const std::vector<std::string> transcript = {
-        "road battle: enter mode 20002 against 1001", "road battle: enter answered: code 0", "",
-        "road battle: limits: fight 300 s, observe 30 s", "road battle: phase Exit -> Observe",
-        "road battle: phase Observe -> Fighting",
+        // The arena from the hall's battle center, and the attack on its first opponent.
+        "road battle: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road battle: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
+        "road battle: attack 1001 in mode 20002",
+        "road battle: press UIArenaDialog/goSortRank/UIArenaPKItem(Clone)/_btnAttack",
+        "road battle: enter answered: code 0", "", "road battle: limits: fight 300 s, observe 30 s",
+        "road battle: phase Exit -> Observe", "road battle: phase Observe -> Fighting",
         // The battle is fought over the rival's background.
         "road battle: fighting: background map_2", "road battle: drop 301 at (-400, 250) before frame 1",
         R"(road battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":-400})",
@@ -581,21 +586,27 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
         "road battle: inputs applied: 3", "road battle: client tally: destroyed 100 %, stars 2, loot r1 0, r2 0, r5 0",
         "road battle: leave answered: code 0", "road battle: settlement: winner 20002, stars 0",
         "road battle: phase Fighting -> Over", "road battle: hit-point reports sent: some", "",
-        // The server stored the leave's input log; the replay downloaded from its list fights the same steps.
-        "road battle: battle logs: 1, the newest with a replay",
-        // The battle's end switches the own base's background back through the scene manager.
-        "road battle: back home: background map_1", ""};
+        // The result screen's home button ends the battle; its end switches the own base's background back through the
+        // scene manager.
+        "road battle: press UIBattleEndResult/btnGoHome", "road battle: back home: background map_1",
+        // The hall opens the arena again, the mode played last. The server stored the leave's input log; the replay
+        // button of the battle log's newest fight fights the same steps.
+        "road battle: press UIArenaDialog/btnReport", "road battle: battle logs: 1, the newest with a replay",
+        "road battle: press UIArenaLogDialog/svfScrollView/ScrollView/Viewport/Content/item_0/_btnVideo", ""};
     ASSERT_EQ(lines.size(), transcript.size()) << runs[0].output;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!transcript[i].empty()) {
             EXPECT_EQ(lines[i], transcript[i]) << runs[0].output;
         }
     }
+    constexpr size_t kSeedLine = 5;
+    constexpr size_t kTraceLine = 26;
     std::smatch seed;
-    ASSERT_TRUE(std::regex_match(lines[2], seed, std::regex(R"(road battle: seed ([0-9]+))"))) << lines[2];
+    ASSERT_TRUE(std::regex_match(lines[kSeedLine], seed, std::regex(R"(road battle: seed ([0-9]+))")))
+        << lines[kSeedLine];
     EXPECT_GE(std::stoi(seed[1].str()), 1);
     EXPECT_LE(std::stoi(seed[1].str()), 65534);
-    const std::string& trace = lines[lines.size() - 4];
+    const std::string& trace = lines[kTraceLine];
     // Seed 7's battle, pinned: its digests depend on the simulation alone, not on which effects
     // the presentation finds sheets for (the replay's steps count no effect).
     EXPECT_EQ(trace, "road battle: trace md5 dd8731647e3fcbffafef3335d6a6f910");
@@ -610,8 +621,8 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     ASSERT_EQ(nine.status, 0) << nine.output;
     const std::vector<std::string> nineLines = RoadLines(nine.output);
     ASSERT_EQ(nineLines.size(), lines.size()) << nine.output;
-    EXPECT_NE(nineLines[2], lines[2]) << "the option seeds the battle";
-    EXPECT_NE(nineLines[nineLines.size() - 4], trace);
+    EXPECT_NE(nineLines[kSeedLine], lines[kSeedLine]) << "the option seeds the battle";
+    EXPECT_NE(nineLines[kTraceLine], trace);
     EXPECT_TRUE(nineLines.back().find("(equal)") != std::string::npos) << nine.output;
 }
 
