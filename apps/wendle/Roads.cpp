@@ -126,7 +126,7 @@ constexpr Roads::Road kRoads[] = {
      "page, claim every ready reward of its pass page and go to its task page from the pass page's battle button"},
     {"sea-battle", "server/sea-battle.json", &SeaBattleRoad::Run,
      "attack the first listed player from the sea map, place units by taps, leave the battle, read its result "
-     "screen, go home and play the battle's replay to its end screen"},
+     "screen, go home and play the battle's replay from the mailbox's attack report to its end screen"},
     {"sea-map", "server/sea-map.json", &SeaMapRoad::Run,
      "show the sea map from the hall's fight button, tap the first listed player's island and press its attack"},
     {"timed-commander", "server/timed-commander.json", &TimedCommanderRoad::Run,

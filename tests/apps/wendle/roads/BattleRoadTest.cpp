@@ -464,9 +464,10 @@ TEST(WendleProgramTest, TheSeaMapRoadShowsTheIslandsAndAttacksTheFirstListedPlay
 // first deploy cell chooses its unit and three taps on the battle's ground through the engine's input place three of
 // them, each asked of the server and placed where it answers; the battle is left from its screen; the settlement's push
 // opens the result screen with two stars, 64 %, the resource with its bonus, the honour and the hero experience with
-// its addition, one own and two enemy losses of one kind each; its home button goes back to the hall. The battle's log
-// then holds its replay, which plays to its end screen: the three placed units with one lost, the defender's two with
-// both lost, the honour won and lost. The same seed gives the same transcript on a second run.
+// its addition, one own and two enemy losses of one kind each; its home button goes back to the hall. The mailbox's
+// attack reports then hold the battle's log with its replay, whose button plays it to its end screen: the three placed
+// units with one lost, the defender's two with both lost, the honour won and lost. The same seed gives the same
+// transcript on a second run.
 TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHomeAndReplaysTheFight) {
     const std::vector<std::string> transcript = {
         "road sea-battle: press btnFight",
@@ -516,7 +517,9 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHom
         R"(road sea-battle: press UIBattleEndResult/btnGoHome)",
         "road sea-battle: press UIBattleEndResult/btnGoHome",
         R"(road sea-battle: back in hall)",
+        R"(road sea-battle: press btnEmail)",
         R"(road sea-battle: battle logs: 1, the newest with a replay)",
+        R"(road sea-battle: press UIHallMail/svfScrollView/ScrollView/Viewport/Content/item_0/_btnReplay)",
         R"(road sea-battle: phase Fighting)",
         R"(road sea-battle: phase Over)",
         R"(road sea-battle: replay end: attacker X.3 X1, honour 30)",
