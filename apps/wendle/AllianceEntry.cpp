@@ -24,14 +24,4 @@ bool OpenAllianceDialog(RoadSteps& steps) {
     return steps.TapBuilding(RadioTower()) && steps.PressFunction("WXDJSQ_Union");
 }
 
-std::string TabPath(const UIAllianceInfo& info, UIAllianceInfo::InfoTabType type) {
-    const auto& tabs = info.CurShowTab();
-    for (size_t i = 0; i < tabs.size(); ++i) {
-        if (tabs[i].tabType == type) {
-            return "goInfoPanel/goTabs/Tab" + std::to_string(i);
-        }
-    }
-    return {};
-}
-
 }  // namespace wendle::app

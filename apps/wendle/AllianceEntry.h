@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "alliance/ui/UIAllianceInfo.h"
-
 namespace wendle::app {
 
 class RoadSteps;
@@ -13,9 +11,9 @@ class RoadSteps;
 /// action bar. Whether both went, after a line saying what did not.
 bool OpenAllianceDialog(RoadSteps& steps);
 
-/// The alliance dialog's information tab of `type` as its panel class, or null.
-template <class T>
-T* TabPanel(UIAllianceInfo* info, UIAllianceInfo::InfoTabType type) {
+/// The alliance dialog's information tab of `type` (of the information panel `Info`) as its panel class, or null.
+template <class T, class Info>
+T* TabPanel(Info* info, typename Info::InfoTabType type) {
     if (!info) {
         return nullptr;
     }
@@ -24,6 +22,15 @@ T* TabPanel(UIAllianceInfo* info, UIAllianceInfo::InfoTabType type) {
 }
 
 /// The button of tab `type` among the tabs shown ("goInfoPanel/goTabs/Tab4"), empty when it is not shown.
-[[nodiscard]] std::string TabPath(const UIAllianceInfo& info, UIAllianceInfo::InfoTabType type);
+template <class Info>
+[[nodiscard]] std::string TabPath(const Info& info, typename Info::InfoTabType type) {
+    const auto& tabs = info.CurShowTab();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].tabType == type) {
+            return "goInfoPanel/goTabs/Tab" + std::to_string(i);
+        }
+    }
+    return {};
+}
 
 }  // namespace wendle::app
