@@ -28,22 +28,17 @@
 #include "alliance/ui/war/UIAllianceWarPlayerSelfCom.h"
 #include "alliance/ui/war/UIAllianceWarStageInfoCom.h"
 #include "alliance/ui/war/UIAllianceWarStagePrepareCom.h"
-#include "base/buildings/BuildingData.h"
-#include "base/buildings/BuildingMgr.h"
-#include "base/dialogs/UIMainFunButtonItem.h"
+#include "AllianceEntry.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/UIBattleControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
-#include "hall/UIHallMain.h"
-#include "hall/UIMainFunButtonInfo.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "RoadEventCount.h"
@@ -246,32 +241,10 @@ bool AttackFromTheBattleScreen(RoadSteps& steps) {
             [] { return "battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())); }),
         Press("UIBattleControl/btnkBtn"),
         Wait([&] { return frames.Sent("game.leaveBattle") > 0; }, "leave"),
-        Wait([] { return BattleMgr::Instance()->CurrentPhase() == BattlePhase::Over; }, "end of the battle"),
-        Do([] { BattleMgr::Instance()->ExitBattle(); }),
+        // Left before the fight, the battle ends without a result screen: the game goes back to the hall by itself.
         Wait([] { return Hub() != nullptr; }, "war hub again"),
         Say("back in the hall, war hub open"),
     });
-}
-
-/// The alliance dialog's information tab of `type` as its panel class, or null.
-template <class T>
-T* TabPanel(UIAllianceInfo* info, UIAllianceInfo::InfoTabType type) {
-    if (!info) {
-        return nullptr;
-    }
-    const auto it = info->TabDatas().find(type);
-    return it != info->TabDatas().end() ? dynamic_cast<T*>(it->second.panelClass.get()) : nullptr;
-}
-
-/// The button of tab `type` among the tabs shown ("goInfoPanel/goTabs/Tab4"), empty when it is not shown.
-std::string TabPath(const UIAllianceInfo& info, UIAllianceInfo::InfoTabType type) {
-    const auto& tabs = info.CurShowTab();
-    for (size_t i = 0; i < tabs.size(); ++i) {
-        if (tabs[i].tabType == type) {
-            return "goInfoPanel/goTabs/Tab" + std::to_string(i);
-        }
-    }
-    return {};
 }
 
 /// What the multi-purpose button reads.
@@ -295,29 +268,39 @@ std::string FiguresLine(const UIAllianceBaseInfo& panel) {
            " " + RoadSteps::TextOf(panel.ResUraniumText(), "-") + ", button " + OtherButtonText(panel);
 }
 
-/// A synthesised list is one row tall: it is made tall enough for several rows, as a drawn layout would be, and
-/// fills its rows again.
-void Heighten(ScrollViewFiller* list) {
-    eng::ScrollRect* view = list ? list->ScrollView.get() : nullptr;
-    auto* rt = view ? dynamic_cast<eng::RectTransform*>(&view->GameObject().transform()) : nullptr;
-    if (!rt) {
-        return;
+/// The row a list shows for entry `index` (from 0), or null while it is not among the shown rows.
+template <class Row>
+const Row* RowAt(const ScrollViewFiller& list, size_t index) {
+    const auto at = static_cast<int64_t>(index) - list._startIdx();
+    if (at < 0 || at >= static_cast<int64_t>(list.ActiveItems.size())) {
+        return nullptr;
     }
-    rt->SetSizeDelta({rt->sizeDelta().x, 2000});
-    list->RefreshItems(true);
+    const ScrollFillView& view = list.ActiveItems[static_cast<size_t>(at)];
+    const Row* row = view.As<Row>();
+    return row && view.GameObject()->ActiveSelf() ? row : nullptr;
 }
 
-/// The first `count` shown rows of a list, in their order.
+/// Prints the first `count` rows of `list`, each as `line` gives it once the list shows it: the list's viewport
+/// shows about one row, so the player drags the list up a row before each further one. `what` names a row that did
+/// not show.
 template <class Row>
-std::vector<const Row*> ShownRows(const ScrollViewFiller* list, size_t count) {
-    std::vector<const Row*> rows;
-    for (const ScrollFillView& view : list ? list->ActiveItems : std::vector<ScrollFillView>{}) {
-        const Row* row = view.As<Row>();
-        if (row && view.GameObject()->ActiveSelf() && rows.size() < count) {
-            rows.push_back(row);
-        }
+bool EachRow(RoadSteps& s, const ScrollViewFiller* list, size_t count,
+             const std::function<std::string(size_t place, const Row&)>& line, const std::string& what) {
+    if (!list || !list->ScrollView) {
+        s.Say("no list of " + what + "s");
+        return false;
     }
-    return rows;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0 &&
+            !s.Drag(RoadSteps::PressPath(list->ScrollView->GameObject()), {0, list->CellSize + list->CellSpace})) {
+            return false;
+        }
+        if (!s.Wait([&] { return RowAt<Row>(*list, i) != nullptr; }, what + " " + std::to_string(i + 1))) {
+            return false;
+        }
+        s.Say(line(i + 1, *RowAt<Row>(*list, i)));
+    }
+    return true;
 }
 
 /// "member 1: Leader Lv.20, help 12/4, resources 120K/1500, contribution 125K, honor 98K".
@@ -342,7 +325,6 @@ std::string MessageLine(size_t place, const UIAllianceMessageItem& row) {
 bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
     using namespace road;
     auto* panel = TabPanel<UIAllianceBaseInfo>(&info, UIAllianceInfo::InfoTabType::Info);
-    const auto rows = [panel] { return ShownRows<UIAllianceMemberItem>(panel->MemberList(), 3); };
     const std::string root = "goInfoPanel/UIAllianceBaseInfo/";
     const std::string change = "union.ChangeDesc";
     const std::string fetch = "union.GetUnionInfo";
@@ -354,16 +336,13 @@ bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
     std::string saved;
     return steps.Go({
         Check([panel] { return panel && panel->DescInput(); }, "no base information"),
-        Do([panel] { Heighten(panel->MemberList()); }),
-        Wait([&] { return rows().size() == 3; }, "member rows"),
+        Wait([panel] { return panel->MemberList() && RowAt<UIAllianceMemberItem>(*panel->MemberList(), 0); },
+             "member rows"),
         Line([panel] { return FiguresLine(*panel); }),
         Line([panel] { return DescriptionLine(*panel); }),
-        Lines([&](RoadSteps& s) {
-            size_t place = 0;
-            for (const UIAllianceMemberItem* row : rows()) {
-                s.Say(MemberLine(++place, *row));
-            }
-        }),
+        [panel](RoadSteps& s) {
+            return EachRow<UIAllianceMemberItem>(s, panel->MemberList(), 3, MemberLine, "member row");
+        },
         // Rank 4 edits: the multi-purpose button invites meanwhile; the text typed goes after the description shown.
         Press(root + "btnSetting"),
         Press(root + "inputDesc"),
@@ -405,48 +384,17 @@ bool Board(RoadSteps& steps, UIAllianceInfo& info) {
     const std::string board = "union.GetMessage";
     const std::string tab = TabPath(info, UIAllianceInfo::InfoTabType::Message);
     auto* panel = TabPanel<UIAllianceMessage>(&info, UIAllianceInfo::InfoTabType::Message);
-    const auto rows = [panel] { return ShownRows<UIAllianceMessageItem>(panel->MessageList(), 3); };
     return steps.Go({
         Check([&] { return panel && !tab.empty(); }, "no message board"),
-        Do([panel] { Heighten(panel->MessageList()); }),
         Press(tab),
         Request(board),
-        Wait(
-            [&] {
-                return !panel->MessageData().empty() &&
-                       rows().size() == std::min<size_t>(panel->MessageData().size(), 3);
-            },
-            "the board"),
+        Wait([panel] { return !panel->MessageData().empty(); }, "the board"),
         Line([panel] { return "board: " + std::to_string(panel->MessageData().size()) + " messages"; }),
-        Lines([&](RoadSteps& s) {
-            size_t place = 0;
-            for (const UIAllianceMessageItem* row : rows()) {
-                s.Say(MessageLine(++place, *row));
-            }
-        }),
+        [panel](RoadSteps& s) {
+            return EachRow<UIAllianceMessageItem>(
+                s, panel->MessageList(), std::min<size_t>(panel->MessageData().size(), 3), MessageLine, "message row");
+        },
     });
-}
-
-/// The alliance function's button of the hall's action bar while it is shown, else null.
-UIMainFunButtonItem* AllianceButton() {
-    UIHallMain* hall = UIHallMain::Instance();
-    UIMainFunButtonInfo* bar = hall ? hall->FunButtonInfo() : nullptr;
-    for (UIMainFunButtonItem* item : bar ? bar->FunItems() : std::vector<UIMainFunButtonItem*>{}) {
-        if (item && item->FunType() == EBuildingFunType::WXDJSQ_Union && Shown(item)) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
-/// The id of the base's radio tower, 0 without one.
-int64_t RadioTower() {
-    for (const auto& [id, building] : BuildingMgr::Instance()->OwnBuildings()) {
-        if (building && building->IDType() == BUILDING_TYPE::BUILDING_RADIO_TOWER) {
-            return building->BuildingId();
-        }
-    }
-    return 0;
 }
 
 }  // namespace
@@ -472,9 +420,7 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
         Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
         // The player taps the radio tower on the base map and its alliance function: the start panel of a player
         // without an alliance.
-        [](RoadSteps& s) { return s.TapBuilding(RadioTower()); },
-        Wait([] { return AllianceButton() != nullptr; }, "alliance function"),
-        Press([]() -> const eng::SceneObject* { return &AllianceButton()->GameObject(); }, "alliance function"),
+        OpenAllianceDialog,
         Wait([&] { return dialog() && start() && start()->ShowAllianceList(); }, "recommended list"),
         Line([&] { return "recommended: " + Listed(start()->ShowAllianceList()); }),
         // The search tab, the text typed into its field, the search button.

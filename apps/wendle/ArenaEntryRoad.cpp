@@ -71,10 +71,8 @@ void PrintSince(RoadSteps& s, FramesSeen& frames, const RecordingDialogs& dialog
 int ArenaEntryRoad::Run(eng::Engine& engine) {
     using namespace road;
     RoadSteps steps(engine, kReplySeconds, "arena-entry");
+    // The hall asks for the activities as it shows; the arena's is among them.
     ActivityMgr* activities = ActivityMgr::Instance();
-    if (!activities->GetConfigFromType(kArena)) {
-        activities->ReqActivityConfig(false);
-    }
     std::optional<ScopedRecordingDialogs> dialogs;
     FramesSeen frames;
     size_t printed = 0;

@@ -9,6 +9,7 @@
 #include "activities/ActivityMgr.h"
 #include "app/HallState.h"
 #include "app/ports/DialogsPort.h"
+#include "ArenaWay.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/UIBattleControl.h"
 #include "battle/ui/modes/BattleCenterBase.h"
@@ -19,6 +20,7 @@
 #include "battle/ui/modes/UIArenaRankDialog.h"
 #include "battle/ui/modes/UIArenaRankRewardItem.h"
 #include "battle/ui/modes/UIBattleCenter.h"
+#include "battle/ui/results/UIBattleEndResult.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,7 +39,6 @@
 namespace wendle::app {
 namespace {
 
-constexpr int32_t kArenaCard = 10012;
 constexpr const char* kRank = "game.getRank";
 constexpr const char* kLog = "game.getBattleLogHandler";
 constexpr const char* kEnter = "game.enterBattle";
@@ -128,20 +129,6 @@ void PrintRanking(RoadSteps& s) {
     }
 }
 
-/// The arena card on the battle center's list; null before it shows with its button.
-const BattleCenterBase* ArenaCard() {
-    UIBattleCenter* center = RoadSteps::Dialog<UIBattleCenter>();
-    const BattleCenterBase* card = center ? center->ShownCard(kArenaCard) : nullptr;
-    return card && card->JumpButton() ? card : nullptr;
-}
-
-/// The first opponent's cell while it can be attacked; null otherwise.
-const UIArenaCell* FirstOpponent() {
-    const UIArenaDialog* arena = RoadSteps::Dialog<UIArenaDialog>();
-    const UIArenaCell* first = arena && !arena->RankItems().empty() ? arena->RankItems().front().get() : nullptr;
-    return first && first->AttackButton() && first->ConfigBattle() ? first : nullptr;
-}
-
 /// "battle: mode 20002 against 40001": the battle the attack gives.
 std::string BattleLine() {
     const auto& defender = BattleMgr::Instance()->PlayerDefender().PlayerData;
@@ -154,9 +141,6 @@ std::string BattleLine() {
 int ArenaRoad::Run(eng::Engine& engine) {
     using namespace road;
     ActivityMgr* activities = ActivityMgr::Instance();
-    if (!activities->GetConfigFromType(20002)) {
-        activities->ReqActivityConfig(false);
-    }
     RoadSteps steps(engine, kStepSeconds, "arena");
     std::optional<ScopedRecordingDialogs> dialogs;
     size_t centerRanks = 0;
@@ -245,11 +229,9 @@ int ArenaRoad::Run(eng::Engine& engine) {
         Press("UIBattleControl/btnkBtn"),
         Wait([&] { return steps.Sent(kLeave) > 0; }, "leave"),
         Say("leave sent"),  // its body carries the battle's input log, which differs from run to run
-        Wait([] { return BattleMgr::Instance()->CurrentPhase() == BattlePhase::Over; }, "end of the battle"),
-        [](RoadSteps&) {
-            BattleMgr::Instance()->ExitBattle();
-            return true;
-        },
+        // The settlement opens the result screen, whose home button takes the player back.
+        Wait([] { return UIBattleEndResult::Instance() && UIBattleEndResult::Instance()->IsShow(); }, "result screen"),
+        Press("UIBattleEndResult/btnGoHome"),
         Wait(
             [] {
                 const HallState* hall = HallState::Instance();

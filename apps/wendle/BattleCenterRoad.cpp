@@ -2,6 +2,7 @@
 // arena card's jump, then the PvE chapters' levels, chapter list and battle, pressed through the presser on
 // real-time frames.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,38 +52,72 @@ UIBattleCenter* Center() { return UIBattleCenter::Instance(); }
 /// The card at list index `index`, or null.
 BattleCenterBase* CardOf(UIBattleCenter& center, size_t index) { return center.ShownCard(center.ListData()[index]); }
 
-/// A synthesised list is one card tall: it is made tall enough for every card of a tab, as a drawn layout would be,
-/// and measures its view again.
-void ShowEveryCard(UIBattleCenter& center) {
-    ScrollViewEx* list = center.List();
-    auto* rt = list ? dynamic_cast<eng::RectTransform*>(&list->GameObject().transform()) : nullptr;
-    if (!rt) {
-        return;
+/// The line of the card at list index `index`: title, info lines, countdown and lock.
+std::string CardLine(UIBattleCenter& center, size_t index) {
+    const int32_t id = center.ListData()[index];
+    const BattleCenterBase* card = CardOf(center, index);
+    if (!card) {
+        return "card " + std::to_string(id) + ": not shown";
     }
-    rt->SetSizeDelta({rt->sizeDelta().x, 2000});
-    list->GameObject().SetActive(false);
-    list->GameObject().SetActive(true);
+    const bool timer = card->TimeObject() && card->TimeObject()->ActiveSelf();
+    const bool lock = card->LockObject() && card->LockObject()->ActiveSelf();
+    // The ore-war cards tell the mines held on a line of their own.
+    const auto* ores = dynamic_cast<const BattleCenterOresWar*>(card);
+    return "card " + std::to_string(id) + ": " + ShownText(card->TitleText()) + " | " + ShownText(card->Info1Text()) +
+           " | " + ShownText(card->Info2Text()) + (ores ? " | " + ShownText(ores->Info3Text()) : "") +
+           (timer ? " | countdown" : "") + (lock ? " | locked" : "");
 }
 
-/// One line per card of the selected tab: title, info lines, countdown and lock.
-void PrintCards(RoadSteps& s) {
-    UIBattleCenter& center = *Center();
-    for (size_t i = 0; i < center.ListData().size(); ++i) {
-        const int32_t id = center.ListData()[i];
-        const BattleCenterBase* card = CardOf(center, i);
-        if (!card) {
-            s.Say("card " + std::to_string(id) + ": not shown");
-            continue;
-        }
-        const bool timer = card->TimeObject() && card->TimeObject()->ActiveSelf();
-        const bool lock = card->LockObject() && card->LockObject()->ActiveSelf();
-        // The ore-war cards tell the mines held on a line of their own.
-        const auto* ores = dynamic_cast<const BattleCenterOresWar*>(card);
-        s.Say("card " + std::to_string(id) + ": " + ShownText(card->TitleText()) + " | " +
-              ShownText(card->Info1Text()) + " | " + ShownText(card->Info2Text()) +
-              (ores ? " | " + ShownText(ores->Info3Text()) : "") + (timer ? " | countdown" : "") +
-              (lock ? " | locked" : ""));
+/// How far short of a list's end a drag aims, and so how much of a card in view the viewport may miss.
+constexpr float kEndSlack = 1;
+
+/// Whether the card at list index `index` is made and the list's viewport shows it: all of it, or as much of it as
+/// the viewport holds, but for a little at an edge (a drag stops short of where it aimed).
+bool CardInView(size_t index) {
+    UIBattleCenter* center = Center();
+    ScrollViewEx* list = center ? center->List() : nullptr;
+    const BattleCenterBase* card = list && index < center->ListData().size() ? CardOf(*center, index) : nullptr;
+    const auto* rect = card ? dynamic_cast<const eng::RectTransform*>(&card->GameObject().transform()) : nullptr;
+    const eng::RectTransform* viewport = list ? list->Viewport() : nullptr;
+    if (!rect || !viewport) {
+        return false;
     }
+    const auto c = rect->GetWorldCorners();
+    const auto v = viewport->GetWorldCorners();
+    const float overlap = std::min(c[1].y, v[1].y) - std::max(c[0].y, v[0].y);
+    return overlap >= std::min(c[1].y - c[0].y, v[1].y - v[0].y) - 2 * kEndSlack;
+}
+
+/// Drags the battle center's list until the card at list index `index` is in view, its top at the viewport's top as
+/// far as the list goes, as a player scrolls the list to a card it does not show.
+bool DragToCard(RoadSteps& s, size_t index) {
+    UIBattleCenter& center = *Center();
+    ScrollViewEx* list = center.List();
+    const eng::RectTransform* content = list ? list->content() : nullptr;
+    const eng::RectTransform* viewport = list ? list->Viewport() : nullptr;
+    if (!content || !viewport || content->rect().height <= 0) {
+        s.Say("the battle center has no list to drag");
+        return false;
+    }
+    if (!CardInView(index)) {
+        // The content's top edge is its world corner 1; a card's place is in the content's own units.
+        const float scale =
+            (content->GetWorldCorners()[1].y - content->GetWorldCorners()[0].y) / content->rect().height;
+        const float scrolled = content->GetWorldCorners()[1].y - viewport->GetWorldCorners()[1].y;
+        const eng::Rect card = list->GetItemLocalRect(static_cast<int32_t>(index));
+        // The list gives way under the finger near its ends: the finger aims a little inside them, which the card's
+        // check allows.
+        const float most = std::max(0.0f, (content->rect().height - viewport->rect().height) * scale - kEndSlack);
+        const float aim = std::clamp(-(card.y + card.height) * scale, std::min(kEndSlack, most), most);
+        if (!s.Drag(RoadSteps::PressPath(list->GameObject()), {0, std::round(aim - scrolled)})) {
+            return false;
+        }
+    }
+    if (!s.Wait([index] { return CardInView(index); })) {
+        s.Say("card " + std::to_string(center.ListData()[index]) + " did not come into view");
+        return false;
+    }
+    return true;
 }
 
 UIPvERank* Rank() { return RoadSteps::Dialog<UIPvERank>(); }
@@ -148,6 +183,15 @@ RoadStep PvE() {
             Press("UIArenaDialog/btnReturn"),
             Wait([] { return RoadSteps::Dialog<UIArenaDialog>() == nullptr; }, "closed arena"),
             Press("UIBattleCenter/goTab/btnTab1"),
+            [](RoadSteps& r) {
+                const std::vector<int32_t>& cards = Center()->ListData();
+                const auto at = std::find(cards.begin(), cards.end(), kPvEChapters);
+                if (at == cards.end()) {
+                    r.Say("no chapters card on the second tab");
+                    return false;
+                }
+                return DragToCard(r, static_cast<size_t>(at - cards.begin()));
+            },
             Wait([] { return ChaptersCardButton() != nullptr; }, "chapters card"),
             Press(ChaptersCardButton, "the chapters card"),
             AwaitShown<UIPvERank>("UIPvERank"),
@@ -200,48 +244,22 @@ void PrintExchanges(RoadSteps& s, const std::string& command, size_t& printed) {
 int BattleCenterRoad::Run(eng::Engine& engine) {
     using namespace road;
     RoadSteps steps(engine, kStepSeconds, "battle-center");
-    RoadFrames& frames = steps.frames;
     CUIManager* ui = CUIManager::Current();
     if (!ui) {
         return steps.Fail("no dialog manager");
     }
     ActivityMgr* activities = ActivityMgr::Instance();
-    if (!activities->GetConfigFromType(20002)) {
-        activities->ReqActivityConfig(false);
-    }
     std::optional<ScopedRecordingDialogs> dialogs;
-    // Each fill of a tab's cards asks for the arenas' rank lists: their replies are awaited, and printed, before the
-    // cards are.
+    // A card asks for its arena's rank list or its alliance's mine map as it comes into view: the answers are
+    // awaited, and printed, before the card is.
     size_t printed = 0;
     size_t mapPrinted = 0;
     const auto settle = [&](RoadSteps& s) {
-        const auto asks = [](int32_t id) { return id == 10012 || id == 10013 || id == 10015 ? 1u : 0u; };
-        // The first fill, one card tall, showed its first card only; every later fill shows them all.
-        size_t asking = printed == 0 && !Center()->ListData().empty() ? asks(Center()->ListData().front()) : 0;
-        for (int32_t id : Center()->ListData()) {
-            asking += asks(id);
-        }
-        const size_t expected = printed + asking;
-        if (!s.Wait([&] {
-                return frames.requests[kRank].size() >= expected &&
-                       frames.replies[kRank].size() >= frames.requests[kRank].size();
-            })) {
-            s.Say("no answer to " + std::string(kRank));
+        if (!s.Wait(NetworkQuiet)) {
+            s.Say("no answer to the cards' requests");
             return false;
         }
         PrintExchanges(s, kRank, printed);
-        // The ore-war card of an alliance's member asks for the own alliance's mine map, once per fill.
-        const bool member = SelfPlayerInfo::Instance()->GetPlayerInfo().IsInUnion();
-        const std::vector<int32_t>& ids = Center()->ListData();
-        const size_t mapExpected =
-            mapPrinted + (member ? static_cast<size_t>(std::count(ids.begin(), ids.end(), kOresWarCard)) : 0);
-        if (!s.Wait([&] {
-                return frames.requests[kMineMap].size() >= mapExpected &&
-                       frames.replies[kMineMap].size() >= frames.requests[kMineMap].size();
-            })) {
-            s.Say("no answer to " + std::string(kMineMap));
-            return false;
-        }
         PrintExchanges(s, kMineMap, mapPrinted);
         return true;
     };
@@ -251,14 +269,17 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
             if (i >= tabs.size()) {
                 return true;
             }
-            return s.Go({
-                settle,
-                Line([&, i] {
-                    return "tab " + std::to_string(tabs[i]) + ": " + std::to_string(Center()->ListData().size()) +
-                           " cards";
-                }),
-                Lines(PrintCards),
-            });
+            if (!s.Wait([] { return !Center()->ListData().empty(); }, "cards of tab " + std::to_string(tabs[i]))) {
+                return false;
+            }
+            s.Say("tab " + std::to_string(tabs[i]) + ": " + std::to_string(Center()->ListData().size()) + " cards");
+            for (size_t card = 0; card < Center()->ListData().size(); ++card) {
+                if (!DragToCard(s, card) || !settle(s)) {
+                    return false;
+                }
+                s.Say(CardLine(*Center(), card));
+            }
+            return true;
         };
     };
     size_t before = 0;
@@ -287,8 +308,6 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
                 s.Say("the battle center did not open");
                 return false;
             }
-            ShowEveryCard(*Center());
-            Center()->InitShowList();
             return true;
         },
         [&](RoadSteps& s) {
@@ -308,8 +327,11 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
         [&](RoadSteps& s) {
             const std::vector<int32_t>& cards = Center()->ListData();
             const auto at = std::find(cards.begin(), cards.end(), kArenaCard);
-            const BattleCenterBase* card =
-                at == cards.end() ? nullptr : CardOf(*Center(), static_cast<size_t>(at - cards.begin()));
+            if (at == cards.end() || !DragToCard(s, static_cast<size_t>(at - cards.begin()))) {
+                s.Say("no arena card on the first tab");
+                return false;
+            }
+            const BattleCenterBase* card = CardOf(*Center(), static_cast<size_t>(at - cards.begin()));
             if (!card) {
                 s.Say("no arena card on the first tab");
                 return false;

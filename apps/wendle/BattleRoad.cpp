@@ -1,7 +1,7 @@
-// The battle road: the session is the real one (the battle manager against the server), the game
-// flow builds the battle from the enter reply as it does for a player, and the road only decides
-// when the battle world takes its logic steps, so that two runs fight the same battle. The server
-// keeps the battle's input log, and the road then plays the battle again from it.
+// The battle road: the arena's attack from the hall's battle center enters the battle, the game flow builds it from
+// the enter reply as it does for a player, the units come down where the road taps the ground, and the road only
+// decides when the battle world takes its logic steps, so that two runs fight the same battle. The server keeps the
+// battle's input log, and the road plays the battle again from the replay button of the arena's battle log.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -18,14 +18,21 @@
 #include <vector>
 
 #include "app/HallState.h"
+#include "ArenaWay.h"
 #include "BaseEditRoad.h"
 #include "battle/session/ArenaDrops.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/systems/BattleFrameSystems.h"
+#include "battle/ui/modes/BattleCenterBase.h"
+#include "battle/ui/modes/UIArenaCell.h"
+#include "battle/ui/modes/UIArenaDialog.h"
+#include "battle/ui/modes/UIArenaLogDialog.h"
+#include "battle/ui/modes/UIArenaLogItem.h"
+#include "battle/ui/modes/UIBattleCenter.h"
+#include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
-#include "BattleLogReplay.h"
 #include "BattleRun.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/GLogicSysGroup.h"
@@ -38,19 +45,26 @@
 #include "engine/ecs/World.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/net/Url.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
+#include "HallRoad.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/messages/BattleMessages.gen.h"
+#include "net/records/BattleLogRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/SceneMgr.h"
 #include "RealTimeFrames.h"
+#include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 
 namespace wendle::app {
 namespace {
@@ -250,37 +264,35 @@ RoadStep Until(eng::Engine& engine, double dt, double seconds, std::function<boo
     };
 }
 
-// The replay of the battle just fought: the battle-log list, the download of the newest replay
-// through the replay entry, and the replay played step by step. Prints its fighting frames and
-// the digest of its steps, "(equal)" when both are the live battle's; whether both are the same.
+/// The shown battle log's row of the newest fight with a replay (the list comes newest first), or null.
+const UIArenaLogItem* NewestReplayRow() {
+    const UIArenaLogDialog* log = RoadSteps::Dialog<UIArenaLogDialog>();
+    const ScrollViewFiller* list = log ? log->ScrollView() : nullptr;
+    const UIArenaLogItem* newest = nullptr;
+    for (const ScrollFillView& view : list ? list->ActiveItems : std::vector<ScrollFillView>{}) {
+        const auto* row = view.As<UIArenaLogItem>();
+        if (row && Shown(row) && row->Config() && row->Config()->HasLog() && Shown(row->VideoButton()) &&
+            (!newest || row->Index() < newest->Index())) {
+            newest = row;
+        }
+    }
+    return newest;
+}
+
+// The replay of the battle just fought: the result screen's home button back to the hall, the arena's battle log from
+// its report button, and the newest fight's replay button, whose replay is played step by step. Prints its fighting
+// frames and the digest of its steps, "(equal)" when both are the live battle's; whether both are the same.
 bool PlayReplay(RoadSteps& s, eng::Engine& engine, BattleEvents& events, FightSteps& steps,
                 const std::vector<std::pair<int, std::string>> live) {
     using namespace road;
     BattleMgr& mgr = *BattleMgr::Instance();
-    std::shared_ptr<MsgRspGetBattleLogHandler> list;
-    bool listed = false;
-    std::string url;
+    const UIArenaLogItem* newest = nullptr;
     int frameTotal = 0;
     return s.Go({
-        [&](RoadSteps&) {
-            mgr.RequseGetBattleLogHandler(static_cast<int32_t>(EBattleGroupType::BattleGroupArena), 1,
-                                          [&](const std::shared_ptr<CSTcpMsg>& msg) {
-                                              listed = true;
-                                              list = msg ? msg->RspAs<MsgRspGetBattleLogHandler>() : nullptr;
-                                          });
-            return true;
-        },
-        Until(
-            engine, 0, BattleRoad::kReplySeconds, [&] { return listed; }, "the battle logs did not come"),
-        [&](RoadSteps& s) {
-            url = NewestReplayUrl(list.get(), [&s](const std::string& line) { s.Say(line); });
-            return !url.empty();
-        },
-        // Back to the hall, where a replay is entered from.
-        [&mgr](RoadSteps&) {
-            mgr.ExitBattle();
-            return true;
-        },
+        // The settlement opens the result screen, whose home button goes back to the hall, where a replay is
+        // entered from.
+        Wait([] { return UIBattleEndResult::Instance() && UIBattleEndResult::Instance()->IsShow(); }, "result screen"),
+        Press("UIBattleEndResult/btnGoHome"),
         Until(
             engine, kFrameStep, BattleRoad::kReplySeconds,
             [] {
@@ -294,23 +306,29 @@ bool PlayReplay(RoadSteps& s, eng::Engine& engine, BattleEvents& events, FightSt
             [] { return !SceneMgr::Instance()->IsLoading() && Background() != "none"; },
             "the background did not switch back"),
         Line([] { return "back home: background " + Background(); }),
-        [&](RoadSteps&) {
+        // The hall opens the arena again, as the battle mode played last; its report button lists the fights.
+        Wait([] { return RoadSteps::Dialog<UIArenaDialog>() != nullptr && ScreenFree(); }, "arena again"),
+        Press("UIArenaDialog/btnReport"),
+        Wait(
+            [&] {
+                newest = NewestReplayRow();
+                return newest != nullptr;
+            },
+            "battle log with a replay"),
+        [&](RoadSteps& s) {
+            const UIArenaLogDialog& log = *RoadSteps::Dialog<UIArenaLogDialog>();
+            s.Say("battle logs: " + std::to_string(log.Logs().size()) + ", the newest with a replay");
             // The local server's file endpoint speaks plain http on loopback; nothing else is fetched in clear.
-            const eng::Result<eng::Url> address = eng::ParseUrl(url);
+            const eng::Result<eng::Url> address = eng::ParseUrl(newest->Config()->replayUrl);
             BattleMgr::Settings::Current().replayAllowHttp = address && address->IsLoopback();
             // From here on the steps are the replay's, whichever frames carry them.
             steps.Clear();
-            mgr.ReqEnterPlayback(url);
-            return true;
+            return s.Press(*newest->VideoButton());
         },
         Until(
             engine, kFrameStep, BattleMgr::Settings::Current().replayTimeoutSeconds + 1,
-            [&] { return !mgr.LoadingPlaybackData(); }, "the replay was not entered"),
-        [&](RoadSteps& s) {
-            if (!events.replay) {
-                s.Say("the replay was not entered");
-                return false;
-            }
+            [&] { return events.replay != nullptr && !mgr.LoadingPlaybackData(); }, "the replay was not entered"),
+        [&](RoadSteps&) {
             frameTotal = events.replay->playbackInput ? events.replay->playbackInput->frameTotal : 0;
             return true;
         },
@@ -364,6 +382,8 @@ bool Fight(RoadSteps& s, eng::Engine& engine, const std::vector<std::shared_ptr<
                   std::to_string(drop.y) + ") before frame " + std::to_string(due));
             const int sent = frames.dropsSent;
             const int answered = frames.dropsAnswered;
+            // The battle's screen has no open ground at the drop's point (its buttons cover it), so the drop is asked
+            // of the session as the ground's tap would ask it.
             mgr.ReqPlaceUnit(drop.type, drop.x, drop.y);
             int waited = 0;
             const bool done = FramesUntil(engine, 0, BattleRoad::kReplySeconds, [&] {
@@ -425,12 +445,17 @@ int BattleRoad::Run(eng::Engine& engine) {
             frames.emplace(s);
             return true;
         },
-        Say("enter mode " + std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGroupArena)) + " against " +
-            std::to_string(kEnemy)),
-        [&mgr](RoadSteps&) {
-            mgr.ReqEnterBattle(kEnemy, EBattleGroupType::BattleGroupArena, false, "", 0, 0);
-            return true;
-        },
+        // The arena from the hall's battle center, and the attack on its first opponent.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, UIBattleCenter::kBaseFuncID); },
+        Wait([] { return ArenaCard() != nullptr; }, "arena card"),
+        Press([]() -> const eng::SceneObject* { return &ArenaCard()->JumpButton()->GameObject(); }, "arena card"),
+        Wait([] { return FirstOpponent() != nullptr; }, "opponent to attack"),
+        Line([] {
+            return "attack " + std::to_string(FirstOpponent()->ConfigBattle()->playerId) + " in mode " +
+                   std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGroupArena));
+        }),
+        Press([]() -> const eng::SceneObject* { return &FirstOpponent()->AttackButton()->GameObject(); },
+              "attack button"),
         // The game flow closes the clouds, loads the battle and launches it; the server's pushes move it to
         // fighting. Until then the frames run on the real clock as the client's own would.
         Until(

@@ -109,11 +109,6 @@ bool OpenArena(RoadSteps& steps) {
         return center ? center->ShownCard(kArenaCard) : nullptr;
     };
     return steps.Go({
-        Do([activities] {
-            if (!activities->GetConfigFromType(kArenaActivity)) {
-                activities->ReqActivityConfig(false);
-            }
-        }),
         [](RoadSteps& s) { return HallRoad::PressFunction(s, UIBattleCenter::kBaseFuncID); },
         Opened("UIBattleCenter"),
         Await([&] { return activities->GetConfigFromType(kArenaActivity) && card() && card()->JumpButton(); },

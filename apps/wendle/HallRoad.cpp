@@ -371,10 +371,7 @@ int HallRoad::Run(eng::Engine& engine) {
                        MailMgr::Instance()->GetMailRedCnt() > 0;
             },
             "hall screen with the alliance and the mail"),
-        Do([&] {
-            screen = UIHallMain::Instance();
-            screen->RefreshContent();  // the mail and the alliance rank came after the showing
-        }),
+        Do([&] { screen = UIHallMain::Instance(); }),
         road::Line(Line),
 
         // The activity entries follow the activity configuration's arrival; the due online gift shakes.

@@ -12,8 +12,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutBuilder.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
@@ -27,7 +25,6 @@
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/shared/UICommonBaseCom.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
@@ -51,8 +48,6 @@
 #include "worldmap/ui/warroom/UISlgWinOrLose.h"
 #include "worldmap/view/SlgCityController.h"
 #include "worldmap/view/SlgCityVisualManager.h"
-#include "worldmap/view/SlgEnemyController.h"
-#include "worldmap/view/SlgEnemyVisualManager.h"
 #include "worldmap/view/TileSelectionController.h"
 #include "WorldMapEntry.h"
 
@@ -92,28 +87,10 @@ std::shared_ptr<SlgEnemyInfo> NearestCreep() {
     return best;
 }
 
-/// The queue panel in a host node of the road's own beside the HUD, built from the panel's widgets: its two buttons,
-/// count line, sliding content, list and cell template with its bar. Null (after a line) when it cannot be built.
-UISlgQueue* ShowQueuePanel(RoadSteps& steps) {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = eng::WidgetTable({"btnShow", "btnClose", "txtCount", "goContent", "goList"});
-    eng::WidgetRow cell{"goQueueTemp", K::Registered, "UISlgQueueItem"};
-    cell.inactive = true;
-    cell.values = {{"_imgSlider", eng::LayoutValue::String("goQueueTemp/goBar/imgFill")}};
-    widgets.push_back(std::move(cell));
-    widgets.push_back({"goQueueTemp/goBar", K::Go, ""});
-    widgets.push_back({"goQueueTemp/goBar/imgFill", K::Img, ""});
-    std::vector<std::string> problems;
-    eng::SceneObject* host =
-        eng::LayoutBuilder::Build(eng::SynthesizeLayout("QueueHost", widgets, UILink::SynthesisOptions()),
-                                  UISlgMain::Instance()->GameObject().parent(), &problems);
-    auto* queue = host && problems.empty() ? host->AddComponent<UISlgQueue>() : nullptr;
-    if (!queue) {
-        steps.Say("no queue panel: " + (problems.empty() ? std::string("no host") : problems.front()));
-        return nullptr;
-    }
-    queue->Show();
-    return queue;
+/// The HUD's march queue panel, or null when the HUD has none.
+UISlgQueue* QueuePanel() {
+    UISlgMain* hud = UISlgMain::Instance();
+    return hud ? dynamic_cast<UISlgQueue*>(hud->_marQueue) : nullptr;
 }
 
 /// The first shown cell of the queue holding a slot in use, or null.
@@ -269,17 +246,6 @@ bool ReadReports(RoadSteps& steps) {
     });
 }
 
-/// The object that shows `creep` on the map, or null.
-const eng::SceneObject* CreepObject(const SlgEnemyInfo& creep) {
-    for (const auto& [cell, object] : SlgEnemyVisualManager::Instance()->ResourceInstances()) {
-        const auto* shown = object ? object->GetComponent<SlgEnemyController>() : nullptr;
-        if (shown && shown->Info().get() == &creep) {
-            return object.get();
-        }
-    }
-    return nullptr;
-}
-
 /// The shown city of another player; null when none is shown.
 SlgCityController* StrangersCity() {
     const int64_t me = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
@@ -390,13 +356,11 @@ int MarchRoad::Run(eng::Engine& engine) {
     const auto creepName = [&creep] { return "creep " + std::to_string(creep->cJzoneUnitData->uuid); };
     return steps.Run({
         [](RoadSteps& s) {
-            return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
-                                 [] { return NearestCreep() != nullptr; }, "map with a creep");
+            return EnterWorldMap(
+                s, [] { return NearestCreep() != nullptr; }, "map with a creep");
         },
-        [&panel](RoadSteps& s) {
-            panel = ShowQueuePanel(s);
-            return static_cast<bool>(panel);
-        },
+        // The HUD's march queue, shown with the HUD.
+        Wait([&panel] { return (panel = QueuePanel()) && Shown(panel.get()); }, "the HUD's march queue"),
         Line([&panel] { return QueueLine(*panel); }),
         TapStrangersCity,
         Do([&creep] { creep = NearestCreep(); }),

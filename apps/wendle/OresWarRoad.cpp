@@ -176,9 +176,6 @@ int OresWarRoad::Run(eng::Engine& engine) {
         engine, kStepSeconds, [](const std::string& line) { RoadSteps::PrintLine("ore-war", line); },
         SlowPresser(engine));
     ActivityMgr* activities = ActivityMgr::Instance();
-    if (!activities->GetConfigFromType(kCrossServerWar)) {
-        activities->ReqActivityConfig(false);
-    }
     size_t free = 0;
     // Each ore-war card asks for the first page of its war when it shows, so the page's own requests count from the
     // cards'.

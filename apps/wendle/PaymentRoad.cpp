@@ -1,5 +1,5 @@
-// The payment road: the purchase goes through the payment port, as the charge dialog's tap starts
-// it, so what is printed is what the game itself sends, hands to the host and reports.
+// The payment road: the hall's charge button opens the charge dialog, whose pack row starts the purchase, and what the
+// game sends, hands to the host and reports is printed.
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,6 +10,7 @@
 #include "engine/app/LocalSettings.h"
 #include "engine/core/PeerText.h"
 #include "engine/host/HostBridge.h"
+#include "engine/ui/Button.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -18,6 +19,8 @@
 #include "RoadSteps.h"
 #include "ScriptedHost.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UICharge.h"
+#include "ui/shared/UIChargeItem.h"
 
 namespace wendle::app {
 namespace {
@@ -44,6 +47,18 @@ public:
     std::vector<std::string> shown;  ///< the tips shown after the outcome and the notice, as shown
 };
 
+/// The charge dialog's row of the pack the road buys while it shows with its button, else null.
+const UIChargeItem* PackRow() {
+    const UICharge* dialog = RoadSteps::Dialog<UICharge>();
+    for (const eng::Ref<UIChargeItem>& row : dialog ? dialog->Items() : std::vector<eng::Ref<UIChargeItem>>{}) {
+        if (row && Shown(row.get()) && row->Pack() &&
+            row->Pack()->ProductId == std::to_string(PaymentRoad::kProductId) && row->_btnBg) {
+            return row.get();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int PaymentRoad::Run(eng::Engine& engine) {
@@ -60,15 +75,18 @@ int PaymentRoad::Run(eng::Engine& engine) {
     return steps.Run({
         Wait([&] { return !mgr->ChargeDatas().empty(); }, "charge items"),
         Line([&] { return "charge: " + std::to_string(mgr->ChargeDatas().size()) + " items"; }),
+        Check([&] { return host != nullptr; }, "no stand-in host to hand the order to"),
+        // The hall's charge button opens the charge dialog, whose pack row starts the purchase.
+        Press("btnCharge"),
+        Shown<UICharge>("charge dialog"),
+        Wait([] { return PackRow() != nullptr; }, "pack " + std::to_string(kProductId) + " on the charge dialog"),
         [&](RoadSteps& s) {
-            if (!host) {
-                s.Say("no stand-in host to hand the order to");
-                return false;
-            }
             callsBefore = host->Fake().Calls().size();
             cntBefore = settings.GetInt(ChargeMgr::kPayCntKey, 0);
             tips.emplace();
-            ChargeMgrPort::Current()->ReqCreateChargeOrder(std::to_string(kProductId));
+            if (!s.Press(*PackRow()->_btnBg)) {
+                return false;
+            }
             (void)s.Wait([&] { return tips->shown.size() >= 2 && reported(); });
             return true;
         },

@@ -301,11 +301,13 @@ bool RoadSteps::Drag(const std::string& path, eng::Vector2 delta) {
     const eng::EventSystem* events = eng::EventSystem::Current();
     const float threshold = events ? static_cast<float>(events->settings.pixelDragThreshold) : 0;
     const eng::Vector2 goal = contentAt() + delta;
+    // The list follows the finger from where it passed the drag threshold: the first move goes just past it, so what
+    // the stroke adds for the threshold is all the list leaves out, however short the rest of the way.
+    const float past = threshold + 1;
     for (int i = 0;; ++i) {
         const eng::Vector2 left = goal - contentAt();
-        // The list follows the finger once it has moved past the drag threshold.
         const auto along = [&](float rest, float most) {
-            return rest == 0 ? 0.0f : std::clamp(rest + std::copysign(threshold, rest), -most, most);
+            return rest == 0 ? 0.0f : std::clamp(rest + std::copysign(past, rest), -most, most);
         };
         const eng::Vector2 stroke{along(left.x, strokeX), along(left.y, strokeY)};
         if (std::fabs(left.x) < 1 && std::fabs(left.y) < 1) {
@@ -323,8 +325,12 @@ bool RoadSteps::Drag(const std::string& path, eng::Vector2 delta) {
             return false;
         }
         Touch(engine_, eng::TouchPhase::Began, start);
+        const float length = std::sqrt(stroke.x * stroke.x + stroke.y * stroke.y);
+        const float first = length > past ? past / length : 1.0f;
+        Touch(engine_, eng::TouchPhase::Moved, start + stroke * first);
         for (int m = 1; m <= kMoves; ++m) {
-            Touch(engine_, eng::TouchPhase::Moved, start + stroke * (static_cast<float>(m) / kMoves));
+            const float share = first + (1.0f - first) * (static_cast<float>(m) / kMoves);
+            Touch(engine_, eng::TouchPhase::Moved, start + stroke * share);
         }
         for (int f = 0; f < kMaxStillFrames && speed() >= kRestingSpeed; ++f) {
             Touch(engine_, eng::TouchPhase::Stationary, start + stroke);

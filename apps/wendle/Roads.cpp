@@ -21,8 +21,9 @@ constexpr Roads::Road kRoads[] = {
     {"activity-center", "server/road-activity-center.json", &ActivityCenterRoad::Run,
      "open the activity center from the hall's activity button, print its classes and tabs, claim a login-pass day, "
      "a level reward and a pay event's task on their tabs' pages, and exchange a gift code"},
-    {"alliance", "server/alliance.json", &AllianceRoad::Run,
-     "donate to the own alliance, take its push and the kick, then leave it"},
+    {"alliance", "server/road-alliance.json", &AllianceRoad::Run,
+     "open the own alliance from the radio tower, donate from its city tab's donations, take the alliance's push, "
+     "then leave it from the hall's head pop-up"},
     {"alliance-war", "server/road-alliance-war.json", &AllianceWarRoad::Run,
      "open the alliance dialog without an alliance, list and search alliances, open one from its row menu, join it "
      "with its join button, print its figures and members, save a longer description, print its message board, "
@@ -47,7 +48,8 @@ constexpr Roads::Road kRoads[] = {
      "upgrade the first building on its information dialog, then queue units on the infantry factory and finish "
      "them, and start a research in the battle lab"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
-     "enter an arena battle, fight and leave it, then play the replay stored of it"},
+     "attack the arena's first opponent from the hall's battle center, fight the battle with the road's drops, leave "
+     "it by the result screen's home button, then play its replay from the arena battle log's replay button"},
     {"battle-center", "server/road-battle-center.json", &BattleCenterRoad::Run,
      "open the battle center through its function, print its tabs and cards, and tap the arena card; then open the "
      "PvE chapters' levels, their chapter list and their battle"},
@@ -114,7 +116,8 @@ constexpr Roads::Road kRoads[] = {
      "open the ore war from the battle center's ore-war card, capture a free stronghold on its panel, page right, "
      "open the battle log, then the cross-server ore war from its card and its ranking by the page's ranking button"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
-     "buy a pack: the order, the host's store, the credit notice and the payment report"},
+     "buy a pack on the charge dialog the hall's charge button opens: the order, the host's store, the credit notice "
+     "and the payment report"},
     {"quests", "server/road-quests.json", &QuestsRoad::Run,
      "open the quest dialog from the hall's quest icon, print its chapter page, claim the claimable chapter quest "
      "and then the chapter reward, and print the next chapter's page and its refused claim"},
@@ -123,7 +126,7 @@ constexpr Roads::Road kRoads[] = {
      "page, claim every ready reward of its pass page and go to its task page from the pass page's battle button"},
     {"sea-battle", "server/sea-battle.json", &SeaBattleRoad::Run,
      "attack the first listed player from the sea map, place units by taps, leave the battle, read its result "
-     "screen, go home and play the battle's replay to its end screen"},
+     "screen, go home and play the battle's replay from the mailbox's attack report to its end screen"},
     {"sea-map", "server/sea-map.json", &SeaMapRoad::Run,
      "show the sea map from the hall's fight button, tap the first listed player's island and press its attack"},
     {"timed-commander", "server/timed-commander.json", &TimedCommanderRoad::Run,
@@ -139,7 +142,8 @@ constexpr Roads::Road kRoads[] = {
     {"weapons", "server/weapon-center.json", &WeaponsRoad::Run,
      "the weapon center: a card draw, a fusion by select-all and an equip, pressed on its pages"},
     {"worldmap", "server/road-worldmap.json", &WorldMapRoad::Run,
-     "enter the world map at the own city and march to the nearest creep"},
+     "enter the world map at the own city from the hall's world-map button and march to the nearest creep from its "
+     "pop-up's battle button and the march set-up"},
     {"worldmap-gather", "server/road-worldmap-gather.json", &WorldMapGatherRoad::Run,
      "enter the world map, tap a free, an ally's, a stranger's and the own gathering point, read the own one's "
      "teams on its details and recall them"},

@@ -60,9 +60,9 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
-/// Drives the alliance manager as the alliance dialogs would: once the own alliance's record came in, donates to the
-/// alliance, takes the server's alliance push and the kick that follows, then leaves the alliance, and prints what
-/// it shows and holds.
+/// Presses the own alliance's donations and the hall's leave button as a player would: once the own alliance's record
+/// came in, donates from the alliance dialog's city tab, takes the server's alliance push, then leaves the alliance,
+/// and prints what it shows and holds.
 class AllianceRoad {
 public:
     /// How long one step's reply and pushes may take.
@@ -150,10 +150,10 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
-/// Once the hall stands, asks the server for an arena battle through the battle session, fights the battle its reply
-/// builds step by step and leaves it with the server's settlement; then lists, downloads and plays the replay the
-/// server stored of it and compares its steps with the battle's. Prints what was sent, what came back and how the
-/// battle went.
+/// Once the hall stands, attacks the arena's first opponent from the battle center, fights the battle the reply builds
+/// step by step and leaves it by the result screen after the server's settlement; then plays the replay the server
+/// stored of it from the arena's battle log and compares its steps with the battle's. Prints what was sent, what came
+/// back and how the battle went.
 class BattleRoad {
 public:
     /// The opponent the road attacks.

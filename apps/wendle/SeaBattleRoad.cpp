@@ -24,11 +24,11 @@
 #include "battle/ui/results/UIReplayEnd.h"
 #include "battle/world/BattleInput.h"
 #include "battle/world/BattleWorld.h"
-#include "BattleLogReplay.h"
 #include "engine/app/Files.h"
 #include "engine/core/PeerText.h"
 #include "engine/net/Url.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/BattleEvents.gen.h"
@@ -36,13 +36,16 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "net/GameConnector.h"
-#include "net/messages/BattleMessages.gen.h"
+#include "net/records/BattleLogRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/ui/mail/UIHallMail.h"
+#include "player/ui/mail/UILogsItem.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "SeaMapRoad.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 
 namespace wendle::app {
 namespace {
@@ -50,7 +53,6 @@ namespace {
 constexpr const char* kLeave = "game.leaveBattle";
 constexpr const char* kInput = "game.battleInput";
 constexpr const char* kLogs = "game.getBattleLogHandler";
-constexpr int kLogAsks = 3;  // requests of the battle logs the road makes at most
 
 bool Under(const eng::SceneObject* o, const eng::SceneObject* parent) {
     for (; o; o = o->parent()) {
@@ -254,6 +256,21 @@ void PrintReplayEnd(RoadSteps& s) {
     s.Say("replay end: defender " + ReplayCells(end, end.GoContentDef()) + ", honour " + text(end.TxtResHorDef()));
 }
 
+/// The shown mailbox's report row of the newest fight with a replay (the list comes newest first), or null.
+const UILogsItem* NewestReplayRow() {
+    const UIHallMail* mail = RoadSteps::Dialog<UIHallMail>();
+    const ScrollViewFiller* list = mail ? mail->LogList() : nullptr;
+    const UILogsItem* newest = nullptr;
+    for (const ScrollFillView& view : list ? list->ActiveItems : std::vector<ScrollFillView>{}) {
+        const auto* row = view.As<UILogsItem>();
+        if (row && app::Shown(row) && row->Config() && row->Config()->HasLog() && app::Shown(row->ReplayButton()) &&
+            (!newest || row->Index() < newest->Index())) {
+            newest = row;
+        }
+    }
+    return newest;
+}
+
 }  // namespace
 
 int SeaBattleRoad::Run(eng::Engine& engine) {
@@ -272,11 +289,8 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
     Placements placements;
     PhaseLines phases(engine);
     BattleMgr* battle = nullptr;
-    // The logs are listed by the fight's mode, which the session forgets once the battle has gone.
     int32_t mode = 0;
-    std::shared_ptr<MsgRspGetBattleLogHandler> list;
-    bool listed = false;
-    std::string url;
+    const UILogsItem* newest = nullptr;
     const TcpNetwork& net = GameConnector::Instance()->Network();
     return steps.Run({
         [&engine](RoadSteps& s) { return SeaMapRoad::WalkToAttack(engine, s); },
@@ -323,37 +337,20 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
             "hall"),
         Say("back in hall"),
 
-        // The fight's log, kept by the server as its replay, and the replay played to its end screen. The hall asks
-        // for the logs itself when it comes back, and a request of a command still waiting is dropped: the road asks
-        // again once no such request waits, a few times at most.
+        // The fight's log, kept by the server as its replay, on the mailbox's attack reports, and the replay its
+        // newest report's replay button plays to its end screen. The hall asks for the logs itself when it comes
+        // back; the mail button is pressed once that request is answered.
+        phases.Wait([&] { return !net.IsWaittingMsg(kLogs); }, "free battle-log request"),
+        Press("btnEmail"),
+        phases.Wait([&] { return (newest = NewestReplayRow()) != nullptr; }, "attack report with a replay"),
         [&](RoadSteps& s) {
-            for (int ask = 0; ask < kLogAsks && !listed; ++ask) {
-                if (!s.Go({
-                        phases.Wait([&] { return !net.IsWaittingMsg(kLogs); }, "free battle-log request"),
-                        Do([&] {
-                            battle->RequseGetBattleLogHandler(mode, 1, [&](const std::shared_ptr<CSTcpMsg>& msg) {
-                                listed = true;
-                                list = msg ? msg->RspAs<MsgRspGetBattleLogHandler>() : nullptr;
-                            });
-                        }),
-                        phases.Wait([&] { return listed || !net.IsWaittingMsg(kLogs); }, "battle logs"),
-                    })) {
-                    return false;
-                }
-            }
-            return true;
-        },
-        Check([&] { return listed; }, "no battle logs after " + std::to_string(kLogAsks) + " requests"),
-        [&](RoadSteps& s) {
-            url = NewestReplayUrl(list.get(), [&s](const std::string& line) { s.Say(line); });
-            return !url.empty();
-        },
-        Do([&] {
+            s.Say("battle logs: " + std::to_string(RoadSteps::Dialog<UIHallMail>()->Logs().size()) +
+                  ", the newest with a replay");
             // The local server's file endpoint speaks plain http on loopback; nothing else is fetched in clear.
-            const eng::Result<eng::Url> address = eng::ParseUrl(url);
+            const eng::Result<eng::Url> address = eng::ParseUrl(newest->Config()->replayUrl);
             BattleMgr::Settings::Current().replayAllowHttp = address && address->IsLoopback();
-            battle->ReqEnterPlayback(url);
-        }),
+            return s.Press(*newest->ReplayButton());
+        },
         // The replay fights as long as the battle did, on the same clock.
         phases.Wait([] { return UIReplayEnd::Instance() && UIReplayEnd::Instance()->IsShow(); }, "replay end",
                     BattleMgr::Settings::Current().replayTimeoutSeconds + kReplaySeconds),

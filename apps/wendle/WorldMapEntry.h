@@ -1,18 +1,27 @@
-// The world map entered from the hall as the map roads enter it.
+// The world map entered from the hall as the map roads enter it, and the map objects the roads tap.
 #pragma once
 
 #include <functional>
 #include <string>
 
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace wendle {
+class SlgEnemyInfo;
+}  // namespace wendle
+
 namespace wendle::app {
 
-/// A road's bounded wait: whether `stop` came, after a line saying `what` did not.
-using RoadWaitFn = std::function<bool(const std::function<bool()>& stop, const std::string& what)>;
+class RoadSteps;
 
-/// Enters the world map as the hall's button would: the activities asked for (the hall asks when it is shown; the
-/// map's own activity is one of them), the map's activity awaited, the own city gone to, and the map awaited loaded
-/// and entered with its HUD shown and `ready` holding (`what` names that wait). Each wait through `wait`; whether the
-/// map came.
-bool EnterWorldMap(const RoadWaitFn& wait, const std::function<bool()>& ready, const std::string& what);
+/// Enters the world map as a player does: once the map's activity is open (the hall asks for the activities when it
+/// shows), the hall's world-map button is pressed, and the map is awaited loaded and entered with its HUD shown and
+/// `ready` holding (`what` names that wait). Whether the map came, after a line saying what did not.
+bool EnterWorldMap(RoadSteps& steps, const std::function<bool()>& ready, const std::string& what);
+
+/// The object that shows `creep` on the map, or null.
+[[nodiscard]] const eng::SceneObject* CreepObject(const SlgEnemyInfo& creep);
 
 }  // namespace wendle::app

@@ -305,8 +305,8 @@ int WorldMapGatherRoad::Run(eng::Engine& engine) {
     RoadSteps steps(engine, kStepSeconds, "worldmap-gather");
     return steps.Run({
         [](RoadSteps& s) {
-            return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
-                                 [] { return PointOf(kOwnGathering) != nullptr; }, "map with the own gathering");
+            return EnterWorldMap(
+                s, [] { return PointOf(kOwnGathering) != nullptr; }, "map with the own gathering");
         },
         TapOthersPoint(engine, kFreePoint),
         TapOthersPoint(engine, kAllyGathering),

@@ -129,8 +129,8 @@ int WorldMapHudRoad::Run(eng::Engine& engine) {
     UISlgMapSearch* search = nullptr;
     return steps.Run({
         [](RoadSteps& s) {
-            return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
-                                 [] { return true; }, "map with its face");
+            return EnterWorldMap(
+                s, [] { return true; }, "map with its face");
         },
         // The face asks for the map's lists as it shows, one request at a time at the connection's pace: it is told
         // and read once they are answered, however long that took.

@@ -1,6 +1,5 @@
-// The world-map road: the entry goes through the same manager the hall's button calls, and the
-// world-map state loads the template, binds it and asks for the own state, so what is printed is
-// what the game itself does.
+// The world-map road: the hall's world-map button enters the map, whose state loads the template, binds it and asks
+// for the own state; the march to the nearest creep goes out from the creep's pop-up and the march set-up it opens.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "activities/ActivityMgr.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "engine/json/JsonTree.h"
 #include "engine/scene/SceneObject.h"
@@ -19,13 +19,13 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
+#include "HallRoad.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "net/TcpNetwork.h"
-#include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
@@ -37,6 +37,9 @@
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/queues/MarchQueueMgr.h"
+#include "worldmap/ui/march/UISlgGoOutModel.h"
+#include "worldmap/ui/march/UISlgGoOutTo.h"
+#include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgHeadCity.h"
 #include "worldmap/ui/tiles/UISlgHeadEnemy.h"
 #include "worldmap/ui/tiles/UISlgHeadResource.h"
@@ -47,6 +50,7 @@
 #include "worldmap/view/SlgSystemCityVisuaManger.h"
 #include "worldmap/view/TilemapDynamicLoader.h"
 #include "worldmap/view/TileSelectionController.h"
+#include "WorldMapEntry.h"
 
 namespace wendle::app {
 namespace {
@@ -176,10 +180,6 @@ public:
                 lines.push_back("event CamInChunkPosChangeEvent; the camera leaves chunk " +
                                 Cell(SlgMapTileMgr::Instance()->MCamInChunkPos()));
             });
-        CEventManager::RegEventHandler<CEvent::ActiveCenter>(
-            this, [this](const EventSender&, const CEvent::ActiveCenter&) { ++activityReplies; });
-        CEventManager::RegEventHandler<CEvent::ActiveCenterFail>(
-            this, [this](const EventSender&, const CEvent::ActiveCenterFail&) { ++activityReplies; });
         // A zone reply fills the stores in a fixed order; the creeps come last.
         CEventManager::RegEventHandler<CEvent::OnPathDataChanged>(
             this, [this](const EventSender&, const CEvent::OnPathDataChanged& e) {
@@ -224,7 +224,6 @@ public:
     int stateReplies = 0;
     /// The own-state replies counted when the map was shown (it then asks again); -1: not shown yet.
     int statesAtShown = -1;
-    int activityReplies = 0;
     int zoneReplies = 0;
     int chunkChanges = 0;
     bool marched = false;
@@ -350,23 +349,32 @@ bool March(RoadSteps& s, eng::Engine& engine, MapEvents& events, MapFrames& fram
         return false;
     }
     const ZoneUnitData& unit = *target->cJzoneUnitData;
-    s.Say("march to the nearest creep " + std::to_string(unit.uuid) + " at cell " + Cell(target->Pos));
-    SlgReqMarchData march;
-    march.player_id = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
-    march.point = std::make_shared<Pos>(Pos{target->Pos.x, target->Pos.y});
-    auto soldier = std::make_shared<Soldier>();
-    soldier->type = 1;
-    soldier->number = 10;
-    march.soldier.push_back(std::move(soldier));
-    march.target_id = unit.uuid;
-    march.marchType = static_cast<int32_t>(PathType::Monster);
-    march.targetType = unit.type;
-    march.targetSubType = unit.subType;
-    march.mult = target->mult;
-
+    const std::string name = "creep " + std::to_string(unit.uuid);
+    s.Say("march to the nearest " + name + " at cell " + Cell(target->Pos));
+    // The creep's pop-up offers the battle, whose button opens the march set-up filled with the troops to send.
+    const eng::SceneObject* object = CreepObject(*target);
+    if (!object) {
+        s.Say(name + " is not shown on the map");
+        return false;
+    }
+    log.clear();
+    if (!s.TapCollider(*object, name) ||
+        !s.Wait([] { return RoadSteps::Dialog<UISlgCreep>() != nullptr; }, "creep pop-up") ||
+        !s.Press("UISlgCreep/btnBattle") ||
+        !s.Wait(
+            [] {
+                const UISlgGoOutTo* setUp = RoadSteps::Dialog<UISlgGoOutTo>();
+                return setUp && setUp->Model()->GoOutSoldierCnt() > 0;
+            },
+            "filled march set-up")) {
+        return false;
+    }
+    PrintAll(s, log);
     log.clear();
     frames.marchOut = true;
-    mgr->MsgReqSlgMarch(march);
+    if (!s.Press("UISlgGoOutTo/goRight/_btnGoOut")) {
+        return false;
+    }
     // The reply, the notice that the own data changed, and the own state with the new line.
     const auto ownLine = [&] {
         for (const auto& [id, path] : SlgPathInfoManager::Instance()->m_pathInfoSelfDic()) {
@@ -431,10 +439,10 @@ int WorldMapRoad::Run(eng::Engine& engine) {
         },
         // The hall screen asks for the activities when it is shown; the season of the map is one of them.
         [&](RoadSteps& s) {
-            ActivityMgrPort::Current()->ReqActivityConfig(false);
-            RunRealTimeFrames(engine, kEnterSeconds, [&] { return events.activityReplies > 0; });
-            s.Say(std::string("activities: ") + (events.activityReplies > 0 ? "configs received" : "no reply") +
-                  "; world-map season " + (SeasonOpen() ? "open" : "closed"));
+            const auto received = [] { return ActivityMgr::Instance()->ConfigReplied(); };
+            RunRealTimeFrames(engine, kEnterSeconds, received);
+            s.Say(std::string("activities: ") + (received() ? "configs received" : "no reply") + "; world-map season " +
+                  (SeasonOpen() ? "open" : "closed"));
             return true;
         },
         Say("enter the map at the own city"),
@@ -444,7 +452,9 @@ int WorldMapRoad::Run(eng::Engine& engine) {
         [&](RoadSteps& s) {
             log.clear();
             frames.emplace(log);
-            SLGMainMgr::Instance()->GoSlgMapCity();
+            if (!HallRoad::PressFunction(s, SLGMainMgr::kSlgFunc)) {
+                return false;
+            }
             LoadSlgMapMgr* loader = LoadSlgMapMgr::Instance();
             RunRealTimeFrames(
                 engine, kEnterSeconds,

@@ -250,8 +250,8 @@ int WorldMapSysCityRoad::Run(eng::Engine& engine) {
     RoadSteps steps(engine, kStepSeconds, "worldmap-syscity");
     return steps.Run({
         [](RoadSteps& s) {
-            return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
-                                 [] { return RoadCity() != nullptr; }, "map with the system city");
+            return EnterWorldMap(
+                s, [] { return RoadCity() != nullptr; }, "map with the system city");
         },
         TapCity,
         Declare,

@@ -209,6 +209,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Card/card5007",
                              "Card/card5101",
                              "Card/card5102",
+                             "Charge/big_7en",
+                             "Charge/big_8en",
                              "Common/10000",
                              "Common/12001",
                              "Common/12002",
@@ -351,7 +353,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     // the base-ui and defence-edit roads' building and unit icons
     listed.insert(
         listed.end(),
-        {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
+        {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv3",
+         "Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
          "Assets/ArtResources/Textures/Icons/Building/battlelab_lv0.png",
          // the battle result screen's hero experience and the battle control screen's reinforcement icon
          "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp",

@@ -79,6 +79,10 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Battle2/ccbpng_all_out1",
     "Assets/ArtResources/Textures/Atlas/Battle2/ccbpng_auto_on1",
     "Assets/ArtResources/Textures/Atlas/Battle2/ccbpng_auto_off1",
+    // the alliance road's command centre on the alliance dialog's city tab
+    "Assets/ArtResources/Textures/Icons/Building/basecenter_lv3",
+    // the payment road's charge packs
+    "Assets/ArtResources/Textures/Atlas/Charge/big_7en", "Assets/ArtResources/Textures/Atlas/Charge/big_8en",
     // the military rank dialog's rank icon
     "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1",
     // the bandits road's token tabs, bandit pictures and button pictures

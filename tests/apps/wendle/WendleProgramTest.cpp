@@ -281,7 +281,7 @@ TEST(WendleProgramTest, TheServersTextsArePrintedEscaped) {
 // and no such byte reaches the console.
 TEST(WendleProgramTest, TheRoadsPrintNoControlByteOfTheServersTexts) {
     const std::regex text(R"re(("(?:name|union_name|unionName|content|description|title|unionIcon)"\s*:\s*"))re");
-    const std::pair<const char*, const char*> roads[] = {{"alliance", "alliance.json"},
+    const std::pair<const char*, const char*> roads[] = {{"alliance", "road-alliance.json"},
                                                          {"alliance-war", "road-alliance-war.json"},
                                                          {"arena", "road-arena.json"},
                                                          {"ore-war", "ore-war.json"},

@@ -52,6 +52,7 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UILogsItemUnit>>& UnitCells() const { return _unitList; }
     /// The share button, shown for a report with a replay.
     [[nodiscard]] eng::Button* ShareButton() const { return _btnShare.get(); }
+    [[nodiscard]] eng::Button* ReplayButton() const { return _btnReplay.get(); }
 
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtServerAndName;

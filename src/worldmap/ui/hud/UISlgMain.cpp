@@ -71,25 +71,51 @@ eng::WidgetRow PosWidget() {
     return pos;
 }
 
+/// The march queue: a panel carrying its own binder, which names its open and close buttons, its count line, its
+/// sliding content, the list its cells go in and the cell template (inactive, with its progress bar).
+std::vector<eng::WidgetRow> QueueWidgets() {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    auto link = [](const char* name) {
+        return V::Record({{"name", V::String(name)},
+                          {"gamobject", V::Record({{"$ref", V::String(std::string("goQueue/") + name)}})}});
+    };
+    eng::WidgetRow queue{"goQueue", K::Registered, "UILink", {"UISlgQueue"}};
+    queue.values.emplace_back("links", V::List({link("btnShow"), link("btnClose"), link("txtCount"), link("goContent"),
+                                                link("goList"), link("goQueueTemp")}));
+    eng::WidgetRow cell{"goQueue/goQueueTemp", K::Registered, "UISlgQueueItem"};
+    cell.inactive = true;
+    cell.values = {{"_imgSlider", V::String("goQueue/goQueueTemp/goBar/imgFill")}};
+    std::vector<eng::WidgetRow> rows = {std::move(queue)};
+    for (eng::WidgetRow& w : eng::WidgetTable("goQueue", {"btnShow", "btnClose", "txtCount", "goContent", "goList"})) {
+        rows.push_back(std::move(w));
+    }
+    rows.push_back(std::move(cell));
+    rows.push_back({"goQueue/goQueueTemp/goBar", K::Go, {}});
+    rows.push_back({"goQueue/goQueueTemp/goBar/imgFill", K::Img, {}});
+    return rows;
+}
+
 /// The map's own widgets: the march queue, the position widget with its labels, the home arrow, the position label,
 /// the five buttons, the target node and the stamina.
 std::vector<eng::WidgetRow> OwnWidgets() {
     using K = eng::WidgetKind;
-    return {
-        {"goQueue", K::Go, {}},
-        PosWidget(),
-        {"btnPos/txtPosX", K::Txt, {}},
-        {"btnPos/txtPosY", K::Txt, {}},
-        {"goPosArrow", K::Registered, "UISlgMapPosArrow"},
-        {"txtPos", K::Txt, {}},
-        {"btnSearch", K::Btn, {}},
-        {"btnBaseDefense", K::Btn, {}},
-        {"btnOccupyCity", K::Btn, {}},
-        {"btnSlgAssemble", K::Btn, {}},
-        {"btnKingCity", K::Btn, {}},
-        {"goTarget", K::Go, {}},
-        {"goTiLi", K::Registered, "UISlgTiLiInfo"},
-    };
+    std::vector<eng::WidgetRow> rows = QueueWidgets();
+    rows.insert(rows.end(), {
+                                PosWidget(),
+                                {"btnPos/txtPosX", K::Txt, {}},
+                                {"btnPos/txtPosY", K::Txt, {}},
+                                {"goPosArrow", K::Registered, "UISlgMapPosArrow"},
+                                {"txtPos", K::Txt, {}},
+                                {"btnSearch", K::Btn, {}},
+                                {"btnBaseDefense", K::Btn, {}},
+                                {"btnOccupyCity", K::Btn, {}},
+                                {"btnSlgAssemble", K::Btn, {}},
+                                {"btnKingCity", K::Btn, {}},
+                                {"goTarget", K::Go, {}},
+                                {"goTiLi", K::Registered, "UISlgTiLiInfo"},
+                            });
+    return rows;
 }
 
 /// The child widget on `o` of the registered type `type`, or null (no object, type not registered, or none there).

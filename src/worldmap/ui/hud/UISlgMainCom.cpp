@@ -7,12 +7,21 @@
 
 namespace wendle {
 
-void UISlgMainCom::Awake() {
+void UISlgMainCom::Awake() { Create(); }
+
+void UISlgMainCom::Create() {
+    if (created_) {
+        return;
+    }
+    created_ = true;
     _uiLink = GameObject().GetComponent<UILink>();
     OnAwake();
 }
 
+// The HUD's first showing comes from its own enable, which runs before the engine wakes the HUD's children: a widget
+// shown then is created first, as it would have been when its layout was made.
 void UISlgMainCom::Show() {
+    Create();
     GameObject().SetActive(true);
     RegisterEvent();
     OnShow();

@@ -31,10 +31,16 @@ protected:
     virtual void OnHide() = 0;           ///< hidden
     virtual void OnDispose() = 0;        ///< disposed
 
-    /// Takes the binder on the widget's own object, then runs `OnAwake`.
+    /// `Create`.
     void Awake() override;
 
     UILink* _uiLink = nullptr;  ///< the widget's own `UILink`
+
+private:
+    /// Once: takes the binder on the widget's own object, then runs `OnAwake`.
+    void Create();
+
+    bool created_ = false;  ///< `Create` ran
 };
 
 }  // namespace wendle

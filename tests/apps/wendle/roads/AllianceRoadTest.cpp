@@ -67,20 +67,34 @@ TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
     }
 }
 
-// The alliance road: the hall asks for the own alliance, whose record is printed; a donation is thanked, the
-// server's alliance push that follows shows the alliance building's finished upgrade, and the kick after it
-// leaves the record stale with no buildings; leaving then drops it. The same transcript on a second run.
-TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) {
+// The alliance road: the hall asks for the own alliance, whose record is printed; the radio tower's alliance function
+// opens the own alliance, whose city tab shows a city its stock cannot run and offers the donations; the slider and
+// the plus button choose whole donation points, the donation is thanked and closes the donations, the server's
+// alliance push that follows shows the alliance building's finished upgrade, and the hall's head pop-up leaves the
+// alliance after its question, which drops the record. The same transcript on a second run.
+TEST(WendleProgramTest, TheAllianceRoadDonatesFromTheCityTabTakesThePushAndLeavesFromTheHall) {
     const std::vector<std::string> transcript = {
-        "road alliance: alliance: 77 'Iron Wolves' lv 15, 2 members, 3 buildings",
-        "road alliance: donate 100 and 200 to the alliance",
-        "road alliance: tip \"Contributed 0\"",
-        "road alliance: message \"Alliance Hall reached level 4\"",
-        "road alliance: kicked: the record stays, 0 buildings held",
-        "road alliance: leave the alliance",
-        "road alliance: tip \"You left the alliance\"",
+        "road alliance: alliance: 77 'Iron Wolves' lv 15, 3 members, 3 buildings",
+        "road alliance: tap building 60 on the map",
+        "road alliance: press UIHallMain/goBottom/goBtnContainer/WXDJSQ_Union",
+        "road alliance: press goInfoPanel/goTabs/Tab1",
+        R"(road alliance: city: stock 340, cost 500/h, button "Donate")",
+        "road alliance: press UIAlliance/goInfoPanel/UIAllianceCity/_btnAction",
+        "road alliance: press UIAllianceContribute/goRes/_commonSliderCoin/_sliderProcess",
+        "road alliance: press UIAllianceContribute/goRes/_commonSliderOil/_btnAdd",
+        "road alliance: donate 3000 and 1000, preview 4",
+        "road alliance: press UIAllianceContribute/goRes/_btnClick",
+        R"(road alliance: -> union.Contribution {"r5":0,"union_id":77,"union_name":"Iron Wolves","type":1,"credit":0,"r1":3000,"r2":1000})",
+        R"(road alliance: tip "Contributed 0")",
+        R"(road alliance: message "Alliance Hall reached level 4")",
+        "road alliance: donations closed",
+        "road alliance: press UIAlliance/btnClose",
+        "road alliance: press imgCircleBg",
+        "road alliance: press btnExitUnion",
+        "road alliance: press UIPopupDialog/btn1",
+        R"(road alliance: tip "You left the alliance")",
         "road alliance: alliance: none"};
-    const std::string scenario = eng::test::SourceDir() + "/testdata/server/alliance.json";
+    const std::string scenario = eng::test::SourceDir() + "/testdata/server/road-alliance.json";
     const auto runRoad = [&] {
         return RunWendle({"--scenario", scenario, "--road", "alliance", "--seconds", kLoginRunSeconds}, 120);
     };
@@ -94,21 +108,22 @@ TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) 
 // The alliance-war road: a player without an alliance taps the base's radio tower and its alliance function, sees the
 // recommended alliances by level and members, finds two by "ab", opens the first from its row menu (two tabs) and joins
 // it with the join button (five tabs). The base information shows the figures (the stock short from 10,000), the
-// description and the members by rank; as a rank-4 officer the player edits (the button invites meanwhile) and saves a
-// longer description, which empties the field until the alliance fetched again after the reply's tip fills it. The
-// board lists the newest message first and two of equal times in the server's order, the viewed alliance's member
-// without an alliance name. The war tab closes the alliance dialog for the war hub; the hub shows each stage the server
-// pushes with its countdown. In the sign-up stage the own row applies and the server's record shows it applying; in the
-// battle stage the battle screen makes one row per four of the nine fighters, the tip of an engaged rival offers the
-// attack, which enters the war battle, left before the fight, and the hall opens the hub again. The End panel asks for
-// the cycle's statistics at each showing, and the ActivityEnd panel for the activity's results.
-// The same transcript on a second run, and no password in the verbose output.
+// description and the members by rank, the list dragged a row at a time; as a rank-4 officer the player edits (the
+// button invites meanwhile) and saves a longer description, which empties the field until the alliance fetched again
+// after the reply's tip fills it. The board, dragged the same way, lists the newest message first and two of equal
+// times in the server's order, the viewed alliance's member without an alliance name. The war tab closes the alliance
+// dialog for the war hub; the hub shows each stage the server pushes with its countdown. In the sign-up stage the own
+// row applies and the server's record shows it applying; in the battle stage the battle screen makes one row per four
+// of the nine fighters, the tip of an engaged rival offers the attack, which enters the war battle, left before the
+// fight, and the hall opens the hub again. The End panel asks for the cycle's statistics at each showing, and the
+// ActivityEnd panel for the activity's results. The same transcript on a second run, and no password in the verbose
+// output.
 TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughItsStages) {
     const std::vector<std::string> transcript = {
         "road alliance-war: tap building 60 on the map",
         "road alliance-war: press UIHallMain/goBottom/goBtnContainer/WXDJSQ_Union",
-        "road alliance-war: recommended: 13 High many Lv.5 9/30, 12 High few Lv.5 4/30, 11 Low A Lv.3 10/30, 14 Low "
-        "B Lv.3 10/30",
+        "road alliance-war: recommended: 13 High many Lv.5 9/30, 12 High few Lv.5 4/30, 11 Low A Lv.3 10/30, 14 Low B "
+        "Lv.3 10/30",
         "road alliance-war: press goStartPanel/goTabs/Tab2",
         "road alliance-war: press goStartPanel/goSearch/_inputName",
         "road alliance-war: press goStartPanel/goSearch/_btnSearch",
@@ -125,7 +140,9 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "road alliance-war: info: Ab Wolves Lv.6 13/30 honor 5200, stock 9999 10K 2.5M, button Ask for help",
         R"(road alliance-war: description "Wolves hunt together.")",
         "road alliance-war: member 1: Leader Lv.20, help 12/4, resources 120K/1500, contribution 125K, honor 98K",
+        "road alliance-war: drag UIAlliance/goInfoPanel/UIAllianceBaseInfo/svMembers/ScrollView by (0, 100)",
         "road alliance-war: member 2: Tester Lv.7, help 3/1, resources 1500/500, contribution 4800, honor 15.3K",
+        "road alliance-war: drag UIAlliance/goInfoPanel/UIAllianceBaseInfo/svMembers/ScrollView by (0, 100)",
         "road alliance-war: member 3: Wolf Two Lv.18, help 7/2, resources 10K/2000, contribution 9999, honor 10K",
         "road alliance-war: press goInfoPanel/UIAllianceBaseInfo/btnSetting",
         "road alliance-war: press goInfoPanel/UIAllianceBaseInfo/inputDesc",
@@ -141,7 +158,9 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         R"(road alliance-war: -> union.GetMessage {"union_name":"Ab Wolves","union_id":901})",
         "road alliance-war: board: 3 messages",
         "road alliance-war: message 1: Leader (-) 1h0m: Sign up for the war before Friday",
+        "road alliance-war: drag UIAlliance/goInfoPanel/UIAllianceMessage/svMessage/ScrollView by (0, 100)",
         "road alliance-war: message 2: Drifter (-) 2h0m: Anyone taking new players?",
+        "road alliance-war: drag UIAlliance/goInfoPanel/UIAllianceMessage/svMessage/ScrollView by (0, 100)",
         "road alliance-war: message 3: Envoy (ab one) 2h0m: Greetings from ab one",
         "road alliance-war: press goInfoPanel/goTabs/Tab3",
         "road alliance-war: alliance dialog closed",

@@ -17,7 +17,8 @@ namespace {
 // The arena road: the hall's battle-center button opens the battle center, whose arena card opens the arena with its
 // challenges, price, own rank and cool-down, the top three and the opponents (the flags of those in an alliance); the
 // battle log's rows newest first, the ranking's first rows with their medals; the attack on the first opponent buys
-// off the cool-down before the battle, which is left from its screen for the hall; the same twice.
+// off the cool-down before the battle, which is left from its screen; the result screen's home button goes back to the
+// hall; the same twice.
 TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackToTheHall) {
     const std::vector<std::string> transcript = {
         "road arena: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
@@ -59,6 +60,7 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
         "road arena: battle: mode 20002 against 40001",
         "road arena: press UIBattleControl/btnkBtn",
         "road arena: leave sent",
+        "road arena: press UIBattleEndResult/btnGoHome",
         "road arena: back in the hall"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "arena", "--seconds", kLoginRunSeconds}), transcript, run);
@@ -180,8 +182,9 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
     }
 }
 
-// The battle-center road: the hall's battle-center button opens the battle center on its first unlocked tab; the
-// arenas' and the cross-server PvP card's rank requests with their replies and the lines they redraw (the place and
+// The battle-center road: the hall's battle-center button opens the battle center on its first unlocked tab, whose
+// list shows one card at a time and is dragged to each card in turn; as each card comes into view, the arenas' and the
+// cross-server PvP card's rank requests with their replies and the lines they redraw (the place and
 // score of that reply), the cross-server ore-war card in its war's result period (no mine-map request), the alliance
 // tab of a member of a level-14 alliance with the ore-war card's mine-map request, its reply and the mines it shows
 // held, and the chapters card with the first chapter not complete, the first tab again, and the arena card's jump
@@ -192,45 +195,59 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
     const std::vector<std::string> transcript = {
         "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
         "road battle-center: open UIBattleCenter",
+        "road battle-center: tab 10103: 4 cards",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
-        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        "road battle-center: tab 10103: 4 cards",
-        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
-        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        "road battle-center: drag UIBattleCenter/goList by (0, 199)",
         "road battle-center: card 10016: Cross-server Ore War | - | - | Results are being settled",
         "road battle-center: press UIBattleCenter/goTab/btnTab1",
+        "road battle-center: tab 10101: 5 cards",
+        "road battle-center: drag UIBattleCenter/goList by (0, -598)",
         R"(road battle-center: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
         R"(road battle-center: <- union.MineMapData {"code":0,"expire_time":0,"data":{"data":{},"count":1,"type":1,"self_occupied":[3]}})",
-        "road battle-center: tab 10101: 5 cards",
         "road battle-center: card 10014: Ore War | - | - | Holding Low mines, page 3",
+        "road battle-center: drag UIBattleCenter/goList by (0, 199)",
         "road battle-center: card 10017: Bandits | - | -",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         "road battle-center: card 10018: Alliance Boss | Opens at alliance level 15 | -",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         "road battle-center: card 10199: Skirmish | Quick battles | -",
+        "road battle-center: drag UIBattleCenter/goList by (0, 199)",
         "road battle-center: card 10005: Chapters | Chapter 1, level 3 | -",
         "road battle-center: press UIBattleCenter/goTab/btnTab0",
-        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
-        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
-        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        "road battle-center: tab 10103: 4 cards",
+        "road battle-center: drag UIBattleCenter/goList by (0, -789)",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        "road battle-center: tab 10103: 4 cards",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
         "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
+        "road battle-center: drag UIBattleCenter/goList by (0, 199)",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
         "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        "road battle-center: drag UIBattleCenter/goList by (0, 199)",
         "road battle-center: card 10016: Cross-server Ore War | - | - | Results are being settled",
+        "road battle-center: drag UIBattleCenter/goList by (0, -598)",
         "road battle-center: tap card 10012",
         "road battle-center: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
         "road battle-center: open UIArenaDialog",
         "road battle-center: press UIArenaDialog/btnReturn",
         "road battle-center: press UIBattleCenter/goTab/btnTab1",
+        "road battle-center: drag UIBattleCenter/goList by (0, 799)",
         "road battle-center: press UIBattleCenter/goList/Viewport/Content/10005/btnJump",
         "road battle-center: open UIPvERank",
         "road battle-center: levels: The Reef, 3 rows, selected Reef 3 | battle | rewards X300",
@@ -449,9 +466,10 @@ TEST(WendleProgramTest, TheSeaMapRoadShowsTheIslandsAndAttacksTheFirstListedPlay
 // first deploy cell chooses its unit and three taps on the battle's ground through the engine's input place three of
 // them, each asked of the server and placed where it answers; the battle is left from its screen; the settlement's push
 // opens the result screen with two stars, 64 %, the resource with its bonus, the honour and the hero experience with
-// its addition, one own and two enemy losses of one kind each; its home button goes back to the hall. The battle's log
-// then holds its replay, which plays to its end screen: the three placed units with one lost, the defender's two with
-// both lost, the honour won and lost. The same seed gives the same transcript on a second run.
+// its addition, one own and two enemy losses of one kind each; its home button goes back to the hall. The mailbox's
+// attack reports then hold the battle's log with its replay, whose button plays it to its end screen: the three placed
+// units with one lost, the defender's two with both lost, the honour won and lost. The same seed gives the same
+// transcript on a second run.
 TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHomeAndReplaysTheFight) {
     const std::vector<std::string> transcript = {
         "road sea-battle: press btnFight",
@@ -502,7 +520,9 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHom
         R"(road sea-battle: press UIBattleEndResult/btnGoHome)",
         "road sea-battle: press UIBattleEndResult/btnGoHome",
         R"(road sea-battle: back in hall)",
+        R"(road sea-battle: press btnEmail)",
         R"(road sea-battle: battle logs: 1, the newest with a replay)",
+        R"(road sea-battle: press UIHallMail/svfScrollView/ScrollView/Viewport/Content/item_0/_btnReplay)",
         R"(road sea-battle: phase Fighting)",
         R"(road sea-battle: phase Over)",
         R"(road sea-battle: replay end: attacker X.3 X1, honour 30)",
@@ -519,8 +539,9 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHom
     }
 }
 
-// The battle road enters an arena battle through the battle session, drops its units through the server,
-// fights the battle in the battle world and leaves with the server's settlement. One random seed gives the same battle
+// The battle road enters an arena battle by the arena's attack button, drops its units through the server, fights the
+// battle in the battle world and leaves with the server's settlement by the result screen's home button, then plays
+// the fight again from the arena battle log's replay button. One random seed gives the same battle
 // on every run: the same lines, the same battle seed and the same trace digest; another seed another battle.
 // The battle shows the rival's background, and its end the own base's again.
 TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed) {
@@ -548,9 +569,13 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     const std::vector<std::string>& lines = transcripts[0];
     // The seed and the trace digest follow the seed; every other line is the road's own.
     const std::vector<std::string> transcript = {
-        "road battle: enter mode 20002 against 1001", "road battle: enter answered: code 0", "",
-        "road battle: limits: fight 300 s, observe 30 s", "road battle: phase Exit -> Observe",
-        "road battle: phase Observe -> Fighting",
+        // The arena from the hall's battle center, and the attack on its first opponent.
+        "road battle: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road battle: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
+        "road battle: attack 1001 in mode 20002",
+        "road battle: press UIArenaDialog/goSortRank/UIArenaPKItem(Clone)/_btnAttack",
+        "road battle: enter answered: code 0", "", "road battle: limits: fight 300 s, observe 30 s",
+        "road battle: phase Exit -> Observe", "road battle: phase Observe -> Fighting",
         // The battle is fought over the rival's background.
         "road battle: fighting: background map_2", "road battle: drop 301 at (-400, 250) before frame 1",
         R"(road battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":-400})",
@@ -567,21 +592,27 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
         "road battle: inputs applied: 3", "road battle: client tally: destroyed 100 %, stars 2, loot r1 0, r2 0, r5 0",
         "road battle: leave answered: code 0", "road battle: settlement: winner 20002, stars 0",
         "road battle: phase Fighting -> Over", "road battle: hit-point reports sent: some", "",
-        // The server stored the leave's input log; the replay downloaded from its list fights the same steps.
-        "road battle: battle logs: 1, the newest with a replay",
-        // The battle's end switches the own base's background back through the scene manager.
-        "road battle: back home: background map_1", ""};
+        // The result screen's home button ends the battle; its end switches the own base's background back through the
+        // scene manager.
+        "road battle: press UIBattleEndResult/btnGoHome", "road battle: back home: background map_1",
+        // The hall opens the arena again, the mode played last. The server stored the leave's input log; the replay
+        // button of the battle log's newest fight fights the same steps.
+        "road battle: press UIArenaDialog/btnReport", "road battle: battle logs: 1, the newest with a replay",
+        "road battle: press UIArenaLogDialog/svfScrollView/ScrollView/Viewport/Content/item_0/_btnVideo", ""};
     ASSERT_EQ(lines.size(), transcript.size()) << runs[0].output;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!transcript[i].empty()) {
             EXPECT_EQ(lines[i], transcript[i]) << runs[0].output;
         }
     }
+    constexpr size_t kSeedLine = 5;
+    constexpr size_t kTraceLine = 26;
     std::smatch seed;
-    ASSERT_TRUE(std::regex_match(lines[2], seed, std::regex(R"(road battle: seed ([0-9]+))"))) << lines[2];
+    ASSERT_TRUE(std::regex_match(lines[kSeedLine], seed, std::regex(R"(road battle: seed ([0-9]+))")))
+        << lines[kSeedLine];
     EXPECT_GE(std::stoi(seed[1].str()), 1);
     EXPECT_LE(std::stoi(seed[1].str()), 65534);
-    const std::string& trace = lines[lines.size() - 4];
+    const std::string& trace = lines[kTraceLine];
     // Seed 7's battle, pinned: its digests depend on the simulation alone, not on which effects
     // the presentation finds sheets for (the replay's steps count no effect).
     EXPECT_EQ(trace, "road battle: trace md5 dd8731647e3fcbffafef3335d6a6f910");
@@ -596,8 +627,8 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     ASSERT_EQ(nine.status, 0) << nine.output;
     const std::vector<std::string> nineLines = RoadLines(nine.output);
     ASSERT_EQ(nineLines.size(), lines.size()) << nine.output;
-    EXPECT_NE(nineLines[2], lines[2]) << "the option seeds the battle";
-    EXPECT_NE(nineLines[nineLines.size() - 4], trace);
+    EXPECT_NE(nineLines[kSeedLine], lines[kSeedLine]) << "the option seeds the battle";
+    EXPECT_NE(nineLines[kTraceLine], trace);
     EXPECT_TRUE(nineLines.back().find("(equal)") != std::string::npos) << nine.output;
 }
 

@@ -146,20 +146,21 @@ TEST(WendleProgramTest, TheUiTourRoadOpensChecksAndClosesEveryDialogByName) {
 TEST(WendleProgramTest, TheHallRoadShowsTheEntriesAndPressesTheHallScreenAsAPlayerWould) {
     const std::vector<std::string> transcript = {
         "road hall: hall: lv 12 V3, res R1/R2/R5/R6 shown 1/1/0/0, badges mail 2 shop 0",
-        "road hall: entries: gift shown timer - shaking, dig shown, bandit shown tokens \"Tokens today: 0/6\", seven "
-        "shown, limited hero shown, festival shown timer \"23h58m\", ranking hidden",
-        "road hall: war box shown \"Alliance war:Sign-up\", pop-up waiting",
+        R"(road hall: entries: gift shown timer - shaking, dig shown, bandit shown tokens "Tokens today: 0/6", seven shown, limited hero shown, festival shown timer "23h58m", ranking hidden)",
+        R"(road hall: war box shown "Alliance war:Sign-up", pop-up waiting)",
         "road hall: press UIFaceMonthCard/btnClose",
         "road hall: close UIFaceMonthCard",
         "road hall: open UIAllianceWarPopUp",
         "road hall: corner 1: 10201 10202 10203 (locked) 10204, toggle shown, collapsed",
+        "road hall: corner 2: 10074, toggle hidden, collapsed",
         "road hall: corner 3: 10024, toggle hidden, collapsed",
         "road hall: press goRoot/goTopLeft/btnFuncOut",
         "road hall: corner 1: 10201 10202 10203 (locked) 10204 10206, toggle shown, expanded",
+        "road hall: corner 2: 10074, toggle hidden, collapsed",
         "road hall: corner 3: 10024, toggle hidden, collapsed",
         "road hall: press btnSeven",
         "road hall: open UISevenSignDialog",
-        "road hall: seven-day: 5 day tabs, day 2 selected, 4 task tabs, points \"15\"",
+        R"(road hall: seven-day: 5 day tabs, day 2 selected, 4 task tabs, points "15")",
         "road hall: press UISevenSignDialog/btnClose",
         "road hall: press btnRank",
         "road hall: open UIRank",
@@ -177,10 +178,10 @@ TEST(WendleProgramTest, TheHallRoadShowsTheEntriesAndPressesTheHallScreenAsAPlay
         "road hall: press btnHome",
         "road hall: view Home",
         "road hall: press btnExitUnion",
-        "road hall: confirm \"Leave the alliance?\"",
+        R"(road hall: confirm "Leave the alliance?")",
         "road hall: press UIPopupDialog/btn1",
         "road hall: -> union.Leave",
-        "road hall: tip \"You left the alliance\"",
+        R"(road hall: tip "You left the alliance")",
         "road hall: message (style 1004) Rewards received: CoinsLv.0 x100"};
     const std::string scenario = eng::test::SourceDir() + "/testdata/server/hall.json";
     const auto runRoad = [&] {

@@ -1,4 +1,5 @@
-// The payment road as a player walks it (a pack bought through the host and counted on the device): its transcript.
+// The payment road as a player walks it (the hall's charge button, a pack's row bought through the host and counted on
+// the device): its transcript.
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,8 @@ TEST(WendleProgramTest, ThePaymentRoadBuysAPackAndCountsItsReportOnTheDevice) {
     const auto transcript = [](int cnt) {
         const std::string n = std::to_string(cnt);
         return std::vector<std::string>{"road payment: charge: 5 items",
+                                        "road payment: press btnCharge",
+                                        "road payment: press UICharge/UIChargeItem(Clone)/_btnBg",
                                         R"(road payment: -> game.createChargeOrder {"productId":7})",
                                         "road payment: <- game.createChargeOrder code 0",
                                         "road payment: host: doPay(<text>)",

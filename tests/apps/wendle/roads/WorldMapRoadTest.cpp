@@ -48,23 +48,25 @@ TEST(WendleProgramTest, TheWorldmapRankRoadShowsTheReservedPlacesClaimsATaskAndB
     }
 }
 
-// The world-map road enters the map at the own city from the hall: the activities open the map's
+// The world-map road enters the map at the own city by the hall's world-map button: the activities open the map's
 // season, the map's template loads from the road's package, the own state and the zone come back
 // (the zone twice: when the map is shown and for the camera's chunks), the stores take the zone's
 // units, and the placed head labels read what the zone filled in: the own city's cell and its name in the own
 // colour, the system city's cell and level, the creep's and resource point's levels (the road's package names neither).
-// With a queue slot free a march goes out to the nearest creep. The server accepts it and tells that the own data
+// With a queue slot free a march goes out to the nearest creep from its pop-up's battle button and the march set-up's
+// march button, with the troops the set-up chose. The server accepts it and tells that the own data
 // changed; the own state that follows carries the new line, which arrives 3 s later on the server's clock. The same
 // transcript on a second run.
 TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSeesItArrive) {
     const std::vector<std::string> transcript = {
         "road worldmap: activities: configs received; world-map season open",
         "road worldmap: enter the map at the own city",
+        "road worldmap: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
         "road worldmap: slg: map loaded",
         "road worldmap: tile map 500 x 500 cells from (-250, -250), chunk tracking on",
         "road worldmap: own city at cell (250, 250) (server position 125250), camera on cell (251, 250)",
         "road worldmap: -> game.slgState {}",
-        R"(road worldmap: <- game.slgState {"code":0,"expire_time":0,"data":{"unit":{"type":1,"uuid":10001,"pos":125250,"hp":1000},"dataExt":[]}})",
+        R"(road worldmap: <- game.slgState {"code":0,"expire_time":0,"data":{"unit":{"type":1,"uuid":10001,"pos":125250,"hp":1000,"passedMonsterLevel":1},"dataExt":[]}})",
         "road worldmap: event SlgStateSuccess",
         R"(road worldmap: -> game.slgLoadZoneMap {"zones":[],"dataType":0})",
         "road worldmap: <- game.slgLoadZoneMap code 0",
@@ -73,7 +75,7 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
         "road worldmap: -> game.slgWarningMarch {}",
         R"(road worldmap: <- game.slgWarningMarch {"code":0,"expire_time":0,"data":{}})",
         "road worldmap: -> game.slgState {}",
-        R"(road worldmap: <- game.slgState {"code":0,"expire_time":0,"data":{"unit":{"type":1,"uuid":10001,"pos":125250,"hp":1000},"dataExt":[]}})",
+        R"(road worldmap: <- game.slgState {"code":0,"expire_time":0,"data":{"unit":{"type":1,"uuid":10001,"pos":125250,"hp":1000,"passedMonsterLevel":1},"dataExt":[]}})",
         "road worldmap: event SlgStateSuccess",
         "road worldmap: event CamInChunkPosChangeEvent; the camera leaves chunk (0, 0)",
         R"(road worldmap: -> game.slgLoadZoneMap {"zones":[{"start":{"x":240,"y":240},"end":{"x":263,"y":263}}],"dataType":0})",
@@ -89,7 +91,10 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
         R"(road worldmap: head label creep: name "", level 2)",
         R"(road worldmap: head label resource point: name "", level 1)",
         "road worldmap: march to the nearest creep 50001 at cell (255, 252)",
-        R"(road worldmap: -> game.slgMarch {"hero_ids":[],"player_id":10001,"point":{"x":255,"y":252},"soldier":[{"number":10,"type":1}],"target_id":50001,"marchType":5,"targetType":4,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":1,"mult":1})",
+        "road worldmap: tap creep 50001 on the map",
+        "road worldmap: press UISlgCreep/btnBattle",
+        "road worldmap: press UISlgGoOutTo/goRight/_btnGoOut",
+        R"(road worldmap: -> game.slgMarch {"hero_ids":[],"player_id":10001,"point":{"x":255,"y":252},"soldier":[{"number":20,"type":2003},{"number":10,"type":2006}],"target_id":50001,"marchType":5,"targetType":4,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":1,"mult":0})",
         R"(road worldmap: <- game.slgMarch {"code":0,"expire_time":0})",
         "road worldmap: event SlgMarchSuccess",
         "road worldmap: event UpdateSlgSelfData",
@@ -117,6 +122,7 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
 // grants the second, which moves the own city there and brings the HUD back. The same transcript on a second run.
 TEST(WendleProgramTest, TheWorldMapGatherRoadTapsEachKindOfPointReadsTheOwnGatheringsTeamsAndRecallsThem) {
     const std::vector<std::string> transcript = {
+        "road worldmap-gather: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
         "road worldmap-gather: resource (11,8): kind Gather, buttons btnGather; occupant none",
         "road worldmap-gather: press UISlgResource/imgMask",
         "road worldmap-gather: resource (6,8): kind Union, buttons; occupant Ally",
@@ -162,6 +168,7 @@ TEST(WendleProgramTest, TheWorldMapGatherRoadTapsEachKindOfPointReadsTheOwnGathe
 // run.
 TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceAndTheMiniMapStepsThroughASearchAndGoesHome) {
     const std::vector<std::string> transcript = {
+        "road worldmap-hud: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
         "road worldmap-hud: HUD shown",
         "road worldmap-hud: position (251, 250)",
         "road worldmap-hud: home (250, 250) at 1 cells, arrow hidden",
@@ -200,6 +207,7 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceAndTheMiniMapStepsThroughA
 // servers and UTC days. The same transcript on a second run.
 TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAndTheHistory) {
     const std::vector<std::string> transcript = {
+        "road worldmap-syscity: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
         "road worldmap-syscity: city 4294967301 at (256,246)",
         "road worldmap-syscity: tap city 4294967301 on the map",
         R"(road worldmap-syscity: -> game.slgSysCityInfo {"cityUuid":4294967301})",
@@ -244,41 +252,40 @@ TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAnd
 // on a second run.
 TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleReport) {
     const std::vector<std::string> transcript = {
-        R"(road march: queue: 0/3)",
+        "road march: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road march: queue: 0/3",
         "road march: tap player 10002's city on the map",
-        R"(road march: city: (262,255) relation Other buttons btnDetective btnLoot btnJiJie)",
-        R"(road march: -> game.slgState {})",
+        "road march: city: (262,255) relation Other buttons btnDetective btnLoot btnJiJie",
+        "road march: -> game.slgState {}",
         R"(road march: -> slg.getGarrisionData {"target":10002})",
         "road march: press UISlgCity/goMainNode/btnLoot",
-        R"(road march: march set-up on player 10002, kind 2)",
+        "road march: march set-up on player 10002, kind 2",
         "road march: press UISlgGoOutTo/btnClose",
-        R"(road march: the nearest creep 50001 at cell (255, 252))",
+        "road march: the nearest creep 50001 at cell (255, 252)",
         "road march: tap creep 50001 on the map",
         "road march: creep pop-up buttons btnDes btnInfo btnBattle",
         "road march: press UISlgCreep/btnBattle",
-        R"(road march: limit 30 chosen 30 power 1290 load 300 time 00:00:20)",
-        R"(road march: heroes: none)",
-        R"(road march: soldiers: 2003 x 20, 2006 x 10)",
+        "road march: limit 30 chosen 30 power 1290 load 300 time 00:00:20",
+        "road march: heroes: none",
+        "road march: soldiers: 2003 x 20, 2006 x 10",
         "road march: press UISlgGoOutTo/goRight/_btnGoOut",
-        R"(road march: march button pressed)",
-        R"(road march: -> game.slgMarch {"mult":0,"hero_ids":[],"player_id":10001,"point":{"x":255,"y":252},)"
-        R"("soldier":[{"number":20,"type":2003},{"number":10,"type":2006}],"target_id":50001,"marchType":5,)"
-        R"("targetType":4,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":1})",
+        "road march: march button pressed",
+        R"(road march: -> game.slgMarch {"mult":0,"hero_ids":[],"player_id":10001,"point":{"x":255,"y":252},"soldier":[{"number":20,"type":2003},{"number":10,"type":2006}],"target_id":50001,"marchType":5,"targetType":4,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":1})",
         R"(road march: <- game.slgMarch {"code":0,"expire_time":0})",
-        R"(road march: event SlgMarchSuccess)",
-        R"(road march: dialog closed)",
-        R"(road march: queue: 1/3 March(255,252) for 3 s, counting down)",
-        R"(road march: queue: 1/3 Return(250,250) for 4 s, counting down)",
-        R"(road march: mark: victory over the march line)",
-        R"(road march: queue: 0/3)",
+        "road march: event SlgMarchSuccess",
+        "road march: dialog closed",
+        "road march: queue: 1/3 March(255,252) for 3 s, counting down",
+        "road march: queue: 1/3 Return(250,250) for 4 s, counting down",
+        "road march: mark: victory over the march line",
+        "road march: queue: 0/3",
         "road march: press btnSlgAssemble",
-        R"(road march: war room: rallies shown, 1 asked)",
+        "road march: war room: rallies shown, 1 asked",
         "road march: press UISlgWar/goTabs/Tab1",
-        R"(road march: war room: warnings empty)",
+        "road march: war room: warnings empty",
         "road march: press UISlgWar/btnClose",
         "road march: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
         "road march: open UISLGBattleLog",
-        R"(road march: report: 2 listed; id 302: Title Rewards PlunderRes Overview Unit Buff Kill)"};
+        "road march: report: 2 listed; id 302: Title Rewards PlunderRes Overview Unit Buff Kill"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "march", "--seconds", kLoginRunSeconds}), transcript, run);
     }

@@ -18,8 +18,10 @@
 #include "support/EventTap.h"
 #include "support/UiDriver.h"
 #include "ui/framework/DialogRegistry.h"
+#include "worldmap/queues/MarchQueueMgr.h"
 #include "worldmap/ui/hud/HudFixture.h"
 #include "worldmap/ui/hud/UISlgMainCom.h"
+#include "worldmap/ui/warroom/UISlgQueue.h"
 
 namespace wendle::test {
 namespace {
@@ -39,6 +41,17 @@ TEST_F(UISlgMainTest, EnteringTheMapMakesTheHudTheHallsMainFace) {
     EXPECT_EQ(HallState::Instance()->CurState, EMainState::SlgMap);
     EXPECT_NE(hud->_txtPos, nullptr);
     EXPECT_NE(hud->_goTarget, nullptr);
+}
+
+// The march queue is a part of the HUD's own layout: the HUD's first showing creates it and opens it with its count
+// line and a cell per slot.
+TEST_F(UISlgMainTest, TheMarchQueueIsTheHudsOwnAndOpensWithIt) {
+    auto* queue = dynamic_cast<UISlgQueue*>(hud->_marQueue);
+    ASSERT_NE(queue, nullptr);
+    ASSERT_NE(queue->CountText(), nullptr);
+    EXPECT_TRUE(queue->IsShow());
+    EXPECT_EQ(queue->CountText()->text().rfind("ui_slg_queue_9", 0), 0u) << queue->CountText()->text();
+    EXPECT_EQ(queue->Items().size(), MarchQueueMgr::Instance()->GetActiveMarchQueue(false).size());
 }
 
 TEST_F(UISlgMainTest, TheMapShowsItsOwnButtonsAndTheHomeAndAchievementOnlyOnTheMap) {
@@ -187,8 +200,15 @@ protected:
     ProbeHud* hud = nullptr;
 };
 
+// The HUD's first showing comes before the engine wakes its children: each widget is created once, before it is shown.
+TEST_F(UISlgMainComTest, AtTheFirstShowingEachWidgetIsCreatedOnceBeforeItIsShown) {
+    h.Frame();
+    EXPECT_EQ(HudProbeCom::Log(), (std::vector<std::string>{"goProbeA awake", "goProbeA register", "goProbeA show",
+                                                            "goProbeB awake", "goProbeB register", "goProbeB show"}));
+}
+
 TEST_F(UISlgMainComTest, TheHudPassesItsHidingAndShowingToTheWidgetsActiveAtCreationInOrder) {
-    EXPECT_EQ(Names(), (std::vector<std::string>{"btnPos", "goPosArrow", "goProbeA", "goProbeB"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"goQueue", "btnPos", "goPosArrow", "goProbeA", "goProbeB"}));
     EXPECT_EQ(UISlgMain::Instance(), hud);
     HudProbeCom::Log().clear();
     hud->Close();
@@ -214,7 +234,7 @@ TEST_F(UISlgMainComTest, AWidgetDestroyedBeforeTheHudIsPassedOver) {
     hud->Close();
     h.Frame();
     EXPECT_EQ(HudProbeCom::Log(), (std::vector<std::string>{"goProbeA unregister", "goProbeA hide"}));
-    EXPECT_EQ(Names(), (std::vector<std::string>{"btnPos", "goPosArrow", "goProbeA"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"goQueue", "btnPos", "goPosArrow", "goProbeA"}));
 }
 
 TEST_F(UISlgMainComTest, AfterTheHudIsDestroyedBothInstancesReadAbsent) {

@@ -1,0 +1,2 @@
+// The shop's steps the road takes.
+int OpenShop(RoadSteps& s);
