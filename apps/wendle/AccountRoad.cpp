@@ -9,7 +9,6 @@
 #include "base/dialogs/account/UISettingDialog.h"
 #include "base/dialogs/vip/UIVIPNewDialog.h"
 #include "engine/app/LocalSettings.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiPresser.h"
@@ -79,7 +78,7 @@ int AccountRoad::Run(eng::Engine& engine) {
         Type(" New Name "),
         Press("UIAccountDialog/btnMoney"),
         Answer(engine, kRename, "the rename"),
-        Line([] { return "name " + eng::PeerText(SelfPlayerInfo::Instance()->GetPlayerInfo().UserName()); }),
+        Line([] { return "name " + SelfPlayerInfo::Instance()->GetPlayerInfo().UserName(); }),
         Press("UIAccountDialog/btnClose"),
         Closed<UIAccountDialog>("the account dialog"),
         // The music: off, whatever the last run left.
@@ -106,7 +105,7 @@ int AccountRoad::Run(eng::Engine& engine) {
         Answer(engine, kClaim, "the claim"),
         [](RoadSteps& s) {
             const std::optional<std::string> claimed = ClaimMessage();
-            s.Say(claimed ? "message \"" + eng::PeerText(*claimed) + "\"" : std::string("no message of the claim"));
+            s.Say(claimed ? "message \"" + *claimed + "\"" : std::string("no message of the claim"));
             return claimed.has_value();
         },
         Press("UIVIPNewDialog/btnClose"),

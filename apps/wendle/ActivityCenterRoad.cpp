@@ -21,7 +21,6 @@
 #include "activities/ui/quests/UIPayEventItem2.h"
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -390,7 +389,7 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
         // The page's claim shows the rewards as a message line.
         Line([&] {
             return std::string(kQuestClaim) + " -> code " + frames.LastCode(kQuestClaim) + ": " +
-                   eng::PeerText(RoadSteps::Messages().back().first);
+                   RoadSteps::Messages().back().first;
         }),
         Wait(
             [&] {
@@ -419,8 +418,7 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
         Wait([&] { return frames.Answered(kExchange) && UIPopupTips::tips() != tipBefore; },
              kExchange + std::string(" reply")),
         Line([&] {
-            return std::string(kExchange) + " -> code " + frames.LastCode(kExchange) + ": " +
-                   eng::PeerText(UIPopupTips::tips());
+            return std::string(kExchange) + " -> code " + frames.LastCode(kExchange) + ": " + UIPopupTips::tips();
         }),
 
         // Back: the center goes with its pages.

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "alliance/AllianceMgr.h"
-#include "engine/core/PeerText.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -37,11 +36,11 @@ public:
     void PrintNew(const RoadSteps& steps) {
         if (const std::string& tip = UIPopupTips::tips(); tip != lastTip_) {
             lastTip_ = tip;
-            steps.Say("tip \"" + eng::PeerText(tip) + "\"");
+            steps.Say("tip \"" + tip + "\"");
         }
         for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
             if (item && messages_.insert(item).second) {
-                steps.Say("message \"" + eng::PeerText(item->Msg) + "\"");
+                steps.Say("message \"" + item->Msg + "\"");
             }
         }
     }

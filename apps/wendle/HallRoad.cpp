@@ -13,7 +13,6 @@
 #include "alliance/MailMgr.h"
 #include "app/HallState.h"
 #include "app/ports/DialogsPort.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -56,7 +55,7 @@ public:
     std::vector<std::string> messages;  ///< "(style S) TEXT" of the messages
 
     void ShowMessage(const std::string& text, int32_t style) override {
-        messages.push_back("(style " + std::to_string(style) + ") " + eng::PeerText(text));
+        messages.push_back("(style " + std::to_string(style) + ") " + text);
         ForwardingDialogs::ShowMessage(text, style);
     }
     void Open2(const std::string& title, const std::string& content, const std::string& btnTxt1,
@@ -198,7 +197,7 @@ std::string HallRoad::EntriesLine() {
         return {};
     }
     auto shown = [](const auto* w) { return Shown(w) ? "shown" : "hidden"; };
-    auto text = [](const eng::Text* t) { return Shown(t) ? "\"" + eng::PeerText(t->text()) + "\"" : std::string("-"); };
+    auto text = [](const eng::Text* t) { return Shown(t) ? "\"" + t->text() + "\"" : std::string("-"); };
     return std::string("entries: gift ") + shown(s->BtnBomb()) + " timer " + text(s->TxtBombTimer()) +
            (s->BombTween() ? " shaking" : "") + ", dig " + shown(s->BtnShovel()) + ", bandit " + shown(s->BtnBandit()) +
            " tokens " + text(s->TxtTokenDropCount()) + ", seven " + shown(s->BtnSeven()) + ", limited hero " +
@@ -319,7 +318,7 @@ std::string HallRoad::WarBoxLine() {
     if (!war) {
         return "war box none";
     }
-    auto text = [](const eng::Text* t) { return t ? "\"" + eng::PeerText(t->text()) + "\"" : std::string("-"); };
+    auto text = [](const eng::Text* t) { return t ? "\"" + t->text() + "\"" : std::string("-"); };
     return std::string("war box ") + (Shown(war) ? "shown " + text(war->NameText()) : std::string("hidden"));
 }
 
@@ -433,7 +432,7 @@ int HallRoad::Run(eng::Engine& engine) {
         pressAtOnce("btnExitUnion"),
         [&](RoadSteps& s) {
             for (const std::string& content : noting.asked) {
-                s.Say("confirm \"" + eng::PeerText(content) + "\"");
+                s.Say("confirm \"" + content + "\"");
             }
             return true;
         },
@@ -442,7 +441,7 @@ int HallRoad::Run(eng::Engine& engine) {
         pressAtOnce("UIPopupDialog/btn1"),
         sentNow("union.Leave"),
         Wait([&] { return UIPopupTips::tips() != tipBefore; }, "leave reply"),
-        road::Line([] { return "tip \"" + eng::PeerText(UIPopupTips::tips()) + "\""; }),
+        road::Line([] { return "tip \"" + UIPopupTips::tips() + "\""; }),
 
         // The server's reward notice comes while the screen is shown, and is shown at once.
         Wait([&] { return !noting.messages.empty(); }, "reward notice"),

@@ -31,6 +31,7 @@
 #include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogHoldBack.h"
 #include "engine/core/PeerText.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
@@ -184,19 +185,25 @@ std::string BeforeLoginAddressOf(const std::string& server) {
     return std::string(ws->secure ? "https://" : "http://") + ws->HostHeader() + devserver::kBeforeLoginPath;
 }
 
-LoginTranscript::LoginTranscript(eng::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {
+LoginTranscript::LoginTranscript(eng::Engine& engine, Options options)
+    : engine_(engine), options_(std::move(options)), droppedLines_(std::make_unique<eng::LogHoldBack>()) {
     if (options_.verbose) {
         MapSceneUI::SetReporter([this](const std::string& line) { Print(line); });
     }
 }
 
 LoginTranscript::~LoginTranscript() {
+    FlushDroppedLines();
     MapSceneUI::SetReporter(nullptr);
     stateHandler_.Reset();
     logoutWatch_.Reset();
     sessionHandler_.Reset();
     http_.reset();
     server_.reset();
+}
+
+void LoginTranscript::FlushDroppedLines() {
+    droppedLines_->Flush([this](eng::LogType, std::string_view line) { Print(std::string(line)); });
 }
 
 void LoginTranscript::Print(const std::string& line) const {
@@ -395,8 +402,12 @@ bool LoginTranscript::Prepare() {
         } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received) {
             ++received_;
         }
-        if (t.kind != TcpNetwork::FrameTrace::Kind::Dropped || options_.verbose) {
+        if (t.kind != TcpNetwork::FrameTrace::Kind::Dropped) {
             Print(Describe(t, options_.verbose));
+        } else if (options_.verbose) {
+            // Every dropped frame counts as one kind, whatever command and sequence number the peer wrote.
+            droppedLines_->Write(eng::LogType::Log, Describe(t, true), "dropped frame",
+                                 [this](eng::LogType, std::string_view line) { Print(std::string(line)); });
         }
     };
 
@@ -666,6 +677,7 @@ int LoginTranscript::Finish() {
     } else {
         RunRealTimeFrames(engine_, 0.2, [] { return false; });
     }
+    FlushDroppedLines();
     char summary[160];
     std::snprintf(summary, sizeof summary, "%" PRIu64 " frames sent, %" PRIu64 " received; average delay %.0f ms",
                   sent_, received_, static_cast<double>(connector.Network().AverageDelayMs()));

@@ -30,6 +30,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiPresser.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIMainFunButtonInfo.h"
@@ -88,12 +89,18 @@ bool RoadSteps::Opened(std::string_view name) {
 }
 
 void RoadSteps::PrintLine(const std::string& road, const std::string& line) {
-    std::printf("road %s: %s\n", road.c_str(), line.c_str());
+    // Every road line is escaped here, once: its texts (names, reports, messages) may come from the server, and a line
+    // made of them cannot move the cursor, forge a line or reorder what the terminal shows.
+    std::printf("road %s: %s\n", road.c_str(), eng::PeerText(line, kLineMaxBytes).c_str());
     std::fflush(stdout);
 }
 
 std::string RoadSteps::TextOf(const eng::Text* text, const std::string& none) {
-    return text ? eng::PeerText(text->text()) : none;
+    if (!text) {
+        return none;
+    }
+    // What the player reads: a label's rich-text tags colour it and are not shown.
+    return text->SupportRichText() ? eng::StripRichText(text->text()) : text->text();
 }
 
 namespace {

@@ -66,9 +66,12 @@ public:
     }
     /// The open dialog registered for `type` while it is shown, else null.
     [[nodiscard]] static CGameUI* ShownDialog(std::type_index type);
-    /// Prints `line` as road `road`'s ("road NAME: line") at once.
+    /// The most of a road line printed; a longer one is cut and says its length.
+    static constexpr size_t kLineMaxBytes = 2000;
+    /// Prints `line` as road `road`'s ("road NAME: line") at once, escaped as a peer's text (control bytes, bidi
+    /// controls and broken UTF-8 written out) and cut at `kLineMaxBytes`: a road's lines are escaped here alone.
     static void PrintLine(const std::string& road, const std::string& line);
-    /// What `text` shows, made fit for a line (its texts may come from the server); `none` without a label.
+    /// What `text` shows, without its rich-text tags; `none` without a label.
     [[nodiscard]] static std::string TextOf(const eng::Text* text, const std::string& none = "<none>");
     /// The path of `o` below `above` ("goRoot/goTopLeft"), as the presser finds it; below the scene's root object when
     /// `above` is null. A row among same-named copies is named by its place ("goList/Content/#2/btnBuy"). Empty when

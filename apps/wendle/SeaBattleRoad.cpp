@@ -27,7 +27,6 @@
 #include "battle/world/BattleWorld.h"
 #include "BattleLogReplay.h"
 #include "engine/app/Files.h"
-#include "engine/core/PeerText.h"
 #include "engine/net/Url.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -84,7 +83,7 @@ std::string DropsPath() {
 std::string TextAt(const std::string& path) {
     const eng::SceneObject* o = eng::SceneObject::Find(path);
     const eng::Text* text = o ? o->GetComponent<eng::Text>() : nullptr;
-    return text ? eng::PeerText(text->text()) : std::string("-");  // a player's name is the server's text
+    return text ? text->text() : std::string("-");  // a player's name is the server's text
 }
 
 /// "name on" when the HUD's group is shown, "name off" when it is hidden or missing.

@@ -276,32 +276,63 @@ TEST(WendleProgramTest, TheServersTextsArePrintedEscaped) {
     }
 }
 
-// Escape, carriage return and bell at the start of every name and text the scenarios of the roads that print a
-// player's, an alliance's or a server's name send (and in the alliances' flags): each road still runs to its end,
-// and no such byte reaches the console.
+// A flood of frames the client cannot read (a command without a record class), under --verbose: the first few lines
+// of the dropped frames are printed and the rest, whatever sequence number they carry, counted in one line at the
+// end, not one line each.
+TEST(WendleProgramTest, AFloodOfDroppedFramesIsCountedNotListed) {
+    const std::string scenario = WriteFile("dropped-flood.json", R"({"timeline": [
+        {"afterMs": 300, "action": "burst", "command": "ntf.noSuchThing", "count": 3000, "data": {}},
+        {"afterMs": 400, "action": "burst", "command": "ntf.noSuchThing", "seq": 7, "count": 50, "data": {}}]})");
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", kLoginRunSeconds, "--verbose"});
+    ASSERT_EQ(run.status, 0) << run.output.substr(0, 4000);
+    size_t listed = 0;
+    for (size_t at = Find(run.output, "s <- dropped frame "); at != std::string::npos;
+         at = Find(run.output, "s <- dropped frame ", at + 1)) {
+        ++listed;
+    }
+    EXPECT_EQ(listed, 3u) << "three of one text; the other text's come once the kind has had its lines"
+                          << run.output.substr(0, 4000);
+    EXPECT_NE(Find(run.output, "s held back 3047 more lines like: <- dropped frame ntf.noSuchThing seq=0 ("),
+              std::string::npos)
+        << run.output.substr(run.output.size() - std::min<size_t>(run.output.size(), 3000));
+    EXPECT_LT(run.output.size(), 64u * 1024) << "a few lines, not one per frame";
+}
+
+// Escape, carriage return, bell and a right-to-left override at the start of every name, text and text id the scenario
+// of each road sends (the alliances' flags and the mail's battle-report ids among them): each road still runs to its
+// end, and no such byte reaches the console; the road lines show them escaped.
 TEST(WendleProgramTest, TheRoadsPrintNoControlByteOfTheServersTexts) {
-    const std::regex text(R"re(("(?:name|union_name|unionName|content|description|title|unionIcon)"\s*:\s*"))re");
-    const std::pair<const char*, const char*> roads[] = {{"alliance", "alliance.json"},
-                                                         {"alliance-war", "road-alliance-war.json"},
-                                                         {"arena", "road-arena.json"},
-                                                         {"ore-war", "ore-war.json"},
-                                                         {"sea-map", "sea-map.json"},
-                                                         {"sea-battle", "sea-battle.json"},
-                                                         {"worldmap-syscity", "road-worldmap-syscity.json"}};
-    const auto runRoad = [&](const std::pair<const char*, const char*>& road) {
-        std::ifstream in(eng::test::SourceDir() + "/testdata/server/" + road.second, std::ios::binary);
+    // Texts that are whole numbers stay: the account's default name is the user id.
+    const std::regex text(
+        R"re(("(?:name|union_name|unionName|content|description|title|unionIcon|id|desc|serverInfo|userName|builderName|msg)"\s*:\s*")(?![0-9]*"))re");
+    const auto runRoad = [&](const wendle::app::Roads::Road& road) {
+        std::ifstream in(eng::test::SourceDir() + "/testdata/" + std::string(road.scenario), std::ios::binary);
         const std::string plain{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::string hostile = std::regex_replace(plain, text, "$1\\u001b[2J\\r\\u0007");
-        EXPECT_NE(hostile, plain) << road.second;
-        const std::string scenario = WriteFile(std::string("control-bytes-") + road.second, hostile);
-        return RunWendle({"--scenario", scenario, "--road", road.first, "--seconds", kLoginRunSeconds}, 120);
+        const std::string hostile = std::regex_replace(plain, text, "$1\\u001b[2J\\r\\u0007\\u202e");
+        const std::string scenario = WriteFile("control-bytes-" + std::string(road.name) + ".json", hostile);
+        return RunWendle({"--scenario", scenario, "--road", std::string(road.name), "--seconds", kLoginRunSeconds},
+                         120);
     };
     std::vector<std::future<ProgramRun>> runs;
-    for (const auto& road : roads) {
+    for (const wendle::app::Roads::Road& road : wendle::app::Roads::Table()) {
         runs.push_back(std::async(std::launch::async, runRoad, road));
     }
-    for (size_t i = 0; i < std::size(roads); ++i) {
-        SCOPED_TRACE(roads[i].first);
+    // Where a raw escape, carriage return or bell is, or a bidi control (U+202A to U+202E, U+2066 to U+2069) or a line
+    // or paragraph separator in UTF-8; npos when there is none.
+    const auto rawControl = [](const std::string& out) {
+        for (size_t i = 0; i < out.size(); ++i) {
+            const auto c = [&](size_t k) { return k < out.size() ? static_cast<uint8_t>(out[k]) : uint8_t{0}; };
+            if (c(i) == 0x1b || c(i) == '\r' || c(i) == '\a' ||
+                (c(i) == 0xE2 && ((c(i + 1) == 0x80 && c(i + 2) >= 0xA8 && c(i + 2) <= 0xAE) ||
+                                  (c(i + 1) == 0x81 && c(i + 2) >= 0xA6 && c(i + 2) <= 0xA9)))) {
+                return i;
+            }
+        }
+        return std::string::npos;
+    };
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const std::string road(wendle::app::Roads::Table()[i].name);
+        SCOPED_TRACE(road);
         const ProgramRun run = runs[i].get();
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
