@@ -5,6 +5,9 @@
 #include <system_error>
 
 #include "BaseEditRoad.h"
+#include "engine/app/Application.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/Result.h"
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
 #include "RealTimeFrames.h"
@@ -188,6 +191,35 @@ bool Roads::Has(const std::string& name) { return Find(name) != nullptr; }
 std::string Roads::ScenarioOf(const std::string& name) {
     const Road* road = Find(name);
     return road && !road->scenario.empty() ? BesideTheProgram(road->scenario) : std::string();
+}
+
+std::string Roads::HostScriptOf(const std::string& name) {
+    const Road* road = Find(name);
+    return road && !road->hostScript.empty() ? BesideTheProgram(road->hostScript) : std::string();
+}
+
+eng::Result<std::string> Roads::FreshSandbox(const std::string& name) {
+    const Road* road = Find(name);
+    if (!road) {
+        return eng::Fail("no road named " + name);
+    }
+    // Below the default sandbox, which nobody else may enter: no one can put a link where the road's folder is
+    // emptied. A default that could not be made private is no folder at all.
+    const std::filesystem::path base = eng::Application::DefaultSandbox(eng::EngineConfig{}.productName);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(base, ec))) {
+        return eng::Fail("no private sandbox folder at " + base.string());
+    }
+    const std::filesystem::path dir = base / "roads" / std::string(road->name);
+    std::filesystem::remove_all(dir, ec);
+    if (ec) {
+        return eng::Fail("cannot empty " + dir.string() + ": " + ec.message());
+    }
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        return eng::Fail("cannot make " + dir.string() + ": " + ec.message());
+    }
+    return dir.string();
 }
 
 int Roads::Run(const std::string& name, eng::Engine& engine) {
