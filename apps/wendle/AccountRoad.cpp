@@ -91,8 +91,18 @@ int AccountRoad::Run(eng::Engine& engine) {
             return !toggle || !toggle->isOn() || s.Press(*music);
         },
         Line([] {
-            return std::string(GameSettings::BgmOnKey) + " " +
-                   std::to_string(eng::LocalSettings::Get().GetInt(GameSettings::BgmOnKey, -1));
+            // What the dialog shows, and what the device keeps of it.
+            const eng::SceneObject* music = eng::UiPresser::Find("UISettingDialog/toggleMusic");
+            const eng::Toggle* toggle = music ? music->GetComponent<eng::Toggle>() : nullptr;
+            const int saved = eng::LocalSettings::Get().GetInt(GameSettings::BgmOnKey, -1);
+            return std::string("music toggle ") +
+                   (!toggle          ? "missing"
+                    : toggle->isOn() ? "on"
+                                     : "off") +
+                   ", saved " +
+                   (saved == 1   ? "on"
+                    : saved == 0 ? "off"
+                                 : "nothing");
         }),
         Press("UISettingDialog/btnClose"),
         Closed<UISettingDialog>("the settings dialog"),

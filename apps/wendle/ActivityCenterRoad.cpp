@@ -49,12 +49,12 @@ constexpr int32_t kActivityCenterFunc = 10024;  ///< the hall function that open
 
 UIActNewCenter* Center() { return RoadSteps::Dialog<UIActNewCenter>(); }
 
-/// "configs: 1011 #1, 1006 #2": each stored config's activity type and id, in the manager's order.
+/// "configs: 1011 id 1, 1006 id 2": each stored config's activity type and id, in the manager's order.
 std::string ConfigsLine() {
     std::string out;
     for (const auto& [id, config] : ActivityMgr::Instance()->ServerActivity()) {
         JCActivityData copy = config;
-        out += (out.empty() ? "" : ", ") + std::to_string(copy.ActivityID()) + " #" + std::to_string(id);
+        out += (out.empty() ? "" : ", ") + std::to_string(copy.ActivityID()) + " id " + std::to_string(id);
     }
     return "configs: " + out;
 }

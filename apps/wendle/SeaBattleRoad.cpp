@@ -109,8 +109,8 @@ public:
     Placements() {
         CEventManager::RegEventHandler<CEvent::BattleInputCmdEvt::OnPlaceUnitEvent>(
             this, [this](const EventSender&, const CEvent::BattleInputCmdEvt::OnPlaceUnitEvent& e) {
-                lines.push_back("placement: unit " + std::to_string(e.unitType) + " #" + std::to_string(e.instanceId) +
-                                " at " + VectorText(e.to));
+                lines.push_back("placement: unit " + std::to_string(e.unitType) + " instance " +
+                                std::to_string(e.instanceId) + " at " + VectorText(e.to));
             });
     }
     ~Placements() { CEventManager::UnregEventHandler(this); }

@@ -75,8 +75,8 @@ void PrintHelp() {
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
-        "and every command sent and received with its sequence number, plus one line per second:\n"
-        "seconds since the start, frames so far, game time and the server time.\n"
+        "and every command sent and received with its sequence number, plus one line every five seconds\n"
+        "(every second with --verbose): seconds since the start, frames so far, game time and the server time.\n"
         "\n"
         "  --server URL  the game server (default: the local game server, started on a free loopback port)\n"
         "  --before-login URL  the before-login data address (default: the local server's HTTP side, or with\n"
@@ -320,8 +320,10 @@ int Run(eng::Engine& engine, const Options& opt) {
                     wendle::Utility::UtcToAllDay(wendle::Utility::GetServerTime(), false).c_str());
         std::fflush(stdout);
     };
-    // One line as each whole second since the start passes, and one at the end.
-    double nextLine = std::floor(clock.RealtimeSinceStartup()) + 1;
+    // One line as each whole period since the start passes (a second with --verbose, else five), and one at the end.
+    const double period = opt.verbose ? 1 : 5;
+    const auto nextAfter = [&] { return (std::floor(clock.RealtimeSinceStartup() / period) + 1) * period; };
+    double nextLine = nextAfter();
     int printedAfter = -1;  // the frame after which the last line was printed
     const int frames = wendle::app::RunRealTimeFrames(
         engine, left, [&] { return engine.QuitRequested() || !connection.Connected(); },
@@ -329,7 +331,7 @@ int Run(eng::Engine& engine, const Options& opt) {
             if (clock.RealtimeSinceStartup() >= nextLine) {
                 printLine();
                 printedAfter = frame;
-                nextLine = std::floor(clock.RealtimeSinceStartup()) + 1;
+                nextLine = nextAfter();
             }
         });
     if (printedAfter != frames) {

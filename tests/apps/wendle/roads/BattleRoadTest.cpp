@@ -20,7 +20,7 @@ namespace {
 // off the cool-down before the battle, which is left from its screen for the hall; the same twice.
 TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackToTheHall) {
     const std::vector<std::string> transcript = {
-        "road arena: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road arena: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle Center\"",
         "road arena: open UIBattleCenter",
         "road arena: tap card 10012: Arena",
         "road arena: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
@@ -51,7 +51,7 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
         "road arena: rank 6: 6, P6, 0 rewards",
         "road arena: press UIArenaRankDialog/btnClose",
         "road arena: attack 40001: Foe1",
-        "road arena: press UIArenaDialog/goSortRank/#0/_btnAttack",
+        "road arena: press UIArenaDialog/goSortRank/#0/_btnAttack \"Foe1\"",
         "road arena: offer 1: cost 15",
         "road arena: press UIBuySomething/btnBuy",
         R"(road arena: -> game.buyArenaTime {"battleType":20002})",
@@ -111,7 +111,7 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
         R"({"code":0,"expire_time":0,"data":{"score":168,"stage":2,"gatheringUnitNum":0,"gatheringScore":0,)"
         R"("gatheringPersonalScore":0,"gatheringUnitsSettlementTime":1767603600}})";
     const std::vector<std::string> transcript = {
-        "road campaign: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road campaign: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Campaign\"",
         "road campaign: shown UICampaign, campaign 7",
         "road campaign: map item Maps/7/items/Gather.layout made",
         "road campaign: map item Maps/7/items/Multi.layout made",
@@ -190,7 +190,7 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
 // chapter, whose battle button opens its levels again, and the level's battle asks for its stage group; the same twice.
 TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
     const std::vector<std::string> transcript = {
-        "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle Center\"",
         "road battle-center: open UIBattleCenter",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
@@ -201,8 +201,8 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
         "road battle-center: tab 10103: 4 cards",
-        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
-        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:0 | countdown",
+        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:20",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
         "road battle-center: card 10016: Cross-server Ore War | - | - | Results are being settled",
         "road battle-center: press UIBattleCenter/goTab/btnTab1",
@@ -222,8 +222,8 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
         "road battle-center: tab 10103: 4 cards",
-        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
-        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:0 | countdown",
+        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:20",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
         "road battle-center: card 10016: Cross-server Ore War | - | - | Results are being settled",
         "road battle-center: tap card 10012",
@@ -310,7 +310,7 @@ TEST(WendleProgramTest, TheMiniGameRoadPlaysTheChooseMapToTheBossAndLeaves) {
 // run.
 TEST(WendleProgramTest, TheOreWarRoadCapturesAStrongholdPagesOnAndShowsTheLogAndTheRanking) {
     const std::vector<std::string> transcript = {
-        "road ore-war: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road ore-war: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle Center\"",
         "road ore-war: open UIBattleCenter",
         R"(road ore-war: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20010})",
         "road ore-war: card 10016: Cross-server Ore War | No mine held",
@@ -482,13 +482,13 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHom
         R"(road sea-battle: press first cell: unit 301, 0/3)",
         R"(road sea-battle: tap (4, 2.5))",
         R"(road sea-battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":400})",
-        R"(road sea-battle: placement: unit 301 #11 at (4, 2.5))",
+        R"(road sea-battle: placement: unit 301 instance 11 at (4, 2.5))",
         R"(road sea-battle: tap (4, 1.5))",
         R"(road sea-battle: -> game.battleInput {"Y":-150,"unitType":301,"heroId":0,"X":400})",
-        R"(road sea-battle: placement: unit 301 #12 at (4, 1.5))",
+        R"(road sea-battle: placement: unit 301 instance 12 at (4, 1.5))",
         R"(road sea-battle: tap (4.5, 2))",
         R"(road sea-battle: -> game.battleInput {"Y":-200,"unitType":301,"heroId":0,"X":450})",
-        R"(road sea-battle: placement: unit 301 #13 at (4.5, 2))",
+        R"(road sea-battle: placement: unit 301 instance 13 at (4.5, 2))",
         "road sea-battle: press UIBattleControl/btnkBtn",
         R"(road sea-battle: press UIBattleControl/btnkBtn: leave sent)",
         R"(road sea-battle: phase Over)",
