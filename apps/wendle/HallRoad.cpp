@@ -95,9 +95,18 @@ std::string SevenLine() {
     }
     const UISevenSignDialog* dialog = dialogs.front();
     const eng::Text* points = dialog->Points();
-    return "seven-day: " + std::to_string(dialog->DayTabs().size()) + " day tabs, day " +
-           std::to_string(dialog->DayClicking() + 1) + " selected, " + std::to_string(dialog->TaskTabs().size()) +
-           " task tabs, points \"" + (points ? points->text() : std::string()) + "\"";
+    // The selected day as the tabs show it: the unlocked tab that takes no press.
+    std::string selected = "no day";
+    for (const eng::Ref<eng::Button>& tab : dialog->DayTabs()) {
+        const eng::SceneObject* lock = tab ? tab->GameObject().FindChild(UISevenSignDialog::kDayLock) : nullptr;
+        if (tab && Shown(tab.get()) && !tab->interactable() && !Shown(lock)) {
+            selected = "day \"" + FirstShownText(tab->GameObject()) + "\"";
+            break;
+        }
+    }
+    return "seven-day: " + std::to_string(dialog->DayTabs().size()) + " day tabs, " + selected + " selected, " +
+           std::to_string(dialog->TaskTabs().size()) + " task tabs, points \"" +
+           (points ? points->text() : std::string()) + "\"";
 }
 
 /// The shown ranking dialog, or null.

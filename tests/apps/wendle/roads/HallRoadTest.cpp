@@ -160,7 +160,7 @@ TEST(WendleProgramTest, TheHallRoadShowsTheEntriesAndPressesTheHallScreenAsAPlay
         "road hall: corner 3: 10024, toggle hidden, collapsed",
         "road hall: press btnSeven",
         "road hall: open UISevenSignDialog",
-        "road hall: seven-day: 5 day tabs, day 2 selected, 4 task tabs, points \"15\"",
+        "road hall: seven-day: 5 day tabs, day \"Day 1\" selected, 4 task tabs, points \"15\"",
         "road hall: press UISevenSignDialog/btnClose",
         "road hall: press btnRank",
         "road hall: open UIRank",
