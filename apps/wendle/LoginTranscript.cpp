@@ -198,6 +198,9 @@ LoginTranscript::~LoginTranscript() {
     stateHandler_.Reset();
     logoutWatch_.Reset();
     sessionHandler_.Reset();
+    if (host_) {
+        host_->OnStorePaid(nullptr);  // the host may outlive the server it tells of payments
+    }
     http_.reset();
     server_.reset();
 }
@@ -326,6 +329,11 @@ void LoginTranscript::InstallHost() {
                                                  R"("wendle","manufacturer":"wendle","device_brand":"wendle",)"
                                                  R"("resolution":"1280x720","isEmulator":"0"})")));
     eng::Host::Install(engine_, host_);
+    if (server_) {
+        // The stand-in store tells the local server of the orders it lets through, as a payment service tells a
+        // game server: the credit its scenario pushes follows only a purchase that went through.
+        host_->OnStorePaid([server = server_.get()](const std::string& order) { (void)server->StorePaid(order); });
+    }
     host_->Apply(HostScript::Defaults(options_.channel));
     host_->Apply(options_.hostScript);
 }

@@ -73,7 +73,8 @@ constexpr Roads::Road kRoads[] = {
      "rewards' dialog"},
     {"first-purchase", "server/first-purchase.json", &FirstPurchaseRoad::Run,
      "buy the first-purchase offer from the hall's face: the order, the host's store, the charge and quest pushes, "
-     "the claim and the offer closing"},
+     "the claim and the offer closing",
+     "host/pay-success.json"},
     {"hall", "server/hall.json", &HallRoad::Run,
      "show the hall's activity entries and the alliance war box with its pop-up, expand a corner's function group, "
      "then press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
@@ -117,7 +118,9 @@ constexpr Roads::Road kRoads[] = {
      "open the ore war from the battle center's ore-war card, capture a free stronghold on its panel, page right, "
      "open the battle log, then the cross-server ore war from its card and its ranking by the page's ranking button"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
-     "buy a pack: the order, the host's store, the credit notice and the payment report"},
+     "buy a pack: the order, the host's store, the credit notice and the payment report (a store that cancels: its "
+     "tip and no credit)",
+     "host/pay-success.json"},
     {"quests", "server/road-quests.json", &QuestsRoad::Run,
      "open the quest dialog from the hall's quest icon, print its chapter page, claim the claimable chapter quest "
      "and then the chapter reward, and print the next chapter's page and its refused claim"},
