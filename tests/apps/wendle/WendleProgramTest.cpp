@@ -770,21 +770,12 @@ TEST(WendleProgramTest, TheHallLineFollowsHallReached) {
 }
 
 TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTreeOnce) {
-    // The program's sandbox lies in the temporary folder: a folder of this test's own.
-    std::string tmp = (std::filesystem::temp_directory_path() / "wendle-cdn-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmp.data()), nullptr);
-    const char* before = std::getenv("TMPDIR");
-    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
-    ::setenv("TMPDIR", tmp.c_str(), 1);
+    // The program's sandbox lies in the temporary folder: a folder of this test's own, which both runs share.
+    std::optional<SharedTmpDir> tmp(std::in_place);
+    ASSERT_FALSE(tmp->Path().empty());
     const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
     const ProgramRun again = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
-    if (saved) {
-        ::setenv("TMPDIR", saved->c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(tmp, ec);
+    tmp.reset();
 
     ASSERT_EQ(run.status, 0) << run.output;
     const size_t init = Find(run.output, "\nlauncher: package LauncherPackage initialised, version ");

@@ -2,12 +2,10 @@
 // device is given; the player's own device is left as it was.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,42 +17,10 @@
 namespace wendle::test {
 namespace {
 
-/// A temporary folder of the test's own that every run of the program shares (the folder its default sandbox lies
-/// in) while it lives, as the runs a player makes on one phone share it; removed when it goes.
-class SharedTmpDir {
-public:
-    SharedTmpDir() {
-        std::string dir = (std::filesystem::temp_directory_path() / "wendle-device-XXXXXX").string();
-        if (::mkdtemp(dir.data()) != nullptr) {
-            dir_ = dir;
-        }
-        if (const char* now = std::getenv("TMPDIR")) {
-            saved_ = now;
-        }
-        ::setenv("TMPDIR", dir_.c_str(), 1);
-    }
-    ~SharedTmpDir() {
-        if (saved_) {
-            ::setenv("TMPDIR", saved_->c_str(), 1);
-        } else {
-            ::unsetenv("TMPDIR");
-        }
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    SharedTmpDir(const SharedTmpDir&) = delete;
-    SharedTmpDir& operator=(const SharedTmpDir&) = delete;
-
-    [[nodiscard]] const std::string& Path() const { return dir_; }
-    /// The player's device: the program's default sandbox in this folder.
-    [[nodiscard]] std::string Device() const {
-        return dir_ + "/wendle-sandbox-" + std::to_string(::getuid()) + "/persistent";
-    }
-
-private:
-    std::string dir_;
-    std::optional<std::string> saved_;
-};
+/// The player's device of the runs in `tmp`: the program's default sandbox there.
+std::string Device(const SharedTmpDir& tmp) {
+    return tmp.Path() + "/wendle-sandbox-" + std::to_string(::getuid()) + "/persistent";
+}
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -70,7 +36,7 @@ TEST(WendleProgramTest, EveryRoadRunTwiceOnOnePhonePrintsTheSameRoadLinesAndLeav
     ASSERT_FALSE(tmp.Path().empty());
     const ProgramRun player = RunWendle({"--seconds", kLoginRunSeconds});
     ASSERT_EQ(player.status, 0) << player.output;
-    const std::string settings = tmp.Device() + "/settings.json";
+    const std::string settings = Device(tmp) + "/settings.json";
     const std::string before = ReadAll(settings);
     ASSERT_FALSE(before.empty()) << "a run without a road keeps its settings on the player's device";
 
@@ -106,7 +72,7 @@ TEST(WendleProgramTest, ARoadOnAGivenSandboxFindsTheDeviceAsTheLastRunLeftIt) {
     EXPECT_TRUE(std::filesystem::exists(device + "/persistent/settings.json"));
     const ProgramRun second = RunWendle(args, 120);
     EXPECT_NE(RoadLines(second.output), RoadLines(first.output)) << second.output;
-    EXPECT_FALSE(std::filesystem::exists(tmp.Device())) << "no default sandbox was made";
+    EXPECT_FALSE(std::filesystem::exists(Device(tmp))) << "no default sandbox was made";
 
     // Without the option the road runs on its own fresh device again, as its first run did.
     const ProgramRun fresh = RunWendle({"--road", "daily-sign", "--seconds", kLoginRunSeconds}, 120);
