@@ -9,7 +9,6 @@
 #include "base/dialogs/account/UISettingDialog.h"
 #include "base/dialogs/vip/UIVIPNewDialog.h"
 #include "engine/app/LocalSettings.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiPresser.h"
@@ -79,7 +78,7 @@ int AccountRoad::Run(eng::Engine& engine) {
         Type(" New Name "),
         Press("UIAccountDialog/btnMoney"),
         Answer(engine, kRename, "the rename"),
-        Line([] { return "name " + eng::PeerText(SelfPlayerInfo::Instance()->GetPlayerInfo().UserName()); }),
+        Line([] { return "name " + SelfPlayerInfo::Instance()->GetPlayerInfo().UserName(); }),
         Press("UIAccountDialog/btnClose"),
         Closed<UIAccountDialog>("the account dialog"),
         // The music: off, whatever the last run left.
@@ -92,8 +91,18 @@ int AccountRoad::Run(eng::Engine& engine) {
             return !toggle || !toggle->isOn() || s.Press(*music);
         },
         Line([] {
-            return std::string(GameSettings::BgmOnKey) + " " +
-                   std::to_string(eng::LocalSettings::Get().GetInt(GameSettings::BgmOnKey, -1));
+            // What the dialog shows, and what the device keeps of it.
+            const eng::SceneObject* music = eng::UiPresser::Find("UISettingDialog/toggleMusic");
+            const eng::Toggle* toggle = music ? music->GetComponent<eng::Toggle>() : nullptr;
+            const int saved = eng::LocalSettings::Get().GetInt(GameSettings::BgmOnKey, -1);
+            return std::string("music toggle ") +
+                   (!toggle          ? "missing"
+                    : toggle->isOn() ? "on"
+                                     : "off") +
+                   ", saved " +
+                   (saved == 1   ? "on"
+                    : saved == 0 ? "off"
+                                 : "nothing");
         }),
         Press("UISettingDialog/btnClose"),
         Closed<UISettingDialog>("the settings dialog"),
@@ -106,7 +115,7 @@ int AccountRoad::Run(eng::Engine& engine) {
         Answer(engine, kClaim, "the claim"),
         [](RoadSteps& s) {
             const std::optional<std::string> claimed = ClaimMessage();
-            s.Say(claimed ? "message \"" + eng::PeerText(*claimed) + "\"" : std::string("no message of the claim"));
+            s.Say(claimed ? "message \"" + *claimed + "\"" : std::string("no message of the claim"));
             return claimed.has_value();
         },
         Press("UIVIPNewDialog/btnClose"),

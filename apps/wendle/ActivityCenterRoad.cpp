@@ -21,7 +21,6 @@
 #include "activities/ui/quests/UIPayEventItem2.h"
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -50,12 +49,12 @@ constexpr int32_t kActivityCenterFunc = 10024;  ///< the hall function that open
 
 UIActNewCenter* Center() { return RoadSteps::Dialog<UIActNewCenter>(); }
 
-/// "configs: 1011 #1, 1006 #2": each stored config's activity type and id, in the manager's order.
+/// "configs: 1011 id 1, 1006 id 2": each stored config's activity type and id, in the manager's order.
 std::string ConfigsLine() {
     std::string out;
     for (const auto& [id, config] : ActivityMgr::Instance()->ServerActivity()) {
         JCActivityData copy = config;
-        out += (out.empty() ? "" : ", ") + std::to_string(copy.ActivityID()) + " #" + std::to_string(id);
+        out += (out.empty() ? "" : ", ") + std::to_string(copy.ActivityID()) + " id " + std::to_string(id);
     }
     return "configs: " + out;
 }
@@ -390,7 +389,7 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
         // The page's claim shows the rewards as a message line.
         Line([&] {
             return std::string(kQuestClaim) + " -> code " + frames.LastCode(kQuestClaim) + ": " +
-                   eng::PeerText(RoadSteps::Messages().back().first);
+                   RoadSteps::Messages().back().first;
         }),
         Wait(
             [&] {
@@ -419,8 +418,7 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
         Wait([&] { return frames.Answered(kExchange) && UIPopupTips::tips() != tipBefore; },
              kExchange + std::string(" reply")),
         Line([&] {
-            return std::string(kExchange) + " -> code " + frames.LastCode(kExchange) + ": " +
-                   eng::PeerText(UIPopupTips::tips());
+            return std::string(kExchange) + " -> code " + frames.LastCode(kExchange) + ": " + UIPopupTips::tips();
         }),
 
         // Back: the center goes with its pages.

@@ -12,7 +12,6 @@
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/UIAllianceInfo.h"
 #include "AllianceEntry.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -49,11 +48,11 @@ public:
     void PrintNew(const RoadSteps& steps) {
         if (const std::string& tip = UIPopupTips::tips(); tip != lastTip_) {
             lastTip_ = tip;
-            steps.Say("tip \"" + eng::PeerText(tip) + "\"");
+            steps.Say("tip \"" + tip + "\"");
         }
         for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
             if (item && messages_.insert(item).second) {
-                steps.Say("message \"" + eng::PeerText(item->Msg) + "\"");
+                steps.Say("message \"" + item->Msg + "\"");
             }
         }
     }

@@ -32,7 +32,6 @@
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/UIBattleControl.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -62,8 +61,8 @@ std::string Listed(const std::shared_ptr<std::vector<std::shared_ptr<CJsonUnionB
         if (!u) {
             continue;
         }
-        out += (out.empty() ? "" : ", ") + std::to_string(u->id) + " " + eng::PeerText(u->name) + " Lv." +
-               std::to_string(u->lev) + " " + std::to_string(u->memNumber) + "/" + std::to_string(u->maxMemNumber);
+        out += (out.empty() ? "" : ", ") + std::to_string(u->id) + " " + u->name + " Lv." + std::to_string(u->lev) +
+               " " + std::to_string(u->memNumber) + "/" + std::to_string(u->maxMemNumber);
     }
     return out;
 }
@@ -119,8 +118,8 @@ std::string OwnRowLine(UIAllianceWarStagePrepareCom& panel) {
     const auto line = [&](const char* name) {
         return RoadSteps::TextOf(link ? link->Get<eng::Text>(name) : nullptr, "-");
     };
-    return "own row: " + eng::PeerText(self->Member()->Name()) + " Lv." + std::to_string(self->Member()->Lv()) + " " +
-           state + "; " + line("txtJoinTip") + "; " + line("txtLockTip");
+    return "own row: " + self->Member()->Name() + " Lv." + std::to_string(self->Member()->Lv()) + " " + state + "; " +
+           line("txtJoinTip") + "; " + line("txtLockTip");
 }
 
 /// The sign-up panel: the own row's None button applies, and the server's war record puts the row in Apply.
@@ -256,8 +255,7 @@ std::string OtherButtonText(const UIAllianceBaseInfo& panel) {
 
 /// "description \"...\"", as the description field shows it.
 std::string DescriptionLine(const UIAllianceBaseInfo& panel) {
-    return "description " +
-           (panel.DescInput() ? "\"" + eng::PeerText(panel.DescInput()->text()) + "\"" : std::string("-"));
+    return "description " + (panel.DescInput() ? "\"" + panel.DescInput()->text() + "\"" : std::string("-"));
 }
 
 /// The figures of the base information: "info: Ab Wolves Lv.6 13/30 honor 5200, stock 9999 10K 2.5M, button Help".
@@ -363,7 +361,7 @@ bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
         Line([&] { return "<- " + change + " code " + RoadFrames::CodeOf(frames.replies[change].front()); }),
         Do([&] { saved = Localization::GetText("union_modify_success"); }),
         Wait([&] { return UIPopupTips::tips() == saved; }, "saved tip"),
-        Line([] { return "tip: " + eng::PeerText(UIPopupTips::tips()); }),
+        Line([] { return "tip: " + UIPopupTips::tips(); }),
         Wait(
             [&] {
                 return frames.Sent(fetch) > fetched && frames.replies[fetch].size() > answered &&

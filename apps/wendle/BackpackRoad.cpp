@@ -11,7 +11,6 @@
 #include "base/dialogs/backpack/UIBackpackItemInfoCom.h"
 #include "base/dialogs/backpack/UIUseResCard.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPresser.h"
 #include "hall/UIHallMain.h"
@@ -41,7 +40,7 @@ void PrintMessages(RoadSteps& s) {
     std::set<UIPopupMessage::Item> seen;
     for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
         if (item && seen.insert(item).second) {
-            s.Say("message \"" + eng::PeerText(item->Msg) + "\"");
+            s.Say("message \"" + item->Msg + "\"");
         }
     }
 }

@@ -7,7 +7,6 @@
 #include "battle/ui/modes/UIBanditDialog.h"
 #include "battle/ui/modes/UIBanditItem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -33,7 +32,7 @@ UIBanditAttackOtherDialog* Join() { return CUIManager::Current()->Get<UIBanditAt
 void PrintList(RoadSteps& s) {
     for (const auto& b : List()->Shown()) {
         s.Say("bandit " + std::to_string(b->source) + " stage " + std::to_string(b->stage) + " by " +
-              (b->builder != 0 ? eng::PeerText(b->builderName) : std::string("the alliance")) + ", " +
+              (b->builder != 0 ? b->builderName : std::string("the alliance")) + ", " +
               std::to_string(b->participants.size()) + " fought");
     }
 }
@@ -73,7 +72,7 @@ int BanditsRoad::Run(eng::Engine& engine) {
             if (s.Wait([] { return Summon() && Summon()->IsShow(); })) {
                 return true;
             }
-            s.Say("the summon dialog did not open; tip \"" + eng::PeerText(UIPopupTips::tips()) + "\"");
+            s.Say("the summon dialog did not open; tip \"" + UIPopupTips::tips() + "\"");
             return false;
         },
         Line([] { return "summon stage " + std::to_string(Summon()->Bandit() ? Summon()->Bandit()->stage : 0); }),

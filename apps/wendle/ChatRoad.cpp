@@ -9,7 +9,6 @@
 #include "base/dialogs/chat/UIChat.h"
 #include "base/dialogs/chat/UIChatMessageItem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -32,8 +31,8 @@ namespace {
 UIChat* Chat() { return CUIManager::Current()->Get<UIChat>(); }
 
 std::string LineOf(const std::shared_ptr<CJsonChatMessage>& m) {
-    const std::string who = m->mem ? eng::PeerText(m->mem->name) : std::string("system");
-    return std::to_string(m->id) + " " + who + ": " + eng::PeerText(m->GetContent());
+    const std::string who = m->mem ? m->mem->name : std::string("system");
+    return std::to_string(m->id) + " " + who + ": " + m->GetContent();
 }
 
 /// The list's shown cells.

@@ -19,7 +19,6 @@
 #include "battle/ui/modes/UIArenaDialog.h"
 #include "battle/ui/modes/UIBattleCenter.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/core/RandomSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "activities/ui/offers/UIFirstPayDialog.h"
-#include "app/platform/HostScript.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -31,13 +30,6 @@ std::string Label() {
     return RoadSteps::TextOf(dlg ? LabelText(*dlg) : nullptr);
 }
 
-/// The store of the stand-in host pays: its outcome comes back through `OnPay` a few frames after the order.
-HostScript PayingStore() {
-    HostScript script;
-    script.answers.push_back({"doPay", eng::HostResult::Ok(), {{"OnPay", R"({"msg":"success"})", 5}}});
-    return script;
-}
-
 }  // namespace
 
 int FirstPurchaseRoad::Run(eng::Engine& engine) {
@@ -47,9 +39,8 @@ int FirstPurchaseRoad::Run(eng::Engine& engine) {
     if (!host) {
         return steps.Fail("no stand-in host to hand the order to");
     }
-    host->Apply(PayingStore());
-    // The face shows once a day: on a later run of the same day (the same settings) the hall's button opens the
-    // offer instead, as a player would.
+    // The face shows once a day: on a later run of the same day on one device (`--sandbox`) the hall's button opens
+    // the offer instead, as a player would.
     RoadSteps faceSteps(engine, kFaceSeconds, "first-purchase");
     const bool face = faceSteps.Wait([] { return RoadSteps::Dialog<UIFirstPayDialog>() != nullptr; });
     const RoadStep offer = face ? Line([] { return "face UIFirstPayDialog: " + Label(); }) : [](RoadSteps& s) {

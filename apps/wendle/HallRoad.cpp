@@ -13,7 +13,6 @@
 #include "alliance/MailMgr.h"
 #include "app/HallState.h"
 #include "app/ports/DialogsPort.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -56,7 +55,7 @@ public:
     std::vector<std::string> messages;  ///< "(style S) TEXT" of the messages
 
     void ShowMessage(const std::string& text, int32_t style) override {
-        messages.push_back("(style " + std::to_string(style) + ") " + eng::PeerText(text));
+        messages.push_back("(style " + std::to_string(style) + ") " + text);
         ForwardingDialogs::ShowMessage(text, style);
     }
     void Open2(const std::string& title, const std::string& content, const std::string& btnTxt1,
@@ -96,9 +95,18 @@ std::string SevenLine() {
     }
     const UISevenSignDialog* dialog = dialogs.front();
     const eng::Text* points = dialog->Points();
-    return "seven-day: " + std::to_string(dialog->DayTabs().size()) + " day tabs, day " +
-           std::to_string(dialog->DayClicking() + 1) + " selected, " + std::to_string(dialog->TaskTabs().size()) +
-           " task tabs, points \"" + (points ? points->text() : std::string()) + "\"";
+    // The selected day as the tabs show it: the unlocked tab that takes no press.
+    std::string selected = "no day";
+    for (const eng::Ref<eng::Button>& tab : dialog->DayTabs()) {
+        const eng::SceneObject* lock = tab ? tab->GameObject().FindChild(UISevenSignDialog::kDayLock) : nullptr;
+        if (tab && Shown(tab.get()) && !tab->interactable() && !Shown(lock)) {
+            selected = "day \"" + FirstShownText(tab->GameObject()) + "\"";
+            break;
+        }
+    }
+    return "seven-day: " + std::to_string(dialog->DayTabs().size()) + " day tabs, " + selected + " selected, " +
+           std::to_string(dialog->TaskTabs().size()) + " task tabs, points \"" +
+           (points ? points->text() : std::string()) + "\"";
 }
 
 /// The shown ranking dialog, or null.
@@ -198,7 +206,7 @@ std::string HallRoad::EntriesLine() {
         return {};
     }
     auto shown = [](const auto* w) { return Shown(w) ? "shown" : "hidden"; };
-    auto text = [](const eng::Text* t) { return Shown(t) ? "\"" + eng::PeerText(t->text()) + "\"" : std::string("-"); };
+    auto text = [](const eng::Text* t) { return Shown(t) ? "\"" + t->text() + "\"" : std::string("-"); };
     return std::string("entries: gift ") + shown(s->BtnBomb()) + " timer " + text(s->TxtBombTimer()) +
            (s->BombTween() ? " shaking" : "") + ", dig " + shown(s->BtnShovel()) + ", bandit " + shown(s->BtnBandit()) +
            " tokens " + text(s->TxtTokenDropCount()) + ", seven " + shown(s->BtnSeven()) + ", limited hero " +
@@ -319,7 +327,7 @@ std::string HallRoad::WarBoxLine() {
     if (!war) {
         return "war box none";
     }
-    auto text = [](const eng::Text* t) { return t ? "\"" + eng::PeerText(t->text()) + "\"" : std::string("-"); };
+    auto text = [](const eng::Text* t) { return t ? "\"" + t->text() + "\"" : std::string("-"); };
     return std::string("war box ") + (Shown(war) ? "shown " + text(war->NameText()) : std::string("hidden"));
 }
 
@@ -430,7 +438,7 @@ int HallRoad::Run(eng::Engine& engine) {
         pressAtOnce("btnExitUnion"),
         [&](RoadSteps& s) {
             for (const std::string& content : noting.asked) {
-                s.Say("confirm \"" + eng::PeerText(content) + "\"");
+                s.Say("confirm \"" + content + "\"");
             }
             return true;
         },
@@ -439,7 +447,7 @@ int HallRoad::Run(eng::Engine& engine) {
         pressAtOnce("UIPopupDialog/btn1"),
         sentNow("union.Leave"),
         Wait([&] { return UIPopupTips::tips() != tipBefore; }, "leave reply"),
-        road::Line([] { return "tip \"" + eng::PeerText(UIPopupTips::tips()) + "\""; }),
+        road::Line([] { return "tip \"" + UIPopupTips::tips() + "\""; }),
 
         // The server's reward notice comes while the screen is shown, and is shown at once.
         Wait([&] { return !noting.messages.empty(); }, "reward notice"),

@@ -3,8 +3,6 @@
 // presser.
 #include <string>
 
-#include "activities/LotteryMgr.h"
-#include "engine/app/LocalSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -21,19 +19,6 @@ namespace {
 
 constexpr const char* kRecruitDialog = "UIHeroRecruitDialog";
 constexpr const char* kLottery = "game.lottery";
-
-/// The draws made today are counted in the device's settings, shared by every run on the same sandbox: the road
-/// forgets the standard page's counts first (free, single and three draws), so every run shows the same figures.
-void ForgetTodaysDraws() {
-    using Type = LotteryMgr::ELotteryType;
-    eng::LocalSettings& settings = eng::LocalSettings::Get();
-    for (const Type type : {Type::FREE, Type::SINGLE, Type::THREE}) {
-        const std::string id = std::to_string(static_cast<int32_t>(type));
-        settings.DeleteKey("daily_lottery_day_" + id);
-        settings.DeleteKey("daily_lottery_count_" + id);
-    }
-    settings.Save();
-}
 
 /// Counts the lottery successes.
 using SuccessCount = RoadEventCount<CEvent::LotterySuccess>;
@@ -94,7 +79,6 @@ RoadStep Draw(const SuccessCount& successes, std::string button) {
 int HeroRecruitRoad::Run(eng::Engine& engine) {
     using namespace road;
     RoadSteps steps(engine, kStepSeconds, "hero-recruit");
-    ForgetTodaysDraws();
     SuccessCount successes;
     return steps.Run({
         HeroUiRoad::OpenAltar,

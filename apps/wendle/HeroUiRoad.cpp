@@ -9,7 +9,6 @@
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -148,7 +147,7 @@ bool BreakThrough(RoadSteps& steps) {
         Wait(tip, "break tip"),
         Wait([hero] { return hero() && hero()->Level() == kBreakHeroLevel + 1; }, "new level"),
         Line([] { return "tip " + T::TextOf(UIPopupTips::Instance()->TxtTips()); }),
-        Line([hero] { return "level " + eng::PeerText(hero()->GetBreakLevelText()); }),
+        Line([hero] { return "level " + hero()->GetBreakLevelText(); }),
     });
 }
 

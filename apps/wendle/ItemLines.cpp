@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "config/items/JCItemData.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "player/items/PropData.h"
@@ -50,5 +51,16 @@ std::string ItemLines::Describe() {
 }
 
 void ItemLines::PrintItems() const { print_(Describe()); }
+
+std::string ItemLines::Reward(int32_t type, int32_t id, int64_t number) {
+    JCItemData reward;
+    reward.type = type;
+    reward.id = id;
+    reward.number = number;
+    const std::string name = reward.Name();
+    const std::string shown =
+        name.empty() ? "item " + std::to_string(type) + ":" + std::to_string(id) : "\"" + name + "\"";
+    return shown + " x" + std::to_string(number);
+}
 
 }  // namespace wendle::app

@@ -88,11 +88,13 @@ std::vector<R*> Rows(ScrollViewFiller* list) {
     return rows;
 }
 
-/// "rank 1 "Ann" 600, 1 reward", a rank row as it reads.
+/// "rank 1 "Ann" 600, 1 reward", a rank row as it reads; "rank 4 no one, 1 reward" for a place nobody holds.
 std::string RankRowLine(const UILaborDayRankItem& row) {
-    return "rank " + RoadSteps::TextOf(row.RankText()) + " \"" + RoadSteps::TextOf(row.NameText()) + "\" " +
-           RoadSteps::TextOf(row.PointText()) + ", " + std::to_string(row.RewardsList().size()) +
-           (row.RewardsList().size() == 1 ? " reward" : " rewards");
+    const std::string place = RoadSteps::TextOf(row.RankText());
+    const std::string name = RoadSteps::TextOf(row.NameText());
+    return "rank " + (place.empty() ? std::string("-") : place) +
+           (name.empty() ? std::string(" no one") : " \"" + name + "\" " + RoadSteps::TextOf(row.PointText())) + ", " +
+           std::to_string(row.RewardsList().size()) + (row.RewardsList().size() == 1 ? " reward" : " rewards");
 }
 
 /// The ranking's lines: its title and row count, the rows it shows, and the own row.

@@ -31,6 +31,7 @@
 #include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogHoldBack.h"
 #include "engine/core/PeerText.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
@@ -184,19 +185,28 @@ std::string BeforeLoginAddressOf(const std::string& server) {
     return std::string(ws->secure ? "https://" : "http://") + ws->HostHeader() + devserver::kBeforeLoginPath;
 }
 
-LoginTranscript::LoginTranscript(eng::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {
+LoginTranscript::LoginTranscript(eng::Engine& engine, Options options)
+    : engine_(engine), options_(std::move(options)), droppedLines_(std::make_unique<eng::LogHoldBack>()) {
     if (options_.verbose) {
         MapSceneUI::SetReporter([this](const std::string& line) { Print(line); });
     }
 }
 
 LoginTranscript::~LoginTranscript() {
+    FlushDroppedLines();
     MapSceneUI::SetReporter(nullptr);
     stateHandler_.Reset();
     logoutWatch_.Reset();
     sessionHandler_.Reset();
+    if (host_) {
+        host_->OnStorePaid(nullptr);  // the host may outlive the server it tells of payments
+    }
     http_.reset();
     server_.reset();
+}
+
+void LoginTranscript::FlushDroppedLines() {
+    droppedLines_->Flush([this](eng::LogType, std::string_view line) { Print(std::string(line)); });
 }
 
 void LoginTranscript::Print(const std::string& line) const {
@@ -319,6 +329,11 @@ void LoginTranscript::InstallHost() {
                                                  R"("wendle","manufacturer":"wendle","device_brand":"wendle",)"
                                                  R"("resolution":"1280x720","isEmulator":"0"})")));
     eng::Host::Install(engine_, host_);
+    if (server_) {
+        // The stand-in store tells the local server of the orders it lets through, as a payment service tells a
+        // game server: the credit its scenario pushes follows only a purchase that went through.
+        host_->OnStorePaid([server = server_.get()](const std::string& order) { (void)server->StorePaid(order); });
+    }
     host_->Apply(HostScript::Defaults(options_.channel));
     host_->Apply(options_.hostScript);
 }
@@ -395,8 +410,12 @@ bool LoginTranscript::Prepare() {
         } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received) {
             ++received_;
         }
-        if (t.kind != TcpNetwork::FrameTrace::Kind::Dropped || options_.verbose) {
+        if (t.kind != TcpNetwork::FrameTrace::Kind::Dropped) {
             Print(Describe(t, options_.verbose));
+        } else if (options_.verbose) {
+            // Every dropped frame counts as one kind, whatever command and sequence number the peer wrote.
+            droppedLines_->Write(eng::LogType::Log, Describe(t, true), "dropped frame",
+                                 [this](eng::LogType, std::string_view line) { Print(std::string(line)); });
         }
     };
 
@@ -666,6 +685,7 @@ int LoginTranscript::Finish() {
     } else {
         RunRealTimeFrames(engine_, 0.2, [] { return false; });
     }
+    FlushDroppedLines();
     char summary[160];
     std::snprintf(summary, sizeof summary, "%" PRIu64 " frames sent, %" PRIu64 " received; average delay %.0f ms",
                   sent_, received_, static_cast<double>(connector.Network().AverageDelayMs()));

@@ -13,6 +13,10 @@
 #include "engine/core/ResultFwd.h"
 #include "engine/core/Subscription.h"
 
+namespace eng {
+class LogHoldBack;
+}  // namespace eng
+
 namespace wendle {
 class Fsm;
 namespace devserver {
@@ -116,6 +120,8 @@ private:
     [[nodiscard]] bool ChooseInGuide();
     /// The session is in: from now on a log-out ends it.
     void WatchLogout();
+    /// Prints how many dropped-frame lines were held back, once.
+    void FlushDroppedLines();
     struct LoginWatch;
 
     eng::Engine& engine_;
@@ -142,6 +148,9 @@ private:
     bool lost_ = false;                             ///< the session ended and no login could bring it back
     uint64_t sent_ = 0;                             ///< frames written
     uint64_t received_ = 0;                         ///< frames received and read
+    /// The dropped frames' lines (with --verbose): the first few printed, the rest counted, so a flood of frames the
+    /// client cannot read is a line or two, not a line each.
+    std::unique_ptr<eng::LogHoldBack> droppedLines_;
 };
 
 }  // namespace wendle::app

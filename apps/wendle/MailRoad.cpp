@@ -33,15 +33,6 @@ constexpr const char* kShare = "game.shareBattleLog";
 
 UIHallMail* Dialog() { return RoadSteps::Dialog<UIHallMail>(); }
 
-/// "kind 21 x10, kind 22 x1": the kinds and amounts of the reward list of `reply`.
-std::string Rewards(const std::string& reply) {
-    std::string out;
-    for (const RoadSteps::RewardEntry& r : RoadSteps::RewardEntries(reply, "rewards")) {
-        out += (out.empty() ? "" : ", ") + ("kind " + r.type) + " x" + r.number;
-    }
-    return out.empty() ? "none" : out;
-}
-
 /// "attack reports: 3 (a1, a3, a2)": the open report tab's reports in the list's order.
 std::string ReportsLine(const UIHallMail& dialog, const std::string& tab) {
     std::string ids;
@@ -126,8 +117,9 @@ RoadStep Claim() {
             PrintSent(kClaim),
             Line([&s, id] {
                 const std::string code = s.frames.LastCode(kClaim);
-                return std::string(kClaim) + " " + std::to_string(id) + " -> code " + code +
-                       (code == "0" ? ", rewards " + Rewards(s.frames.replies[kClaim].back()) : "");
+                return std::string(kClaim) + " " + std::to_string(id) + " -> " + s.Outcome(kClaim) +
+                       (code == "0" ? ", rewards " + RoadSteps::Rewards(s.frames.replies[kClaim].back(), "rewards")
+                                    : "");
             }),
         });
     };

@@ -23,7 +23,6 @@
 #include "activities/ui/events/nian/UINianMainDialog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
 #include "config/tables/PassTables.gen.h"
-#include "engine/app/LocalSettings.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -50,28 +49,6 @@ constexpr size_t kSeasonTiles = 8;  ///< the season configurations the scenario 
 constexpr int32_t kSignIn = 20040;
 constexpr int32_t kCollect = 20301;
 constexpr int32_t kYearBeast = 20304;
-
-/// The stored round of the shooting dialog lives in the device's settings, shared by every run on the same sandbox:
-/// the road forgets it before and after, so every run starts with no shot stored.
-class ForgetStoredRound {
-public:
-    ForgetStoredRound() { Forget(); }
-    ~ForgetStoredRound() { Forget(); }
-    ForgetStoredRound(const ForgetStoredRound&) = delete;
-    ForgetStoredRound& operator=(const ForgetStoredRound&) = delete;
-
-private:
-    static void Forget() {
-        eng::LocalSettings& settings = eng::LocalSettings::Get();
-        const std::string prefix = UINianShootDiglog::kKeyPrefix;
-        for (int32_t i = 0; i < UINianShootDiglog::kBullets; ++i) {
-            settings.DeleteKey(prefix + "Score" + std::to_string(i));
-        }
-        settings.DeleteKey(prefix + "bei");
-        settings.DeleteKey(UINianShootDiglog::kOwnerKey);
-        settings.Save();
-    }
-};
 
 /// The widget `name` of `dialog`'s link, else the object at that path below it.
 template <class C>
@@ -378,7 +355,6 @@ RoadStep ShootTheBeast(eng::Engine& engine) {
 
 int NewYearRoad::Run(eng::Engine& engine) {
     using namespace road;
-    ForgetStoredRound forget;
     RoadSteps steps(engine, kStepSeconds, "new-year");
     // The hall asks for the activity configs on showing; the entrance reads the season's from them.
     return steps.Run({

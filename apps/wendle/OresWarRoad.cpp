@@ -17,7 +17,6 @@
 #include "battle/ui/modes/UIOresWarLogItem.h"
 #include "battle/ui/modes/UIOresWarRankDialog.h"
 #include "battle/ui/modes/UIOresWarTown.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -133,8 +132,8 @@ void PrintRanking(RoadSteps& s) {
     for (size_t i = 0; i < rank->Rows().size(); ++i) {
         const auto& row = rank->Rows()[i];
         if (row && !row->name.empty()) {
-            s.Say("rank " + std::to_string(i + 1) + ": " + eng::PeerText(row->name) + ", server " +
-                  std::to_string(row->serverId) + ", " + std::to_string(row->score) + " points");
+            s.Say("rank " + std::to_string(i + 1) + ": " + row->name + ", server " + std::to_string(row->serverId) +
+                  ", " + std::to_string(row->score) + " points");
         }
     }
 }

@@ -1,5 +1,6 @@
 // The payment road: the hall's charge button opens the charge dialog, whose pack row starts the purchase, and what the
-// game sends, hands to the host and reports is printed.
+// game sends, hands to the host and reports is printed; a purchase the host's store does not let through shows its tip
+// and gets no credit.
 #include <optional>
 #include <string>
 #include <variant>
@@ -8,7 +9,6 @@
 #include "activities/ChargeMgr.h"
 #include "app/ports/ChargeMgrPort.h"
 #include "engine/app/LocalSettings.h"
-#include "engine/core/PeerText.h"
 #include "engine/host/HostBridge.h"
 #include "engine/ui/Button.h"
 #include "events/catalog/CEvent.h"
@@ -18,7 +18,6 @@
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ScriptedHost.h"
-#include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UICharge.h"
 #include "ui/shared/UIChargeItem.h"
 
@@ -27,24 +26,23 @@ namespace {
 
 constexpr const char* kOrder = "game.createChargeOrder";
 
-// Keeps the tips of the outcome and the credit notice while it lives (the reply and the notice carry the order id
-// and the notify address: the road prints only their codes and tips).
-class Tips : public CEventOwner {
+// Keeps what the store answered and whether the server credited the purchase, while it lives (the reply and the
+// notice carry the order id and the notify address: the road prints only their codes and the tips the screen shows).
+class Outcome : public CEventOwner {
 public:
-    Tips() {
+    Outcome() {
         // Registered after the payment manager, so each runs once the manager has shown its tip.
         CEventManager::RegEventHandler<CEvent::ChargeResult>(
-            this, [this](const EventSender&, const CEvent::ChargeResult&) { shown.push_back(UIPopupTips::tips()); });
+            this, [this](const EventSender&, const CEvent::ChargeResult& e) { store = e.result; });
         CEventManager::RegEventHandler<CMessageEvent::MsgEventNtfCharge>(
-            this, [this](const EventSender&, const CMessageEvent::MsgEventNtfCharge&) {
-                shown.push_back(UIPopupTips::tips());
-            });
+            this, [this](const EventSender&, const CMessageEvent::MsgEventNtfCharge&) { ++credits; });
     }
-    ~Tips() { CEventManager::UnregEventHandler(this); }
-    Tips(const Tips&) = delete;
-    Tips& operator=(const Tips&) = delete;
+    ~Outcome() { CEventManager::UnregEventHandler(this); }
+    Outcome(const Outcome&) = delete;
+    Outcome& operator=(const Outcome&) = delete;
 
-    std::vector<std::string> shown;  ///< the tips shown after the outcome and the notice, as shown
+    std::optional<PayResult> store;  ///< what the store answered, once it did
+    int credits = 0;                 ///< the server's credit notices since
 };
 
 /// The charge dialog's row of the pack the road buys while it shows with its button, else null.
@@ -68,9 +66,11 @@ int PaymentRoad::Run(eng::Engine& engine) {
     auto* host = dynamic_cast<ScriptedHost*>(eng::Host::Current());
     eng::LocalSettings& settings = eng::LocalSettings::Get();
     size_t callsBefore = 0;
+    size_t noticesBefore = 0;
     int cntBefore = 0;
-    std::optional<Tips> tips;
+    std::optional<Outcome> outcome;
     const auto reported = [&] { return settings.GetInt(ChargeMgr::kPayCntKey, 0) != cntBefore; };
+    const auto paid = [&] { return outcome->store == PayResult::Success; };
     std::vector<std::string> events;
     return steps.Run({
         Wait([&] { return !mgr->ChargeDatas().empty(); }, "charge items"),
@@ -83,47 +83,54 @@ int PaymentRoad::Run(eng::Engine& engine) {
         [&](RoadSteps& s) {
             callsBefore = host->Fake().Calls().size();
             cntBefore = settings.GetInt(ChargeMgr::kPayCntKey, 0);
-            tips.emplace();
+            noticesBefore = s.Notices().size();
+            outcome.emplace();
             if (!s.Press(*PackRow()->_btnBg)) {
                 return false;
             }
-            (void)s.Wait([&] { return tips->shown.size() >= 2 && reported(); });
             return true;
         },
         Request(kOrder),
         Reply(kOrder),
+        Wait([&] { return outcome->store.has_value(); }, "answer of the host's store"),
         [&](RoadSteps& s) {
             const std::vector<eng::FakeHost::Call>& calls = host->Fake().Calls();
             for (size_t i = callsBefore; i < calls.size(); ++i) {
                 const eng::FakeHost::Call& c = calls[i];
                 if (c.method == "doPay") {
                     s.Say("host: " + ScriptedHost::Describe(c.method, c.args));
-                } else if (c.method == "addCustomEvent" && !c.args.empty() &&
-                           std::holds_alternative<std::string>(c.args[0])) {
+                }
+            }
+            // A purchase the store let through is credited by the server and reported; one it did not is neither,
+            // which the road waits out for as long as a credit would take.
+            if (paid()) {
+                return s.Wait([&] { return outcome->credits > 0 && reported(); }, "credit notice and payment report");
+            }
+            (void)s.Wait([&] { return outcome->credits > 0; });
+            return true;
+        },
+        [&](RoadSteps& s) {
+            // The tips as the screen showed them: the store's outcome and the credit's, one line while one text shows.
+            const std::vector<std::string>& shown = s.Notices();
+            for (size_t i = noticesBefore; i < shown.size(); ++i) {
+                s.Say("tip \"" + shown[i] + "\"");
+            }
+            const std::vector<eng::FakeHost::Call>& calls = host->Fake().Calls();
+            for (size_t i = callsBefore; i < calls.size(); ++i) {
+                const eng::FakeHost::Call& c = calls[i];
+                if (c.method == "addCustomEvent" && !c.args.empty() && std::holds_alternative<std::string>(c.args[0])) {
                     events.push_back(std::get<std::string>(c.args[0]));
                 }
             }
-            for (const std::string& tip : tips->shown) {
-                s.Say("tip \"" + eng::PeerText(tip) + "\"");
-            }
-            return true;
-        },
-        Wait(reported, "payment report"),
-        [&](RoadSteps& s) {
-            s.Say("pay: cnt " + std::to_string(settings.GetInt(ChargeMgr::kPayCntKey, 0)) + ", total " +
-                  std::to_string(settings.GetInt(ChargeMgr::kPayTotalKey, 0)));
+            const std::string counts = "cnt " + std::to_string(settings.GetInt(ChargeMgr::kPayCntKey, 0)) + ", total " +
+                                       std::to_string(settings.GetInt(ChargeMgr::kPayTotalKey, 0));
+            s.Say((paid() ? "pay: " : "no credit: pay ") + counts);
             for (const std::string& name : events) {
                 s.Say("event " + name);
             }
             return true;
         },
-        [&](RoadSteps& s) {
-            if (tips->shown.size() != 2) {
-                s.Say(std::to_string(tips->shown.size()) + " tips shown, not the outcome's and the notice's");
-                return false;
-            }
-            return true;
-        },
+        Check([&] { return paid() == (outcome->credits == 1); }, "the credit notices do not follow the store's answer"),
     });
 }
 

@@ -1,12 +1,10 @@
 // The quests road: the quest dialog opened from the hall's quest icon shows the chapter page (the main quests are
 // not open yet), the claimable chapter quest is claimed with its rewards and push, the chapter reward is claimed and
 // the page shows the next chapter's quests, whose claim the server refuses.
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "config/items/JCItemData.gen.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -30,30 +28,10 @@ constexpr const char* kChapter = "game.receiveChapterAwards";
 
 UIQuestDialog* Dialog() { return RoadSteps::Dialog<UIQuestDialog>(); }
 
-/// The decimal number `digits`; 0 when it is out of range.
-int32_t Whole(const std::string& digits) {
-    int32_t v = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), v);
-    return v;
-}
-
-/// "credits x20, kind 1 x3": the names (or kinds) and amounts of the reward list `member` of the last reply to
-/// `command`.
+/// The rewards of the list `member` of the last reply to `command`, as the player reads them.
 std::string Rewards(const RoadFrames& frames, const std::string& command, const std::string& member) {
     const auto it = frames.replies.find(command);
-    if (it == frames.replies.end() || it->second.empty()) {
-        return "none";
-    }
-    std::string out;
-    for (const RoadSteps::RewardEntry& r : RoadSteps::RewardEntries(it->second.back(), member)) {
-        // The reward as the player reads it: its name, or its kind where the texts have none.
-        JCItemData reward;
-        reward.type = Whole(r.type);
-        reward.id = r.id.empty() ? 0 : Whole(r.id);
-        const std::string name = reward.Name();
-        out += (out.empty() ? "" : ", ") + (name.empty() ? "kind " + r.type : name) + " x" + r.number;
-    }
-    return out.empty() ? "none" : out;
+    return it == frames.replies.end() || it->second.empty() ? "none" : RoadSteps::Rewards(it->second.back(), member);
 }
 
 /// The task each row shows, in page order; null for a locked row.
@@ -113,7 +91,7 @@ RoadStep ClaimFirst(int32_t& claimed) {
             Wait([&s] { return s.frames.Answered(kClaim); }, kClaim + std::string(" reply")),
             Line([&s, &claimed] {
                 const std::string code = s.frames.LastCode(kClaim);
-                return std::string(kClaim) + " " + std::to_string(claimed) + " -> code " + code +
+                return std::string(kClaim) + " " + std::to_string(claimed) + " -> " + s.Outcome(kClaim) +
                        (code == "0" ? ", rewards " + Rewards(s.frames, kClaim, "rewards") : "");
             }),
         });

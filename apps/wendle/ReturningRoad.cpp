@@ -9,13 +9,11 @@
 #include "activities/ui/events/returning/UIRTDailySign.h"
 #include "activities/ui/events/returning/UISignItemNew.h"
 #include "config/items/JCItemData.gen.h"
-#include "engine/app/LocalSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/EActivityReturningType.h"
-#include "player/ReturnMgr.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
@@ -34,20 +32,6 @@ constexpr const char* kDialog = "UIReturning";
 
 using Tab = EActivityReturningType;
 using Status = BPAwardCellView::AwardStatus;
-
-/// The pop-up shows at most once every thirty days on a device; the road forgets each showing when it ends, so
-/// every run on the same sandbox sees it again.
-class ForgetPopUpShowing {
-public:
-    ForgetPopUpShowing() = default;
-    ~ForgetPopUpShowing() {
-        eng::LocalSettings& settings = eng::LocalSettings::Get();
-        settings.DeleteKey(ReturnMgr::Instance()->_prefStr());
-        settings.Save();
-    }
-    ForgetPopUpShowing(const ForgetPopUpShowing&) = delete;
-    ForgetPopUpShowing& operator=(const ForgetPopUpShowing&) = delete;
-};
 
 /// "pop-up rewards: 1:10001 x1, 61:0 x50": the rewards the shown pop-up's items show, in order.
 std::string RewardsLine() {
@@ -190,7 +174,6 @@ bool TaskPageShown() {
 
 int ReturningRoad::Run(eng::Engine& engine) {
     using namespace road;
-    const ForgetPopUpShowing forget;
     RoadSteps steps(engine, kStepSeconds, "returning");
     RoadFrames& frames = steps.frames;
     const std::string dialog = kDialog;

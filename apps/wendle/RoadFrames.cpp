@@ -14,6 +14,7 @@
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "RealTimeFrames.h"
+#include "RoadLines.h"
 #include "ui/framework/UIScreenLock.h"
 #include "ui/framework/UIWaiting.h"
 
@@ -32,6 +33,7 @@ RoadFrames::RoadFrames() : net_(GameConnector::Instance()->Network()), previous_
             requests[command].push_back(BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
         } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.msg->Rsp) {
             replies[command].push_back(t.msg->Rsp->OrginJson());
+            lastArrival[command] = ++arrivals;
             if (onReply) {
                 onReply(command, *t.msg);
             }
@@ -106,7 +108,7 @@ eng::PressResult PressAndTell(eng::UiPresser& presser, const std::string& path,
     if (const auto reach = eng::UiPresser::ReachPoint(path); !reach) {
         return eng::Fail(reach.error());
     }
-    print("press " + path);  // the transcript shows every press, as the player made it
+    print(PressLine(path));  // the transcript shows every press, as the player made it and what it named
     return presser.Click(path);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,6 +30,8 @@ public:
 
     std::map<std::string, std::vector<std::string>> requests;  ///< by command, without sequence numbers
     std::map<std::string, std::vector<std::string>> replies;   ///< by command, as they came
+    uint64_t arrivals = 0;                                     ///< replies and pushes seen so far
+    std::map<std::string, uint64_t> lastArrival;               ///< by command: `arrivals` when its last reply came
     /// Told of each reply after it is kept, with its command, for a road that reads a reply's typed fields.
     std::function<void(const std::string& command, const CSTcpMsg& msg)> onReply;
 

@@ -2,6 +2,7 @@
 #include "RoadSteps.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "base/map/MapDefine.h"
 #include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Life.h"
 #include "engine/core/PeerText.h"
 #include "engine/gfx/Camera.h"
@@ -30,15 +32,18 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiPresser.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIMainFunButtonInfo.h"
+#include "ItemLines.h"
 #include "RealTimeFrames.h"
 #include "RoadLines.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/UIPopupTips.h"
 
 namespace wendle::app {
 
@@ -46,7 +51,11 @@ RoadSteps::RoadSteps(eng::Engine& engine, double stepSeconds, PrintFn print)
     : RoadSteps(engine, stepSeconds, std::move(print), std::make_unique<eng::UiPresser>(RoadPresser(engine))) {}
 
 RoadSteps::RoadSteps(eng::Engine& engine, double stepSeconds, PrintFn print, std::unique_ptr<eng::UiPresser> presser)
-    : engine_(engine), stepSeconds_(stepSeconds), print_(std::move(print)), presser_(std::move(presser)) {}
+    : engine_(engine),
+      stepSeconds_(stepSeconds),
+      print_(std::move(print)),
+      presser_(std::move(presser)),
+      noticeWatch_(engine.Loop().Add(eng::Phase::EndOfFrame, [this] { NoteNotices(); })) {}
 
 RoadSteps::RoadSteps(eng::Engine& engine, double stepSeconds, std::string_view road)
     : RoadSteps(engine, stepSeconds, [name = std::string(road)](const std::string& line) { PrintLine(name, line); }) {}
@@ -88,12 +97,18 @@ bool RoadSteps::Opened(std::string_view name) {
 }
 
 void RoadSteps::PrintLine(const std::string& road, const std::string& line) {
-    std::printf("road %s: %s\n", road.c_str(), line.c_str());
+    // Every road line is escaped here, once: its texts (names, reports, messages) may come from the server, and a line
+    // made of them cannot move the cursor, forge a line or reorder what the terminal shows.
+    std::printf("road %s: %s\n", road.c_str(), eng::PeerText(line, kLineMaxBytes).c_str());
     std::fflush(stdout);
 }
 
 std::string RoadSteps::TextOf(const eng::Text* text, const std::string& none) {
-    return text ? eng::PeerText(text->text()) : none;
+    if (!text) {
+        return none;
+    }
+    // What the player reads: a label's rich-text tags colour it and are not shown.
+    return text->SupportRichText() ? eng::StripRichText(text->text()) : text->text();
 }
 
 namespace {
@@ -225,6 +240,25 @@ std::vector<RoadSteps::RewardEntry> RoadSteps::RewardEntries(const std::string& 
         }
     }
     return out;
+}
+
+std::string RoadSteps::Rewards(const std::string& reply, const std::string& member) {
+    // The entries' digits were matched whole; a value past its type's range reads as 0, as a bad record member does.
+    const auto whole = [](const std::string& digits, auto& out) {
+        out = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    };
+    std::string out;
+    for (const RewardEntry& r : RewardEntries(reply, member)) {
+        int32_t type = 0;
+        int32_t id = 0;
+        int64_t number = 0;
+        whole(r.type, type);
+        whole(r.id, id);
+        whole(r.number, number);
+        out += (out.empty() ? "" : ", ") + ItemLines::Reward(type, id, number);
+    }
+    return out.empty() ? "none" : out;
 }
 
 std::vector<std::pair<std::string, int32_t>> RoadSteps::Messages() {
@@ -433,7 +467,14 @@ bool RoadSteps::PressFunction(std::string_view name) {
     return Press(FunctionButton(name)->GameObject());
 }
 
-void RoadSteps::Type(const std::string& text) { presser_->Type(text); }
+void RoadSteps::Type(const std::string& text) {
+    // The keys go to the field the last press gave the focus: the line names it, as the press line names a button.
+    const eng::EventSystem* events = eng::EventSystem::Current();
+    const eng::SceneObject* field = events ? events->CurrentSelectedGameObject() : nullptr;
+    const std::string path = field ? PressPath(*field) : std::string();
+    print_("type \"" + text + "\" into " + (path.empty() ? std::string("no field") : path));
+    presser_->Type(text);
+}
 
 bool RoadSteps::Request(const std::string& command) {
     return AwaitRequest(engine_, frames, command, stepSeconds_, print_);
@@ -443,9 +484,57 @@ bool RoadSteps::Reply(const std::string& command, const std::function<std::strin
     if (!Wait([&] { return frames.Answered(command); }, command + " reply")) {
         return false;
     }
+    const std::string outcome = Outcome(command);
     const std::string& reply = frames.replies[command].back();
-    print_("<- " + command + " code " + RoadFrames::CodeOf(reply) + (tail ? tail(reply) : std::string()));
+    print_("<- " + command + " " + outcome + (tail ? tail(reply) : std::string()));
     return true;
+}
+
+std::string RoadSteps::Outcome(const std::string& command) {
+    const std::string code = frames.LastCode(command);
+    if (code == "0") {
+        return "code 0";
+    }
+    // What the screen said about it: the first tip or message line shown once the answer had come.
+    const auto arrived = frames.lastArrival.find(command);
+    const uint64_t after = arrived == frames.lastArrival.end() ? 0 : arrived->second;
+    const auto said = [&]() -> const Notice* {
+        for (const Notice& n : notices_) {
+            if (n.arrivals >= after) {
+                return &n;
+            }
+        }
+        return nullptr;
+    };
+    RunRealTimeFrames(engine_, kRefusalTipSeconds, [&] { return said() != nullptr; });
+    const Notice* notice = said();
+    return notice ? "refused: \"" + notice->text + "\"" : "refused (code " + code + "), nothing shown";
+}
+
+std::vector<std::string> RoadSteps::Notices() const {
+    std::vector<std::string> out;
+    for (const Notice& n : notices_) {
+        out.push_back(n.text);
+    }
+    return out;
+}
+
+void RoadSteps::NoteNotices() {
+    const UIPopupTips* tip = UIPopupTips::Instance();
+    const eng::Text* label = tip && tip->IsShow() ? tip->TxtTips() : nullptr;
+    const std::string shown = label ? TextOf(label) : std::string();
+    if (shown != tipShown_ && !shown.empty()) {
+        notices_.push_back({frames.arrivals, shown});
+    }
+    tipShown_ = shown;
+    for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
+        const auto seen = std::find_if(messagesSeen_.begin(), messagesSeen_.end(),
+                                       [&](const std::shared_ptr<const void>& s) { return s.get() == item.get(); });
+        if (item && seen == messagesSeen_.end()) {
+            messagesSeen_.push_back(item);
+            notices_.push_back({frames.arrivals, item->Msg});
+        }
+    }
 }
 
 namespace road {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "RoadFrames.h"
@@ -66,9 +67,12 @@ public:
     }
     /// The open dialog registered for `type` while it is shown, else null.
     [[nodiscard]] static CGameUI* ShownDialog(std::type_index type);
-    /// Prints `line` as road `road`'s ("road NAME: line") at once.
+    /// The most of a road line printed; a longer one is cut and says its length.
+    static constexpr size_t kLineMaxBytes = 2000;
+    /// Prints `line` as road `road`'s ("road NAME: line") at once, escaped as a peer's text (control bytes, bidi
+    /// controls and broken UTF-8 written out) and cut at `kLineMaxBytes`: a road's lines are escaped here alone.
     static void PrintLine(const std::string& road, const std::string& line);
-    /// What `text` shows, made fit for a line (its texts may come from the server); `none` without a label.
+    /// What `text` shows, without its rich-text tags; `none` without a label.
     [[nodiscard]] static std::string TextOf(const eng::Text* text, const std::string& none = "<none>");
     /// The path of `o` below `above` ("goRoot/goTopLeft"), as the presser finds it; below the scene's root object when
     /// `above` is null. A row among same-named copies is named by its place ("goList/Content/#2/btnBuy"). Empty when
@@ -99,6 +103,9 @@ public:
     /// The rewards of the first list named `member` in the reply text `reply` that carry a kind and an amount, in
     /// order (none without such a list).
     [[nodiscard]] static std::vector<RewardEntry> RewardEntries(const std::string& reply, const std::string& member);
+    /// Those rewards as the player reads them, by their names in the item table (`"Coins" x10, "Oil" x1`); "none"
+    /// without any.
+    [[nodiscard]] static std::string Rewards(const std::string& reply, const std::string& member);
 
     /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
     bool Wait(const std::function<bool()>& stop, const std::string& what);
@@ -138,7 +145,7 @@ public:
 
     /// Prints `line` as the road's own.
     void Say(const std::string& line) const { print_(line); }
-    /// Types `text` into the field pressed last.
+    /// Types `text` into the field pressed last, telling `type "TEXT" into PATH` first.
     void Type(const std::string& text);
     /// Waits for the first request of `command` and prints it, or that none was sent; whether one was.
     bool Request(const std::string& command);
@@ -147,17 +154,38 @@ public:
     /// Prints the requests of `command` sent since the last call.
     void PrintSent(const std::string& command) { frames.PrintNewRequests(command, print_); }
 
-    /// Waits until every request of `command` sent so far is answered, then prints the last answer's code
-    /// ("<- command code N"), followed by `tail` of that answer when given; false (after a line) when none came.
+    /// Waits until every request of `command` sent so far is answered, then prints what the last answer did
+    /// ("<- command code 0", or its refusal as `Outcome` tells it), followed by `tail` of that answer when given;
+    /// false (after a line) when none came.
     bool Reply(const std::string& command, const std::function<std::string(const std::string& reply)>& tail = {});
+    /// What the last answer to `command` did, as the player learns it: "code 0" when it went through; for a refusal
+    /// the tip or message the screen showed after it (`refused: "Not enough gold"`), waited for a moment, or
+    /// "refused (code N), nothing shown" when the screen said nothing.
+    [[nodiscard]] std::string Outcome(const std::string& command);
+    /// The tips and message lines the screen showed while the steps lived, oldest first, each once while it shows.
+    [[nodiscard]] std::vector<std::string> Notices() const;
+    /// How long `Outcome` waits for the tip of a refusal.
+    static constexpr double kRefusalTipSeconds = 1;
 
     RoadFrames frames;
 
 private:
+    /// A tip or message line as the screen showed it, and the replies that had come by then.
+    struct Notice {
+        uint64_t arrivals = 0;
+        std::string text;
+    };
+    /// Notes the tip and the message lines the frame shows that were not noted yet.
+    void NoteNotices();
+
     eng::Engine& engine_;
     double stepSeconds_;
     PrintFn print_;
     std::unique_ptr<eng::UiPresser> presser_;
+    std::vector<Notice> notices_;                            ///< oldest first
+    std::string tipShown_;                                   ///< the tip's text while it shows; empty while none
+    std::vector<std::shared_ptr<const void>> messagesSeen_;  ///< the message lines noted (held, so never reused)
+    eng::Subscription noticeWatch_;                          ///< NoteNotices at each frame's end
 };
 
 /// The steps of a road's sequence (`RoadSteps::Run`), each doing what the member of `RoadSteps` of its name does

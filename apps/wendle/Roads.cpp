@@ -5,6 +5,9 @@
 #include <system_error>
 
 #include "BaseEditRoad.h"
+#include "engine/app/Application.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/Result.h"
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
 #include "RealTimeFrames.h"
@@ -72,7 +75,8 @@ constexpr Roads::Road kRoads[] = {
      "rewards' dialog"},
     {"first-purchase", "server/first-purchase.json", &FirstPurchaseRoad::Run,
      "buy the first-purchase offer from the hall's face: the order, the host's store, the charge and quest pushes, "
-     "the claim and the offer closing"},
+     "the claim and the offer closing",
+     "host/pay-success.json"},
     {"hall", "server/hall.json", &HallRoad::Run,
      "show the hall's activity entries and the alliance war box with its pop-up, expand a corner's function group, "
      "then press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
@@ -117,7 +121,8 @@ constexpr Roads::Road kRoads[] = {
      "open the battle log, then the cross-server ore war from its card and its ranking by the page's ranking button"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack on the charge dialog the hall's charge button opens: the order, the host's store, the credit notice "
-     "and the payment report"},
+     "and the payment report (a store that cancels: its tip and no credit)",
+     "host/pay-success.json"},
     {"quests", "server/road-quests.json", &QuestsRoad::Run,
      "open the quest dialog from the hall's quest icon, print its chapter page, claim the claimable chapter quest "
      "and then the chapter reward, and print the next chapter's page and its refused claim"},
@@ -192,6 +197,35 @@ bool Roads::Has(const std::string& name) { return Find(name) != nullptr; }
 std::string Roads::ScenarioOf(const std::string& name) {
     const Road* road = Find(name);
     return road && !road->scenario.empty() ? BesideTheProgram(road->scenario) : std::string();
+}
+
+std::string Roads::HostScriptOf(const std::string& name) {
+    const Road* road = Find(name);
+    return road && !road->hostScript.empty() ? BesideTheProgram(road->hostScript) : std::string();
+}
+
+eng::Result<std::string> Roads::FreshSandbox(const std::string& name) {
+    const Road* road = Find(name);
+    if (!road) {
+        return eng::Fail("no road named " + name);
+    }
+    // Below the default sandbox, which nobody else may enter: no one can put a link where the road's folder is
+    // emptied. A default that could not be made private is no folder at all.
+    const std::filesystem::path base = eng::Application::DefaultSandbox(eng::EngineConfig{}.productName);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(base, ec))) {
+        return eng::Fail("no private sandbox folder at " + base.string());
+    }
+    const std::filesystem::path dir = base / "roads" / std::string(road->name);
+    std::filesystem::remove_all(dir, ec);
+    if (ec) {
+        return eng::Fail("cannot empty " + dir.string() + ": " + ec.message());
+    }
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        return eng::Fail("cannot make " + dir.string() + ": " + ec.message());
+    }
+    return dir.string();
 }
 
 int Roads::Run(const std::string& name, eng::Engine& engine) {

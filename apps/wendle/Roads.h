@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/fwd.h"
+#include "engine/core/ResultFwd.h"
 
 namespace wendle::app {
 
@@ -22,6 +23,9 @@ struct Roads {
         std::string_view scenario;        ///< the local server's answers, under "testdata/" beside the program
         int (*run)(eng::Engine& engine);  ///< runs it once the hall stands; the exit status
         std::string_view help;            ///< what it does, as `--help` lists it
+        /// What the stand-in host answers, under "testdata/" beside the program, unless `--host-script` is given;
+        /// empty: its defaults.
+        std::string_view hostScript = {};
     };
 
     /// Every road, in the order the help lists them.
@@ -31,6 +35,12 @@ struct Roads {
     [[nodiscard]] static bool Has(const std::string& name);
     /// The scenario the local game server answers the road from, beside the program; empty: none.
     [[nodiscard]] static std::string ScenarioOf(const std::string& name);
+    /// The host script the stand-in host answers the road from, beside the program; empty: none.
+    [[nodiscard]] static std::string HostScriptOf(const std::string& name);
+    /// The sandbox (the device) road `name` runs on unless one is given: a folder of its own below this user's
+    /// default sandbox, emptied now, so a run finds the device a fresh installation has whatever ran before it and
+    /// the player's own device is never touched. The reason when it cannot be made.
+    [[nodiscard]] static eng::Result<std::string> FreshSandbox(const std::string& name);
     /// Runs the road `name` once the hall stands, printing its transcript, and takes the answers to its last
     /// requests; the exit status (0 when it went through, 1 after printing why it did not).
     [[nodiscard]] static int Run(const std::string& name, eng::Engine& engine);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/json/JsonTree.h"
 
 namespace wendle::app {
 
@@ -21,11 +22,18 @@ eng::HostResult ScriptedHost::CallStatic(std::string_view className, std::string
     if (verbose_) {
         std::printf("host: %s\n", Describe(method, args).c_str());
     }
+    if (method == "doPay" && !args.empty()) {
+        const std::string* order = std::get_if<std::string>(&args[0]);
+        order_ = order ? *order : std::string();
+    }
     return fake_.CallStatic(className, method, args);
 }
 
 void ScriptedHost::SendLater(HostScript::Callback cb) {
     if (cb.frames <= 1) {
+        if (storePaid_ && IsPaySuccess(cb.name, cb.arg)) {
+            storePaid_(order_);  // the store's word to the server goes with its word to the game
+        }
         SendCallback(cb.name, cb.arg);  // reaches the game in the next frame
         return;
     }
@@ -36,6 +44,23 @@ void ScriptedHost::SendLater(HostScript::Callback cb) {
             static_cast<ScriptedHost*>(self.get())->SendLater(cb);
         }
     });
+}
+
+bool ScriptedHost::IsPaySuccess(std::string_view name, std::string_view arg) {
+    if (name == "OnPaySuccess") {
+        return true;
+    }
+    if (name != "OnPay") {
+        return false;
+    }
+    // Read as the game reads it: {"msg":"success"}.
+    const auto parsed = eng::json::JsonTree::Parse(arg);
+    if (!parsed || !parsed->Root().IsObject()) {
+        return false;
+    }
+    const auto msg = parsed->Root().FindMember("msg");
+    return msg != parsed->Root().MemberEnd() && msg->value.IsString() &&
+           std::string_view(msg->value.GetString(), msg->value.GetStringLength()) == "success";
 }
 
 std::string ScriptedHost::Describe(std::string_view method, const std::vector<eng::HostValue>& args) {

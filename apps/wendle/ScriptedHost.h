@@ -2,6 +2,7 @@
 // `verbose`, one line per call.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ public:
     /// Sends `cb` to the game `cb.frames` frames from now.
     void SendLater(HostScript::Callback cb);
     [[nodiscard]] eng::FakeHost& Fake() { return fake_; }
+    /// Told the order (the text "doPay" was handed) each time the stand-in store's outcome that reaches the game is
+    /// a success, as a payment service tells the game server of a paid order; never told of another outcome.
+    void OnStorePaid(std::function<void(const std::string& order)> paid) { storePaid_ = std::move(paid); }
+    /// Whether the callback `name` with `arg` tells the game that a payment went through.
+    [[nodiscard]] static bool IsPaySuccess(std::string_view name, std::string_view arg);
     /// The printed form of a call.
     [[nodiscard]] static std::string Describe(std::string_view method, const std::vector<eng::HostValue>& args);
 
@@ -33,6 +39,8 @@ private:
     eng::Engine& engine_;
     bool verbose_;
     eng::FakeHost fake_;
+    std::string order_;                                        ///< the last order handed to "doPay", never printed
+    std::function<void(const std::string& order)> storePaid_;  ///< told of a paid order
 };
 
 }  // namespace wendle::app

@@ -25,7 +25,6 @@
 #include "battle/world/BattleInput.h"
 #include "battle/world/BattleWorld.h"
 #include "engine/app/Files.h"
-#include "engine/core/PeerText.h"
 #include "engine/net/Url.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -85,7 +84,7 @@ std::string DropsPath() {
 std::string TextAt(const std::string& path) {
     const eng::SceneObject* o = eng::SceneObject::Find(path);
     const eng::Text* text = o ? o->GetComponent<eng::Text>() : nullptr;
-    return text ? eng::PeerText(text->text()) : std::string("-");  // a player's name is the server's text
+    return text ? text->text() : std::string("-");  // a player's name is the server's text
 }
 
 /// "name on" when the HUD's group is shown, "name off" when it is hidden or missing.
@@ -111,8 +110,8 @@ public:
     Placements() {
         CEventManager::RegEventHandler<CEvent::BattleInputCmdEvt::OnPlaceUnitEvent>(
             this, [this](const EventSender&, const CEvent::BattleInputCmdEvt::OnPlaceUnitEvent& e) {
-                lines.push_back("placement: unit " + std::to_string(e.unitType) + " #" + std::to_string(e.instanceId) +
-                                " at " + VectorText(e.to));
+                lines.push_back("placement: unit " + std::to_string(e.unitType) + " instance " +
+                                std::to_string(e.instanceId) + " at " + VectorText(e.to));
             });
     }
     ~Placements() { CEventManager::UnregEventHandler(this); }

@@ -13,7 +13,6 @@
 #include "battle/ui/seamap/SeaMapView.h"
 #include "battle/ui/seamap/SeaPlayerInfoItem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
@@ -211,7 +210,7 @@ bool SeaMapRoad::WalkToAttack(eng::Engine& engine, RoadSteps& steps) {
             }
             const bool up = bar.up && bar.up->ActiveSelf();
             const eng::RectTransform* bg = up ? bar.imgTrans_Up.get() : bar.imgTrans_Down.get();
-            s.Say("tap " + eng::PeerText(first->selectAIName) + ": bar " + (up ? "up" : "down") + ", width " +
+            s.Say("tap " + first->selectAIName + ": bar " + (up ? "up" : "down") + ", width " +
                   std::to_string(static_cast<int>(bg ? bg->sizeDelta().x : 0)));
             return true;
         },

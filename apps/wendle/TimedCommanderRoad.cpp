@@ -20,6 +20,7 @@
 #include "player/ui/commander/UITimeCommanderTipDialog.h"
 #include "player/ui/commander/UITimedCommanderStoreDialog.h"
 #include "RoadFrames.h"
+#include "RoadLines.h"
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/shared/UIResItem.h"
@@ -45,7 +46,7 @@ std::string TabLine(int tab) {
     UITimedCommanderStoreDialog& dlg = *Store();
     std::string line = "tab " + std::to_string(tab) + ":";
     if (const TimedCommandStoreNodeInfo* node = dlg.StoreNode(); node && Shown(node)) {
-        line += " rows";
+        line += node->ShopDatas().empty() ? " no rows" : " rows";
         for (const auto& row : node->ShopDatas()) {
             line += " " + std::to_string(row->id);
         }
@@ -80,9 +81,15 @@ std::string Tab(int tab) {
 }
 
 /// The tip dialog's title.
-std::string ConfirmationTitle() {
-    const eng::SceneObject* title = RoadSteps::Dialog<UITimeCommanderTipDialog>()->GameObject().FindChild("txtTitle");
-    return RoadSteps::TextOf(title ? title->GetComponent<eng::Text>() : nullptr);
+/// "card \"NAME\", button \"Confirm\"": what the confirmation shows of the card to convert and its confirm button (its
+/// title is one fixed text in every language).
+std::string ConfirmationLine() {
+    const eng::SceneObject& dialog = RoadSteps::Dialog<UITimeCommanderTipDialog>()->GameObject();
+    const auto shown = [&](const char* path) {
+        const eng::SceneObject* o = dialog.FindChild(path);
+        return o ? RowLabel(*o) : std::string("-");
+    };
+    return "card " + shown("goCommanderBookItemCell1") + ", button " + shown("btn1");
 }
 
 }  // namespace
@@ -142,7 +149,7 @@ int TimedCommanderRoad::Run(eng::Engine& engine) {
         }),
         Press(std::string(kDialog) + "/goExchangeNode/goRightNode/btnExchange"),
         Shown<UITimeCommanderTipDialog>("confirmation"),
-        Line([] { return "confirmation: " + ConfirmationTitle(); }),
+        Line([] { return "confirmation: " + ConfirmationLine(); }),
         Press("UITimeCommanderTipDialog/btn1"),
         Request(kConvert),
         Wait([&] { return steps.frames.Answered(kConvert); }, kConvert + std::string(" reply")),

@@ -218,8 +218,8 @@ bool Claim(RoadSteps& s) {
         Wait([&s] { return s.frames.Answered(kClaim); }, kClaim + std::string(" reply")),
         PrintSent(kClaim),
         Line([&s] {
-            return std::string(kClaim) + " " + std::to_string(OperationRescueBeautyBtn::UltimateTaskID) + " -> code " +
-                   s.frames.LastCode(kClaim);
+            return std::string(kClaim) + " " + std::to_string(OperationRescueBeautyBtn::UltimateTaskID) + " -> " +
+                   s.Outcome(kClaim);
         }),
     });
 }

@@ -11,7 +11,6 @@
 #include "base/buildings/BuildingMgr.h"
 #include "base/weapons/WeaponData.h"
 #include "base/weapons/WeaponMgr.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPresser.h"
@@ -163,7 +162,7 @@ int WeaponsRoad::Run(eng::Engine& engine) {
             const auto [message, style] = RoadSteps::Messages()[messagesBefore];
             // The message is the fusion's text for the main weapon and the experience the server gave.
             const bool isTip4 = message == Localization::GetText("wc_tip4", name, upgradeExp);
-            return "message \"" + eng::PeerText(message) + "\" in style " + std::to_string(style) +
+            return "message \"" + message + "\" in style " + std::to_string(style) +
                    (isTip4 ? "" : " (not the fusion's text)");
         }),
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "Roads.h"
@@ -165,8 +164,8 @@ void PrintDefenders(RoadSteps& s) {
           (goTo && goTo->ActiveSelf() ? "shown" : "hidden") + ", " + std::to_string(list.List()->ActiveItems.size()) +
           " rows in view");
     for (const auto& team : list.Defenders()) {
-        s.Say("  " + std::to_string(team->sqNum) + " " + eng::PeerText(team->userName) + " soldiers " +
-              std::to_string(team->teamCnt) + " attack " + std::to_string(team->attackCnt));
+        s.Say("  " + std::to_string(team->sqNum) + " " + team->userName + " soldiers " + std::to_string(team->teamCnt) +
+              " attack " + std::to_string(team->attackCnt));
     }
     for (const auto& view : list.List()->ActiveItems) {
         if (const auto* row = view.As<UISysCityDefendItem>()) {
@@ -210,9 +209,8 @@ void PrintHistory(RoadSteps& s) {
     s.Say("history: " + std::to_string(history.History().size()) + " captures, " +
           std::to_string(history.List()->ActiveItems.size()) + " rows in view");
     for (const auto& capture : history.History()) {
-        s.Say("  " + std::to_string(capture->sequenceNumber) + " " + eng::PeerText(capture->serverInfo) +
-              eng::PeerText(capture->allianceName) + " Lv." + std::to_string(capture->allianceLv) + " " +
-              eng::PeerText(capture->date));
+        s.Say("  " + std::to_string(capture->sequenceNumber) + " " + capture->serverInfo + capture->allianceName +
+              " Lv." + std::to_string(capture->allianceLv) + " " + capture->date);
     }
     for (const auto& view : history.List()->ActiveItems) {
         if (const auto* row = view.As<UISysCityHistoryItem>()) {

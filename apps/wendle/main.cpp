@@ -39,6 +39,8 @@ namespace {
 
 // The boot's bound: the splash ends within 15 s, plus the frames before and after it.
 constexpr double kBootSeconds = 17;
+// The random source's seed of a road run without --random-seed.
+constexpr uint32_t kRoadSeed = 1;
 
 struct Options {
     double seconds = 3.0;
@@ -56,6 +58,7 @@ struct Options {
     std::string guide;                   // a new account's choice in the tutorial: "skip", "go-on"; empty: none
     std::optional<uint32_t> randomSeed;  // the engine's random source's seed; none: from the clock
     std::string road;                    // the scripted road to run once the hall stands; empty: none
+    std::string sandbox;                 // the device's folder; empty: the default, or a road's fresh one
     bool virtualClock = false;           // frames on a virtual clock, as fast as the traffic allows (tests)
     bool uiTypes = false;                // list the layout component types, then exit
     std::vector<std::string> uiLayout;   // build a synthesised layout of these component types, then exit
@@ -66,14 +69,14 @@ void PrintHelp() {
         "usage: wendle [--server ws://HOST:PORT/] [--before-login URL] [--scenario FILE] [--seconds S] [--config DIR] "
         "[--ui-snapshot FILE]\n"
         "              [--host-script FILE] [--channel ID] [--battle FILE [--replay]] [--guide skip|go-on]\n"
-        "              [--road NAME] [--random-seed N] [--verbose] [--virtual-clock] [--ui-types] [--ui-layout "
-        "TYPE,...]\n"
+        "              [--road NAME] [--sandbox DIR] [--random-seed N] [--verbose] [--virtual-clock] [--ui-types]\n"
+        "              [--ui-layout TYPE,...]\n"
         "              [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
-        "and every command sent and received with its sequence number, plus one line per second:\n"
-        "seconds since the start, frames so far, game time and the server time.\n"
+        "and every command sent and received with its sequence number, plus one line every five seconds\n"
+        "(every second with --verbose): seconds since the start, frames so far, game time and the server time.\n"
         "\n"
         "  --server URL  the game server (default: the local game server, started on a free loopback port)\n"
         "  --before-login URL  the before-login data address (default: the local server's HTTP side, or with\n"
@@ -104,8 +107,12 @@ void PrintHelp() {
                     static_cast<int>(road.help.size()), road.help.data());
     }
     std::printf(
+        "  --sandbox DIR the device's folder (its settings, cache and data), kept as it is; without it a run\n"
+        "                uses this user's own folder in the temporary folder, and a --road one of its own there,\n"
+        "                emptied at its start, so the road walks the same way on every run\n"
         "  --random-seed N  seed the engine's random source with N (0 to 4294967295), so that the random\n"
-        "                picks of the run (such as the walkers' places) repeat from run to run\n"
+        "                picks of the run (such as the walkers' places) repeat from run to run; a --road run\n"
+        "                without it is seeded with 1\n"
         "  --verbose     print every frame with its size, the information lines of the log (the\n"
         "                connection's and the managers'), each host call without its texts, and\n"
         "                each dialog shown or hidden with its layer and the top of the dialog stack\n"
@@ -128,7 +135,7 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
         const bool takesValue = a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server" ||
                                 a == "--ui-snapshot" || a == "--host-script" || a == "--channel" ||
                                 a == "--before-login" || a == "--battle" || a == "--guide" || a == "--random-seed" ||
-                                a == "--road" || a == "--ui-layout";
+                                a == "--road" || a == "--ui-layout" || a == "--sandbox";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "wendle: %s needs a value (see --help)\n", a.c_str());
             return false;
@@ -181,6 +188,12 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
                     known += (known.empty() ? "" : ", ") + name;
                 }
                 std::fprintf(stderr, "wendle: unknown road '%s' (roads: %s)\n", argv[i], known.c_str());
+                return false;
+            }
+        } else if (a == "--sandbox") {
+            opt.sandbox = argv[++i];
+            if (opt.sandbox.empty()) {
+                std::fprintf(stderr, "wendle: --sandbox needs a folder\n");
                 return false;
             }
         } else if (a == "--channel") {
@@ -236,11 +249,14 @@ int Run(eng::Engine& engine, const Options& opt) {
             return 2;
         }
     }
-    if (opt.randomSeed) {
+    // A road walks the same way on every run: its random picks (the places of markers, a battle's seed) come from a
+    // fixed seed unless one is given, as its device is a fresh one.
+    const std::optional<uint32_t> seed = opt.randomSeed || opt.road.empty() ? opt.randomSeed : kRoadSeed;
+    if (seed) {
         // The boot's first random draw seeds the source from the clock unless it was seeded
         // already: that seeding happens here first, so the given seed is the one that stays.
         (void)wendle::EngineRandom::Default();
-        eng::RandomSource::Current().InitState(*opt.randomSeed);
+        eng::RandomSource::Current().InitState(*seed);
     }
     wendle::app::Wiring::InstallPorts();  // every manager's ports, before the config
     if (!wendle::app::OpenConfigPackage(engine,
@@ -251,12 +267,15 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::Util::InstallHooks();
 
     wendle::HostScript hostScript;
-    if (!opt.hostScript.empty()) {
+    // A road's stand-in host answers from its own script, unless one is given.
+    const std::string hostScriptFile =
+        opt.hostScript.empty() && !opt.road.empty() ? wendle::app::Roads::HostScriptOf(opt.road) : opt.hostScript;
+    if (!hostScriptFile.empty()) {
         // A regular file within the cap: a FIFO given as the script cannot block the start.
-        const auto text = eng::Files::ReadRegular(opt.hostScript, wendle::HostScript::kMaxFileBytes);
+        const auto text = eng::Files::ReadRegular(hostScriptFile, wendle::HostScript::kMaxFileBytes);
         auto parsed = wendle::HostScript::Parse(text ? std::string_view(*text) : std::string_view());
         if (!text || !parsed) {
-            std::fprintf(stderr, "wendle: cannot use host script '%s': %s\n", opt.hostScript.c_str(),
+            std::fprintf(stderr, "wendle: cannot use host script '%s': %s\n", hostScriptFile.c_str(),
                          text ? parsed.error().c_str() : ("cannot read it: " + text.error().text).c_str());
             return 2;
         }
@@ -301,8 +320,10 @@ int Run(eng::Engine& engine, const Options& opt) {
                     wendle::Utility::UtcToAllDay(wendle::Utility::GetServerTime(), false).c_str());
         std::fflush(stdout);
     };
-    // One line as each whole second since the start passes, and one at the end.
-    double nextLine = std::floor(clock.RealtimeSinceStartup()) + 1;
+    // One line as each whole period since the start passes (a second with --verbose, else five), and one at the end.
+    const double period = opt.verbose ? 1 : 5;
+    const auto nextAfter = [&] { return (std::floor(clock.RealtimeSinceStartup() / period) + 1) * period; };
+    double nextLine = nextAfter();
     int printedAfter = -1;  // the frame after which the last line was printed
     const int frames = wendle::app::RunRealTimeFrames(
         engine, left, [&] { return engine.QuitRequested() || !connection.Connected(); },
@@ -310,7 +331,7 @@ int Run(eng::Engine& engine, const Options& opt) {
             if (clock.RealtimeSinceStartup() >= nextLine) {
                 printLine();
                 printedAfter = frame;
-                nextLine = std::floor(clock.RealtimeSinceStartup()) + 1;
+                nextLine = nextAfter();
             }
         });
     if (printedAfter != frames) {
@@ -344,6 +365,17 @@ int main(int argc, char** argv) {
     }
 
     eng::EngineConfig config;
+    config.sandboxRoot = opt.sandbox;
+    if (config.sandboxRoot.empty() && !opt.road.empty()) {
+        // A road is the same walk on every run: it starts on a device of its own, as a fresh installation finds it,
+        // and leaves the player's device (that of a run without a road) as it was.
+        auto fresh = wendle::app::Roads::FreshSandbox(opt.road);
+        if (!fresh) {
+            std::fprintf(stderr, "wendle: cannot make the road's sandbox: %s\n", fresh.error().c_str());
+            return 2;
+        }
+        config.sandboxRoot = std::move(*fresh);
+    }
     if (opt.virtualClock) {
         // Under test: the frames keep to a clock of their own that starts at the wall's time.
         auto time = std::make_shared<eng::VirtualTimeSource>(

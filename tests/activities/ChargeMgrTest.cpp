@@ -147,10 +147,12 @@ protected:
         return out;
     }
     static int Setting(const char* key) { return eng::LocalSettings::Get().GetInt(key, 0); }
-    /// Orders product 7 and waits, bounded, until the host's store has the order.
+    /// Orders product 7 and waits, bounded, until the host's store has the order; the store lets it through and
+    /// tells the server, whose scenario credits it.
     void OrderAndPay() {
         mgr->ReqCreateChargeOrder(7);
         ASSERT_TRUE(net.Pump([&] { return net.host->CallCount("doPay") == 1; }));
+        ASSERT_TRUE(net.server->StorePaid(Arg0(CallsOf("doPay").at(0))));
     }
 
     eng::test::ScopedTimeZone tz{"CST-8"};

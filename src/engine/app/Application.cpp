@@ -26,10 +26,11 @@ bool IsPrivateFolder(const std::string& path) {
     return (st.st_mode & 077) == 0 || ::chmod(path.c_str(), 0700) == 0;
 }
 
-// The sandbox when the configuration names none: a folder of this user's own in the shared
-// temporary folder, which nobody else may enter. A name someone else took (a folder of theirs,
-// a link) is never used: a fresh folder of a random name is made instead.
-std::string DefaultSandbox(const std::string& product) {
+}  // namespace
+
+// A name someone else took (a folder of theirs, a link) is never used: a fresh folder of a random
+// name is made instead.
+std::string Application::DefaultSandbox(const std::string& product) {
     std::error_code ec;
     fs::path base = fs::temp_directory_path(ec);
     if (ec) {
@@ -51,8 +52,6 @@ std::string DefaultSandbox(const std::string& product) {
                   "cannot make a private sandbox folder in " + base.string() + ": " + std::strerror(errno));
     return path + "-unavailable";
 }
-
-}  // namespace
 
 Application::Application(Engine& engine)
     : engine_(engine),

@@ -36,6 +36,9 @@ public:
 
     /// The current engine's application (made on first use); requires an engine.
     [[nodiscard]] static Application& Get();
+    /// The sandbox of an engine whose configuration names none: a folder of this user's own in the
+    /// shared temporary folder that nobody else may enter, made when missing.
+    [[nodiscard]] static std::string DefaultSandbox(const std::string& product);
 
     [[nodiscard]] const std::string& version() const { return version_; }
     [[nodiscard]] const std::string& platform() const { return platform_; }

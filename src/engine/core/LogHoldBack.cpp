@@ -36,22 +36,33 @@ LogHoldBack::LogHoldBack(LogHoldBackSettings settings) : settings_(settings) {}
 void LogHoldBack::Write(LogType type, std::string_view text, const Sink& sink) { Write(type, text, {}, sink); }
 
 void LogHoldBack::Write(LogType type, std::string_view text, std::string_view kind, const Sink& sink) {
-    std::string sameKey = KeyOf(type, text, settings_.maxKeyBytes, false);
-    auto same = same_.find(sameKey);
-    if (same == same_.end() && same_.size() >= settings_.maxKinds) {
-        Flush(sink);  // the bound: what was counted is told, and counting starts afresh
-    }
     // A named kind's key ends in a control byte, which the escaped texts the log is given never hold.
     std::string similarKey = kind.empty() ? KeyOf(type, text, settings_.maxKeyBytes, true)
                                           : KeyOf(type, kind, settings_.maxKeyBytes, false) + '\x01';
-    uint64_t& sameSeen = same == same_.end() ? same_[std::move(sameKey)] : same->second;
+    // A line of a kind that has had all its lines is held whatever its text, and its text is not remembered: ten
+    // thousand lines that differ in an id (a frame's sequence number) cost one count, not a text each.
+    if (auto known = similar_.find(similarKey);
+        known != similar_.end() && known->second.seen >= settings_.similarLines) {
+        ++known->second.seen;
+        HoldBack(known->second, text);
+        return;
+    }
+    std::string sameKey = KeyOf(type, text, settings_.maxKeyBytes, false);
+    if (!same_.contains(sameKey) && same_.size() >= settings_.maxKinds) {
+        Flush(sink);  // the bound: what was counted is told, and counting starts afresh
+    }
+    uint64_t& sameSeen = same_[std::move(sameKey)];
     Similar& similar = similar_[std::move(similarKey)];
     ++sameSeen;
     ++similar.seen;
-    if (sameSeen <= settings_.sameLines && similar.seen <= settings_.similarLines) {
+    if (sameSeen <= settings_.sameLines) {
         sink(type, text);
         return;
     }
+    HoldBack(similar, text);
+}
+
+void LogHoldBack::HoldBack(Similar& similar, std::string_view text) {
     if (similar.held++ == 0) {
         similar.order = nextOrder_++;
         similar.firstHeld.assign(text);

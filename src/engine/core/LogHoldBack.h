@@ -55,6 +55,9 @@ private:
         std::string firstHeld;  // the first line held back
     };
 
+    /// Counts `text` held back in `similar`, keeping it when it is the first.
+    void HoldBack(Similar& similar, std::string_view text);
+
     LogHoldBackSettings settings_;
     std::unordered_map<std::string, uint64_t> same_;    // kind and text -> lines so far
     std::unordered_map<std::string, Similar> similar_;  // kind and text with digits folded -> counts

@@ -54,8 +54,12 @@ bool IsLineOrControl(std::string_view seq) {
     if (seq.size() == 2) {
         return b0 == 0xC2 && b1 <= 0x9F;  // U+0080 to U+009F
     }
-    return seq.size() == 3 && b0 == 0xE2 && b1 == 0x80 &&
-           (static_cast<uint8_t>(seq[2]) == 0xA8 || static_cast<uint8_t>(seq[2]) == 0xA9);  // U+2028, U+2029
+    if (seq.size() != 3 || b0 != 0xE2) {
+        return false;
+    }
+    const auto b2 = static_cast<uint8_t>(seq[2]);
+    // U+2028, U+2029 and the bidi embeddings and overrides U+202A to U+202E, then the bidi isolates U+2066 to U+2069.
+    return (b1 == 0x80 && b2 >= 0xA8 && b2 <= 0xAE) || (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9);
 }
 
 void AppendCodePoint(std::string& out, std::string_view seq) {
@@ -102,8 +106,9 @@ std::string PeerText(std::string_view text, size_t maxBytes) {
                 out += static_cast<char>(c);
             }
         } else if (IsLineOrControl(text.substr(i, n))) {
-            // C1 controls (a terminal may read U+009B as a control sequence) and the Unicode line
-            // and paragraph separators (which some viewers break lines at).
+            // C1 controls (a terminal may read U+009B as a control sequence), the Unicode line
+            // and paragraph separators (which some viewers break lines at) and the bidi controls
+            // (which make a line read in another order than its bytes: a forged name or command).
             AppendCodePoint(out, text.substr(i, n));
         } else {
             out.append(text.substr(i, n));

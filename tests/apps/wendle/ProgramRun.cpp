@@ -81,6 +81,31 @@ private:
 
 }  // namespace
 
+SharedTmpDir::SharedTmpDir() {
+    std::string dir = (std::filesystem::temp_directory_path() / "wendle-shared-XXXXXX").string();
+    if (::mkdtemp(dir.data()) == nullptr) {
+        return;
+    }
+    dir_ = dir;
+    if (const char* now = std::getenv("TMPDIR")) {
+        saved_ = now;
+    }
+    ::setenv("TMPDIR", dir_.c_str(), 1);
+}
+
+SharedTmpDir::~SharedTmpDir() {
+    if (dir_.empty()) {
+        return;
+    }
+    if (saved_) {
+        ::setenv("TMPDIR", saved_->c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
 ProgramRun RunWendle(std::vector<std::string> args, double limit, FramesOn clock) {
     ProgramRun run;
     if (clock == FramesOn::Virtual && std::find(args.begin(), args.end(), "--server") == args.end()) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,24 @@ enum class FramesOn : uint8_t {
     /// against a --server of its own keeps to the wall (the program measured as a player runs it).
     Virtual,
     Wall,  ///< the wall clock, as a player runs it
+};
+
+/// A temporary folder of the test's own that every run of the program shares while it lives (the folder its default
+/// sandbox lies in, so the runs share one device, as a player's runs on one phone do); removed, and the temporary
+/// folder named before given back, when it goes.
+class SharedTmpDir {
+public:
+    SharedTmpDir();
+    ~SharedTmpDir();
+    SharedTmpDir(const SharedTmpDir&) = delete;
+    SharedTmpDir& operator=(const SharedTmpDir&) = delete;
+
+    /// The folder; empty when it could not be made.
+    [[nodiscard]] const std::string& Path() const { return dir_; }
+
+private:
+    std::string dir_;
+    std::optional<std::string> saved_;
 };
 
 /// Runs build/wendle with `args`, reading what it prints; a run past `limit` seconds (of the

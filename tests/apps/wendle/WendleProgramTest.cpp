@@ -1,6 +1,8 @@
 // The client program as a user runs it: its command line, what it prints, how long it runs and what it costs.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -122,8 +124,7 @@ TEST(WendleProgramTest, ARunCountsItsSecondsFromTheStartAndPrintsTheRealHeartbea
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(Find(run.output, "heartbeat every 16 s"), std::string::npos) << run.output;
     EXPECT_NE(Find(run.output, "running until t=5.00s"), std::string::npos) << run.output;
-    // A line as each whole second passes and one at the end, the last at the end of the five
-    // seconds from the start.
+    // A line as each five seconds pass and one at the end, the last at the end of the five seconds from the start.
     const std::vector<double> lines = SecondLines(run.output);
     ASSERT_FALSE(lines.empty()) << run.output;
     EXPECT_GE(lines.back(), 5.0 - 1.0 / 60) << run.output;
@@ -132,6 +133,34 @@ TEST(WendleProgramTest, ARunCountsItsSecondsFromTheStartAndPrintsTheRealHeartbea
     EXPECT_GE(run.seconds, 5.0);
     // Information lines only with --verbose.
     EXPECT_EQ(Find(run.output, "[INFO]"), std::string::npos) << run.output;
+}
+
+// The frame lines: one as each five seconds pass and one at the end; one each second with --verbose, from the end of
+// the login on.
+TEST(WendleProgramTest, TheFrameLinesComeEveryFiveSecondsOrEverySecondWhenVerbose) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose);
+        std::vector<std::string> args = {"--seconds", "12"};
+        if (verbose) {
+            args.push_back("--verbose");
+        }
+        const ProgramRun run = RunWendle(args);
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::vector<double> lines;
+        for (const double at : SecondLines(run.output)) {
+            lines.push_back(std::floor(at + 0.1));  // a line comes in the frame after its second
+        }
+        ASSERT_FALSE(lines.empty()) << run.output;
+        if (!verbose) {
+            EXPECT_EQ(lines, (std::vector<double>{5, 10, 12})) << run.output;
+            continue;
+        }
+        EXPECT_LE(lines.front(), 5) << run.output;
+        EXPECT_EQ(lines.back(), 12) << run.output;
+        for (size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i] - lines[i - 1], 1) << run.output;
+        }
+    }
 }
 
 TEST(WendleProgramTest, TheBootPrintsItsStepsAndTheStatesUpToTheLoginInOrder) {
@@ -276,39 +305,76 @@ TEST(WendleProgramTest, TheServersTextsArePrintedEscaped) {
     }
 }
 
-// Escape, carriage return and bell at the start of every name and text the scenarios of the roads that print a
-// player's, an alliance's or a server's name send (and in the alliances' flags): each road still runs to its end,
-// and no such byte reaches the console.
+// A flood of frames the client cannot read (a command without a record class), under --verbose: the first few lines
+// of the dropped frames are printed and the rest, whatever sequence number they carry, counted in one line at the
+// end, not one line each.
+TEST(WendleProgramTest, AFloodOfDroppedFramesIsCountedNotListed) {
+    const std::string scenario = WriteFile("dropped-flood.json", R"({"timeline": [
+        {"afterMs": 300, "action": "burst", "command": "ntf.noSuchThing", "count": 3000, "data": {}},
+        {"afterMs": 400, "action": "burst", "command": "ntf.noSuchThing", "seq": 7, "count": 50, "data": {}}]})");
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", kLoginRunSeconds, "--verbose"});
+    ASSERT_EQ(run.status, 0) << run.output.substr(0, 4000);
+    size_t listed = 0;
+    for (size_t at = Find(run.output, "s <- dropped frame "); at != std::string::npos;
+         at = Find(run.output, "s <- dropped frame ", at + 1)) {
+        ++listed;
+    }
+    EXPECT_EQ(listed, 3u) << "three of one text; the other text's come once the kind has had its lines"
+                          << run.output.substr(0, 4000);
+    EXPECT_NE(Find(run.output, "s held back 3047 more lines like: <- dropped frame ntf.noSuchThing seq=0 ("),
+              std::string::npos)
+        << run.output.substr(run.output.size() - std::min<size_t>(run.output.size(), 3000));
+    EXPECT_LT(run.output.size(), 64u * 1024) << "a few lines, not one per frame";
+}
+
+// Escape, carriage return, bell and a right-to-left override at the start of every name, text and text id the scenario
+// of each road sends (the alliances' flags and the mail's battle-report ids among them): each road still runs to its
+// end, and no such byte reaches the console; the road lines show them escaped.
 TEST(WendleProgramTest, TheRoadsPrintNoControlByteOfTheServersTexts) {
-    const std::regex text(R"re(("(?:name|union_name|unionName|content|description|title|unionIcon)"\s*:\s*"))re");
-    const std::pair<const char*, const char*> roads[] = {{"alliance", "road-alliance.json"},
-                                                         {"alliance-war", "road-alliance-war.json"},
-                                                         {"arena", "road-arena.json"},
-                                                         {"ore-war", "ore-war.json"},
-                                                         {"sea-map", "sea-map.json"},
-                                                         {"sea-battle", "sea-battle.json"},
-                                                         {"worldmap-syscity", "road-worldmap-syscity.json"}};
-    const auto runRoad = [&](const std::pair<const char*, const char*>& road) {
-        std::ifstream in(eng::test::SourceDir() + "/testdata/server/" + road.second, std::ios::binary);
+    // Texts that are whole numbers stay: the account's default name is the user id.
+    const std::regex text(
+        R"re(("(?:name|union_name|unionName|content|description|title|unionIcon|id|desc|serverInfo|userName|builderName|msg)"\s*:\s*")(?![0-9]*"))re");
+    const auto runRoad = [&](const wendle::app::Roads::Road& road) {
+        std::ifstream in(eng::test::SourceDir() + "/testdata/" + std::string(road.scenario), std::ios::binary);
         const std::string plain{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::string hostile = std::regex_replace(plain, text, "$1\\u001b[2J\\r\\u0007");
-        EXPECT_NE(hostile, plain) << road.second;
-        const std::string scenario = WriteFile(std::string("control-bytes-") + road.second, hostile);
-        return RunWendle({"--scenario", scenario, "--road", road.first, "--seconds", kLoginRunSeconds}, 120);
+        const std::string hostile = std::regex_replace(plain, text, "$1\\u001b[2J\\r\\u0007\\u202e");
+        const std::string scenario = WriteFile("control-bytes-" + std::string(road.name) + ".json", hostile);
+        return RunWendle({"--scenario", scenario, "--road", std::string(road.name), "--seconds", kLoginRunSeconds},
+                         120);
     };
     std::vector<std::future<ProgramRun>> runs;
-    for (const auto& road : roads) {
+    for (const wendle::app::Roads::Road& road : wendle::app::Roads::Table()) {
         runs.push_back(std::async(std::launch::async, runRoad, road));
     }
-    for (size_t i = 0; i < std::size(roads); ++i) {
-        SCOPED_TRACE(roads[i].first);
+    // Where a raw escape, carriage return or bell is, or a bidi control (U+202A to U+202E, U+2066 to U+2069) or a line
+    // or paragraph separator in UTF-8; npos when there is none.
+    const auto rawControl = [](const std::string& out) {
+        for (size_t i = 0; i < out.size(); ++i) {
+            const auto c = [&](size_t k) { return k < out.size() ? static_cast<uint8_t>(out[k]) : uint8_t{0}; };
+            if (c(i) == 0x1b || c(i) == '\r' || c(i) == '\a' ||
+                (c(i) == 0xE2 && ((c(i + 1) == 0x80 && c(i + 2) >= 0xA8 && c(i + 2) <= 0xAE) ||
+                                  (c(i + 1) == 0x81 && c(i + 2) >= 0xA6 && c(i + 2) <= 0xA9)))) {
+                return i;
+            }
+        }
+        return std::string::npos;
+    };
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const std::string road(wendle::app::Roads::Table()[i].name);
+        SCOPED_TRACE(road);
         const ProgramRun run = runs[i].get();
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
         EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << "a flag text is no picture name" << run.output;
-        const size_t raw = run.output.find_first_of("\x1b\r\a");
-        EXPECT_EQ(raw, std::string::npos)
-            << run.output.substr(raw == std::string::npos ? 0 : raw - std::min<size_t>(raw, 200), 400);
+        if (const size_t at = rawControl(run.output); at != std::string::npos) {
+            ADD_FAILURE() << "a raw control at " << at << ":\n"
+                          << run.output.substr(at - std::min<size_t>(at, 200), 400);
+        }
+        if (road == "mail") {
+            EXPECT_NE(Find(run.output, R"(road mail: attack reports: 3 (\x1B[2J\r\x07\u202Ea1, )"), std::string::npos)
+                << "the report ids as they came, escaped\n"
+                << run.output;
+        }
     }
 }
 
@@ -451,9 +517,11 @@ std::set<std::string> RoadTextKeys() {
     return keys;
 }
 
-// What a player would never read in a road's line: a text key where its text belongs, a level without a name
-// ("Error!!" for a ladder the config lacks), or a reward whose name is empty. Bodies sent or received ({...}) are
-// the server's words and are not read. Empty when the line is sound.
+// What a newcomer would never read in a road's line: a text key where its text belongs, a level without a name
+// ("Error!!" for a ladder the config lacks), a reward whose name is empty or that is named by its kind, a row or tab
+// pressed by its place ("#4") without what it shows, or a Chinese, Japanese or Korean text the roads' language table
+// does not hold. Bodies sent or received ({...}) are the server's words and are not read. Empty when the line is
+// sound.
 std::string TextFault(const std::string& line, const std::set<std::string>& keys) {
     if (line.rfind("road ", 0) != 0) {
         return {};
@@ -471,10 +539,35 @@ std::string TextFault(const std::string& line, const std::set<std::string>& keys
     if (std::regex_search(said, std::regex(R"([:,]\s{2,}x\d|(^|[:,]\s)Lv\.\d+ x\d)"))) {
         return "a reward without its name";
     }
+    // A quoted text is one the screen shows; one that reads as a key is a key the texts do not hold.
+    if (std::regex_search(said, std::regex(R"re("[a-z][a-z0-9]*(_[a-z0-9]+)+")re"))) {
+        return "a text key shown as its text";
+    }
+    if (std::regex_search(said, std::regex(R"(\bkind -?\d+ x\d)"))) {
+        return "a reward by its kind";
+    }
+    // A row or tab pressed by its place says what it shows: "press goTab/#4 \"Gifts\"".
+    if (std::regex_search(said, std::regex(R"(^road [a-z-]+: press (#|\S*/#)\d)")) &&
+        !std::regex_search(said, std::regex(R"(^road [a-z-]+: press \S+ ("|\(picture ))"))) {
+        return "a place pressed without its label";
+    }
+    // Chinese, Japanese and Korean characters (U+2E80 to U+9FFF, U+AC00 to U+D7AF, U+F900 to U+FAFF, U+FF00 to
+    // U+FFEF): a text the roads' language table does not hold.
+    for (size_t i = 0; i + 2 < said.size(); ++i) {
+        const auto b = [&](size_t k) { return static_cast<uint8_t>(said[k]); };
+        if ((b(i) & 0xF0) != 0xE0 || (b(i + 1) & 0xC0) != 0x80 || (b(i + 2) & 0xC0) != 0x80) {
+            continue;
+        }
+        const uint32_t cp = ((b(i) & 0x0Fu) << 12) | ((b(i + 1) & 0x3Fu) << 6) | (b(i + 2) & 0x3Fu);
+        if ((cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+            (cp >= 0xFF00 && cp <= 0xFFEF)) {
+            return "an untranslated text";
+        }
+    }
     return {};
 }
 
-TEST(WendleProgramTest, TheTextCheckFindsKeysNamelessRewardsAndMissingLevels) {
+TEST(WendleProgramTest, TheTextCheckFindsKeysNamelessRewardsMissingLevelsUnlabelledPlacesAndUntranslatedTexts) {
     const std::set<std::string> keys = {"recharge_succ", "wc_tip4"};
     struct Case {
         const char* line;
@@ -492,6 +585,21 @@ TEST(WendleProgramTest, TheTextCheckFindsKeysNamelessRewardsAndMissingLevels) {
         {"road arena: opponent: Foe2, Rank:10, flag u_f2, attack", false},
         {"road worldmap-gather: details soldier: Lv.1 x 5", false},
         {"[WARN] something recharge_succ", false},
+        {"road mail: mail.ReceiveMail 101 -> code 0, rewards kind 21 x10, kind 22 x1", true},
+        {R"(road mail: mail.ReceiveMail 101 -> code 0, rewards "Coins" x10)", false},
+        {"road worldmap: new march line 70001: kind 5 from (250, 250)", false},
+        {"road festival: press UIFestivalDialog/goTab/#4", true},
+        {"road festival: press #2/btnBuy", true},
+        {R"(road festival: press UIFestivalDialog/goTab/#4 "Gifts")", false},
+        {"road hall: press goRoot/_goActivityContent/#0/_btnActivity (picture ui_act)", false},
+        {"road festival: press UIFestivalDialog/btnClose", false},
+        {R"(road festival: press UIFestivalDialog/UINationalDayGift/goGifts/#1/btnBuy "gift_202")", true},
+        {R"(road treasure-hunt: board: "Depth 1"; cells: 1 ui_kd_bg_pz01)", false},
+        {"road arena: arena: Arena, Own rank #1", false},
+        {"road timed-commander: confirmation: \xE8\xBD\xAC\xE6\x8D\xA2", true},
+        {"road chat: 7 Foe: \xE4\xBD\xA0\xE5\xA5\xBD", true},
+        {"road hero-dev: level-up: Hero 1, caf\xC3\xA9", false},
+        {R"(road chat: -> game.chat {"content":"\xE4\xBD\xA0"})", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(!TextFault(c.line, keys).empty(), c.faulty) << c.line;
@@ -499,8 +607,9 @@ TEST(WendleProgramTest, TheTextCheckFindsKeysNamelessRewardsAndMissingLevels) {
 }
 
 // What a new user sees: every road, the new account's road and a headless battle of every fixture print no error
-// line, no empty message and no text a player would never read (a key, a nameless reward, "Error!!"), as their
-// packages hold what they ask for. The lines listed are the known ones that remain: the battle's own lines.
+// line, no empty message and no text a player would never read (a key, a nameless reward or one by its kind, a place
+// pressed without its label, an untranslated text, "Error!!"), as their packages hold what they ask for. The lines
+// listed are the known ones that remain: the battle's own lines.
 TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineAnEmptyMessageOrATextKey) {
     const std::set<std::string> known = {"[ERROR] Exception:CreateBattleUnit  instanceId == 0"};
     const std::set<std::string> keys = RoadTextKeys();
@@ -663,21 +772,12 @@ TEST(WendleProgramTest, TheHallLineFollowsHallReached) {
 }
 
 TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTreeOnce) {
-    // The program's sandbox lies in the temporary folder: a folder of this test's own.
-    std::string tmp = (std::filesystem::temp_directory_path() / "wendle-cdn-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmp.data()), nullptr);
-    const char* before = std::getenv("TMPDIR");
-    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
-    ::setenv("TMPDIR", tmp.c_str(), 1);
+    // The program's sandbox lies in the temporary folder: a folder of this test's own, which both runs share.
+    std::optional<SharedTmpDir> tmp(std::in_place);
+    ASSERT_FALSE(tmp->Path().empty());
     const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
     const ProgramRun again = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
-    if (saved) {
-        ::setenv("TMPDIR", saved->c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(tmp, ec);
+    tmp.reset();
 
     ASSERT_EQ(run.status, 0) << run.output;
     const size_t init = Find(run.output, "\nlauncher: package LauncherPackage initialised, version ");

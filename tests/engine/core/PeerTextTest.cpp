@@ -29,6 +29,13 @@ TEST(PeerTextTest, ControlBytesAndBrokenUtf8AreEscapedAndGoodTextKept) {
          "31m",
          "\\u009B31m"},                               // a C1 control sequence introducer
         {"line\xE2\x80\xA8next", "line\\u2028next"},  // the line separator
+        {"para\xE2\x80\xA9", "para\\u2029"},
+        // The bidi controls, which make a terminal show a line in another order than its bytes; their neighbours
+        // (U+2027, U+202F, U+2065, U+206A) pass as they are.
+        {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE", "\\u202A\\u202B\\u202C\\u202D\\u202E"},
+        {"exe.\xE2\x80\xAEtxt", "exe.\\u202Etxt"},
+        {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "\\u2066\\u2067\\u2068\\u2069"},
+        {"\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(eng::PeerText(c.in), c.out) << c.out;

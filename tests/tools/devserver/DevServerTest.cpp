@@ -209,6 +209,29 @@ TEST_F(DevServerTest, PlansFillInTheServerTimeAndTheRequestsMembers) {
         << "a timed step has no request";
 }
 
+// The stand-in store's word that an order is paid runs the scenario's plan for it on every connection, its "$req" texts
+// read from the order; without such a plan, or with an order that is no JSON object, nothing breaks.
+TEST_F(DevServerTest, AStorePaidOrderRunsItsPushesWithTheOrdersMembersOnEveryConnection) {
+    EXPECT_FALSE(Serve("{}").StorePaid(R"({"orderId": "ORD-1"})")) << "no plan: nothing to run";
+    DevServer& server = Serve(R"({"storePaid": [
+        {"action": "push", "command": "ntf.charge", "data": {"productId": "$req.product_id", "order": "$req.orderId"}},
+        {"delayMs": 50, "action": "burst", "command": "ntf.dirty", "count": 2, "data": {}}]})");
+    auto c = Connect();
+    auto d = Connect();
+    EXPECT_TRUE(server.StorePaid(R"({"orderId": "ORD-1", "product_id": "7", "notify_url": "https://pay.invalid/"})"));
+    ASSERT_TRUE(Pump([&] { return c->Of("ntf.dirty").size() == 2 && d->Of("ntf.dirty").size() == 2; }));
+    for (ProtocolClient* client : {c.get(), d.get()}) {
+        ASSERT_EQ(client->Of("ntf.charge").size(), 1u);
+        auto credit = Json(client->Of("ntf.charge")[0].json);
+        EXPECT_EQ(eng::json::JsonTree::Write(credit.Root()["data"]), R"({"productId":"7","order":"ORD-1"})");
+        EXPECT_EQ(client->Of("ntf.charge")[0].seq, 0u) << "a push";
+    }
+    EXPECT_TRUE(server.StorePaid("not json"));
+    ASSERT_TRUE(Pump([&] { return c->Of("ntf.charge").size() == 2; }));
+    EXPECT_EQ(eng::json::JsonTree::Write(Json(c->Of("ntf.charge")[1].json).Root()["data"]),
+              R"({"productId":null,"order":null})");
+}
+
 // A world with tile cases answers the city-move item itself: the new position pushed before the reply. A scripted turn
 // with its own code is the script's; another item is too.
 TEST_F(DevServerTest, TheWorldPushesTheMovedCityBeforeItsItemReplyAndLeavesOtherTurnsToTheScript) {

@@ -141,6 +141,9 @@ TEST(ScenarioTest, RefusesMistakesNamingWhere) {
         {"{\"timeline\": [{\"command\": \"n\", \"data\": \"$now*2\"}]}", "timeline[0].data"},
         {"{\"player\": {\"slg_buff\": {\"1\": {\"expire\": \"$now+x\"}}}}", "player.slg_buff.1.expire"},
         {"{\"replayStore\": 1}", "replayStore"},
+        {"{\"storePaid\": {\"code\": 0}}", "storePaid"},  // a reply to a request nobody sent
+        {"{\"storePaid\": [{\"action\": \"push\", \"command\": \"n\"}, {\"action\": \"close\"}]}", "storePaid"},
+        {"{\"storePaid\": [{\"action\": \"push\"}]}", "storePaid"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -360,6 +360,17 @@ public:
         return true;
     }
 
+    // Runs a plan of the server's own now (pushes), with `body` for its "$req" texts, once the key handshake is
+    // answered.
+    void RunOwnPlan(const Plan& plan, std::shared_ptr<const JsonTree> body) {
+        if (!answered_ || ended_ || closing_) {
+            return;
+        }
+        RequestInfo info;
+        info.body = std::move(body);
+        RunPlan(plan, 0, std::move(info));
+    }
+
     // Ends the connection at once (the server is stopping).
     void Shutdown() {
         ended_ = true;
@@ -1267,6 +1278,32 @@ bool DevServer::Push(Step step) {
         for (auto& w : impl->live) {
             if (auto s = w.lock()) {
                 s->PushNow(*shared);
+            }
+        }
+    });
+    return true;
+}
+
+bool DevServer::StorePaid(const std::string& order) {
+    if (impl_->scenario.storePaid.empty()) {
+        return false;
+    }
+    {
+        std::lock_guard life(impl_->lifeMutex);
+        if (!impl_->started) {
+            return false;
+        }
+    }
+    // An order that is no JSON object leaves the "$req" texts null, as a request without the member does.
+    std::shared_ptr<const JsonTree> body;
+    if (auto parsed = JsonTree::Parse(order); parsed && parsed->Root().IsObject()) {
+        body = std::make_shared<const JsonTree>(std::move(*parsed));
+    }
+    auto hold = std::make_shared<eng::TrafficLedger::Hold>(eng::TrafficLedger::Task());
+    asio::post(impl_->io, [impl = impl_.get(), body, hold] {
+        for (auto& w : impl->live) {
+            if (auto s = w.lock()) {
+                s->RunOwnPlan(impl->scenario.storePaid, body);
             }
         }
     });

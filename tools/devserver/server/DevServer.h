@@ -62,6 +62,11 @@ public:
     /// without a command.
     bool Push(Step step);
 
+    /// The stand-in store's word that it let the order `order` (the JSON text the client handed it) through: runs the
+    /// scenario's "storePaid" plan on every connection whose key handshake is answered, its "$req" texts read from
+    /// the order. False before Start, or when the scenario has no such plan.
+    bool StorePaid(const std::string& order);
+
     /// The port listened on (0 before Start).
     [[nodiscard]] uint16_t Port() const;
     /// "ws://127.0.0.1:PORT/".

@@ -9,6 +9,9 @@
 //                                          {"server":[{"id":1,"code":"s1","name":"Alpha","status":2}]})
 //   "commands": {"game.x": PLAN | {"turns": [PLAN, ...]}},
 //   "timeline": [{"afterMs": 100, STEP...}],
+//   "storePaid": PLAN                      sent once the stand-in store tells the server an order is
+//                                          paid (pushes only; "$req.PATH" reads the order), so a credit
+//                                          comes only for a purchase the store let through
 //   "beforeLogin": ROUTE, "languages": ROUTE  the HTTP answer routes
 //   "world": {"seed": 7, "profile": "steady"|"stress", "passedMonsterLevel": 0, "unionId": 0,
 //             "units": [UNIT, ...], "tileCases": false}
@@ -552,6 +555,13 @@ eng::Result<Scenario> ParseScenario(std::string_view json) {
                 ts.step.action = StepAction::Push;
                 ok = r.Step(m[i], "timeline[" + std::to_string(i) + "]", ts.step, true, &ts.afterMs);
                 sc.timeline.push_back(std::move(ts));
+            }
+        } else if (key == "storePaid") {
+            ok = r.Plan(m, key, sc.storePaid);
+            for (const Step& step : sc.storePaid) {
+                if (ok && step.action != StepAction::Push && step.action != StepAction::Burst) {
+                    ok = r.Fail(key, "its steps must be pushes (\"push\" or \"burst\"): nothing asked for it");
+                }
             }
         } else if (key == "beforeLogin") {
             ok = ReadRoute(r, m, key, sc.beforeLogin);

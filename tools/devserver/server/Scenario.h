@@ -168,6 +168,9 @@ struct Scenario {
     Plan defaultPlan;  ///< for commands without a script (empty: a plain reply)
     std::map<std::string, CommandScript, std::less<>> commands;  ///< scripts by command
     std::vector<TimedStep> timeline;                             ///< steps by time, per connection
+    /// What the server sends once the stand-in store tells it an order is paid, as a payment service tells a game
+    /// server: pushes only, whose "$req.PATH" texts read the order the client handed the store; empty: nothing.
+    Plan storePaid;
     /// The host's login content that a login's "ticket" should carry; empty: not checked. Set
     /// by the program that runs the server, never read from a file, never logged.
     std::string loginTicket;

@@ -52,6 +52,7 @@ TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
         "road chat: line 99 Tester: line 99",
         "road chat: line 100 Rival: last line",
         "road chat: press inputField",
+        "road chat: type \"hello\\nworld\" into UIChat/inputField",
         "road chat: press btnSend",
         R"(road chat: -> game.chat {"content":"helloworld","channel":"chat_w_1"})",
         "road chat: new line 1001 Tester: helloworld",
@@ -126,6 +127,7 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "Lv.3 10/30",
         "road alliance-war: press goStartPanel/goTabs/Tab2",
         "road alliance-war: press goStartPanel/goSearch/_inputName",
+        "road alliance-war: type \"ab\" into UIAlliance/goStartPanel/goSearch/_inputName",
         "road alliance-war: press goStartPanel/goSearch/_btnSearch",
         R"(road alliance-war: -> union.Search {"Name":"ab"})",
         "road alliance-war: search: 901 Ab Wolves Lv.6 12/30, 31 ab one Lv.1 5/30",
@@ -147,6 +149,8 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "road alliance-war: press goInfoPanel/UIAllianceBaseInfo/btnSetting",
         "road alliance-war: press goInfoPanel/UIAllianceBaseInfo/inputDesc",
         "road alliance-war: editing: button Invite",
+        "road alliance-war: type \" War sign-ups on Fridays.\" into "
+        "UIAlliance/goInfoPanel/UIAllianceBaseInfo/inputDesc",
         "road alliance-war: press goInfoPanel/UIAllianceBaseInfo/btnSave",
         R"(road alliance-war: -> union.ChangeDesc {"description":"Wolves hunt together. War sign-ups on Fridays."})",
         R"(road alliance-war: after the save: not editing, button Ask for help, description "")",
@@ -177,7 +181,7 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "road alliance-war: row 1: 1-4 own 5001 5002 5003 5004 | rival 7001 7002 7003 7004",
         "road alliance-war: row 2: 5-8 own 5005 5006 5007 5008 | rival 7005 7006 7007 7008",
         "road alliance-war: row 3: 9-12 own 10001 - - - | rival 7009 - - -",
-        "road alliance-war: press UIAllianceWarBattle/goLayoutContent/#0/goTarget/goPlayer2/btnItem",
+        "road alliance-war: press UIAllianceWarBattle/goLayoutContent/#0/goTarget/goPlayer2/btnItem \"Leader\"",
         "road alliance-war: tip 7002: Each fighter may engage 5 rivals; Rivals engaged: 1/5; This rival can be "
         "attacked",
         "road alliance-war: press UIAllianceWarBattleTip/btnOk",

@@ -100,7 +100,7 @@ TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingQueuesAndFinishesUnitsAndS
 // once. Run on the road's own scenario, then on the same scenario given by name, the two say the same.
 TEST(WendleProgramTest, TheDefenceEditRoadPlacesTwoUnitsSavesTheLayoutAndGoesBackToTheHall) {
     const std::vector<std::string> transcript = {
-        "road defence-edit: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road defence-edit: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle Center\"",
         "road defence-edit: open UIBattleCenter",
         "road defence-edit: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
         "road defence-edit: press UIArenaDialog/btnDeploy",
@@ -108,7 +108,7 @@ TEST(WendleProgramTest, TheDefenceEditRoadPlacesTwoUnitsSavesTheLayoutAndGoesBac
         "road defence-edit: cell 301: 0/5, population 1, land",
         "road defence-edit: cell 300: 0/2, population 0, land",
         "road defence-edit: bar 0/50, fill 0%",
-        "road defence-edit: press UIBattleDeploy/goCreateButtonList/goContent/#0/Icon",
+        "road defence-edit: press UIBattleDeploy/goCreateButtonList/goContent/#0/Icon \"1\"",
         "road defence-edit: placed 2 of unit 301",
         "road defence-edit: cell 301: 2/5, population 1, land",
         "road defence-edit: bar 2/50, fill 4%",

@@ -21,7 +21,7 @@ namespace {
 // hall; the same twice.
 TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackToTheHall) {
     const std::vector<std::string> transcript = {
-        "road arena: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road arena: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle Center\"",
         "road arena: open UIBattleCenter",
         "road arena: tap card 10012: Arena",
         "road arena: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
@@ -52,7 +52,7 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
         "road arena: rank 6: 6, P6, 0 rewards",
         "road arena: press UIArenaRankDialog/btnClose",
         "road arena: attack 40001: Foe1",
-        "road arena: press UIArenaDialog/goSortRank/#0/_btnAttack",
+        "road arena: press UIArenaDialog/goSortRank/#0/_btnAttack \"Foe1\"",
         "road arena: offer 1: cost 15",
         "road arena: press UIBuySomething/btnBuy",
         R"(road arena: -> game.buyArenaTime {"battleType":20002})",
@@ -113,7 +113,7 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
         R"({"code":0,"expire_time":0,"data":{"score":168,"stage":2,"gatheringUnitNum":0,"gatheringScore":0,)"
         R"("gatheringPersonalScore":0,"gatheringUnitsSettlementTime":1767603600}})";
     const std::vector<std::string> transcript = {
-        "road campaign: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road campaign: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Campaign\"",
         "road campaign: shown UICampaign, campaign 7",
         "road campaign: map item Maps/7/items/Gather.layout made",
         "road campaign: map item Maps/7/items/Multi.layout made",
@@ -193,16 +193,16 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
 // chapter, whose battle button opens its levels again, and the level's battle asks for its stage group; the same twice.
 TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
     const std::vector<std::string> transcript = {
-        "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle Center\"",
         "road battle-center: open UIBattleCenter",
         "road battle-center: tab 10103: 4 cards",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
+        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:0 | countdown",
         "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:20",
         "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
@@ -232,11 +232,11 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
+        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:0 | countdown",
         "road battle-center: drag UIBattleCenter/goList by (0, 199)",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
-        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:20",
         "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
         "road battle-center: drag UIBattleCenter/goList by (0, 199)",
@@ -327,7 +327,7 @@ TEST(WendleProgramTest, TheMiniGameRoadPlaysTheChooseMapToTheBossAndLeaves) {
 // run.
 TEST(WendleProgramTest, TheOreWarRoadCapturesAStrongholdPagesOnAndShowsTheLogAndTheRanking) {
     const std::vector<std::string> transcript = {
-        "road ore-war: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road ore-war: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle Center\"",
         "road ore-war: open UIBattleCenter",
         R"(road ore-war: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20010})",
         "road ore-war: card 10016: Cross-server Ore War | No mine held",
@@ -503,18 +503,18 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHom
         R"(road sea-battle: press first cell: unit 301, 0/3)",
         R"(road sea-battle: tap (4, 2.5))",
         R"(road sea-battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":400})",
-        R"(road sea-battle: placement: unit 301 #11 at (4, 2.5))",
+        R"(road sea-battle: placement: unit 301 instance 11 at (4, 2.5))",
         R"(road sea-battle: tap (4, 1.5))",
         R"(road sea-battle: -> game.battleInput {"Y":-150,"unitType":301,"heroId":0,"X":400})",
-        R"(road sea-battle: placement: unit 301 #12 at (4, 1.5))",
+        R"(road sea-battle: placement: unit 301 instance 12 at (4, 1.5))",
         R"(road sea-battle: tap (4.5, 2))",
         R"(road sea-battle: -> game.battleInput {"Y":-200,"unitType":301,"heroId":0,"X":450})",
-        R"(road sea-battle: placement: unit 301 #13 at (4.5, 2))",
+        R"(road sea-battle: placement: unit 301 instance 13 at (4.5, 2))",
         "road sea-battle: press UIBattleControl/btnkBtn",
         R"(road sea-battle: press UIBattleControl/btnkBtn: leave sent)",
         R"(road sea-battle: phase Over)",
         R"(road sea-battle: result: won, stars 2, percentage 64%)",
-        R"(road sea-battle: rewards: <color=#00FF66>600</color>, 30, 1200<color=#00FF66>+300</color>)",
+        R"(road sea-battle: rewards: 600, 30, 1200<color=#00FF66>+300</color>)",
         R"(road sea-battle: own losses: 1)",
         R"(road sea-battle: enemy losses: 2)",
         R"(road sea-battle: press UIBattleEndResult/btnGoHome)",

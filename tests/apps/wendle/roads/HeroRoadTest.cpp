@@ -52,7 +52,7 @@ TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAnd
         "road hero-dev: press UIHeroAltarDialog/svfScrollView/Viewport/Content/line2/goContainer/card0/btnBg",
         "road hero-dev: open UIHeroDetails",
         "road hero-dev: press UIHeroDetails/btnUpgrade",
-        "road hero-dev: level-up: <color=#00A6DE>Hero 1</color>, Level 19, experience 0/300, 5 item rows",
+        "road hero-dev: level-up: Hero 1, Level 19, experience 0/300, 5 item rows",
         "road hero-dev: first row: Experience tome (1) +2000 experience",
         "road hero-dev: press UIHeroLevelUp/goContent/goExpItem(Clone)/_btnUse",
         "road hero-dev: asked: 300 experience reaches the star's cap; 1700 would be lost. Use it?",

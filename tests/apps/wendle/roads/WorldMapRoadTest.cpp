@@ -86,7 +86,7 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
         "road worldmap: world-map feature 10074 unlocked",
         "road worldmap: march queue slots: 5 (5 open, 0 in use); VIP open; pass open",
         "road worldmap: marching: a slot is free",
-        "road worldmap: head label city: [250,250] <color=#8aff6f>10001</color>, level 1",
+        "road worldmap: head label city: [250,250] 10001, level 1",
         "road worldmap: head label system city: [270,240] Lv.3",
         R"(road worldmap: head label creep: name "", level 2)",
         R"(road worldmap: head label resource point: name "", level 1)",
@@ -283,7 +283,7 @@ TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleRepor
         "road march: press UISlgWar/goTabs/Tab1",
         "road march: war room: warnings empty",
         "road march: press UISlgWar/btnClose",
-        "road march: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road march: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle log\"",
         "road march: open UISLGBattleLog",
         "road march: report: 2 listed; id 302: Title Rewards PlunderRes Overview Unit Buff Kill"};
     for (size_t run = 0; run < 2; ++run) {
