@@ -514,7 +514,7 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHom
         R"(road sea-battle: press UIBattleControl/btnkBtn: leave sent)",
         R"(road sea-battle: phase Over)",
         R"(road sea-battle: result: won, stars 2, percentage 64%)",
-        R"(road sea-battle: rewards: 600, 30, 1200<color=#00FF66>+300</color>)",
+        R"(road sea-battle: rewards: <color=#00FF66>600</color>, 30, 1200<color=#00FF66>+300</color>)",
         R"(road sea-battle: own losses: 1)",
         R"(road sea-battle: enemy losses: 2)",
         R"(road sea-battle: press UIBattleEndResult/btnGoHome)",
@@ -570,7 +570,7 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     // The seed and the trace digest follow the seed; every other line is the road's own.
     const std::vector<std::string> transcript = {
         // The arena from the hall's battle center, and the attack on its first opponent.
-        "road battle: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road battle: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle Center\"",
         "road battle: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
         "road battle: attack 1001 in mode 20002",
         "road battle: press UIArenaDialog/goSortRank/UIArenaPKItem(Clone)/_btnAttack",

@@ -61,7 +61,9 @@ TEST(WendleProgramTest, ThePaymentRoadBuysAPackAndCountsItsReportOnTheDevice) {
     cancelled.insert(cancelled.end(), {"--host-script", cancelling, "--verbose"});
     const ProgramRun refused = RunWendle(cancelled);
     ExpectRoadTranscript(refused,
-                         {"road payment: charge: 5 items", R"(road payment: -> game.createChargeOrder {"productId":7})",
+                         {"road payment: charge: 5 items", "road payment: press btnCharge",
+                          "road payment: press UICharge/UIChargeItem(Clone)/_btnBg",
+                          R"(road payment: -> game.createChargeOrder {"productId":7})",
                           "road payment: <- game.createChargeOrder code 0", "road payment: host: doPay(<text>)",
                           R"(road payment: tip "Purchase cancelled")", "road payment: no credit: pay cnt 0, total 0"},
                          4);

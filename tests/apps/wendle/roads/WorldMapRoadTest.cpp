@@ -61,7 +61,7 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
     const std::vector<std::string> transcript = {
         "road worldmap: activities: configs received; world-map season open",
         "road worldmap: enter the map at the own city",
-        "road worldmap: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road worldmap: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity \"World Map\"",
         "road worldmap: slg: map loaded",
         "road worldmap: tile map 500 x 500 cells from (-250, -250), chunk tracking on",
         "road worldmap: own city at cell (250, 250) (server position 125250), camera on cell (251, 250)",
@@ -122,7 +122,7 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
 // grants the second, which moves the own city there and brings the HUD back. The same transcript on a second run.
 TEST(WendleProgramTest, TheWorldMapGatherRoadTapsEachKindOfPointReadsTheOwnGatheringsTeamsAndRecallsThem) {
     const std::vector<std::string> transcript = {
-        "road worldmap-gather: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road worldmap-gather: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity \"World Map\"",
         "road worldmap-gather: resource (11,8): kind Gather, buttons btnGather; occupant none",
         "road worldmap-gather: press UISlgResource/imgMask",
         "road worldmap-gather: resource (6,8): kind Union, buttons; occupant Ally",
@@ -168,7 +168,7 @@ TEST(WendleProgramTest, TheWorldMapGatherRoadTapsEachKindOfPointReadsTheOwnGathe
 // run.
 TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceAndTheMiniMapStepsThroughASearchAndGoesHome) {
     const std::vector<std::string> transcript = {
-        "road worldmap-hud: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road worldmap-hud: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity \"World Map\"",
         "road worldmap-hud: HUD shown",
         "road worldmap-hud: position (251, 250)",
         "road worldmap-hud: home (250, 250) at 1 cells, arrow hidden",
@@ -207,7 +207,7 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceAndTheMiniMapStepsThroughA
 // servers and UTC days. The same transcript on a second run.
 TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAndTheHistory) {
     const std::vector<std::string> transcript = {
-        "road worldmap-syscity: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road worldmap-syscity: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity \"World Map\"",
         "road worldmap-syscity: city 4294967301 at (256,246)",
         "road worldmap-syscity: tap city 4294967301 on the map",
         R"(road worldmap-syscity: -> game.slgSysCityInfo {"cityUuid":4294967301})",
@@ -252,7 +252,7 @@ TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAnd
 // on a second run.
 TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleReport) {
     const std::vector<std::string> transcript = {
-        "road march: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road march: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity \"World Map\"",
         "road march: queue: 0/3",
         "road march: tap player 10002's city on the map",
         "road march: city: (262,255) relation Other buttons btnDetective btnLoot btnJiJie",
