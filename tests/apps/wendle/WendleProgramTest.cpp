@@ -983,6 +983,32 @@ size_t Count(const std::string& output, const std::string& text) {
     return n;
 }
 
+// A deregistration whose cooling period is over logs out on the pop-up's first refresh; the login screen that follows
+// once started the whole login again, about a hundred times in 20 s. Now the player starts it: one login, one
+// pop-up. A cooling period still running holds the login with its pop-up, as it always did.
+TEST(WendleProgramTest, ADeregistrationLogsInOnceAndTheLoginAfterItsLogoutWaitsForThePlayer) {
+    struct Case {
+        std::string scenario;
+        size_t logouts;
+    };
+    const Case cases[] = {
+        {eng::test::SourceDir() + "/testdata/server/scenario-unregister.json", 1},
+        {WriteFile("unregister-pending.json", R"({"account": {"server_id": 1, "played_servers": {"1":
+             {"server_id": 1, "player_id": 1, "unregister_at": 4102444800}}}})"),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        const ProgramRun run = RunWendle({"--scenario", c.scenario, "--seconds", "20", "--verbose"});
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_EQ(Count(run.output, "-> auth.Login seq="), 1u) << run.output;
+        EXPECT_EQ(Count(run.output, "dialog: shown UIPopupLogout"), 1u) << run.output;
+        EXPECT_EQ(Count(run.output, "state: LoginState -> LogoutState"), c.logouts) << run.output;
+        EXPECT_EQ(Find(run.output, "-> OnlineState"), std::string::npos) << run.output;
+        EXPECT_NE(Find(run.output, "hall not reached: login stage"), std::string::npos) << run.output;
+    }
+}
+
 // The arena road against a reply of 200,000 opponents (a row each once took the client to 2.7 GB and a return press
 // that never ended): the page shows its first ones with one line for the rest, the attack goes to the first, and
 // the run ends at its seconds, small. The local server runs in the same process and holds the 200,000 entries of
