@@ -179,6 +179,13 @@ public:
     /// start button (or for a dialog's buttons).
     [[nodiscard]] bool WaitsForPlayer() const;
 
+    /// After a deregistration logout the player starts the next login: the login screen that logout leads to leaves
+    /// out its first-frame start and waits for its start button. Otherwise a cooling period already over logs out on
+    /// the pop-up's first refresh and every fresh login screen logs in again, without end. Kept across the log-out.
+    void HoldNextAutoStart() { autoStartHeld_ = true; }
+    /// Whether a login screen's first frame starts the login: false once after `HoldNextAutoStart`.
+    [[nodiscard]] bool TakeAutoStart() { return !std::exchange(autoStartHeld_, false); }
+
     /// Public entry of the login screen: `DoLogin`.
     void ProcessLogin() { DoLogin(); }
     void DoLogin();
@@ -240,6 +247,7 @@ private:
     bool pendingLogin_ = false;        ///< a delayed `DoLogin` is due
     int connectFailures_ = 0;          ///< failed connects in a row in this visit
     bool beforeLoginRunning_ = false;  ///< the before-login request is the running routine
+    bool autoStartHeld_ = false;       ///< the next login screen waits for its start button
     eng::RoutineHandle routine_;       ///< the `PatchOverCheck` routine, if any
     uint64_t visit_ = 0;               ///< counts the visits, so a late callback of a past one does nothing
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -122,6 +123,12 @@ Scene::~Scene() {
     for (auto& hook : hooks_) {
         hook.Reset();
     }
+    // No pass walks the update lists any more: they go now, so the teardown below never compacts them per root.
+    updateList_.clear();
+    startPending_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
+    startedNow_.clear();
     // Every object is destroyed with its hooks, so singletons and subscribers let go.
     while (!roots_.empty()) {
         DestroyImmediate(roots_.back().get());
@@ -266,6 +273,9 @@ bool Scene::Subscribed(uint64_t id) const {
 }
 
 void Scene::Register(Component* c) {
+    if (tearingDown_) {
+        return;  // a component made by a teardown hook never runs
+    }
     updateList_.push_back(c);
     startPending_.push_back({c, ++registrations_});  // the update lists take it when it starts
 }
@@ -286,29 +296,25 @@ void Scene::MergeListed(std::vector<Listed>& list, const std::vector<Listed>& ad
 }
 
 void Scene::Unlist(Component* c) {
-    // Null rather than erase: an update pass may be walking the list; compacted at the end of the frame.
-    if (auto it = std::find(updateList_.begin(), updateList_.end(), c); it != updateList_.end()) {
-        *it = nullptr;
-    }
-    auto drop = [c](std::vector<Listed>& list) {
-        for (Listed& e : list) {
-            if (e.c == c) {
-                e.c = nullptr;
-                return;
-            }
-        }
-    };
-    if (!c->started_) {
-        drop(startPending_);
-    } else {  // a started component is in the update lists instead, until seen idle there
-        if (!c->updateIdle_) {
-            drop(updaters_);
-        }
-        if (!c->lateUpdateIdle_) {
-            drop(lateUpdaters_);
-        }
-    }
+    // Its slots stay where they are: it has ended, and every pass skips an ended component (neither alive nor
+    // active and enabled). `CloseListGaps` drops them before `FreeBuried` frees it. A search of the lists here
+    // made n destroyed rows cost n squared.
+    (void)c;
+    ++upkeepSteps_;
     listGaps_ = true;
+}
+
+void Scene::CloseListGaps() {
+    if (!listGaps_) {
+        return;
+    }
+    listGaps_ = false;
+    upkeepSteps_ += updateList_.size() + startPending_.size() + updaters_.size() + lateUpdaters_.size();
+    std::erase_if(updateList_, [](const Component* c) { return !c->IsAlive(); });
+    auto gone = [](const Listed& e) { return !e.c || !e.c->IsAlive(); };
+    std::erase_if(startPending_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
 }
 
 void Scene::CallEnable(Component& c) {
@@ -481,28 +487,79 @@ void Scene::RunDeferredDestroy() {
         }
     }
     pendingComponents_.clear();
+    // The objects end in the order asked, and leave their siblings together once they all have: one after the
+    // other, each would shift every sibling after it.
     for (size_t i = 0; i < pendingObjects_.size(); ++i) {
         SceneObject* o = pendingObjects_[i];
         if (o->IsAlive()) {
-            DestroyImmediate(o);
+            EndForDetach(*o);
+        }
+        if (i + 1 == pendingObjects_.size()) {
+            DetachEnded();  // its parents' hooks may ask for more, handled in the same pass
         }
     }
     pendingObjects_.clear();
-    if (listGaps_) {
-        listGaps_ = false;
-        std::erase(updateList_, nullptr);
-        auto empty = [](const Listed& e) { return e.c == nullptr; };
-        std::erase_if(startPending_, empty);
-        std::erase_if(updaters_, empty);
-        std::erase_if(lateUpdaters_, empty);
-    }
+    CloseListGaps();
     FreeBuried();
+}
+
+void Scene::EndForDetach(SceneObject& obj) {
+    DisableTree(obj);
+    DestroyTree(obj);
+    if (SceneObject* parent = obj.parent_) {
+        if (!parent->endedChildren_) {
+            parent->endedChildren_ = true;
+            endedParents_.push_back(parent);
+        }
+    } else {
+        (obj.template_ ? templatesEnded_ : rootsEnded_) = true;
+    }
+}
+
+void Scene::DetachEnded() {
+    // An ended parent goes whole, with the children still under it.
+    for (SceneObject* parent : endedParents_) {
+        parent->endedChildren_ = false;
+        if (parent->IsAlive()) {
+            BuryEnded(parent->children_);
+        }
+    }
+    if (std::exchange(rootsEnded_, false)) {
+        BuryEnded(roots_);
+    }
+    if (std::exchange(templatesEnded_, false)) {
+        BuryEnded(templates_);
+    }
+    std::vector<SceneObject*> told = std::move(endedParents_);
+    endedParents_.clear();
+    for (SceneObject* parent : told) {
+        if (parent->IsAlive()) {
+            parent->NotifyChildrenChanged();
+        }
+    }
+}
+
+void Scene::BuryEnded(std::vector<std::unique_ptr<SceneObject>>& list) {
+    upkeepSteps_ += list.size();
+    auto keep = list.begin();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (!(*it)->IsAlive()) {
+            buriedObjects_.push_back(std::move(*it));
+        } else {
+            if (keep != it) {
+                *keep = std::move(*it);
+            }
+            ++keep;
+        }
+    }
+    list.erase(keep, list.end());
 }
 
 void Scene::FreeBuried() {
     while (!buriedComponents_.empty() || !buriedObjects_.empty()) {
         std::vector<std::unique_ptr<Component>> components = std::move(buriedComponents_);
         std::vector<std::unique_ptr<SceneObject>> objects = std::move(buriedObjects_);
+        CloseListGaps();  // the slots of the ended components go before the components do
         buriedComponents_.clear();
         buriedObjects_.clear();
         components.clear();
@@ -558,7 +615,9 @@ void Scene::DisableTree(SceneObject& obj) {
         }
     }
     for (auto& k : obj.children_) {
-        DisableTree(*k);
+        if (k->IsAlive()) {  // a child the running deferred pass ended already sits here until its end
+            DisableTree(*k);
+        }
     }
 }
 
@@ -580,7 +639,9 @@ void Scene::DestroyTree(SceneObject& obj) {
     }
     std::vector<SceneObject*> kids;
     for (auto& k : obj.children_) {
-        kids.push_back(k.get());
+        if (k->IsAlive()) {
+            kids.push_back(k.get());
+        }
     }
     for (SceneObject* k : kids) {
         DestroyTree(*k);
@@ -589,6 +650,7 @@ void Scene::DestroyTree(SceneObject& obj) {
 
 void Scene::DetachAndBury(SceneObject& obj) {
     auto& from = obj.Siblings();
+    upkeepSteps_ += from.size();  // the search and the shift after it
     for (auto it = from.begin(); it != from.end(); ++it) {
         if (it->get() == &obj) {
             buriedObjects_.push_back(std::move(*it));

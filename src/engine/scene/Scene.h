@@ -71,6 +71,11 @@ public:
     void DestroyImmediate(SceneObject* obj);
     void DestroyImmediate(Component* c);
 
+    /// Slots of the scene's own lists its upkeep visited so far: taking ended components off the update lists,
+    /// closing their gaps, taking destroyed objects out of their siblings. A teardown's cost in steps, which
+    /// tests bound without reading a clock.
+    [[nodiscard]] uint64_t UpkeepSteps() const { return upkeepSteps_; }
+
     /// Tells every live component that the application was paused or resumed.
     void BroadcastApplicationPause(bool paused);
     /// Tells every live component that the application quits.
@@ -114,7 +119,14 @@ private:
     void Unsubscribe(uint64_t id) override;
     [[nodiscard]] bool Subscribed(uint64_t id) const override;
     void Register(Component* c);
-    void Unlist(Component* c);  // off every update list (its slots become null until compacted)
+    // Off every update list, in constant time: `c` has ended, the passes skip an ended component, and its slots go
+    // when the lists are compacted (at the end of the frame, always before it is freed).
+    void Unlist(Component* c);
+    void CloseListGaps();  // drops the emptied and ended slots of every update list
+    // Ends `obj` and its subtree for the deferred-destroy pass: it leaves its siblings with the others the pass
+    // ends (`DetachEnded`), so n siblings cost n steps, not n squared.
+    void EndForDetach(SceneObject& obj);
+    void DetachEnded();
     void RunUpdate();
     void RunLateUpdate();
     void RunDeferredDestroy();
@@ -130,6 +142,8 @@ private:
     void DisableTree(SceneObject& obj);  // OnDisable for every live component below obj
     void DestroyTree(SceneObject& obj);  // ends every component below obj, obj marked dead
     void DetachAndBury(SceneObject& obj);
+    // Moves the ended objects of `list` to the buried ones, in their order, keeping the order of the rest.
+    void BuryEnded(std::vector<std::unique_ptr<SceneObject>>& list);
     void BuryComponent(Component& c);
     // Frees the buried objects and components. Their destructors may destroy further objects,
     // which are buried meanwhile and freed by the same call, never inside the list being freed.
@@ -164,6 +178,10 @@ private:
     bool startDue_ = false;
     bool listGaps_ = false;  // some list holds a null slot, closed at the end of the frame
     std::vector<SceneObject*> pendingObjects_;
+    std::vector<SceneObject*> endedParents_;  // parents with children the running pass ended (`endedChildren_`)
+    bool rootsEnded_ = false;                 // the same for the root list
+    bool templatesEnded_ = false;             // and for the templates' roots
+    uint64_t upkeepSteps_ = 0;
     std::vector<Component*> pendingComponents_;
     // Destroyed objects are freed at the end of the frame, so code still running inside them
     // (a component destroying its own object) never runs on freed memory.

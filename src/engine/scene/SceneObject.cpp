@@ -176,6 +176,9 @@ bool SceneObject::SetParent(SceneObject* parent) {
     if (parent == parent_) {
         return true;
     }
+    if (dead_) {
+        return false;  // a destroyed object stays where it is until it is freed
+    }
     if (template_ || (parent && parent->template_)) {
         // A template is an asset: its tree never mixes with the scene's.
         Logger::Write(LogType::Error, "'" + name_ + "' cannot move " + (template_ ? "out of" : "into") + " a template");

@@ -197,6 +197,9 @@ private:
     bool dead_ = false;
     bool keepOnLoad_ = false;
     bool pendingDestroy_ = false;
+    // Some children ended in the deferred-destroy pass running now and still sit among the others, taken out
+    // together at its end.
+    bool endedChildren_ = false;
     bool template_ = false;  // part of a template tree
     // Live components of this object that may have a before-draw hook (not yet seen without
     // one): while there are none the render phase passes the object by.

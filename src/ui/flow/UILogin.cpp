@@ -117,7 +117,7 @@ void UILogin::Awake() {
 
 void UILogin::Start() {
     SetActive(_btnStart, true);
-    if (LoginState* state = LoginState::Instance(); state && state->Active()) {
+    if (LoginState* state = LoginState::Instance(); state && state->Active() && state->TakeAutoStart()) {
         state->ProcessLogin();
     }
 }

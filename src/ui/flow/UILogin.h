@@ -30,8 +30,9 @@ struct UILoginSettings {
     std::string filingText;          ///< the filing number of every other build
 };
 
-/// Shown for the whole staged login. Its first frame starts the login; the start button resumes
-/// it wherever it waits for the player, once the player has agreed to the user agreement.
+/// Shown for the whole staged login. Its first frame starts the login (unless the login state holds that start
+/// after a deregistration logout); the start button resumes it wherever it waits for the player, once the player
+/// has agreed to the user agreement.
 class UILogin : public CGameUI {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Login/UILogin";  ///< layout

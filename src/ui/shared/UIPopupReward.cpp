@@ -227,7 +227,8 @@ void UIPopupReward::ShowContent() {
     if (auto* rt = Rect(_goPropContent)) {
         rt->SetAnchoredPosition({0, 0});
     }
-    _rewards = data->rewards;
+    const auto shown = shownRewards_.First(data->rewards);
+    _rewards.assign(shown.begin(), shown.end());
     if (_txtDesc) {
         _txtDesc->SetText(data->_desc);
     }

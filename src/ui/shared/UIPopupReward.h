@@ -13,6 +13,7 @@
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -159,7 +160,8 @@ private:
     eng::Routine ShowPropAnim();
     void StopReveal();
 
-    std::vector<JCItemData> _rewards;
+    std::vector<JCItemData> _rewards;  ///< the rewards shown, the first of the request's
+    ServerListBound shownRewards_{"UIPopupReward", "rewards", ServerListBound::kScrolledRows};
     std::vector<eng::Ref<UIPopupRewardItem>> _listItem;
     std::vector<eng::Ref<UIPopupRewardBtn>> _lisBtnItem;
     std::vector<eng::Ref<BPAwardCellView>> _costList;  ///< destroyed on each refill and when hidden

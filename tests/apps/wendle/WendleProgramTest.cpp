@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <set>
@@ -1073,6 +1074,78 @@ TEST(WendleProgramTest, TheProgramKnowsTheLayoutTypesOfEveryLibraryAndBuildsALay
     const ProgramRun empty = RunWendle({"--ui-layout", ","});
     EXPECT_EQ(empty.status, 2) << empty.output;
     EXPECT_NE(Find(empty.output, "--ui-layout needs component type names"), std::string::npos) << empty.output;
+}
+
+// How many lines of `output` hold `text`.
+size_t Count(const std::string& output, const std::string& text) {
+    size_t n = 0;
+    for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) {
+        ++n;
+    }
+    return n;
+}
+
+// A deregistration whose cooling period is over logs out on the pop-up's first refresh; the login screen that follows
+// once started the whole login again, about a hundred times in 20 s. Now the player starts it: one login, one
+// pop-up. A cooling period still running holds the login with its pop-up, as it always did.
+TEST(WendleProgramTest, ADeregistrationLogsInOnceAndTheLoginAfterItsLogoutWaitsForThePlayer) {
+    struct Case {
+        std::string scenario;
+        size_t logouts;
+    };
+    const Case cases[] = {
+        {eng::test::SourceDir() + "/testdata/server/scenario-unregister.json", 1},
+        {WriteFile("unregister-pending.json", R"({"account": {"server_id": 1, "played_servers": {"1":
+             {"server_id": 1, "player_id": 1, "unregister_at": 4102444800}}}})"),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        const ProgramRun run = RunWendle({"--scenario", c.scenario, "--seconds", "20", "--verbose"});
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_EQ(Count(run.output, "-> auth.Login seq="), 1u) << run.output;
+        EXPECT_EQ(Count(run.output, "dialog: shown UIPopupLogout"), 1u) << run.output;
+        EXPECT_EQ(Count(run.output, "state: LoginState -> LogoutState"), c.logouts) << run.output;
+        EXPECT_EQ(Find(run.output, "-> OnlineState"), std::string::npos) << run.output;
+        EXPECT_NE(Find(run.output, "hall not reached: login stage"), std::string::npos) << run.output;
+    }
+}
+
+// The arena road against a reply of 200,000 opponents (a row each once took the client to 2.7 GB and a return press
+// that never ended): the page shows its first ones with one line for the rest, the attack goes to the first, and
+// the run ends at its seconds, small. The local server runs in the same process and holds the 200,000 entries of
+// its scenario itself, about 80 MB of the bound; the client's own share, measured with the server apart, is about
+// 170 MB. A sanitizer build gets the allowance of its quarantine, shadow and red zones on top.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kLongArenaMemoryBoundMiB = 320 + 256 + 320;
+#else
+constexpr long kLongArenaMemoryBoundMiB = 320;
+#endif
+
+TEST(WendleProgramTest, TheArenaRoadOverAReplyOf200000OpponentsShowsItsPageAndStaysSmall) {
+    std::ifstream in(eng::test::SourceDir() + "/testdata/server/road-arena.json");
+    std::string scenario((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string from = R"("members": [)";
+    const size_t start = scenario.find(from, scenario.find("\"game.getBattlePlayerList\""));
+    ASSERT_NE(start, std::string::npos);
+    const size_t end = scenario.find(']', start);
+    std::string members;
+    for (int i = 1; i <= 200'000; ++i) {
+        members += (i > 1 ? ",{\"playerId\":" : "{\"playerId\":") + std::to_string(40000 + i) + "}";
+    }
+    scenario.replace(start + from.size(), end - start - from.size(), members);
+    const ProgramRun run =
+        RunWendle({"--road", "arena", "--scenario", WriteFile("arena-200000.json", scenario), "--seconds", "20"});
+    const std::string head = run.output.substr(0, 20000);
+    EXPECT_EQ(run.status, 0) << head;
+    EXPECT_EQ(Count(run.output, "opponent: "), 10u) << head;
+    EXPECT_EQ(Count(run.output, "the server listed 200000 opponents; the screen shows 10, 199990 dropped"), 1u) << head;
+    EXPECT_NE(Find(run.output, "attack 40001"), std::string::npos) << head;
+    EXPECT_NE(Find(run.output, "back in the hall"), std::string::npos) << head;
+    const std::vector<double> lines = SecondLines(run.output);
+    ASSERT_FALSE(lines.empty()) << head;
+    EXPECT_GE(lines.back(), 20.0 - 1.0 / 60) << "the run ends at its seconds";
+    EXPECT_LT(run.maxResidentKiB, StartResidentKiB() + kLongArenaMemoryBoundMiB * 1024) << "kiB";
 }
 
 }  // namespace

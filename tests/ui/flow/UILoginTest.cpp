@@ -1,11 +1,15 @@
 // The login screen on its synthesised layout: the agreement tick, the gate-server drop-down and the progress bar.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/BeforeLoginRequest.h"
+#include "app/GameStates.h"
 #include "app/NoticeMgr.h"
+#include "app/states/LoginState.h"
 #include "engine/app/Application.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/host/HostBridge.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "foundation/design/Fsm.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "launcher/UIPopupBaseDialog.h"
 #include "net/records/AccountRecords.gen.h"
@@ -113,6 +118,48 @@ TEST_F(UILoginTest, ShowingTheScreenRemovesTheLaunchersScreenAndBaseDialog) {
     EXPECT_EQ(eng::Scene::Current()->Find("UILaunch"), nullptr);
     EXPECT_EQ(UIPopupBaseDialog::Instance(), nullptr);
     EXPECT_EQ(eng::Scene::Current()->Find("UIPopupBaseDialog"), nullptr);
+}
+
+/// The login's services as far as the screen's start reaches them: each start of the before-login request counted.
+class CountedStarts final : public LoginServices {
+public:
+    int beforeLogin = 0;
+    void StartBeforeLogin(BeforeLoginCallbacks) override { ++beforeLogin; }
+    void StopBeforeLogin() override {}
+    void SetEvent(const std::string&, const Pairs&) override {}
+    void OpenLogin() override {}
+    void UpdateLangs() override {}
+    void StartPatch(std::function<void()>) override {}
+};
+
+// After a deregistration logout the player starts the next login: the login screen's first frame starts nothing and
+// its start button starts the login. Without that hold the first frame starts it, once.
+TEST_F(UILoginTest, AStartHeldAfterADeregistrationLogoutWaitsForTheStartButton) {
+    eng::LocalSettings::Get().SetInt(UILogin::kAgreeKey, 1);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        auto services = std::make_shared<CountedStarts>();
+        LoginState::SetServices(services);
+        std::unique_ptr<Fsm> fsm = CreateGameFsm();
+        fsm->EnterState(LoginState::Name());
+        if (held) {
+            LoginState::Instance()->HoldNextAutoStart();
+        }
+        UILogin* dlg = Open<UILogin>();
+        ASSERT_NE(dlg, nullptr);
+        h.RunFrames(5);
+        EXPECT_EQ(services->beforeLogin, held ? 0 : 1);
+        EXPECT_TRUE(LoginState::Instance()->TakeAutoStart()) << "a hold is taken by one screen only";
+        if (held) {
+            eng::test::UiDriver ui{h};
+            ASSERT_TRUE(ui.Click("btnStart"));
+            EXPECT_EQ(services->beforeLogin, 1) << "the player's press starts it";
+        }
+        dlg->CGameUI::Dispose();
+        h.RunFrames(2);
+        fsm.reset();
+        LoginState::SetServices(nullptr);
+    }
 }
 
 TEST(UILoginPages, OnlyHttpAndHttpsPagesOpen) {

@@ -84,7 +84,8 @@ void UIAllianceWarLog::OnUIEnable() {
         return;
     }
     (void)group->Btns();  // collects the tabs made so far
-    for (int32_t i = 0; i <= cycle; ++i) {
+    const auto tabs = static_cast<int32_t>(cycles_.Take(static_cast<size_t>(cycle) + 1));
+    for (int32_t i = 0; i < tabs; ++i) {
         TabButton* tab = group->GetTabButton(i);
         if (!tab && _tabBtnTemp) {
             if (eng::SceneObject* copy = eng::Instantiate(*_tabBtnTemp, &group->GameObject().transform())) {

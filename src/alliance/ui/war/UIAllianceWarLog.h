@@ -10,6 +10,7 @@
 #include "events/catalog/CEvent.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -45,6 +46,9 @@ public:
     /// Shows the selected cycle when fetched, else asks the server for it.
     void ShowLog();
 
+    /// The cycle tabs the dialog shows, the first cycles: a later current cycle from the server makes no more.
+    static constexpr size_t kShownCycles = 20;
+
     [[nodiscard]] TabButtonGroup* Tabs() const { return _tabButtonGroup; }
     [[nodiscard]] UIAllianceWarLogCom* LogCom() const { return _logCom; }
     [[nodiscard]] const std::map<int32_t, LogData>& Fetched() const { return _showLog; }
@@ -62,6 +66,7 @@ private:
     eng::Ref<eng::SceneObject> _tabBtnTemp;     ///< a cycle tab's template
     UIAllianceWarLogCom* _logCom = nullptr;     ///< the shown cycle's record
     std::map<int32_t, LogData> _showLog;        ///< the fetched cycles by tab
+    ServerListBound cycles_{"UIAllianceWarLog", "campaign cycles", kShownCycles};
     /// The cycle of the one request this dialog has open, -1 when none. The reply names no cycle, and one that comes
     /// after the selection moved on must still land under the tab that asked for it.
     int32_t askedCycle_ = -1;

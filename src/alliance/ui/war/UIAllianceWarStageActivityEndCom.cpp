@@ -80,7 +80,7 @@ void UIAllianceWarStageActivityEndCom::OnEndLog(const CEvent::AllianceWarEndLog&
     eng::SceneObject* temp = _goLogItem.get();
     eng::SceneObject* content = _goContent.get();
     size_t k = 0;
-    for (const auto& [cycle, positions] : _showData) {
+    for (const auto& [cycle, positions] : cycles_.First(_showData)) {
         if (k >= _listItem.size()) {
             eng::SceneObject* copy = temp && content ? eng::Instantiate(*temp, &content->transform()) : nullptr;
             _listItem.emplace_back(copy ? copy->GetComponent<UIAllianceWarUnoionLogItem>() : nullptr);

@@ -11,6 +11,7 @@
 #include "alliance/ui/war/AllianceWarStageCom.h"
 #include "engine/core/Life.h"
 #include "events/catalog/CEvent.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class SceneObject;
@@ -33,6 +34,8 @@ public:
 
     /// Campaign cycle to the positions of its own and rival result in the last list (-1: none).
     [[nodiscard]] const std::map<int32_t, std::pair<int32_t, int32_t>>& ShowData() const { return _showData; }
+    /// The cycle rows the panel shows, the first cycles: results of further cycles from the server make no rows.
+    static constexpr size_t kShownCycles = 20;
     /// The cycle rows made so far (sic).
     [[nodiscard]] const std::vector<eng::Ref<UIAllianceWarUnoionLogItem>>& ListItem() const { return _listItem; }
 
@@ -52,7 +55,8 @@ private:
     eng::Ref<eng::SceneObject> _goContent;                        ///< where the cycle rows go
     std::map<int32_t, std::pair<int32_t, int32_t>> _showData;     ///< see ShowData
     std::vector<eng::Ref<UIAllianceWarUnoionLogItem>> _listItem;  ///< see ListItem (sic)
-    ResultList _allResults;                                       ///< the last result list
+    ServerListBound cycles_{"UIAllianceWar", "campaign cycles", kShownCycles};
+    ResultList _allResults;  ///< the last result list
 };
 
 }  // namespace wendle

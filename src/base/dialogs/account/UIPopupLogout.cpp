@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/OnlineState.h"
+#include "app/states/LoginState.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
@@ -143,6 +144,10 @@ void UIPopupLogout::RefreshCooling() {
         // One logout: the countdown stops here rather than asking again at every refresh until the pop-up goes.
         loggedOut_ = true;
         CancelInvoke(&UIPopupLogout::RefreshCooling);
+        // The login this logout leads to would find the same period over and log out again, so the player starts it.
+        if (LoginState* login = LoginState::Instance()) {
+            login->HoldNextAutoStart();
+        }
         Logout();
         return;
     }

@@ -30,6 +30,7 @@ const ArenaEdition UIArenaDialog::kEdition{
     .infoText = "pk_t32",
     .infoTextTakesXX = false,
     .cellName = "UIArenaPKItem",
+    .dialog = "UIArenaDialog",
 };
 
 UIArenaDialog* UIArenaDialog::Instance() {

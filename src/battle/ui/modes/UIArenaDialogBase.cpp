@@ -239,7 +239,7 @@ void UIArenaDialogBase::InitBattle() {
     if (!_battlePlayerConfigs || !rankItem_ || !_goSortRank) {
         return;
     }
-    for (const std::shared_ptr<CJsonPlayerBattle>& entry : *_battlePlayerConfigs) {
+    for (const std::shared_ptr<CJsonPlayerBattle>& entry : opponents_.First(*_battlePlayerConfigs)) {
         UIArenaCell* cell = eng::Instantiate(*rankItem_, &_goSortRank->transform());
         if (!cell) {
             continue;

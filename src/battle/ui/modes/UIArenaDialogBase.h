@@ -13,6 +13,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/ui/LayoutSynthesizer.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -41,6 +42,7 @@ struct ArenaEdition {
     const char* infoText = "";                            ///< info notice text key
     bool infoTextTakesXX = false;                         ///< the info text is a format given the literal "xx"
     const char* cellName = "";                            ///< the opponent cell template's widget and type name
+    const char* dialog = "";                              ///< the dialog's class name, for log lines
 };
 
 /// The shared implementation of `UIArenaDialog` and `UIArenaGlobalDialog`. The dialog sends only its rank refresh;
@@ -77,6 +79,9 @@ public:
     void OnBuyArenaTimesSuccess(const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnBuyArenaTimesSuccess`
     void OnBuyArenaTimeSuccess(const std::shared_ptr<CSTcpMsg>& msg);   ///< `_OnBuyArenaTimeSuccess`
     void OnRankSuccess(int32_t rankType);                               ///< `_OnRankSuccess`
+
+    /// The opponents the dialog's page shows: a longer list from the server is cut to its first ones.
+    static constexpr size_t kShownOpponents = 10;
 
     /// Seconds from now to `end`, worked out in 64 bits and held to the 32-bit range the countdowns use.
     [[nodiscard]] static int32_t SecondsUntil(int64_t end);
@@ -130,6 +135,7 @@ private:
     std::vector<eng::Ref<UIArenaCell>> _rankItems;
     std::vector<eng::Ref<UICommonRewardIcon>> _rewardItems;
     const std::vector<std::shared_ptr<CJsonPlayerBattle>>* _battlePlayerConfigs = nullptr;
+    ServerListBound opponents_{edition_.dialog, "opponents", kShownOpponents};  ///< the page of `InitBattle`
     // A copy, not the store's row: a new config list from the server rebuilds the store while the dialog shows.
     std::optional<JCActivityData> _activityConfig;
     eng::RoutineHandle timer_;     ///< `OnTimer`

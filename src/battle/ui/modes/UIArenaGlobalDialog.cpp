@@ -30,6 +30,7 @@ const ArenaEdition UIArenaGlobalDialog::kEdition{
     .infoText = "pk2_t4",
     .infoTextTakesXX = true,
     .cellName = "UIArenaGlobalPKItem",
+    .dialog = "UIArenaGlobalDialog",
 };
 
 UIArenaGlobalDialog* UIArenaGlobalDialog::Instance() {

@@ -1,6 +1,7 @@
 // The bandit join dialog.
 #include "battle/ui/modes/UIBanditAttackOtherDialog.h"
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <utility>
@@ -117,7 +118,8 @@ void UIBanditAttackOtherDialog::RefreshContent() {
                                                normal ? normal->normal.banditlimit : 0));
     }
     if (_playerItem && _goList) {
-        for (const auto& [id, data] : _bandit->participants) {
+        const auto most = static_cast<size_t>(std::max<int64_t>(config->max_player, 0));
+        for (const auto& [id, data] : players_.First(_bandit->participants, most)) {
             if (!data) {
                 continue;
             }

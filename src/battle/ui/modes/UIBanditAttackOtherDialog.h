@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -64,6 +65,8 @@ protected:
 
 private:
     std::vector<eng::Ref<UIBanditListItem>> _playerList;  ///< the cloned participant rows
+    /// The rows the dialog shows: as many as the bandit takes fighters (its row's `max_player`).
+    ServerListBound players_{"UIBanditAttackOtherDialog", "participants", 0};
     std::vector<eng::Ref<eng::SceneObject>> _rewardList;  ///< the cloned reward icons
     std::shared_ptr<CJsonBandit> _bandit;                 ///< the bandit shown
     std::vector<eng::Ref<eng::Image>> _hatList;           ///< the twelve cloned marks

@@ -105,13 +105,13 @@ void UIOresWarLogDialog::UpdateLogView(std::vector<std::shared_ptr<CJsonBattleLo
     if (!item || !parent) {
         return;
     }
-    for (std::shared_ptr<CJsonBattleLog>& record : logs) {
+    for (const std::shared_ptr<CJsonBattleLog>& record : logs_.First(logs)) {
         UIOresWarLogItem* row = eng::Instantiate(*item, &parent->transform());
         if (!row) {
             continue;
         }
         row->GameObject().SetActive(true);
-        row->SetConfig(std::move(record));
+        row->SetConfig(record);
         _itemList.emplace_back(row);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "net/records/BattleLogRecords.gen.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -29,7 +30,7 @@ public:
 
     /// The log reply: a refusal shows its tip; the records are listed.
     void OnBattleLogCallback(const std::shared_ptr<CSTcpMsg>& msg);
-    /// Lists `logs` newest first, or shows the tip when there are none.
+    /// Lists the newest `kShownLogs` of `logs`, newest first, or shows the tip when there are none.
     void UpdateLogView(std::vector<std::shared_ptr<CJsonBattleLog>> logs);
     /// Destroys the rows.
     void ClearList();
@@ -37,6 +38,9 @@ public:
     void OnClickClose() { Close(); }
 
     [[nodiscard]] const std::vector<eng::Ref<UIOresWarLogItem>>& ItemList() const { return _itemList; }
+
+    /// The fights the log lists, the newest ones: a longer log from the server is cut.
+    static constexpr size_t kShownLogs = ServerListBound::kScrolledRows;
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -50,6 +54,7 @@ private:
     eng::Ref<UIOresWarLogItem> _logItem;                ///< the row template
     eng::Ref<eng::SceneObject> _goContent;              ///< parent of the rows
     std::vector<eng::Ref<UIOresWarLogItem>> _itemList;  ///< the cloned rows
+    ServerListBound logs_{"UIOresWarLogDialog", "fights", kShownLogs};
 };
 
 }  // namespace wendle

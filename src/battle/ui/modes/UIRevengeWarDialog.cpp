@@ -237,7 +237,7 @@ void UIRevengeWarDialog::InitUnit() {
             ++counts[hero->hero_type];
         }
     }
-    for (const auto& [type, count] : counts) {
+    for (const auto& [type, count] : unitKinds_.First(counts)) {
         JCItemData item;
         item.id = type;
         item.number = count;

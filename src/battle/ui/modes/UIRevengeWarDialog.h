@@ -12,6 +12,7 @@
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -101,6 +102,7 @@ private:
     bool _requesting = false;
     std::vector<eng::Ref<UICommonRewardIcon>> _rewardList;
     std::vector<eng::Ref<UICommonRewardIcon>> _unitList;
+    ServerListBound unitKinds_{"UIRevengeWarDialog", "unit and hero kinds", ServerListBound::kScrolledRows};
     // Copies, not the tables' rows: the tables may be reloaded while the dialog shows.
     std::optional<PVEStageData> _pveConfig;
     std::optional<JCActivityData> _config;

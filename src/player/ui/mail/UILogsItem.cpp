@@ -207,7 +207,8 @@ void UILogsItem::RefreshContent() {
     SetShown(_goScrollView.get(), lost);
     eng::SceneObject* content = _goContent.get();
     UILogsItemUnit* temp = _unitItem.get();
-    for (size_t i = 0; lost && content && temp && i < log.attacker_lost.size(); ++i) {
+    const size_t shown = lost && content && temp ? lostUnits_.Take(log.attacker_lost.size()) : 0;
+    for (size_t i = 0; i < shown; ++i) {
         eng::SceneObject* copy = eng::Instantiate(temp->GameObject(), &content->transform());
         UILogsItemUnit* cell = copy ? copy->GetComponent<UILogsItemUnit>() : nullptr;
         if (cell) {

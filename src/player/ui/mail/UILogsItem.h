@@ -9,6 +9,7 @@
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 #include "ui/common/widgets/IScrollViewFillItem.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class Button;
@@ -92,6 +93,7 @@ private:
     int32_t _index = 0;
     std::shared_ptr<CJsonBattleLog> _config;
     std::vector<eng::Ref<UILogsItemUnit>> _unitList;  ///< cells made for the report shown
+    ServerListBound lostUnits_{"UILogsItem", "lost units", ServerListBound::kScrolledRows};
 };
 
 }  // namespace wendle

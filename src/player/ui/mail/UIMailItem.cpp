@@ -126,7 +126,8 @@ void UIMailItem::InitRewardList() {
     if (!mail) {
         return;
     }
-    for (size_t i = 0; i < mail->reward.size(); ++i) {
+    const size_t shown = rewards_.Take(mail->reward.size());
+    for (size_t i = 0; i < shown; ++i) {
         UIPropItem* icon = i < _listItem.size() ? _listItem[i].get() : nullptr;
         if (!icon && i >= _listItem.size()) {
             if (!temp || !parent) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class Button;
@@ -63,6 +64,7 @@ protected:
 private:
     std::shared_ptr<CJsonMail> mail;
     std::vector<eng::Ref<UIPropItem>> _listItem;  ///< reward icons made so far
+    ServerListBound rewards_{"UIMailItem", "rewards", ServerListBound::kScrolledRows};
 };
 
 }  // namespace wendle

@@ -77,7 +77,8 @@ void UITriggerGift::InitRewardView() {
     for (const eng::Ref<UITriggerGiftCom>& card : _listItem) {
         widget_show::SetShown(card.get(), false);
     }
-    _listData = _triggerGifts;
+    const auto shown = gifts_.First(_triggerGifts);
+    _listData.assign(shown.begin(), shown.end());
     for (size_t i = 0; i < _listData.size(); ++i) {
         if (i >= _listItem.size() || !_listItem[i]) {
             if (!_temp || !_content) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -48,6 +49,7 @@ private:
     std::vector<int32_t> _triggerGifts;                 ///< shop ids shown
     std::vector<int32_t> _listData;                     ///< shop ids of the last fill, in card order
     std::vector<eng::Ref<UITriggerGiftCom>> _listItem;  ///< cards made so far
+    ServerListBound gifts_{"UITriggerGift", "gifts", ServerListBound::kScrolledRows};
 };
 
 }  // namespace wendle

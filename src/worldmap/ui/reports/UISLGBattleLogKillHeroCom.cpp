@@ -1,6 +1,7 @@
 // Starts folded on every showing; its arrow turns to (0, 0, −90) unfolded and (0, 0, 0) folded.
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroCom.h"
 
+#include <algorithm>
 #include <any>
 #include <cstddef>
 #include <cstdint>
@@ -73,7 +74,8 @@ void UISLGBattleLogKillHeroCom::InitHeroList(int32_t showCount) {
     }
     eng::SceneObject* temp = _goTemp.get();
     eng::RectTransform* parent = _goContent.get();
-    for (int32_t r = 0; r < showCount && _showData; ++r) {
+    const auto shown = static_cast<int32_t>(heroes_.Take(static_cast<size_t>(std::max(showCount, 0))));
+    for (int32_t r = 0; r < shown && _showData; ++r) {
         if (static_cast<size_t>(r) >= _listItem.size()) {
             eng::SceneObject* copy = temp && parent ? eng::Instantiate(*temp, parent) : nullptr;
             _listItem.emplace_back(copy ? copy->GetComponent<UISLGBattleLogKillHeroItem>() : nullptr);

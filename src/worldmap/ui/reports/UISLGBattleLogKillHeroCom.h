@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroItem.h"
 
 namespace eng {
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<SlgReportKillData> _showData;
     bool _isShowHero = false;
     std::vector<eng::Ref<UISLGBattleLogKillHeroItem>> _listItem;
+    ServerListBound heroes_{"UISLGBattleLogKillHeroCom", "hero rows", ServerListBound::kScrolledRows};
 };
 
 }  // namespace wendle

@@ -88,7 +88,8 @@ void UISLGBattleLogKillHeroInfoItem::InitSkillList() {
     eng::RectTransform* parent = _goContent.get();
     widget_show::SetShown(temp, false);
     const std::vector<ReportHeroTriggerData>& triggers = _heroInfo->trigger;
-    for (size_t i = 0; i < triggers.size(); ++i) {
+    const size_t shown = skills_.Take(triggers.size());
+    for (size_t i = 0; i < shown; ++i) {
         if (i >= _listItem.size()) {
             eng::SceneObject* copy = temp && parent ? eng::Instantiate(*temp, parent) : nullptr;
             _listItem.emplace_back(copy ? copy->GetComponent<UISLGBattleLogKillHeroSKillItem>() : nullptr);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroSKillItem.h"  // the design's spelling (sic)
 
@@ -51,6 +52,7 @@ public:
 private:
     std::vector<eng::Ref<eng::SceneObject>> _heroStars;
     std::vector<eng::Ref<UISLGBattleLogKillHeroSKillItem>> _listItem;  ///< skill cell pool (sic)
+    ServerListBound skills_{"UISLGBattleLogKillHeroInfoItem", "skill triggers", ServerListBound::kScrolledRows};
     std::shared_ptr<ReportHeroKillData> _heroInfo;
 };
 

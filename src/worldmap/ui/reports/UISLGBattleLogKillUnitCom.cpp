@@ -45,16 +45,18 @@ void UISLGBattleLogKillUnitCom::InitBase() {
 void UISLGBattleLogKillUnitCom::Show(const Rows& selfData, const Rows& targetData) {
     _selfUnitKillData = selfData;
     _targetUnitKillData = targetData;
-    InitPlayer(_selfListItem, _selfUnitKillData, _goSelfContent.get());
-    InitPlayer(_targetListItem, _targetUnitKillData, _goTargetContent.get());
+    InitPlayer(_selfListItem, _selfUnitKillData, _goSelfContent.get(), selfRows_);
+    InitPlayer(_targetListItem, _targetUnitKillData, _goTargetContent.get(), targetRows_);
 }
 
-void UISLGBattleLogKillUnitCom::InitPlayer(Pool& listItem, const Rows& showData, eng::RectTransform* goContent) {
+void UISLGBattleLogKillUnitCom::InitPlayer(Pool& listItem, const Rows& showData, eng::RectTransform* goContent,
+                                           ServerListBound& bound) {
     for (const auto& row : listItem) {
         widget_show::SetShown(row.get(), false);
     }
     eng::SceneObject* temp = _goTemp.get();
-    for (size_t i = 0; i < showData.size(); ++i) {
+    const size_t shown = bound.Take(showData.size());
+    for (size_t i = 0; i < shown; ++i) {
         if (i >= listItem.size()) {
             eng::SceneObject* copy = temp && goContent ? eng::Instantiate(*temp, goContent) : nullptr;
             listItem.emplace_back(copy ? copy->GetComponent<UISLGBattleLogKillUnitItem>() : nullptr);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class RectTransform;
@@ -27,7 +28,8 @@ public:
     /// Binds its widgets through its own widget list.
     void InitBase();
     void Show(const Rows& selfData, const Rows& targetData);
-    void InitPlayer(Pool& listItem, const Rows& showData, eng::RectTransform* goContent);
+    /// One side's rows: a row per entry of `showData` that `bound` lets the report show.
+    void InitPlayer(Pool& listItem, const Rows& showData, eng::RectTransform* goContent, ServerListBound& bound);
     /// Rebuilds `goContent` at once, then the dialog.
     static void RebuildLayout(eng::RectTransform* goContent);
 
@@ -43,6 +45,8 @@ private:
     Pool _targetListItem;
     Rows _selfUnitKillData;
     Rows _targetUnitKillData;
+    ServerListBound selfRows_{"UISLGBattleLogKillUnitCom", "own participants", ServerListBound::kScrolledRows};
+    ServerListBound targetRows_{"UISLGBattleLogKillUnitCom", "opposing participants", ServerListBound::kScrolledRows};
 };
 
 }  // namespace wendle

@@ -113,7 +113,8 @@ void UISLGBattleLogKillUnitItem::InitList(const std::vector<std::shared_ptr<Repo
     }
     eng::SceneObject* temp = _goUnitKillTemp.get();
     eng::RectTransform* parent = _goUnitKillContent.get();
-    for (size_t i = 0; i < allUnit->size(); ++i) {
+    const size_t shown = kills_.Take(allUnit->size());
+    for (size_t i = 0; i < shown; ++i) {
         if (i >= _listItem.size()) {
             eng::SceneObject* copy = temp && parent ? eng::Instantiate(*temp, parent) : nullptr;
             _listItem.emplace_back(copy ? copy->GetComponent<UISLGBattleLogKillUnitKillItem>() : nullptr);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitKillItem.h"
 
@@ -61,6 +62,7 @@ private:
     bool _showInfo = false;
     eng::Ref<eng::RectTransform> _content;  ///< the side's rows parent, passed to the callback
     std::vector<eng::Ref<UISLGBattleLogKillUnitKillItem>> _listItem;
+    ServerListBound kills_{"UISLGBattleLogKillUnitItem", "unit kills", ServerListBound::kScrolledRows};
 };
 
 }  // namespace wendle

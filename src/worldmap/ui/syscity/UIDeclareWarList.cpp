@@ -68,8 +68,9 @@ void UIDeclareWarList::reqDeclareWarListInfo_() {
 
 void UIDeclareWarList::refreshUI_(const UnionList* list) {
     const int64_t self = SelfPlayerInfo::HasInstance() ? SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId() : 0;
+    const size_t count = list ? alliances_.Take(list->size()) : 0;
     size_t n = 0;
-    for (; list && n < list->size(); ++n) {
+    for (; n < count; ++n) {
         UIDeclareWarListItem* row = n < _list.size() ? _list[n].get() : nullptr;
         if (!row) {
             if (!_goItem || !_goContent) {

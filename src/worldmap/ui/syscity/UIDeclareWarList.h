@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 
@@ -30,6 +31,9 @@ public:
     /// Stops following the event.
     void OnUIDisable() override;
 
+    /// The alliances the list shows, the first ones in the server's order: a longer list is cut.
+    static constexpr size_t kShownAlliances = ServerListBound::kScrolledRows;
+
     /// The row widgets made so far, shown or not.
     [[nodiscard]] const std::vector<eng::Ref<UIDeclareWarListItem>>& Rows() const { return _list; }
 
@@ -46,6 +50,7 @@ private:
     SystemCityInfo _info;
     bool read_ = false;  ///< the context was read
     std::vector<eng::Ref<UIDeclareWarListItem>> _list;
+    ServerListBound alliances_{"UIDeclareWarList", "alliances", kShownAlliances};
 
     eng::Ref<eng::SceneObject> _goItem;
     eng::Ref<eng::SceneObject> _goContent;

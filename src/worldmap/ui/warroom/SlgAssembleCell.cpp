@@ -211,7 +211,7 @@ void SlgAssembleCell::SetPlayerInfo() {
         return;
     }
     eng::Transform* parent = temp->transform().parent();
-    for (const auto& team : _assembleData->marchingLine->sourceTeams) {
+    for (const auto& team : members_.First(_assembleData->marchingLine->sourceTeams)) {
         const std::shared_ptr<SlgPlayerInfo> owner =
             team ? SlgMapTileMgr::Instance()->GetSlgPlayerInfo(team->owner) : nullptr;
         if (!owner) {

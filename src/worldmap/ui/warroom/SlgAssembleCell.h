@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class Button;
@@ -95,8 +96,9 @@ private:
     int32_t _lifetime = 0;                                 ///< seconds left when the rally was bound
     int32_t _soliderNum = 0;                               ///< soldiers in the rally (sic)
     std::vector<eng::Ref<eng::SceneObject>> _playerCells;  ///< member marks of the current rally
-    eng::RoutineHandle countdown_;                         ///< the running countdown, if any
-    bool bound_ = false;                                   ///< the elements were looked up
+    ServerListBound members_{"SlgAssembleCell", "rally teams", ServerListBound::kScrolledRows};
+    eng::RoutineHandle countdown_;  ///< the running countdown, if any
+    bool bound_ = false;            ///< the elements were looked up
 };
 
 }  // namespace wendle

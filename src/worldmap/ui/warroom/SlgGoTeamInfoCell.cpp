@@ -57,7 +57,7 @@ std::vector<eng::WidgetRow> SlgGoTeamInfoCell::Widgets(const std::string& path) 
 }
 
 void SlgGoTeamInfoCell::FillRows(std::vector<eng::Ref<SlgGoTeamInfoCell>>& rows, eng::SceneObject* tmpl,
-                                 const std::vector<std::shared_ptr<SoldierTeamData>>& teams,
+                                 const std::vector<std::shared_ptr<SoldierTeamData>>& teams, ServerListBound& bound,
                                  const std::function<bool(const SoldierTeamData&)>& isReach) {
     for (auto& row : rows) {
         if (row) {
@@ -69,7 +69,7 @@ void SlgGoTeamInfoCell::FillRows(std::vector<eng::Ref<SlgGoTeamInfoCell>>& rows,
         return;
     }
     eng::Transform* parent = tmpl->parent() ? &tmpl->parent()->transform() : nullptr;
-    for (const auto& team : teams) {
+    for (const auto& team : bound.First(teams)) {
         if (!team) {
             continue;
         }

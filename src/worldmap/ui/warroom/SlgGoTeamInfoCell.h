@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "worldmap/ui/warroom/SoldierEntryPool.h"
 
 namespace eng {
@@ -34,11 +35,11 @@ public:
     /// The widget table of a row template at `path` (saved inactive), for the dialogs that list rows.
     [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
-    /// Destroys the rows in `rows` and puts in their place a row per team of `teams` (null ones skipped), copied
-    /// beside the row template `tmpl`, shown and given the arrival `isReach(team)`; then hides the template. Without
-    /// a template the old rows go and none come.
+    /// Destroys the rows in `rows` and puts in their place a row per team of `teams` (null ones skipped) that
+    /// `bound` lets the screen show, copied beside the row template `tmpl`, shown and given the arrival
+    /// `isReach(team)`; then hides the template. Without a template the old rows go and none come.
     static void FillRows(std::vector<eng::Ref<SlgGoTeamInfoCell>>& rows, eng::SceneObject* tmpl,
-                         const std::vector<std::shared_ptr<SoldierTeamData>>& teams,
+                         const std::vector<std::shared_ptr<SoldierTeamData>>& teams, ServerListBound& bound,
                          const std::function<bool(const SoldierTeamData&)>& isReach);
 
     /// Shows a team: the level and name from the member's world-map record, "ui_slg_queue_10" when `isReach`

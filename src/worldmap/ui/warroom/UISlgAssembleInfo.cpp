@@ -141,9 +141,9 @@ void UISlgAssembleInfo::SetInfo() {
     if (_txtTeamNum) {
         _txtTeamNum->SetText(std::to_string(line.sourceTeams.size()) + "/" + std::to_string(line.teamMaxNum));
     }
-    SlgGoTeamInfoCell::FillRows(rows_, _goTeamInfoCell.get(), line.sourceTeams, [&line](const SoldierTeamData& team) {
-        return team.owner == line.source ? true : team.reach;
-    });
+    SlgGoTeamInfoCell::FillRows(
+        rows_, _goTeamInfoCell.get(), line.sourceTeams, teams_,
+        [&line](const SoldierTeamData& team) { return team.owner == line.source ? true : team.reach; });
     const double base = static_cast<double>(std::max<int64_t>(total, 1));
     for (size_t k = 0; k < kKinds; ++k) {
         if (eng::Text* share = _listProportion[k].get()) {

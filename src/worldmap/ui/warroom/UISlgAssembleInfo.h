@@ -9,6 +9,7 @@
 
 #include "engine/core/Life.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -70,6 +71,7 @@ private:
     std::shared_ptr<AssembleData> _assembleData;     ///< the rally
     std::shared_ptr<SlgReqMarchData> _reqMarchData;  ///< the prepared join request
     std::vector<eng::Ref<SlgGoTeamInfoCell>> rows_;  ///< the rows of the latest showing
+    ServerListBound teams_{"UISlgAssembleInfo", "teams", ServerListBound::kScrolledRows};
 };
 
 }  // namespace wendle

@@ -55,7 +55,7 @@ void UISlgTeamListInfo::OnUIDisable() { CEventManager::UnregEventHandler(this); 
 
 void UISlgTeamListInfo::SetInfo() {
     static const TeamList kNoTeams;
-    SlgGoTeamInfoCell::FillRows(rows_, _goTeamInfoCell.get(), _teamList ? *_teamList : kNoTeams,
+    SlgGoTeamInfoCell::FillRows(rows_, _goTeamInfoCell.get(), _teamList ? *_teamList : kNoTeams, teams_,
                                 [](const SoldierTeamData&) { return false; });
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -44,6 +45,7 @@ protected:
 private:
     std::shared_ptr<const TeamList> _teamList;       ///< the teams; null when none were handed in
     std::vector<eng::Ref<SlgGoTeamInfoCell>> rows_;  ///< the rows of the latest showing
+    ServerListBound teams_{"UISlgTeamListInfo", "teams", ServerListBound::kScrolledRows};
 };
 
 }  // namespace wendle

@@ -102,13 +102,15 @@ void UISlgUnionReinforcement::SetInfo(const std::vector<std::shared_ptr<SoldierT
     allNum = 0;
     if (tmpl && teams) {
         for (const auto& team : *teams) {
+            allNum += team ? GetTotalSoldierNum(*team) : 0;  // every team counts, shown or not
+        }
+        for (const auto& team : teams_.First(*teams)) {
             eng::SceneObject* copy = eng::Instantiate(*tmpl, parent ? &parent->transform() : nullptr);
             auto* cell = copy ? copy->GetComponent<SlgTeamCell>() : nullptr;
             if (!cell) {
                 continue;
             }
             copy->SetActive(true);
-            allNum += team ? GetTotalSoldierNum(*team) : 0;
             cell->SetInfo(team, _cityInfo.playerId);
             cells_.emplace_back(cell);
         }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 
@@ -62,6 +63,7 @@ private:
     int32_t _maxTeamNum = 0;                    ///< the team limit
     int32_t _slgTeamNum = 0;                    ///< the soldier limit
     std::vector<eng::Ref<SlgTeamCell>> cells_;  ///< the cells of the latest showing
+    ServerListBound teams_{"UISlgUnionReinforcement", "teams", ServerListBound::kScrolledRows};
 };
 
 }  // namespace wendle

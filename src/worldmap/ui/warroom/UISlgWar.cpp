@@ -144,7 +144,8 @@ void UISlgWar::SetAssembleInfo() {
         warroom::SetShown(cell.get(), false);
     }
     eng::SceneObject* temp = _goAssembleCell.get();
-    for (size_t i = 0; i < rallies.size(); ++i) {
+    const size_t shown = rallies_.Take(rallies.size());
+    for (size_t i = 0; i < shown; ++i) {
         SlgAssembleCell* cell = i < _listAssembleCells.size() ? _listAssembleCells[i].get() : nullptr;
         if (!cell) {
             eng::SceneObject* copy = temp ? eng::Instantiate(*temp, temp->transform().parent()) : nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -68,7 +69,8 @@ protected:
 private:
     int32_t _curShowIndex = -1;                                 ///< the tab shown; −1 before the first
     std::vector<eng::Ref<SlgAssembleCell>> _listAssembleCells;  ///< the rally cell pool
-    std::vector<std::shared_ptr<PathInfo>> warnings_;           ///< the warnings the list shows
+    ServerListBound rallies_{"UISlgWar", "rallies", ServerListBound::kScrolledRows};
+    std::vector<std::shared_ptr<PathInfo>> warnings_;  ///< the warnings the list shows
 };
 
 }  // namespace wendle

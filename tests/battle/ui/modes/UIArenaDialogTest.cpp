@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@
 #include "battle/ui/modes/UIArenaGlobalDialog.h"
 #include "battle/ui/modes/UIArenaGlobalPKItem.h"
 #include "battle/ui/modes/UIArenaPKItem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "events/catalog/CEvent.h"
@@ -290,6 +294,41 @@ TEST_F(UIArenaDialogTest, DeployEditsTheEditionsLineUpAndCloses) {
         Run(0.1);
         EXPECT_FALSE(d->IsShow());
     }
+}
+
+// A reply of 200,000 opponents (28 KB on the wire) once made a row each: gigabytes, and a return press whose
+// teardown never ended. The page shows its first opponents, says once what it dropped, and goes within a frame.
+TEST_F(UIArenaDialogTest, AReplyOf200000OpponentsShowsItsPageSaysOnceWhatWentAndReturnClosesWithinAFrame) {
+    std::vector<std::string> cuts;
+    const eng::Subscription log = eng::Logger::AddListener([&](eng::LogType type, std::string_view text) {
+        if (type == eng::LogType::Warning && text.find("opponents") != std::string_view::npos) {
+            cuts.emplace_back(text);
+        }
+    });
+    BattlePlayerMgr::MemberList members(200'000);
+    for (size_t i = 0; i < members.size(); ++i) {
+        members[i] = std::make_shared<CJsonPlayerBattle>();
+        members[i]->playerId = static_cast<int64_t>(i) + 1;
+    }
+    BattlePlayerMgr::Instance()->InitConfigFromServer(20002, std::move(members));
+    mgr->OpenUI("UIArenaDialog");
+    ASSERT_TRUE(Until([] { return UIArenaDialog::Instance() && UIArenaDialog::Instance()->IsShow(); }));
+    UIArenaDialog* d = UIArenaDialog::Instance();
+    ASSERT_EQ(d->RankItems().size(), UIArenaDialog::kShownOpponents);
+    for (size_t i = 0; i < d->RankItems().size(); ++i) {
+        ASSERT_NE(d->RankItems()[i]->ConfigBattle(), nullptr);
+        EXPECT_EQ(d->RankItems()[i]->ConfigBattle()->playerId, static_cast<int64_t>(i) + 1) << "in the server's order";
+    }
+    EXPECT_EQ(cuts, std::vector<std::string>{"UIArenaDialog: the server listed 200000 opponents; the screen shows " +
+                                             std::to_string(UIArenaDialog::kShownOpponents) + ", " +
+                                             std::to_string(200'000 - UIArenaDialog::kShownOpponents) + " dropped"});
+
+    const eng::Ref<UIArenaCell> firstRow = d->RankItems().front();
+    ASSERT_TRUE(ui.Click("UIArenaDialog/btnReturn"));
+    h.Frame(kDt);
+    EXPECT_FALSE(d->IsShow());
+    EXPECT_FALSE(firstRow) << "the rows went with the frame";
+    EXPECT_EQ(cuts.size(), 1u);
 }
 
 }  // namespace

@@ -100,13 +100,14 @@ void UINianInvitationDiglog::SetBaseInfo() {
 }
 
 void UINianInvitationDiglog::GreatView() {
-    const size_t count = std::max(_list.size(), cells_.size());
+    const size_t shown = members_.Take(_list.size());
+    const size_t count = std::max(shown, cells_.size());
     NianInvitationItemCell* tmpl = goNianInvitationItem_.get();
     eng::ScrollRect* scroll = goScrollView_.get();
     eng::Transform* content = scroll && scroll->content() ? static_cast<eng::Transform*>(scroll->content()) : nullptr;
     for (size_t i = 0; i < count; ++i) {
         NianInvitationItemCell* cell = i < cells_.size() ? cells_[i].get() : nullptr;
-        if (i >= _list.size()) {
+        if (i >= shown) {
             if (cell) {
                 cell->GameObject().SetActive(false);
             }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -56,6 +57,8 @@ private:
     int32_t type = 0;
     std::vector<std::shared_ptr<CJsonAllianceMember>> _list;
     std::vector<eng::Ref<NianInvitationItemCell>> cells_;  ///< `_NianInvitationItemCells`, reused by position
+    /// The member rows; its log line names the dialog as the design spells it (sic).
+    ServerListBound members_{"UINianInvitationDiglog", "alliance members", ServerListBound::kScrolledRows};
     eng::Ref<eng::Text> txtTitle_;
     eng::Ref<eng::ScrollRect> goScrollView_;
     eng::Ref<NianInvitationItemCell> goNianInvitationItem_;  ///< the cell template
