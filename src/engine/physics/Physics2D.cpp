@@ -132,7 +132,6 @@ Physics2D::Physics2D(Engine& engine) : engine_(engine) {
     engine_.Get<Scene>();  // older, so colliders leave this list while the scene ends
     engine_.Get<Input>();  // its state is applied first in the Input phase
     hook_ = engine_.Loop().Add(Phase::Input, [this] { ProcessTaps(); });
-    stepsRun_ = engine_.GetClock().FixedStepCount();
     fixedHook_ = engine_.Loop().Add(Phase::EcsFixed, [this] { RunFixedSteps(); });
 }
 
@@ -158,6 +157,13 @@ void Physics2D::SetGravity(Vector2 gravity) {
 }
 
 void Physics2D::Add(Rigidbody2D* b) {
+    if (bodies_.empty()) {
+        // The steps begin anew with a body that comes while there is none, and count the frames' time from the next
+        // frame on: the step of the frame it comes in (or of the last frame, between frames) passed before it was
+        // there.
+        startFrame_ = engine_.GetClock().FrameCount();
+        unstepped_ = 0;
+    }
     if (std::find(bodies_.begin(), bodies_.end(), b) == bodies_.end()) {
         bodies_.push_back(b);
     }
@@ -166,16 +172,19 @@ void Physics2D::Add(Rigidbody2D* b) {
 void Physics2D::Remove(Rigidbody2D* b) { std::erase(bodies_, b); }
 
 void Physics2D::RunFixedSteps() {
-    const Clock& clock = engine_.GetClock();
-    const int64_t now = clock.FixedStepCount();
-    const int64_t due = now - stepsRun_;
-    stepsRun_ = now;
     if (bodies_.empty() && contacts_.empty()) {
         return;  // without bodies there are no contacts to find or to end
     }
-    const auto dt = static_cast<float>(clock.FixedDeltaTime());
-    for (int64_t i = 0; i < due; ++i) {
-        Step(dt);
+    const Clock& clock = engine_.GetClock();
+    if (clock.FrameCount() > startFrame_) {
+        unstepped_ += clock.DeltaTime();
+    }
+    const double step = clock.FixedDeltaTime();
+    // A sum of frame steps must not miss a step by rounding (0.02 x 50 is not 1.0 exactly).
+    constexpr double kEpsilon = 1e-9;
+    while (unstepped_ + kEpsilon >= step) {
+        unstepped_ -= step;
+        Step(static_cast<float>(step));
     }
 }
 

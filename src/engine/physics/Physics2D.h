@@ -30,19 +30,21 @@ struct RaycastHit2D {
 /// and a release over that same collider is a tap, sent to the components of the collider's
 /// object that implement `IColliderTapHandler`. A cancelled touch taps nothing.
 ///
-/// In the EcsFixed phase it runs one step of `Engine::FixedDeltaTime()` for each fixed step the
-/// clock began this frame (none for the steps before it was made): first every enabled body moves
-/// (see `Rigidbody2D`), oldest enabled first; then the contacts are found. Two enabled colliders on
-/// active objects are in contact while their boxes overlap, at least one is a trigger, at least one
-/// belongs to a body, and they do not belong to the same body. Each step then sends, to the active
-/// and enabled components implementing `ITriggerHandler2D` of the first collider's object and then
-/// of the second's, `OnTriggerExit2D` for every contact of the step before that ended (in that step's
-/// order), then `OnTriggerEnter2D` or `OnTriggerStay2D` for every contact of this step, the pairs
-/// in the order their colliders were enabled (oldest first, then its partners oldest first). So the
-/// same scene and input give the same calls in the same order on every run. A handler may destroy
-/// or disable objects: a contact whose collider has gone, or is no longer active and enabled, gets no
-/// enter or stay from then on, and one that had begun before this step ends with an exit at the next
-/// step; a destroyed collider's partners get no exit for it.
+/// In the EcsFixed phase it runs one step of `Engine::FixedDeltaTime()` for each step's length of scaled time since its
+/// steps began: they begin anew when a body comes while there is none, and count the frames' time from the next frame
+/// on. So a scene's bodies step alike from the moment they come whatever the engine ran before: counted from the
+/// engine's start, steps of 0.02 s against frames of 1/60 s would put a contact a frame earlier or later by how many
+/// frames had come first.
+/// Each step first moves every enabled body (see `Rigidbody2D`), oldest enabled first; then the contacts are found. Two
+/// enabled colliders on active objects are in contact while their boxes overlap, at least one is a trigger, at least
+/// one belongs to a body, and they do not belong to the same body. Each step then sends, to the active and enabled
+/// components implementing `ITriggerHandler2D` of the first collider's object and then of the second's,
+/// `OnTriggerExit2D` for every contact of the step before that ended (in that step's order), then `OnTriggerEnter2D` or
+/// `OnTriggerStay2D` for every contact of this step, the pairs in the order their colliders were enabled (oldest first,
+/// then its partners oldest first). So the same scene and input give the same calls in the same order on every run. A
+/// handler may destroy or disable objects: a contact whose collider has gone, or is no longer active and enabled, gets
+/// no enter or stay from then on, and one that had begun before this step ends with an exit at the next step; a
+/// destroyed collider's partners get no exit for it.
 class Physics2D final : public Service {
 public:
     explicit Physics2D(Engine& engine);
@@ -75,7 +77,7 @@ public:
 
     /// Runs this frame's presses and releases (the Input phase calls it).
     void ProcessTaps();
-    /// Runs the fixed steps the clock began since the last call (the EcsFixed phase calls it).
+    /// Runs the fixed steps due since the last call (the EcsFixed phase calls it).
     void RunFixedSteps();
     /// Runs one step of `dt` seconds: bodies move, then the trigger contacts are found and sent.
     void Step(float dt);
@@ -109,7 +111,8 @@ private:
     std::vector<Rigidbody2D*> bodies_;       // enabled bodies, oldest first
     std::vector<Press> presses_;             // pointers held down on a collider
     Vector2 gravity_{0, -9.81F};             // the flat gravity
-    int64_t stepsRun_ = 0;                   // the clock's fixed-step count when steps last ran
+    int64_t startFrame_ = 0;                 // the clock's frame count when the steps last began
+    double unstepped_ = 0;                   // scaled time counted and not yet stepped
     std::vector<Contact> contacts_;          // contacts of the last step, in the order they were sent
     // Scratch of a step, kept to spare allocations once warm.
     struct Box {

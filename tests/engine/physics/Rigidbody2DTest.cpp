@@ -1,6 +1,9 @@
 // Flat bodies at the fixed step: the gravity's pull times each body's scale (upward, none, reversed),
-// a velocity of its own, nothing for a disabled body, and a gravity that is not finite refused.
+// a velocity of its own, nothing for a disabled body, steps counted from a body's coming whatever frames
+// came before, and a gravity that is not finite refused.
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -78,6 +81,76 @@ TEST_F(Rigidbody2DTest, ABodyKeepsItsOwnVelocityWithoutGravityAndADisabledOneSta
     EXPECT_NEAR(moving->transform().position().y, -0.1, 1e-4);
     EXPECT_FLOAT_EQ(off->transform().position().x, 0);
     EXPECT_FLOAT_EQ(off->transform().position().y, 0);
+}
+
+/// Makes a body in its first update, in the middle of a frame.
+class MakesABody final : public Component {
+public:
+    std::function<void()> make;
+
+protected:
+    void Update() override {
+        if (make) {
+            std::exchange(make, nullptr)();
+        }
+    }
+};
+
+TEST_F(Rigidbody2DTest, ABodyStepsFromWhenItComesHoweverManyFramesCameBefore) {
+    // Frames of 1/60 s against steps of 0.02 s: five steps in six frames, each counted from the body's coming. Counted
+    // from the engine's start instead, how many frames came first would decide on which frames the steps fall.
+    constexpr double kFrame = 1.0 / 60;
+    Physics2D::SetGravity({0, 0});
+    struct Case {
+        const char* what;
+        int before;         ///< frames before the body comes
+        bool inAFrame;      ///< it comes in a component's update, during a frame, not between frames
+        bool afterAnother;  ///< another body came and went before
+    };
+    const std::vector<Case> cases = {
+        {"made before the first frame", 0, false, false},
+        {"made after one frame", 1, false, false},
+        {"after two", 2, false, false},
+        {"after three", 3, false, false},
+        {"after four", 4, false, false},
+        {"after five", 5, false, false},
+        {"made during a frame's updates", 3, true, false},
+        {"after a body that came and went", 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.afterAnother) {
+            Rigidbody2D* earlier = MakeBody({0, 0, 0}, 0);
+            h_.RunFrames(4, kFrame);
+            DestroyImmediate(&earlier->GameObject());
+        }
+        h_.RunFrames(c.before, kFrame);
+        Rigidbody2D* body = nullptr;
+        const auto make = [&body] {
+            body = MakeBody({0, 0, 0}, 0);
+            body->velocity = {1, 0};
+        };
+        SceneObject* maker = nullptr;
+        if (c.inAFrame) {
+            maker = SceneObject::Create("maker");
+            maker->AddComponent<MakesABody>()->make = make;
+            h_.Frame(kFrame);
+            ASSERT_NE(body, nullptr);
+            EXPECT_FLOAT_EQ(body->transform().position().x, 0) << "the frame it came in passed before it was there";
+        } else {
+            make();
+        }
+        std::vector<int> steps;
+        for (int frame = 0; frame < 12; ++frame) {
+            h_.Frame(kFrame);
+            steps.push_back(static_cast<int>(std::lround(body->transform().position().x / kStep)));
+        }
+        EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10}));
+        DestroyImmediate(&body->GameObject());
+        if (maker) {
+            DestroyImmediate(maker);
+        }
+    }
 }
 
 TEST_F(Rigidbody2DTest, TheGravityIsDownwardUnlessSetAndANonFiniteOneIsRefused) {

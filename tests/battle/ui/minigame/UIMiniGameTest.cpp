@@ -1,6 +1,9 @@
 // The mini game's screens: the countdown, the lane-shooter's clock, hit points and bars, pause and resume, giving
-// up, held buttons and arrow keys, the choose map's boss, replay and leaving, the picker and the hall's ports.
+// up, held buttons and arrow keys, the choose map's boss, replay and leaving, the same frames of play however many
+// frames came before, the picker and the hall's ports.
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,22 @@ namespace wendle::test {
 namespace {
 
 using UIMiniGameTest = MiniGameScreenKit;
+
+/// One step of an input script: at `frame` of play, `key` goes down or up.
+struct KeyStep {
+    int frame;
+    eng::KeyCode key;
+    bool down;
+};
+
+/// Sends the steps of `script` that fall on `frame`.
+void InjectDue(std::span<const KeyStep> script, int frame) {
+    for (const KeyStep& s : script) {
+        if (s.frame == frame) {
+            eng::Input::Get().InjectKey(s.key, s.down);
+        }
+    }
+}
 
 TEST_F(UIMiniGameTest, TheCountdownShowsThreeTwoOneASecondApartThenPlays) {
     UIMiniGameChoose* screen = Enter<MiniBattleChooseMgr, UIMiniGameChoose>();
@@ -211,11 +230,6 @@ TEST_F(UIMiniGameTest, TheSameSeedAndInputScriptGiveTheSameEventsAndPositions) {
     UIMiniGame* screen = Enter<MiniGameMgr, UIMiniGame>();
     ASSERT_NE(screen, nullptr);
     MiniGameMgr* mgr = MiniGameMgr::Instance();
-    struct KeyStep {
-        int frame;
-        eng::KeyCode key;
-        bool down;
-    };
     const KeyStep script[] = {{0, eng::KeyCode::RightArrow, true},
                               {128, eng::KeyCode::RightArrow, false},
                               {128, eng::KeyCode::LeftArrow, true},
@@ -227,11 +241,7 @@ TEST_F(UIMiniGameTest, TheSameSeedAndInputScriptGiveTheSameEventsAndPositions) {
             h.Frame(kStep);
         }
         for (int frame = 0; frame < 64 * 20 && !screen->End_->ActiveSelf(); ++frame) {
-            for (const KeyStep& s : script) {
-                if (s.frame == frame) {
-                    eng::Input::Get().InjectKey(s.key, s.down);
-                }
-            }
+            InjectDue(script, frame);
             const size_t before = tap.Size();
             h.Frame(kStep);
             for (size_t i = before; i < tap.Size(); ++i) {
@@ -264,6 +274,73 @@ TEST_F(UIMiniGameTest, TheSameSeedAndInputScriptGiveTheSameEventsAndPositions) {
                            [](const std::string& s) { return s.find("AttackDamage") != std::string::npos; }),
               first.end())
         << "enemies reached the hero";
+}
+
+// The program's frames of 1/60 s against the flat physics' steps of 0.02 s: entered after any number of frames, the
+// choose map plays the same mini battle frame for frame (every hit, gate and buff on the same frame of play). Each
+// mini battle is played on a map made anew, as shot-down enemies do not come back.
+TEST_F(UIMiniGameTest, TheChooseMapPlaysTheSameFramesHoweverManyFramesCameBeforeIt) {
+    const KeyStep script[] = {{0, eng::KeyCode::RightArrow, true},
+                              {120, eng::KeyCode::RightArrow, false},
+                              {120, eng::KeyCode::LeftArrow, true},
+                              {180, eng::KeyCode::LeftArrow, false}};
+    // Prepares the map, waits `before` frames, enters, counts down and plays to the end, then drops the map and its
+    // manager; what happened on which frame of play.
+    auto play = [&](int before) {
+        std::vector<std::string> seen;
+        MiniBattleChooseMgr* mgr = MiniBattleChooseMgr::Instance();
+        mgr->InitMap();
+        EXPECT_TRUE(h.RunUntil([mgr] { return mgr->IsLoaded(); }, 60));
+        h.RunFrames(before);
+        mgr->EnterMap(true);
+        const std::vector<UIMiniGameChoose*> screens = eng::FindObjectsOfType<UIMiniGameChoose>();
+        EXPECT_EQ(screens.size(), 1u);
+        UIMiniGameChoose* screen = screens.empty() ? nullptr : screens.front();
+        if (!screen || !h.RunUntil([mgr] { return mgr->IsPlay; }, 200)) {
+            return seen;
+        }
+        EventTap<AttackDamage, EnemyAddCount, EnemyAddBuff> tap;
+        std::vector<int32_t> health;
+        for (const eng::Ref<Enemy>& e : mgr->EnemyList) {
+            health.push_back(e ? e->currentHealth : 0);
+        }
+        int frame = 0;
+        for (; frame < 60 * 30 && !screen->End_->ActiveSelf(); ++frame) {
+            InjectDue(script, frame);
+            const size_t fired = tap.Size();
+            h.Frame();
+            for (size_t i = fired; i < tap.Size(); ++i) {
+                seen.push_back(std::to_string(frame) + " " + tap.All()[i].name);
+            }
+            for (size_t i = 0; i < mgr->EnemyList.size(); ++i) {
+                const Enemy* e = mgr->EnemyList[i].get();
+                if (e && e->currentHealth != health[i]) {
+                    health[i] = e->currentHealth;
+                    seen.push_back(std::to_string(frame) + " " + e->GameObject().name() + " " +
+                                   std::to_string(e->currentHealth));
+                }
+            }
+        }
+        seen.push_back(std::to_string(frame) + (screen->End_->FindChild("win")->ActiveSelf() ? " won" : " not won"));
+        screen->OnClickClose();
+        eng::Destroy(mgr->mapRoot.get());
+        MiniBattleChooseMgr::DestroyInstance();
+        h.Frame();
+        return seen;
+    };
+    const std::vector<std::string> first = play(0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first.back().ends_with(" won")) << first.back();
+    for (const char* part : {"hitter", "heroGate", "boss", "EnemyAddCount", "AttackDamage", "EnemyAddBuff"}) {
+        EXPECT_TRUE(std::any_of(first.begin(), first.end(), [part](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        })) << part;
+    }
+    // Six frames are five steps: every way the frames before can fall against the steps.
+    for (int before = 1; before <= 6; ++before) {
+        SCOPED_TRACE(before);
+        EXPECT_EQ(play(before), first);
+    }
 }
 
 TEST_F(UIMiniGameTest, ThePortsReachBothMapsAsTheHallDrivesThem) {
