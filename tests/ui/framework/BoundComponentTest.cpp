@@ -1,4 +1,4 @@
-// Components that bind from their own table: on waking or before, once, over their own link, copies to their own widgets.
+// Components binding from their own table: once, on waking or before, over their own link; copies to their own widgets.
 #include <string>
 #include <vector>
 
