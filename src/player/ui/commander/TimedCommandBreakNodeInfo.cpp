@@ -44,25 +44,9 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<TimedCommandBreakN
     return true;
 }();
 
-// The panel's child paths.
-constexpr const char* kYuLan = "txtyuLan";
-constexpr const char* kTitle = "txtTitle";
-constexpr const char* kNull = "imgNull";
-constexpr const char* kDes = "txtDes";
-constexpr const char* kAwardContent = "goAwardContent";
-constexpr const char* kAwardCell = "goAwardContent/goAwardCell";
-constexpr const char* kAwardIcon = "PropItem";
+constexpr const char* kAwardIcon = "PropItem";  // below each preview cell
 constexpr const char* kAwardName = "itemName";
-constexpr const char* kList = "ScrollViewItem";
-constexpr const char* kListContent = "ScrollViewItem/goContent";
-constexpr const char* kCellTemplate = "goCommanderBookItemCell";  // kept beside the list, copied into it
-constexpr const char* kSortBtn = "btnSort";
-constexpr const char* kSortLabel = "btnSort/txtSort";
 constexpr const char* kSortList = "goSortList";
-constexpr const char* kSelectBtn = "btnSelect";
-constexpr const char* kSelectLabel = "btnSelect/txtSelect";
-constexpr const char* kBreakBtn = "btnBraek";
-constexpr const char* kBreakLabel = "btnBraek/txtBreak";
 
 void Message(const std::string& text) {
     DialogsPort::Current()->ShowMessage(text, static_cast<int32_t>(EMessageTipsStyle::IDLE));
@@ -76,74 +60,56 @@ C* Part(const eng::SceneObject& root, const std::string& path) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> TimedCommandBreakNodeInfo::Widgets(const std::string& host) {
-    using K = eng::WidgetKind;
-    const std::string at = host + "/";
-    eng::WidgetRow awardCell{at + kAwardCell, K::Go, {}};
-    awardCell.inactive = true;
-    std::vector<eng::WidgetRow> rows = {
-        {at + kYuLan, K::Txt, {}},
-        {at + kTitle, K::Txt, {}},
-        {at + kNull, K::Img, {}},
-        {at + kDes, K::Txt, {}},
-        {at + kAwardContent, K::Go, {}, {"HorizontalLayoutGroup"}},
-        std::move(awardCell),
-        {at + kAwardCell + "/" + kAwardIcon, K::Registered, "UIPropItem"},
-        {at + kAwardCell + "/" + kAwardName, K::Txt, {}},
-        {at + kList, K::Svf, {}},
-        {at + kListContent, K::Go, {}, {"VerticalLayoutGroup"}},
-    };
-    for (eng::WidgetRow& row : CommanderBookItemCell::Widgets(at + kCellTemplate, false)) {
-        rows.push_back(std::move(row));
-    }
-    rows.push_back({at + kSortBtn, K::Btn, {}});
-    rows.push_back({at + kSortLabel, K::Txt, {}});
-    rows.push_back({at + kSortList, K::Go, {}});
-    for (eng::WidgetRow& row : CommanderSortList::Widgets(at + kSortList)) {
-        rows.push_back(std::move(row));
-    }
-    rows.push_back({at + kSelectBtn, K::Btn, {}});
-    rows.push_back({at + kSelectLabel, K::Txt, {}});
-    rows.push_back({at + kBreakBtn, K::Btn, {}, {"GrayGraphics"}});
-    rows.push_back({at + kBreakLabel, K::Txt, {}});
-    return rows;
+// The panel's widgets, each named once: the preview's title, the panel's title, the empty mark, the description, the
+// preview's cells (a hidden template copied beside itself), the card list with the cell template kept beside it, the
+// filter button and list, select all and dismantle with their labels.
+const BindTable<TimedCommandBreakNodeInfo>& TimedCommandBreakNodeInfo::Bindings() {
+    static const BindTable<TimedCommandBreakNodeInfo> table = [] {
+        using K = eng::WidgetKind;
+        using P = TimedCommandBreakNodeInfo;
+        const std::string awards = "goAwardContent";
+        const std::string awardCell = awards + "/goAwardCell";
+        const std::string list = "ScrollViewItem";
+        const std::string cell = "goCommanderBookItemCell";
+        const std::string sort = "btnSort";
+        const std::string select = "btnSelect";
+        const std::string dismantle = "btnBraek";
+        eng::WidgetRow awardCellRow{awardCell, K::Go, {}};
+        awardCellRow.inactive = true;
+        BindTable<P> t{
+            Bind::Text("txtyuLan", &P::_txtyuLan),
+            Bind::Text("txtTitle", &P::_txtTitle),
+            Bind::Widget(eng::WidgetRow{"imgNull", K::Img, {}}, &P::_imgNull),
+            Bind::Text("txtDes", &P::_txtDes),
+            Bind::Widget(eng::WidgetRow{awards, K::Go, {}, {"HorizontalLayoutGroup"}}, &P::_goAwardContent),
+            Bind::Widget(std::move(awardCellRow), &P::_goAwardCell),
+            {eng::WidgetRow{awardCell + "/" + kAwardIcon, K::Registered, "UIPropItem"}},
+            {eng::WidgetRow{awardCell + "/" + kAwardName, K::Txt, {}}},
+            Bind::Widget(eng::WidgetRow{list, K::Svf, {}}, &P::scrollViewItem_),
+            Bind::Widget(eng::WidgetRow{list + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &P::_listContent),
+        };
+        Append(t, Bind::PartRows(CommanderBookItemCell::Widgets(cell, false), cell, &P::_goCommanderBookItemCell));
+        t.push_back(Bind::Button(sort, &P::_btnSort, &P::OnClickSort));
+        t.push_back(Bind::Text(sort + "/txtSort", &P::_txtSort));
+        t.push_back(Bind::Object(kSortList, &P::_goSortList));
+        for (eng::WidgetRow& row : CommanderSortList::Widgets(kSortList)) {
+            t.emplace_back(std::move(row));
+        }
+        t.push_back(Bind::Button(select, &P::_btnSelect, &P::OnClickSelectAll));
+        t.push_back(Bind::Text(select + "/txtSelect", &P::_txtSelect));
+        t.push_back(
+            Bind::Widget(eng::WidgetRow{dismantle, K::Btn, {}, {"GrayGraphics"}}, &P::_btnBraek, &P::OnClickBreak));
+        t.push_back(Bind::Text(dismantle + "/txtBreak", &P::_txtBreak));
+        return t;
+    }();
+    return table;
 }
 
-void TimedCommandBreakNodeInfo::Awake() { FindParts(); }
-
-void TimedCommandBreakNodeInfo::FindParts() {
-    if (found_) {
-        return;
-    }
-    found_ = true;
-    const eng::SceneObject& root = GameObject();
-    _txtyuLan = Part<eng::Text>(root, kYuLan);
-    _txtTitle = Part<eng::Text>(root, kTitle);
-    _imgNull = root.FindChild(kNull);
-    _txtDes = Part<eng::Text>(root, kDes);
-    _goAwardContent = root.FindChild(kAwardContent);
-    _goAwardCell = root.FindChild(kAwardCell);
-    scrollViewItem_ = root.FindChild(kList);
-    _listContent = root.FindChild(kListContent);
-    _goCommanderBookItemCell = Part<CommanderBookItemCell>(root, kCellTemplate);
-    _btnSort = Part<eng::Button>(root, kSortBtn);
-    _goSortList = root.FindChild(kSortList);
-    _btnSelect = Part<eng::Button>(root, kSelectBtn);
-    _btnBraek = Part<eng::Button>(root, kBreakBtn);
-    _grayGraphicsBreak = Part<GrayGraphics>(root, kBreakBtn);
-    _txtSort = Part<eng::Text>(root, kSortLabel);
-    _txtSelect = Part<eng::Text>(root, kSelectLabel);
-    _txtBreak = Part<eng::Text>(root, kBreakLabel);
-    _sortList.Find(root, kSortList, [this](int32_t value) { OnClickSortByQuilty(value); });
-    if (eng::Button* b = _btnSort.get()) {
-        b->onClick.AddListener([this] { OnClickSort(); });
-    }
+void TimedCommandBreakNodeInfo::OnBound() {
     if (eng::Button* b = _btnBraek.get()) {
-        b->onClick.AddListener([this] { OnClickBreak(); });
+        _grayGraphicsBreak = b->GameObject().GetComponent<GrayGraphics>();
     }
-    if (eng::Button* b = _btnSelect.get()) {
-        b->onClick.AddListener([this] { OnClickSelectAll(); });
-    }
+    _sortList.Find(GameObject(), kSortList, [this](int32_t value) { OnClickSortByQuilty(value); });
     SetText(_txtyuLan, Localization::GetText("herocard_switch_7"));
     SetText(_txtTitle, Localization::GetText("hero_equip_text_13"));
     const std::string des5 = Localization::GetText("herocard_switch_5");
@@ -153,7 +119,7 @@ void TimedCommandBreakNodeInfo::FindParts() {
 }
 
 void TimedCommandBreakNodeInfo::OnEnable() {
-    FindParts();
+    BindOnce();
     CEventManager::RegEventHandler<CEvent::ChooseHeroCardEvent>(
         this, [this](const EventSender&, const CEvent::ChooseHeroCardEvent& e) {
             OnChooseHeroCardEvent(e.data, e.type, e.addOrRemoveType);

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "events/CEventOwner.h"
 #include "player/ui/commander/CommanderSortList.h"
+#include "ui/framework/BoundComponent.h"
 
 namespace eng {
 class Button;
@@ -28,15 +27,13 @@ class GrayGraphics;
 class HeroCardData;
 struct CJsonDismantleHeroCardData;
 
-/// A component on the dialog's dismantling host. Each showing starts on the green filter with nothing picked;
-/// leaving the tab empties the selection, and every reply reloads the cards.
-class TimedCommandBreakNodeInfo : public eng::Component, public CEventOwner {
+/// A component on the dialog's dismantling host, binding its widgets from its own table (its host takes the rows
+/// from `RowsAt`). Each showing starts on the green filter with nothing picked; leaving the tab empties the
+/// selection, and every reply reloads the cards.
+class TimedCommandBreakNodeInfo : public BoundComponent<TimedCommandBreakNodeInfo>, public CEventOwner {
 public:
     static constexpr const char* kCommand = "game.dismantleHeroCard";  ///< the request, and its screen lock
     static constexpr int32_t kGreenCapHint = 10;  ///< the unit size the empty green "select all" names
-
-    /// The panel's own widgets below its host `host`.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& host);
 
     /// Refreshes the select label and the list; the argument is not used.
     void SetInfo(int32_t isInti);
@@ -75,13 +72,15 @@ public:
     bool IsSelected = false;     ///< something is picked: the select button clears
 
 protected:
-    void Awake() override;
+    void OnBound() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    void FindParts();
+    friend BoundComponent<TimedCommandBreakNodeInfo>;
+    /// The panel's widgets and what it binds to them.
+    static const BindTable<TimedCommandBreakNodeInfo>& Bindings();
     /// Empties the selection and applies the green filter (sic).
     void Intialize();
     void ClearSelection();
@@ -115,7 +114,6 @@ private:
     /// The selection being edited, by card id: the request lists the cards in id order.
     std::map<int64_t, std::shared_ptr<CJsonDismantleHeroCardData>> _msgReqDataDic;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  ///< for the reply and the confirmation
-    bool found_ = false;
 };
 
 }  // namespace wendle

@@ -45,29 +45,10 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-// The panel's child paths.
-constexpr const char* kTitle = "goLeftNode/txtTitle";
-constexpr const char* kItemA = "goLeftNode/heroItemA";
-constexpr const char* kItemB = "goLeftNode/heroItemB";
-constexpr const char* kItemC = "goLeftNode/heroItemC";
-constexpr const char* kNodeRoot = "goLeftNode/chooseNodeRoot";
-constexpr const char* kNodeA = "goLeftNode/chooseNodeRoot/A_chooseNode";
-constexpr const char* kNodeB = "goLeftNode/chooseNodeRoot/B_chooseNode";
-constexpr const char* kTip = "goLeftNode/txtChooseTip";
-constexpr const char* kExchange = "goRightNode/btnExchange";
-constexpr const char* kExchangeLabel = "goRightNode/btnExchange/txtChoose";
-constexpr const char* kList = "goRightNode/ScrollViewItem";
-constexpr const char* kListContent = "goRightNode/ScrollViewItem/goContent";
-constexpr const char* kCellTemplate = "goRightNode/CommanderBookItemCell";  // kept beside the list, copied into it
-constexpr const char* kSortList = "goRightNode/sortNode/goSortList";
-constexpr const char* kSortBtn = "goRightNode/sortNode/btnSort";
-constexpr const char* kSortLabel = "goRightNode/sortNode/btnSort/txtSort";
+constexpr const char* kRight = "goRightNode";
 
-template <class C>
-C* Part(const eng::SceneObject& root, const char* path) {
-    eng::SceneObject* o = root.FindChild(path);
-    return o ? o->GetComponent<C>() : nullptr;
-}
+/// The filter list's path in the panel.
+std::string SortListPath() { return std::string(kRight) + "/sortNode/goSortList"; }
 
 void OpenWithCards(const eng::TypeInfo* type, const std::shared_ptr<HeroCardData>& a,
                    const std::shared_ptr<HeroCardData>& b) {
@@ -82,70 +63,54 @@ void OpenWithCards(const eng::TypeInfo* type, const std::shared_ptr<HeroCardData
 
 }  // namespace
 
-std::vector<eng::WidgetRow> TimedCommandExchangeNodeInfo::Widgets(const std::string& host) {
-    using K = eng::WidgetKind;
-    const std::string at = host + "/";
-    std::vector<eng::WidgetRow> rows = {{at + kTitle, K::Txt, {}}};
-    for (const char* slot : {kItemA, kItemB, kItemC}) {
-        for (eng::WidgetRow& row : TCHeroItemInfo::Widgets(at + slot)) {
-            rows.push_back(std::move(row));
+// The panel's widgets, each named once. On the left: the title, the source, placeholder and target slots, the two
+// ways under their root and the tip shown without a source. On the right: the exchange button with its label, the
+// card list with the cell template kept beside it, and the filter button and list.
+const BindTable<TimedCommandExchangeNodeInfo>& TimedCommandExchangeNodeInfo::Bindings() {
+    static const BindTable<TimedCommandExchangeNodeInfo> table = [] {
+        using K = eng::WidgetKind;
+        using P = TimedCommandExchangeNodeInfo;
+        const std::string left = "goLeftNode/";
+        const std::string nodes = left + "chooseNodeRoot";
+        const std::string right = std::string(kRight) + "/";
+        const std::string exchange = right + "btnExchange";
+        const std::string list = right + "ScrollViewItem";
+        const std::string cell = right + "CommanderBookItemCell";
+        const std::string sort = right + "sortNode/btnSort";
+        const std::string sortList = SortListPath();
+        BindTable<P> t{Bind::Text(left + "txtTitle", &P::_txtTitle)};
+        Append(t, Bind::PartRows(TCHeroItemInfo::Widgets(left + "heroItemA"), left + "heroItemA", &P::_heroItemA));
+        Append(t, Bind::PartRows(TCHeroItemInfo::Widgets(left + "heroItemB"), left + "heroItemB", &P::_heroItemB));
+        Append(t, Bind::PartRows(TCHeroItemInfo::Widgets(left + "heroItemC"), left + "heroItemC", &P::_heroItemC));
+        t.push_back(Bind::Object(nodes, &P::_chooseNodeRoot));
+        const std::string nodeA = nodes + "/A_chooseNode";
+        const std::string nodeB = nodes + "/B_chooseNode";
+        Append(t, Bind::PartRows(TCChooseNodeInfo::Widgets(nodeA), nodeA, &P::_chooseNodeA));
+        Append(t, Bind::PartRows(TCChooseNodeInfo::Widgets(nodeB), nodeB, &P::_chooseNodeB));
+        t.push_back(Bind::Text(left + "txtChooseTip", &P::_txtChooseTip));
+        t.push_back(Bind::Widget(eng::WidgetRow{exchange, K::Btn, {}, {"GrayGraphics"}}, &P::_btnExchange,
+                                 &P::OnClickExchange));
+        t.push_back(Bind::Text(exchange + "/txtChoose", &P::_txtChoose));
+        t.push_back(Bind::Widget(eng::WidgetRow{list, K::Svf, {}}, &P::_scrollRect));
+        t.push_back(
+            Bind::Widget(eng::WidgetRow{list + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &P::_listContent));
+        Append(t, Bind::PartRows(CommanderBookItemCell::Widgets(cell, false), cell, &P::_commanderBookItemCell));
+        t.push_back(Bind::Button(sort, &P::_btnSort, &P::OnClickSort));
+        t.push_back(Bind::Text(sort + "/txtSort", &P::_txtSort));
+        t.push_back(Bind::Object(sortList, &P::_goSortList));
+        for (eng::WidgetRow& row : CommanderSortList::Widgets(sortList)) {
+            t.emplace_back(std::move(row));
         }
-    }
-    rows.push_back({at + kNodeRoot, K::Go, {}});
-    for (const char* node : {kNodeA, kNodeB}) {
-        for (eng::WidgetRow& row : TCChooseNodeInfo::Widgets(at + node)) {
-            rows.push_back(std::move(row));
-        }
-    }
-    rows.push_back({at + kTip, K::Txt, {}});
-    rows.push_back({at + kExchange, K::Btn, {}, {"GrayGraphics"}});
-    rows.push_back({at + kExchangeLabel, K::Txt, {}});
-    rows.push_back({at + kList, K::Svf, {}});
-    rows.push_back({at + kListContent, K::Go, {}, {"VerticalLayoutGroup"}});
-    for (eng::WidgetRow& row : CommanderBookItemCell::Widgets(at + kCellTemplate, false)) {
-        rows.push_back(std::move(row));
-    }
-    rows.push_back({at + kSortBtn, K::Btn, {}});
-    rows.push_back({at + kSortLabel, K::Txt, {}});
-    rows.push_back({at + kSortList, K::Go, {}});
-    for (eng::WidgetRow& row : CommanderSortList::Widgets(at + kSortList)) {
-        rows.push_back(std::move(row));
-    }
-    return rows;
+        return t;
+    }();
+    return table;
 }
 
-void TimedCommandExchangeNodeInfo::Awake() { FindParts(); }
-
-void TimedCommandExchangeNodeInfo::FindParts() {
-    if (found_) {
-        return;
-    }
-    found_ = true;
-    const eng::SceneObject& root = GameObject();
-    _txtTitle = Part<eng::Text>(root, kTitle);
-    _heroItemA = Part<TCHeroItemInfo>(root, kItemA);
-    _heroItemB = Part<TCHeroItemInfo>(root, kItemB);
-    _heroItemC = Part<TCHeroItemInfo>(root, kItemC);
-    _chooseNodeA = Part<TCChooseNodeInfo>(root, kNodeA);
-    _chooseNodeB = Part<TCChooseNodeInfo>(root, kNodeB);
-    _chooseNodeRoot = root.FindChild(kNodeRoot);
-    _txtChooseTip = Part<eng::Text>(root, kTip);
-    _btnExchange = Part<eng::Button>(root, kExchange);
-    _grayGraphics = Part<GrayGraphics>(root, kExchange);
-    _txtChoose = Part<eng::Text>(root, kExchangeLabel);
-    _scrollRect = root.FindChild(kList);
-    _listContent = root.FindChild(kListContent);
-    _commanderBookItemCell = Part<CommanderBookItemCell>(root, kCellTemplate);
-    _goSortList = root.FindChild(kSortList);
-    _btnSort = Part<eng::Button>(root, kSortBtn);
-    _txtSort = Part<eng::Text>(root, kSortLabel);
-    _sortList.Find(root, kSortList, [this](int32_t value) { OnClickSortByQuilty(value); });
+void TimedCommandExchangeNodeInfo::OnBound() {
     if (eng::Button* b = _btnExchange.get()) {
-        b->onClick.AddListener([this] { OnClickExchange(); });
+        _grayGraphics = b->GameObject().GetComponent<GrayGraphics>();
     }
-    if (eng::Button* b = _btnSort.get()) {
-        b->onClick.AddListener([this] { OnClickSort(); });
-    }
+    _sortList.Find(GameObject(), SortListPath(), [this](int32_t value) { OnClickSortByQuilty(value); });
     SetText(_txtTitle, Localization::GetText("herocard_switch_8"));
     SetText(_txtChooseTip, Localization::GetText("herocard_switch_9"));
     SetText(_txtChoose, Localization::GetText("herocard_switch_10"));
@@ -153,7 +118,7 @@ void TimedCommandExchangeNodeInfo::FindParts() {
 }
 
 void TimedCommandExchangeNodeInfo::OnEnable() {
-    FindParts();
+    BindOnce();
     CEventManager::RegEventHandler<CEvent::ChooseHeroCardEvent>(
         this,
         [this](const EventSender&, const CEvent::ChooseHeroCardEvent& e) { OnChooseHeroCardEvent(e.data, e.type); });
@@ -180,7 +145,7 @@ bool TimedCommandExchangeNodeInfo::CheckCost(const JCItemData* itemData) {
 }
 
 void TimedCommandExchangeNodeInfo::SetInfo() {
-    FindParts();
+    BindOnce();
     TCHeroItemInfo* source = _heroItemA.get();
     const std::shared_ptr<HeroCardData> card = source ? source->heroCardData() : nullptr;
     if (card) {

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "events/CEventOwner.h"
 #include "player/ui/commander/CommanderSortList.h"
+#include "ui/framework/BoundComponent.h"
 
 namespace eng {
 class Button;
@@ -28,16 +27,13 @@ class TCChooseNodeInfo;
 class TCHeroItemInfo;
 struct JCItemData;
 
-/// A component on the dialog's conversion host. Each showing starts with an empty source slot; picking a source
-/// chooses a way by itself the first time (random when payable, else targeted), and the exchange button opens the
-/// confirmation that sends the conversion.
-class TimedCommandExchangeNodeInfo : public eng::Component, public CEventOwner {
+/// A component on the dialog's conversion host, binding its widgets from its own table (its host takes the rows from
+/// `RowsAt`). Each showing starts with an empty source slot; picking a source chooses a way by itself the first time
+/// (random when payable, else targeted), and the exchange button opens the confirmation that sends the conversion.
+class TimedCommandExchangeNodeInfo : public BoundComponent<TimedCommandExchangeNodeInfo>, public CEventOwner {
 public:
     static constexpr const char* kPickerDialog = "UITimedCommanderExchangItem";  ///< the target picker (sic)
     static constexpr const char* kTipDialog = "UITimeCommanderTipDialog";        ///< the confirmation
-
-    /// The panel's own widgets below its host `host`.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& host);
 
     /// Refreshes the left side and the list.
     void SetInfo();
@@ -72,12 +68,14 @@ public:
     int32_t sortQuiltyType = 0;  ///< the current filter (sic)
 
 protected:
-    void Awake() override;
+    void OnBound() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void FindParts();
+    friend BoundComponent<TimedCommandExchangeNodeInfo>;
+    /// The panel's widgets and what it binds to them.
+    static const BindTable<TimedCommandExchangeNodeInfo>& Bindings();
     void OnChooseHeroCardEvent(const std::shared_ptr<HeroCardData>& card, int32_t type);
     void OnTargetConvertHeroCardDown();
     /// The convertible cards, of quality `quilty` unless 0.
@@ -104,7 +102,6 @@ private:
     std::vector<std::shared_ptr<HeroCardData>> _heroCardDatasList;
     std::vector<eng::Ref<CommanderBookItemCell>> _commanderBookItemCellList;
     int32_t _type = 0;  ///< the chosen way: 0 none, 1 random, 2 targeted
-    bool found_ = false;
 };
 
 }  // namespace wendle

@@ -100,16 +100,9 @@ const BindTable<UITimedCommanderStoreDialog>& UITimedCommanderStoreDialog::Bindi
         for (eng::WidgetRow& row : TimedCommandStoreNodeInfo::Widgets(storeHost)) {
             t.emplace_back(std::move(row));
         }
-        t.push_back(Bind::Widget(eng::WidgetRow{exchangeHost, K::Registered, "TimedCommandExchangeNodeInfo"},
-                                 &D::_goExchangeNode));
-        for (eng::WidgetRow& row : TimedCommandExchangeNodeInfo::Widgets(exchangeHost)) {
-            t.emplace_back(std::move(row));
-        }
-        t.push_back(
-            Bind::Widget(eng::WidgetRow{breakHost, K::Registered, "TimedCommandBreakNodeInfo"}, &D::_goBreakNode));
-        for (eng::WidgetRow& row : TimedCommandBreakNodeInfo::Widgets(breakHost)) {
-            t.emplace_back(std::move(row));
-        }
+        Append(t,
+               Bind::PartRows(TimedCommandExchangeNodeInfo::RowsAt(exchangeHost), exchangeHost, &D::_goExchangeNode));
+        Append(t, Bind::PartRows(TimedCommandBreakNodeInfo::RowsAt(breakHost), breakHost, &D::_goBreakNode));
         t.push_back(Bind::OnClick<D>("btnClose", &D::OnCloseClick));
         t.push_back(Bind::OnClick<D>("btnDes", &D::OnDesClick));
         return t;
