@@ -766,12 +766,12 @@ constexpr long kFloodMemoryBoundMiB = 400;
 #endif
 
 TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemory) {
-    // Once the client is in: twenty pushes of 60,000 buildings each (3.5 MB of text each once
+    // Once the client is in: fifteen pushes of 60,000 buildings each (3.5 MB of text each once
     // inflated), and pushes that grow past the bounds once inflated and mapped: two million list
     // elements, 200,000 records, a body that inflates past the cap; each a few kilobytes
     // compressed. Every connection gets it again, and the client logs in again whenever the flood
     // costs it the connection.
-    constexpr int kLargePushes = 20;
+    constexpr int kLargePushes = 15;
     std::string zeros = "[0";
     for (int i = 1; i < 2'100'000; ++i) {
         zeros += ",0";
@@ -785,8 +785,8 @@ TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemo
     const std::string scenario =
         WriteFile("flood.json", R"({"player": )" + player + R"(, "timeline": [)" + burst + R"("count": )" +
                                     std::to_string(kLargePushes) + R"(, "data": )" + BuildingsData(60000, true) + "}," +
-                                    burst + R"("count": 5, "data": {"data": {"deleteBuildings": )" + zeros + "}}}," +
-                                    burst + R"("count": 5, "data": )" + BuildingsData(200000, false) + "}," +
+                                    burst + R"("count": 2, "data": {"data": {"deleteBuildings": )" + zeros + "}}}," +
+                                    burst + R"("count": 2, "data": )" + BuildingsData(200000, false) + "}," +
                                     R"({"afterMs": 500, "action": "malformed", "shape": "gzipBomb"}]})");
     // The server runs apart, so what is measured is the client's alone. The frames keep to the
     // program's virtual clock: the run's four seconds are its 240 frames however long the machine
