@@ -3,6 +3,7 @@ BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 1
 BUILD_TYPE   ?= RelWithDebInfo
 JOBS         ?= $(shell nproc 2>/dev/null || echo 4)
 RUN_ARGS     ?= --seconds 17 --random-seed 1
@@ -32,14 +33,15 @@ test: build
 fuzz-replay: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L fuzz-replay
 
-# Every fuzz target for FUZZ_SECONDS under libFuzzer, one after another (clang, installed on
-# demand); prints each target's runs, corpus size and findings (scripts/run-fuzz).
+# Every fuzz target for FUZZ_SECONDS under libFuzzer, FUZZ_JOBS at a time (default one after
+# another; clang, installed on demand); prints each target's runs, corpus size and findings
+# (scripts/run-fuzz).
 fuzz:
 	@sh scripts/install-deps.sh --fuzz
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDLE_FUZZ=ON \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_DIR) --target fuzzers -j $(JOBS)
-	@sh scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
+	@sh scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 # Writes the seed corpus of every fuzz target again from the tests' fixtures (the inputs
 # fuzzing found stay).
@@ -72,6 +74,10 @@ DET_TEST   ?= BattleFixtureTest.*
 DET_ROADS  ?= gcc-O2 clang-O2
 DET_ROAD   ?= --scenario testdata/devserver/battle-arena.json --road battle --random-seed 7
 DET_ROAD_VARIES ?= ^t=
+# The builds of DET_BUILDS that also compile every fuzz target's file (fuzz/*.cpp, as the replay
+# programs of the `fuzzers` target) and replay each over its corpus, so code of the fuzz targets
+# that one compiler refuses is found (CI: clang-O2).
+DET_FUZZ   ?=
 determinism: deps
 	@case " $(DET_BUILDS) " in *" clang-"*) sh scripts/install-deps.sh --fuzz ;; esac
 	@failed=""; first=""; \
@@ -102,6 +108,16 @@ determinism: deps
 			grep 'trace md5' $$dir/road-1.txt && { [ -z "$$first" ] || diff $$first $$dir/road-1.txt; } && \
 			first=$${first:-$$dir/road-1.txt} \
 			|| failed="$$failed $$b-road" ;; esac; \
+		case " $(DET_FUZZ) " in *" $$b "*) \
+			echo "== $$dir: every fuzz target, built and replayed"; \
+			{ cmake --build $$dir --target fuzzers -j $(JOBS) >$$dir/build-fuzzers.log 2>&1 || \
+				{ grep -m 10 -A 6 'error:' $$dir/build-fuzzers.log; \
+					echo "(the whole log: $$dir/build-fuzzers.log)"; false; }; } && \
+			{ ctest --test-dir $$dir -L fuzz-replay -j $(JOBS) --output-on-failure >$$dir/fuzz-replay.log 2>&1 || \
+				{ grep -A 100 'tests passed' $$dir/fuzz-replay.log; \
+					echo "(the whole log: $$dir/fuzz-replay.log)"; false; }; } && \
+			grep 'tests passed' $$dir/fuzz-replay.log \
+			|| failed="$$failed $$b-fuzz" ;; esac; \
 		echo "== $$dir: $$(( $$(date +%s) - start )) s"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make determinism: failed in:$$failed"; exit 1; fi

@@ -78,8 +78,9 @@ void CheckExport(const EntityManager& m, const EntityManager::EntityDataMap& exp
         fuzz::Check(std::all_of(std::begin(others), std::end(others), [](int32_t v) { return v == kUnset; }),
                     "an export writes only the entity keys");
         fuzz::Check(record->mq.empty(), "an export writes no queue");
+        const auto filedId = id;  // clang before 16 refuses a lambda that names a structured binding
         const bool fromDefender = std::any_of(m.m_arrUnits.begin(), m.m_arrUnits.end(), [&](const auto& unit) {
-            return unit && !unit->IsAttacker && static_cast<int32_t>(unit->Id) == id;
+            return unit && !unit->IsAttacker && static_cast<int32_t>(unit->Id) == filedId;
         });
         fuzz::Check(fromDefender, "an export comes from a defending unit");
     }

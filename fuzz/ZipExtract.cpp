@@ -68,10 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (auto it = fs::recursive_directory_iterator(out); it != fs::recursive_directory_iterator(); ++it) {
         const fs::file_status st = it->symlink_status();
         fuzz::Check(!fs::is_symlink(st), "no link is made");
-        const std::string name = it->path().filename().string();
-        fuzz::Check((!name.ends_with(".tmp") && !name.ends_with(".part")) || entryNames.count(name) != 0,
-                    "no temporary file is left");
         if (fs::is_regular_file(st)) {
+            // A staging file is a file: a folder an entry's path names ("x.part/y") is no left-over.
+            const std::string name = it->path().filename().string();
+            fuzz::Check((!name.ends_with(".tmp") && !name.ends_with(".part")) || entryNames.count(name) != 0,
+                        "no temporary file is left");
             const uint64_t n = fs::file_size(it->path());
             fuzz::Check(n <= kEntryCap, "no file beyond the entry cap");
             total += n;

@@ -71,8 +71,13 @@ public:
             for (size_t i = 0; i < inputs.size(); ++i) {
                 char name[32];
                 std::snprintf(name, sizeof name, "seed-%03zu", i);
-                const std::string text(inputs[i].begin(), inputs[i].end());
-                if (!eng::Files::WriteAtomic((dir / name).string(), text)) {
+                // A plain write: the target's old seeds are gone already, and flushing each of some 1,300
+                // seeds to the disk, for files git keeps anyway, took seconds a run on a busy disk.
+                std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+                out.write(reinterpret_cast<const char*>(inputs[i].data()),
+                          static_cast<std::streamsize>(inputs[i].size()));
+                out.close();
+                if (!out) {
                     std::fprintf(stderr, "wendle-fuzz-seeds: cannot write %s\n", (dir / name).string().c_str());
                     return false;
                 }

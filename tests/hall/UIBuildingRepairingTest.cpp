@@ -93,6 +93,7 @@ TEST_F(UIBuildingRepairingTest, RepairAllSendsTheChargeWithoutCheckingCreditsAnd
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.repairBuilding") == 1u; }));
     EXPECT_EQ(net.Body("game.repairBuilding"), R"({"buildingId":21,"isAll":true,"isCost":true})")
         << "the server decides whether the credits suffice";
+    ASSERT_TRUE(net.Answered("game.repairBuilding")) << "a second request while the first waits would be dropped";
 
     card->valid = UIBuildingRepairing::kMonthH;
     ASSERT_NE(OpenWith(kLongRepair), nullptr);

@@ -85,6 +85,13 @@ public:
     /// arrive within the bound.
     bool Pump(const std::function<bool()>& until) { return eng::test::PumpUntil(h_, until, 1200, 0.05); }
 
+    /// Steps frames until the client no longer waits for a reply to `command`: the connector drops
+    /// a request whose command still waits, so a test that sends the same command again waits
+    /// for this first, whatever the machine's speed.
+    bool Answered(const char* command) {
+        return Pump([command] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); });
+    }
+
     /// How many requests of `command` the server received.
     [[nodiscard]] size_t Sent(const char* command) const { return server->RequestBodies(command).size(); }
 

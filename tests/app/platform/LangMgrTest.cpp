@@ -168,7 +168,8 @@ TEST_F(LangMgrTest, FailedRequestsRetryAfterTwoSecondsUntilOneIsAccepted) {
     h.RunFor(1.9);
     EXPECT_EQ(Requests(), 1u);
     ASSERT_TRUE(Pump([&] { return Requests() == 2; }));
-    EXPECT_GE(h.GetEngine().GetClock().Time() - failedAt, 2.0);
+    // The clock sums its frames' steps: two seconds of it may read a hair under 2.
+    EXPECT_GE(h.GetEngine().GetClock().Time() - failedAt, 2.0 - 1e-9);
 
     // A server error retries the same way, until the server answers.
     eng::ResetGlobalState();

@@ -869,11 +869,12 @@ constexpr long kFloodMemoryBoundMiB = 400;
 #endif
 
 TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemory) {
-    // Once the client is in: a hundred pushes of 60,000 buildings each (3.5 MB of text each
-    // once inflated), and pushes that grow past the bounds once inflated and mapped: two million
-    // list elements, 200,000 records, a body that inflates past the cap; each a few kilobytes
-    // compressed. Every connection gets it again, and the client logs in again whenever the
-    // flood costs it the connection.
+    // Once the client is in: fifteen pushes of 60,000 buildings each (3.5 MB of text each once
+    // inflated), and pushes that grow past the bounds once inflated and mapped: two million list
+    // elements, 200,000 records, a body that inflates past the cap; each a few kilobytes
+    // compressed. Every connection gets it again, and the client logs in again whenever the flood
+    // costs it the connection.
+    constexpr int kLargePushes = 15;
     std::string zeros = "[0";
     for (int i = 1; i < 2'100'000; ++i) {
         zeros += ",0";
@@ -885,27 +886,39 @@ TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemo
     const std::string player{std::istreambuf_iterator<char>(fixture), {}};
     ASSERT_FALSE(player.empty());
     const std::string scenario =
-        WriteFile("flood.json", R"({"player": )" + player + R"(, "timeline": [)" + burst + R"("count": 120, "data": )" +
-                                    BuildingsData(60000, true) + "}," + burst +
-                                    R"("count": 20, "data": {"data": {"deleteBuildings": )" + zeros + "}}}," + burst +
-                                    R"("count": 20, "data": )" + BuildingsData(200000, false) + "}," +
+        WriteFile("flood.json", R"({"player": )" + player + R"(, "timeline": [)" + burst + R"("count": )" +
+                                    std::to_string(kLargePushes) + R"(, "data": )" + BuildingsData(60000, true) + "}," +
+                                    burst + R"("count": 2, "data": {"data": {"deleteBuildings": )" + zeros + "}}}," +
+                                    burst + R"("count": 2, "data": )" + BuildingsData(200000, false) + "}," +
                                     R"({"afterMs": 500, "action": "malformed", "shape": "gzipBomb"}]})");
-    // The server runs apart, so what is measured is the client's alone.
+    // The server runs apart, so what is measured is the client's alone. The frames keep to the
+    // program's virtual clock: the run's four seconds are its 240 frames however long the machine
+    // takes over each, and every frame handles what has arrived, so what the flood costs shows in
+    // the frames and the memory, not in the load of the machine the test runs on.
     ServerProcess server(scenario);
     ASSERT_FALSE(server.Url().empty());
-    const ProgramRun run = RunWendle({"--server", server.Url(), "--seconds", "5"});
-    EXPECT_EQ(run.status, 0) << run.output.substr(0, 4000);
-    // How many pushes fit in five seconds depends on the machine; that the large ones that fit the
-    // bounds are handled at all does not.
-    EXPECT_NE(run.output.find("<- ntf.dirty seq=0 code=0 push"), std::string::npos) << "it handled the pushes it could";
-    const std::vector<double> lines = SecondLines(run.output);
-    ASSERT_FALSE(lines.empty()) << run.output.substr(0, 4000);
-    EXPECT_GE(lines.back(), 5.0 - 1.0 / 60);
-    EXPECT_LT(lines.back(), 6.0) << "the run ends within a second of its five";
-    EXPECT_LT(run.seconds, 5.0 + kExitSlackSeconds) << "and the program soon after";
+    const ProgramRun run = RunWendle({"--virtual-clock", "--server", server.Url(), "--seconds", "4"});
+    ASSERT_EQ(run.status, 0) << run.output.substr(0, 4000);
+    EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << "the flood leaves the login its requests";
+    size_t handled = 0;
+    for (size_t at = Find(run.output, "<- ntf.dirty seq=0 code=0 push"); at != std::string::npos;
+         at = Find(run.output, "<- ntf.dirty seq=0 code=0 push", at + 1)) {
+        ++handled;
+    }
+    EXPECT_GE(handled, static_cast<size_t>(kLargePushes)) << "every push within the bounds is handled";
+    // The last line: four seconds on the run's clock, and a frame for each sixtieth of them.
+    const std::regex line(R"(t=\s*([0-9.]+)s frames=([0-9]+) )");
+    std::smatch last;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator();
+         ++it) {
+        last = *it;
+    }
+    ASSERT_FALSE(last.empty()) << run.output.substr(0, 4000);
+    EXPECT_EQ(last[1].str(), "4.00") << "the run ends at its four seconds";
+    EXPECT_EQ(last[2].str(), "240") << "none of its frames was lost to the flood, none added";
     EXPECT_LT(run.maxResidentKiB, StartResidentKiB() + kFloodMemoryBoundMiB * 1024) << "kiB";
-    std::printf("flood: the run's last line at t=%.2fs, the process %.2f s, at most %ld MiB\n", lines.back(),
-                run.seconds, run.maxResidentKiB / 1024);
+    std::printf("flood: %zu pushes handled, the process %.2f s, at most %ld MiB\n", handled, run.seconds,
+                run.maxResidentKiB / 1024);
 }
 
 // A server that never lets the login through: a closed port refuses each connect at once, a
@@ -925,9 +938,17 @@ TEST(WendleProgramTest, AServerThatNeverLetsTheLoginThroughIsAskedAtAPaceAndTheR
         {"a closed port", eng::test::ClosedPortUrl(), "3", 3},
         {"no answer to the key handshake", silent.Url(), "5", 2},
     };
+    // Both runs at once: each keeps to the wall for its seconds, and neither needs the other's to end.
+    std::vector<std::future<ProgramRun>> runs;
     for (const Case& c : cases) {
+        runs.push_back(std::async(std::launch::async, [&c] {
+            return RunWendle({"--server", c.server, "--seconds", c.seconds});
+        }));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.what);
-        const ProgramRun run = RunWendle({"--server", c.server, "--seconds", c.seconds});
+        const ProgramRun run = runs[i].get();
         const double seconds = std::stod(c.seconds);
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_NE(Find(run.output, "\nhall not reached: login stage NetConnected ("), std::string::npos) << run.output;

@@ -541,7 +541,9 @@ TEST_F(BuildingInfoTest, RowsMadeBeforeTheSoldierSwitchLoadsShowItOnceItIs) {
 
 // The inline test of kept rows holds the revisions count in fewer bits than the count has: rows
 // made at one count are not taken for rows made at a count alike in those bits, and once the count
-// has outgrown them the rows are still made again for each change and kept between changes.
+// has outgrown them the rows are still made again for each change and kept between changes. The
+// count is the process's and only grows: a later run in the same process (--gtest_repeat) starts
+// past those bits, where the same rows must come out.
 TEST_F(BuildingInfoTest, KeptRowsFollowTheirSourcesWhateverTheRevisionsCount) {
     AddRows<JCBuilding>("building.json", R"({"building": {"14": {"id": 14, "model": 14, "costs": [{}]}}})");
     auto login = std::make_shared<MsgRspLogin>();
@@ -558,7 +560,6 @@ TEST_F(BuildingInfoTest, KeptRowsFollowTheirSourcesWhateverTheRevisionsCount) {
     BuildingData tower(2, radio, Record(2, 1));
     EXPECT_EQ(Rows(tower).size(), 2U) << "no soldier switch: closed";
     const uint64_t made = AnyRevision::Current();
-    ASSERT_LT(made, uint64_t{1} << 24);
     AddRows<JCNormal>("normal.json", R"({"normal": {"slgSlodierProduce": 5}})");
     // The count's low 24 bits read as when the rows were made, though the switch came in between.
     while (AnyRevision::Current() < made + (uint64_t{1} << 24)) {

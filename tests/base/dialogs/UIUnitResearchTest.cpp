@@ -266,6 +266,7 @@ TEST_F(UIUnitResearchTest, AnUpgradeSendsAtOnceOrAfterATruePurchaseAndThePushRed
     ASSERT_TRUE(ui.Click("btnBuy"));
     ASSERT_TRUE(WaitSent("game.upgradeAcademy", 1));
     EXPECT_EQ(net.Body("game.upgradeAcademy"), R"({"Type":314})");
+    ASSERT_TRUE(net.Answered("game.upgradeAcademy")) << "a second upgrade while the first waits would be dropped";
 
     // Enough means: sent at once; the server's second answer pushes 311 running and the list redraws with it first.
     const int32_t before = dlg->Refreshes();

@@ -235,8 +235,9 @@ TYPED_TEST(MountServerTest, AFinishWithoutItemsShowsOnlyTheDoneMessage) {
     using Kind = TypeParam;
     using Finish = typename Kind::Finish;
     EventTap<Finish> tap;
-    ((*this->mgr).*Kind::kReqComplete)(nullptr, false, 1);
-    EXPECT_FALSE(this->mgr->UseAccCard());
+    auto& mgr = *this->mgr;
+    (mgr.*Kind::kReqComplete)(nullptr, false, 1);
+    EXPECT_FALSE(mgr.UseAccCard());
     ASSERT_TRUE(this->net.Pump([&] { return tap.Size() == 1 && this->locks->removed.size() == 1; }));
     EXPECT_EQ(this->net.Body(Kind::kComplete),
               std::string(R"({"immediatelyCompleted":false,"items":null,")") + Kind::kIdKey + R"(":1})");

@@ -312,7 +312,7 @@ TEST_F(UIQuestDialogTest, TheChapterClaimReportsTheFinishedChapterOncePerDevice)
     dlg->OnClickChapterReward();
     EXPECT_EQ(Reported("KE5"), 1u) << "at the click, before any reply";
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveChapterAwards") == 1; }));
-    h.RunFor(0.5);
+    ASSERT_TRUE(net.Answered("game.receiveChapterAwards")) << "a second claim while the first waits would be dropped";
     dlg->OnClickChapterReward();
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveChapterAwards") == 2; }));
     EXPECT_EQ(Reported("KE5"), 1u) << "once per device";
