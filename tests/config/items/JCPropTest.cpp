@@ -138,8 +138,8 @@ TEST(JCSourceTest, AccessorsReadTheExtraTextsAndParseTheNumbers) {
     EXPECT_EQ(row->order(), 2);
     EXPECT_EQ(row->gotoType(), 1);
     EXPECT_EQ(row->funcID(), 10020);
-    EXPECT_EQ(row->uiName(), "UIBattle");
-    EXPECT_EQ(row->uiResName(), "UIBattleAlt");
+    EXPECT_EQ(row->uiName(), "UIBattleCenter");
+    EXPECT_EQ(row->uiResName(), "");
     EXPECT_EQ(row->uiOpenParam(), "");
     EXPECT_EQ(table->GetSourceInfo(3), nullptr);
 
