@@ -53,8 +53,9 @@ constexpr Roads::Road kRoads[] = {
      "PvE chapters' levels, their chapter list and their battle"},
     {"campaign", "server/road-campaign.json", &CampaignRoad::Run,
      "enter the campaign through its function, follow its map's items loading with the loading screen and its stage "
-     "request, open the gathering play from its map item and dispatch every unit to it, then fight the boss play's "
-     "battle from its map item and follow the victory screen back in the hall"},
+     "request, open the war store from its play button and the repair play from its map item, open the gathering "
+     "play from its map item and dispatch every unit to it, then fight the boss play's battle from its map item and "
+     "follow the victory screen back in the hall"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
     {"daily-sign", "server/road-daily-sign.json", &DailySignRoad::Run,

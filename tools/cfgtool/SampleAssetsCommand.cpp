@@ -126,6 +126,9 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
     // the world overview's system-city markers, which the mini map's frame opens on the world-map HUD road
     "Assets/ArtResources/Textures/Atlas/SlgThumbnail/city_icon",
+    // the campaign road's war store currency and its repair play's mission pictures
+    "Assets/ArtResources/Textures/Icons/Item/item_18000", "Assets/ArtResources/Textures/Atlas/Campaign/fix_bg",
+    "Assets/ArtResources/Textures/Atlas/Campaign/fix_icon",
     // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
     "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001",
     // the hall road's limited hero entry, whose button shows that hero's picture

@@ -101,7 +101,9 @@ TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeThe
 // transition, the screen opens its stage-change and daily dialogs by name and asks for the stage; its panels show the
 // stage, the campaign's name, the energy, the wallet, the stage strip, the messages, the score rewards and the plays,
 // and its ranking, slid in by its button, the stage's top ten and the player's place, with no warning about its
-// layout; the gathering item, pressed on the map, opens the gathering play, which asks for the stage again, and its
+// layout; the war store's play button opens the store with its two goods, the owned currency and the time to the
+// weekly reset, and the map's item of several plays opens its first, the repair play, with the stage's two missions;
+// the gathering item, pressed on the map, opens the gathering play, which asks for the stage again, and its
 // dispatch sends every unit that is home and free after the confirmation, the stage push counting them; the boss
 // item opens the boss play, whose fight enters its battle, won as the server settles it; back in the hall the
 // campaign opens again behind its loading screen, and the victory screen says the boss group's sentence and closes
@@ -135,6 +137,14 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
         "road campaign: plays: War Store",
         "road campaign: press UICampaign/goMidRight/btnRank",
         "road campaign: ranking: 10 rows, 1 p0 1000 to 10 p9 910; mine 3, 980",
+        "road campaign: press UICampaign/goBotRight/goFuncs/5001",
+        "road campaign: open UIWarStore",
+        "road campaign: war store: War store, 2 rows 11201 11202, owned 120, resets in 6d15h",
+        "road campaign: press UIWarStore/btnClose",
+        "road campaign: press Multi(Clone)/btnItem",
+        "road campaign: open UICampaignFix",
+        "road campaign: repairs: 2 missions 1 3",
+        "road campaign: press UICampaignFix/btnClose",
         "road campaign: press Gather(Clone)/btnItem",
         "road campaign: shown UIGatherBattle",
         "road campaign: -> game.getCampaignStageData {}",
