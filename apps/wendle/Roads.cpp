@@ -50,7 +50,8 @@ constexpr Roads::Road kRoads[] = {
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
     {"battle-center", "server/road-battle-center.json", &BattleCenterRoad::Run,
      "open the battle center through its function, print its tabs and cards, and tap the arena card; then open the "
-     "PvE chapters' levels, their chapter list and their battle"},
+     "PvE chapters' levels, their chapter list and their battle, and the bandits', the skirmish's and the "
+     "cross-server duel's cards"},
     {"campaign", "server/road-campaign.json", &CampaignRoad::Run,
      "enter the campaign through its function, follow its map's items loading with the loading screen and its stage "
      "request, open the war store from its play button and the repair play from its map item, open the gathering "

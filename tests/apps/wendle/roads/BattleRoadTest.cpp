@@ -197,7 +197,9 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
 // held, and the chapters card with the first chapter not complete, the first tab again, and the arena card's jump
 // opening the arena dialog; then back from the arena, the chapters card on the second tab opens their level dialog on
 // the player's level, a later level shows its rewards only, the chapter button opens the chapter list on the same
-// chapter, whose battle button opens its levels again, and the level's battle asks for its stage group; the same twice.
+// chapter, whose battle button opens its levels again, and the level's battle asks for its stage group; closed, back
+// on the battle center, the bandits' and the skirmish's cards open the bandit list and the hero arena, and on the
+// first tab the cross-server duel's card its page, each dialog its function row names; the same twice.
 TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
     const std::vector<std::string> transcript = {
         "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
@@ -255,7 +257,18 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         "road battle-center: levels: The Reef, 3 rows, selected Reef 3 | battle | rewards X300",
         "road battle-center: press UIPvERank/btnBattle",
         R"(road battle-center: -> game.enterBattle {"campaignIntelligenceId":0,"arg":0,"group":305,"revengeId":"","banditCardId":0})",
-        "road battle-center: <- game.enterBattle code 1006"};
+        "road battle-center: <- game.enterBattle code 1006",
+        "road battle-center: press UIPvERank/btnClose",
+        "road battle-center: press UIBattleCenter/goList/Viewport/Content/10017/btnJump",
+        "road battle-center: open UIBanditDialog",
+        "road battle-center: press UIBanditDialog/btnReturn",
+        "road battle-center: press UIBattleCenter/goList/Viewport/Content/10199/btnJump",
+        "road battle-center: open UIHeroBattle",
+        "road battle-center: press UIHeroBattle/btnClose",
+        "road battle-center: press UIBattleCenter/goTab/btnTab0",
+        "road battle-center: press UIBattleCenter/goList/Viewport/Content/10015/btnJump",
+        "road battle-center: open UActivitySSPVP",
+        "road battle-center: press UActivitySSPVP/btnReturn"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "battle-center", "--seconds", kLoginRunSeconds}), transcript, run);
     }
