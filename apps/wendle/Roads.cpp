@@ -80,6 +80,9 @@ constexpr Roads::Road kRoads[] = {
      "open the altar from its building and the first hero's details from its card, press its upgrade button, use "
      "the level-up dialog's first item row's item and answer its question, raise the hero's star on the rank-up "
      "dialog its rank-up button opens, then wear and take off equipment on the dialog its equipment button opens"},
+    {"hero-features", "server/road-hero-features.json", &HeroFeaturesRoad::Run,
+     "press the hall's medal button and the medal screen's draw button, then the forge's and the hero draws' buttons, "
+     "printing each dialog they open"},
     {"hero-recruit", "server/road-hero-recruit.json", &HeroRecruitRoad::Run,
      "from the hero altar's recruitment button, make a free draw and a three-draw on the standard page"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,

@@ -250,6 +250,16 @@ public:
 /// then the equipment dialog (opened by name: its shortcut on the details needs the function id a shipped layout
 /// gives it) wears the better free piece and takes every piece off; prints each request, each reply with what it
 /// changed, and the success message.
+/// Presses the hall's medal, forge and hero-draw buttons and the medal screen's draw button, printing the dialog each
+/// opens and what it shows.
+class HeroFeaturesRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 class HeroDevRoad {
 public:
     /// How long one step (a dialog showing, a reply) may take.

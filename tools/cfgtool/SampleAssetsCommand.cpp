@@ -129,6 +129,17 @@ constexpr const char* kSpritePictures[] = {
     // the campaign road's war store currency and its repair play's mission pictures
     "Assets/ArtResources/Textures/Icons/Item/item_18000", "Assets/ArtResources/Textures/Atlas/Campaign/fix_bg",
     "Assets/ArtResources/Textures/Atlas/Campaign/fix_icon",
+    // the hero-features road's medal, draw and forge pictures
+    "Assets/ArtResources/Textures/Atlas/HeroEquip/ui_equip_show_0_1",
+    "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_bg_01",
+    "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_pz_zi",
+    "Assets/ArtResources/Textures/Icons/Item/item_1205",
+    "Assets/ArtResources/Textures/Icons/Item/item_16001",
+    "Assets/ArtResources/Textures/Icons/Item/item_16002",
+    "Assets/ArtResources/Textures/Icons/Item/item_16011",
+    "Assets/ArtResources/Textures/Icons/Item/item_16012",
+    "Assets/ArtResources/Textures/Icons/Item/item_30001",
+    "Assets/ArtResources/Textures/Icons/Item/medal_501",
     // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
     "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001",
     // the hall road's limited hero entry, whose button shows that hero's picture
