@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "hall/UIHallMain.h"
+#include "HallPopUps.h"
 #include "HallRoad.h"
 #include "heroes/ui/equipment/UIHeroEquipForge.h"
 #include "heroes/ui/medals/UIMedal.h"
@@ -47,6 +48,7 @@ int HeroFeaturesRoad::Run(eng::Engine& engine) {
     RoadSteps steps(engine, kStepSeconds, "hero-features");
     return steps.Run({
         Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        HallPopUps::Settle,
         // The medals: their rows by quality and the two medal items, then the draw their button jumps to.
         HallButton(kMedals, "UIMedal"),
         Line([] {

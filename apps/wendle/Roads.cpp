@@ -21,6 +21,9 @@ constexpr Roads::Road kRoads[] = {
     {"activity-center", "server/road-activity-center.json", &ActivityCenterRoad::Run,
      "open the activity center from the hall's activity button, print its classes and tabs, claim a login-pass day, "
      "a level reward and a pay event's task on their tabs' pages, and exchange a gift code"},
+    {"activity-list", "server/road-activity-list.json", &ActivityListRoad::Run,
+     "open the activity list from its hall button and the level rewards from its button, then the activity panel "
+     "and the pay event from its button, and the recharge hero dialog from its hall button"},
     {"alliance", "server/alliance.json", &AllianceRoad::Run,
      "donate to the own alliance, take its push and the kick, then leave it"},
     {"alliance-war", "server/road-alliance-war.json", &AllianceWarRoad::Run,

@@ -140,6 +140,9 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Icons/Item/item_16012",
     "Assets/ArtResources/Textures/Icons/Item/item_30001",
     "Assets/ArtResources/Textures/Icons/Item/medal_501",
+    // the activity-list road's level-reward and pay-event buttons
+    "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_10001",
+    "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_1001",
     // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
     "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001",
     // the hall road's limited hero entry, whose button shows that hero's picture

@@ -38,6 +38,41 @@ TEST(WendleProgramTest, TheFirstPurchaseRoadBuysAndClaimsTheOfferOfTheHallsFace)
     }
 }
 
+// The activity-list road: past the month card's arrival pop-up, the hall's activity list shows a button per open activity of its child functions, the level
+// rewards first by their order; the pay event's button asks for its tasks and opens nothing, the level rewards' opens
+// their dialog with the three level tasks; the activity panel's pay-event button opens the pay event chosen on the
+// list with its two tasks; the recharge hero dialog opens from its own button. The same lines on a second run.
+TEST(WendleProgramTest, TheActivityListRoadOpensTheLevelRewardsThePayEventAndTheRechargeHeroDialog) {
+    const std::vector<std::string> transcript = {
+        "road activity-list: press UIFaceMonthCard/btnClose",
+        "road activity-list: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road activity-list: open UIActiveCenter",
+        "road activity-list: activity list: 1001 Level rewards, 10001 Top-up event",
+        "road activity-list: press UIActiveCenter/goContent/#1/_btnActivity",
+        R"(road activity-list: -> game.getQuestConfig {"group":10001})",
+        "road activity-list: <- game.getQuestConfig code 0",
+        "road activity-list: press UIActiveCenter/goContent/#0/_btnActivity",
+        "road activity-list: open UILevelRewardDialog",
+        "road activity-list: level rewards: 3 rows",
+        "road activity-list: press UILevelRewardDialog/btnReturn",
+        "road activity-list: press UIActiveCenter/btnClose",
+        "road activity-list: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity",
+        "road activity-list: open UIActivityTempDialog",
+        "road activity-list: press UIActivityTempDialog/btn14",
+        "road activity-list: open UIPayEventDialog",
+        "road activity-list: pay event: 2 rows",
+        "road activity-list: press UIPayEventDialog/btnReturn",
+        "road activity-list: press UIActivityTempDialog/btnClose",
+        "road activity-list: press goRoot/goBotRight/_goActivityContent/#1/_btnActivity",
+        "road activity-list: open UIRechargeHeroDialog",
+        "road activity-list: press UIRechargeHeroDialog/btnClose"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "activity-list", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
+    }
+}
+
 // The limited-store road opens the store through its activity id once the hall has the configs: its tabs (the ended
 // one hidden), the first tab's request and rows in their order with states and quotas, the confirmation of the first
 // row's buy, the purchase and its reply, the tip and the row bought up after the push. The same lines on a second run.
