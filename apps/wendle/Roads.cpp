@@ -101,7 +101,8 @@ constexpr Roads::Road kRoads[] = {
      "open the labour-day dialog from its hall button, print its tabs and its ranking, claim a daily task, draw ten "
      "bombs and buy a row of its store"},
     {"limited-store", "server/road-limited-store.json", &LimitStoreRoad::Run,
-     "open the limited store through its activity id, print its tabs and the first tab's rows, buy the first row "
+     "open the limited store from its button on the hall's activity list, print its tabs and the first tab's rows, "
+     "buy the first row "
      "after its confirmation and print the row after the purchase"},
     {"mail", "server/road-mail.json", &MailRoad::Run,
      "open the mailbox from the hall's mail button, print the attack and defence reports, page through the mail "

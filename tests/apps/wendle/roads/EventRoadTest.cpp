@@ -73,12 +73,16 @@ TEST(WendleProgramTest, TheActivityListRoadOpensTheLevelRewardsThePayEventAndThe
     }
 }
 
-// The limited-store road opens the store through its activity id once the hall has the configs: its tabs (the ended
-// one hidden), the first tab's request and rows in their order with states and quotas, the confirmation of the first
+// The limited-store road, past the month card's arrival pop-up, opens the store from its button on the hall's activity
+// list, one button for the two limited offers: its tabs (the ended one hidden), the first tab's request and rows in their order with states and quotas, the confirmation of the first
 // row's buy, the purchase and its reply, the tip and the row bought up after the push. The same lines on a second run.
 TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow) {
     const std::vector<std::string> transcript = {
-        "road limited-store: dispatch 10010",
+        "road limited-store: press UIFaceMonthCard/btnClose",
+        "road limited-store: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road limited-store: open UIActiveCenter",
+        "road limited-store: press UIActiveCenter/goContent/UIActivityButton(Clone)/_btnActivity",
+        "road limited-store: open UILimitStoreDialog",
         R"(road limited-store: -> game.getShopConfig {"group":601})",
         "road limited-store: tabs: Weekend deals shown, Last week's deals hidden; selected 0",
         "road limited-store: game.getShopConfig group 601 -> 3 rows",
