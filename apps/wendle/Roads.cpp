@@ -35,7 +35,7 @@ constexpr Roads::Road kRoads[] = {
      "open the arena from the battle center's card, print its opponents, its log and its ranking, attack the first "
      "opponent and leave the battle for the hall"},
     {"arena-entry", "server/activity-entries.json", &ArenaEntryRoad::Run,
-     "open the arena through its activity id, then press the first opponent's attack and buy an attempt and the "
+     "open the arena from its button on the hall's activity list, then press the first opponent's attack and buy an attempt and the "
      "cool-down on their offers' buy buttons before the battle is asked for"},
     {"backpack", "server/backpack.json", &BackpackRoad::Run,
      "open the backpack, print its tabs, use the first item and a resource card"},

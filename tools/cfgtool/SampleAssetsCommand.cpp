@@ -140,7 +140,8 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Icons/Item/item_16012",
     "Assets/ArtResources/Textures/Icons/Item/item_30001",
     "Assets/ArtResources/Textures/Icons/Item/medal_501",
-    // the activity list's level-reward, pay-event and limited-store buttons
+    // the activity list's level-reward, pay-event, limited-store and arena buttons
+    "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_20002",
     "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_10010",
     "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_10001",
     "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_1001",

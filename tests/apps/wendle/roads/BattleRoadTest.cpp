@@ -65,12 +65,16 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
     }
 }
 
-// The arena-entry road opens the arena through its activity id, then presses the first opponent's attack button,
-// whose battle buys an attempt and ends the cool-down, each offer bought by its dialog's buy button, before the enter
-// request goes out; the second run, verbose, says the same and also prints the dispatch.
+// The arena-entry road, past the month card's arrival pop-up, opens the arena from its button on the hall's activity
+// list, which dispatches its activity id, then presses the first opponent's attack button, whose battle buys an
+// attempt and ends the cool-down, each offer bought by its dialog's buy button, before the enter request goes out;
+// the second run, verbose, says the same and also prints the dispatch.
 TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeTheBattle) {
     const std::vector<std::string> transcript = {
-        "road arena-entry: dispatch 20002",
+        "road arena-entry: press UIFaceMonthCard/btnClose",
+        "road arena-entry: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road arena-entry: open UIActiveCenter",
+        "road arena-entry: press UIActiveCenter/goContent/#1/_btnActivity",
         R"(road arena-entry: -> game.getBattlePlayerList {"battleType":20002})",
         "road arena-entry: <- game.getBattlePlayerList code 0",
         "road arena-entry: open UIArenaDialog",
