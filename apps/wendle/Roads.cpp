@@ -136,7 +136,7 @@ constexpr Roads::Road kRoads[] = {
     {"sea-map", "server/sea-map.json", &SeaMapRoad::Run,
      "show the sea map from the hall's fight button, tap the first listed player's island and press its attack"},
     {"timed-commander", "server/timed-commander.json", &TimedCommanderRoad::Run,
-     "open the timed commander event through its activity type, press its seven tabs, convert a card at random "
+     "open the timed commander event from its tile on the new-year entrance, press its seven tabs, convert a card at random "
      "through the confirmation and dismantle every whole green and blue unit"},
     {"treasure-hunt", "server/road-treasure-hunt.json", &TreasureHuntRoad::Run,
      "print the hall's operation buttons, claim the rescue operation's final reward (refused, then granted), "

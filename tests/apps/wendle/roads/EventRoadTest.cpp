@@ -101,13 +101,18 @@ TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow
     }
 }
 
-// The timed-commander road opens the event through its activity type once the hall has its config: the shop request,
+// The timed-commander road, past the month card's arrival pop-up, opens the event from its tile on the new-year
+// entrance, whose go button dispatches the tile's activity type: the shop request,
 // each tab with its rows or card panel and its counters (the exchange items on the fifth, none on the card tabs), a
 // blue card converted at random through the confirmation, and every whole green and blue unit dismantled. The same
 // lines on a second run.
 TEST(WendleProgramTest, TheTimedCommanderRoadPressesEachTabConvertsACardAndDismantlesUnits) {
     const std::vector<std::string> transcript = {
-        "road timed-commander: dispatch 20303",
+        "road timed-commander: press UIFaceMonthCard/btnClose",
+        "road timed-commander: press goRoot/goBotLeft/_goActivityContent/#1/_btnActivity",
+        "road timed-commander: open UINewYearEntrance",
+        "road timed-commander: press UINewYearEntrance/goLayout/Tile0/btnItem",
+        "road timed-commander: press UINewYearEntrance/btnTrans/rectContent/btnGo",
         "road timed-commander: open UITimedCommanderStoreDialog",
         R"(road timed-commander: -> game.getShopConfig {"group":20303})",
         "road timed-commander: tab 1: rows 2001 2002; bar 0, 500",
