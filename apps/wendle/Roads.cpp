@@ -127,6 +127,9 @@ constexpr Roads::Road kRoads[] = {
     {"quests", "server/road-quests.json", &QuestsRoad::Run,
      "open the quest dialog from the hall's quest icon, print its chapter page, claim the claimable chapter quest "
      "and then the chapter reward, and print the next chapter's page and its refused claim"},
+    {"ranking-event", "server/road-ranking-event.json", &RankingEventRoad::Run,
+     "open the staged ranking event from its hall button, its total ranking from the left panel, and the running "
+     "stage's own place and score rules from the stage panel"},
     {"returning", "server/road-returning.json", &ReturningRoad::Run,
      "follow the returning player's pop-up into its event dialog, print its tabs, sign the next day on its sign-in "
      "page, claim every ready reward of its pass page and go to its task page from the pass page's battle button"},

@@ -73,6 +73,31 @@ TEST(WendleProgramTest, TheActivityListRoadOpensTheLevelRewardsThePayEventAndThe
     }
 }
 
+// The ranking-event road: past the month card's arrival pop-up, the event's hall button shows while its first stage
+// runs and opens its dialog, which shows once both sides are filled: the first stage's name, its two display
+// rewards and its two score tasks, and the one total-ranking reward; the left panel's total ranking lists its hundred
+// places, and the stage panel's rules button opens the stage's score rules. The same lines on a second run.
+TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsTotalRankingAndItsStagesScoreRules) {
+    const std::vector<std::string> transcript = {
+        "road ranking-event: press UIFaceMonthCard/btnClose",
+        "road ranking-event: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road ranking-event: open UIOnRankActivity",
+        "road ranking-event: event: stage 1, Stage one, 2 rewards, 2 tasks; total rewards 1",
+        "road ranking-event: press UIOnRankActivity/goLeftPanel/_btnTotalRankList",
+        "road ranking-event: open UIOnRankResultList",
+        "road ranking-event: total ranking: 100 rows",
+        "road ranking-event: press UIOnRankResultList/btnClose",
+        "road ranking-event: press UIOnRankActivity/goStagePanel/_btnDetail",
+        "road ranking-event: open UIStageScoreList",
+        "road ranking-event: press UIStageScoreList/btnClose",
+        "road ranking-event: press UIOnRankActivity/btnClose"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "ranking-event", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
+    }
+}
+
 // The limited-store road, past the month card's arrival pop-up, opens the store from its button on the hall's activity
 // list, one button for the two limited offers: its tabs (the ended one hidden), the first tab's request and rows in their order with states and quotas, the confirmation of the first
 // row's buy, the purchase and its reply, the tip and the row bought up after the push. The same lines on a second run.
