@@ -1,6 +1,6 @@
 // The ranking-event road: the staged ranking event's dialog opened from its hall button, its total ranking from the
-// left panel and the running stage's own place and score rules from the stage panel, pressed through the presser,
-// with what each shows printed.
+// left panel and the running stage's score rules from the stage panel, then the trigger gifts from theirs, pressed
+// through the presser, with what each shows printed.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
+#include "player/ui/trigger/UITriggerGift.h"
 #include "HallPopUps.h"
 #include "HallRoad.h"
 #include "Roads.h"
@@ -83,6 +84,14 @@ int RankingEventRoad::Run(eng::Engine& engine) {
         Opened("UIStageScoreList"),
         CloseBy<UIStageScoreList>("UIStageScoreList"),
         CloseBy<UIOnRankActivity>("UIOnRankActivity"),
+        // The trigger gifts, whose button shows while an offer runs: a card per running offer.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(FuncID::TriggerGift)); },
+        Opened("UITriggerGift"),
+        Line([] {
+            return "trigger gifts: " + std::to_string(RoadSteps::Dialog<UITriggerGift>()->Cards().size()) + " cards";
+        }),
+        Press("UITriggerGift/imgMask"),
+        Wait([] { return RoadSteps::Dialog<UITriggerGift>() == nullptr; }, "closed UITriggerGift"),
     });
 }
 

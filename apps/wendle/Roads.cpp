@@ -69,6 +69,9 @@ constexpr Roads::Road kRoads[] = {
     {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,
      "open the arena from the battle center's card and the own base in the defence-layout editor from its defence "
      "button, place two units of the first cell by taps on the map, save the layout and close it"},
+    {"event-gifts", "server/road-event-gifts.json", &EventGiftsRoad::Run,
+     "open the chained gift packs, the Christmas event (pressing its second tab) and the purple wish from their hall "
+     "buttons"},
     {"festival", "server/road-festival.json", &FestivalRoad::Run,
      "open the festival dialog from the hall's festival button, print its tabs, claim a sign-in day, buy a gift "
      "after its confirmation, bombard the sea forts once, print the flags after the animation and close the target "
@@ -128,8 +131,8 @@ constexpr Roads::Road kRoads[] = {
      "open the quest dialog from the hall's quest icon, print its chapter page, claim the claimable chapter quest "
      "and then the chapter reward, and print the next chapter's page and its refused claim"},
     {"ranking-event", "server/road-ranking-event.json", &RankingEventRoad::Run,
-     "open the staged ranking event from its hall button, its total ranking from the left panel, and the running "
-     "stage's own place and score rules from the stage panel"},
+     "open the staged ranking event from its hall button, its total ranking from the left panel and the running "
+     "stage's score rules from the stage panel, then the trigger gifts from their hall button"},
     {"returning", "server/road-returning.json", &ReturningRoad::Run,
      "follow the returning player's pop-up into its event dialog, print its tabs, sign the next day on its sign-in "
      "page, claim every ready reward of its pass page and go to its task page from the pass page's battle button"},

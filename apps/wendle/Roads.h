@@ -80,6 +80,15 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Presses the hall's buttons of the chained gift packs, the Christmas event and the purple wish, printing the dialogs they open and what they show.
+class EventGiftsRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Drives the alliance manager as the alliance dialogs would: once the own alliance's record came in, donates to the
 /// alliance, takes the server's alliance push and the kick that follows, then leaves the alliance, and prints what
 /// it shows and holds.

@@ -145,6 +145,14 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_10010",
     "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_10001",
     "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_1001",
+    // the event-gifts road's purple wish art
+    "Assets/ArtResources/Textures/FullTextures/PurpleWish/ui_czqy_bg_xmas",
+    "Assets/ArtResources/Textures/Atlas/PurpleWish/ui_czqy_jl_xmas",
+    "Assets/ArtResources/Textures/Atlas/PurpleWish/ui_czqy_zf_xmas",
+    "Assets/ArtResources/Textures/Atlas/PurpleWish/ui_czqy_lwbg_xmas",
+    "Assets/ArtResources/Textures/Atlas/PurpleWish/ui_czqy_lw_xmas",
+    // the ranking-event road's offer banner
+    "Assets/ArtResources/Textures/Icons/TriggerGift/trigger_gift_supply",
     // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
     "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001",
     // the hall road's limited hero entry, whose button shows that hero's picture

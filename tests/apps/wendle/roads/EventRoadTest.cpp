@@ -73,13 +73,15 @@ TEST(WendleProgramTest, TheActivityListRoadOpensTheLevelRewardsThePayEventAndThe
     }
 }
 
-// The ranking-event road: past the month card's arrival pop-up, the event's hall button shows while its first stage
-// runs and opens its dialog, which shows once both sides are filled: the first stage's name, its two display
-// rewards and its two score tasks, and the one total-ranking reward; the left panel's total ranking lists its hundred
-// places, and the stage panel's rules button opens the stage's score rules. The same lines on a second run.
-TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsTotalRankingAndItsStagesScoreRules) {
+// The ranking-event road: past the month card's arrival pop-up and, after them, the running offer's own pop-up, the
+// event's hall button shows while its first stage runs and opens its dialog, which shows once both sides are filled:
+// the first stage's name, its two display rewards and its two score tasks, and the one total-ranking reward; the left
+// panel's total ranking lists its hundred places, and the stage panel's rules button opens the stage's score rules;
+// then the trigger gifts' button, shown while the offer runs, opens its card. The same lines on a second run.
+TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsRankingItsScoreRulesAndTheTriggerGifts) {
     const std::vector<std::string> transcript = {
         "road ranking-event: press UIFaceMonthCard/btnClose",
+        "road ranking-event: press UIPopTriggerGift/btnClose",
         "road ranking-event: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
         "road ranking-event: open UIOnRankActivity",
         "road ranking-event: event: stage 1, Stage one, 2 rewards, 2 tasks; total rewards 1",
@@ -90,9 +92,41 @@ TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsTotalRankingAndItsSta
         "road ranking-event: press UIOnRankActivity/goStagePanel/_btnDetail",
         "road ranking-event: open UIStageScoreList",
         "road ranking-event: press UIStageScoreList/btnClose",
-        "road ranking-event: press UIOnRankActivity/btnClose"};
+        "road ranking-event: press UIOnRankActivity/btnClose",
+        "road ranking-event: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road ranking-event: open UITriggerGift",
+        "road ranking-event: trigger gifts: 1 cards",
+        "road ranking-event: press UITriggerGift/imgMask"};
     for (size_t run = 0; run < 2; ++run) {
         const ProgramRun road = RunWendle({"--road", "ranking-event", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
+    }
+}
+
+// The event-gifts road: past the month card's arrival pop-up, the hall's buttons of the running events open the
+// dialogs their function rows name: the chained gift packs with their three packs in two rows, the Christmas event
+// with a tab per sub-activity (its second pressed) and the purple wish with its places of the final reward's players,
+// padded. The same lines on a second run.
+TEST(WendleProgramTest, TheEventGiftsRoadOpensTheChainedGiftsChristmasAndThePurpleWish) {
+    const std::vector<std::string> transcript = {
+        "road event-gifts: press UIFaceMonthCard/btnClose",
+        "road event-gifts: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road event-gifts: open UIActLinkGift",
+        "road event-gifts: chained gifts: 2 rows",
+        "road event-gifts: press UIActLinkGift/btnClose",
+        "road event-gifts: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity",
+        "road event-gifts: open UIChristmasDialog",
+        "road event-gifts: Christmas: tabs Daily tasks, Other tasks; selected 0",
+        "road event-gifts: press UIChristmasDialog/goTab/#1",
+        "road event-gifts: Christmas: tabs Daily tasks, Other tasks; selected 1",
+        "road event-gifts: press UIChristmasDialog/btnClose",
+        "road event-gifts: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road event-gifts: open UIPurpleWishDialog",
+        "road event-gifts: purple wish: 7 places",
+        "road event-gifts: press UIPurpleWishDialog/btnClose"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "event-gifts", "--seconds", kLoginRunSeconds});
         ExpectRoadTranscript(road, transcript, run);
         EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
     }

@@ -1,0 +1,105 @@
+// The event-gifts road: the hall's buttons of the chained gift packs, the Christmas event and the purple wish pressed
+// through the presser, each opening the dialog its function row names, with what each shows
+// printed.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "activities/ActivityMgr.h"
+#include "activities/ui/events/christmas/UIChristmasDialog.h"
+#include "activities/ui/events/common/EventTabStrip.h"
+#include "activities/ui/events/purple_wish/UIPurpleWishDialog.h"
+#include "activities/ui/stores/UIActLinkGift.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "guide/FuncID.h"
+#include "hall/UIHallMain.h"
+#include "HallPopUps.h"
+#include "HallRoad.h"
+#include "Roads.h"
+#include "RoadSteps.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+
+namespace wendle::app {
+namespace {
+
+using namespace road;
+
+constexpr int32_t kPurpleWish = 3370;  // the purple wish's activity, the last config the scenario sends
+
+/// Presses the hall's button of function `func` and prints the dialog `name` it opens once it shows.
+RoadStep HallButton(FuncID func, std::string name) {
+    return [func, name](RoadSteps& s) {
+        return HallRoad::PressFunction(s, static_cast<int32_t>(func)) && s.Opened(name);
+    };
+}
+
+/// Closes dialog `T` (`name`) by its button `button` and waits for it to go.
+template <class T>
+RoadStep CloseBy(std::string name, std::string button = "btnClose") {
+    return [name, button](RoadSteps& s) {
+        return s.Go({Press(name + "/" + button),
+                     Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
+    };
+}
+
+/// "packs: 3 in the chain" of the chained gift packs the dialog lists.
+std::string PacksLine() {
+    const UIActLinkGift& gifts = *RoadSteps::Dialog<UIActLinkGift>();
+    const ScrollViewFiller* list = Shown(gifts.List1()) ? gifts.List1() : gifts.List2();
+    return "chained gifts: " + std::to_string(list ? list->ItemsParams().Count() : 0) + " rows";
+}
+
+/// "Christmas: tabs Daily tasks, Other tasks; selected 0" of the event's tabs.
+std::string ChristmasLine() {
+    const UIChristmasDialog& event = *RoadSteps::Dialog<UIChristmasDialog>();
+    std::string tabs;
+    for (size_t i = 0; i < event.Tabs().Tabs().size(); ++i) {
+        const eng::SceneObject* label = event.Tabs().Part(i, "txtTab");
+        tabs += (tabs.empty() ? "" : ", ") + RoadSteps::TextOf(label ? label->GetComponent<eng::Text>() : nullptr);
+    }
+    return "Christmas: tabs " + tabs + "; selected " + std::to_string(event.IndexClicking());
+}
+
+/// Presses tab `index` of the Christmas event.
+RoadStep ChristmasTab(size_t index) {
+    return Press(
+        [index]() -> const eng::SceneObject* {
+            const UIChristmasDialog* event = RoadSteps::Dialog<UIChristmasDialog>();
+            const eng::Button* tab =
+                event && index < event->Tabs().Tabs().size() ? event->Tabs().Tabs()[index].get() : nullptr;
+            return tab ? &tab->GameObject() : nullptr;
+        },
+        "tab " + std::to_string(index));
+}
+
+}  // namespace
+
+int EventGiftsRoad::Run(eng::Engine& engine) {
+    RoadSteps steps(engine, kStepSeconds, "event-gifts");
+    return steps.Run({
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        Wait([] { return ActivityMgr::Instance()->GetConfigFromType(kPurpleWish) != nullptr; }, "activity configs"),
+        HallPopUps::Settle,
+        // The chained gift packs.
+        HallButton(FuncID::LinkGift, "UIActLinkGift"),
+        Line(PacksLine),
+        CloseBy<UIActLinkGift>("UIActLinkGift"),
+        // The Christmas event: a tab per sub-activity, the second pressed.
+        HallButton(FuncID::Christmas, "UIChristmasDialog"),
+        Line(ChristmasLine),
+        ChristmasTab(1),
+        Line(ChristmasLine),
+        CloseBy<UIChristmasDialog>("UIChristmasDialog"),
+        // The purple wish and the players who received its final reward.
+        HallButton(FuncID::PurpleWish, "UIPurpleWishDialog"),
+        Line([] {
+            const UIPurpleWishDialog& wish = *RoadSteps::Dialog<UIPurpleWishDialog>();
+            return "purple wish: " + std::to_string(wish.Rows() ? wish.Rows()->size() : 0) + " places";
+        }),
+        CloseBy<UIPurpleWishDialog>("UIPurpleWishDialog"),
+    });
+}
+
+}  // namespace wendle::app
