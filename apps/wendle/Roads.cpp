@@ -153,6 +153,9 @@ constexpr Roads::Road kRoads[] = {
      "it"},
     {"weapons", "server/weapon-center.json", &WeaponsRoad::Run,
      "the weapon center: a card draw, a fusion by select-all and an equip, pressed on its pages"},
+    {"world-battle", "server/road-world-battle.json", &WorldBattleRoad::Run,
+     "enter the world map and open the world-battle season hub from its button, its ranking and rank rewards and "
+     "its pass and gift tabs, then the hunting event and the buff items from theirs"},
     {"worldmap", "server/road-worldmap.json", &WorldMapRoad::Run,
      "enter the world map at the own city and march to the nearest creep"},
     {"worldmap-gather", "server/road-worldmap-gather.json", &WorldMapGatherRoad::Run,

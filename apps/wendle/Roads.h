@@ -70,6 +70,16 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// On the world map, presses the hall's world-battle, hunting and buff buttons and the season hub's ranking, rank
+/// rewards and tabs, printing the dialogs they open.
+class WorldBattleRoad {
+public:
+    /// How long one step (a dialog showing, a reply, the map's loading) may take.
+    static constexpr double kStepSeconds = 10;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Presses the staged ranking event's hall button, its total ranking, its stage's own place and its score rules,
 /// printing the dialogs they open.
 class RankingEventRoad {

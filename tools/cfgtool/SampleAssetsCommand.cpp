@@ -153,6 +153,11 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/PurpleWish/ui_czqy_lw_xmas",
     // the ranking-event road's offer banner
     "Assets/ArtResources/Textures/Icons/TriggerGift/trigger_gift_supply",
+    // the world-battle road's hub tabs and hunting item
+    "Assets/ArtResources/Textures/Atlas/SlgOccupySystemGlobal/chest_2",
+    "Assets/ArtResources/Textures/Atlas/SlgOccupySystemGlobal/ui_slg_xz_bg_01",
+    "Assets/ArtResources/Textures/Atlas/SlgOccupySystemGlobal/ui_slg_xz_bg_02",
+    "Assets/ArtResources/Textures/Icons/Item/item_25207",
     // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
     "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001",
     // the hall road's limited hero entry, whose button shows that hero's picture
