@@ -60,6 +60,9 @@ constexpr Roads::Road kRoads[] = {
      "request, open the war store from its play button and the repair play from its map item, open the gathering "
      "play from its map item and dispatch every unit to it, then fight the boss play's battle from its map item and "
      "follow the victory screen back in the hall"},
+    {"campaign-plays", "server/road-campaign-plays.json", &CampaignPlaysRoad::Run,
+     "enter the cross-server campaign from its hall button and open each play and panel of its running stage from "
+     "its map item"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
     {"daily-sign", "server/road-daily-sign.json", &DailySignRoad::Run,

@@ -80,6 +80,16 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Enters the cross-server campaign from its hall button and presses every play and panel of its running stage on the
+/// campaign map, printing the dialog each opens.
+class CampaignPlaysRoad {
+public:
+    /// How long one step (a dialog showing, a reply, the map's loading) may take.
+    static constexpr double kStepSeconds = 10;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Presses the staged ranking event's hall button, its total ranking, its stage's own place and its score rules,
 /// printing the dialogs they open.
 class RankingEventRoad {

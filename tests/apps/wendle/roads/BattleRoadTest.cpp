@@ -625,5 +625,62 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     EXPECT_TRUE(nineLines.back().find("(equal)") != std::string::npos) << nine.output;
 }
 
+// The campaign-plays road: the hall's entry of campaign 8 opens the cross-server campaign screen, whose loading screen
+// follows it as the campaign screen; every play of its running stage and every panel of the campaign stands on its map
+// as an item, and each item opens the dialog its campaign function row names: the enemy and defence battles of the
+// stage's groups, the defence wheel, the bombing, the dispatch tasks, the next part, the pass with its levels, the
+// background knowledge, the top ranks (the server lists one campaign), the ranking and the rank rewards with a tab per
+// stage and the overall one. The same lines on a second run.
+TEST(WendleProgramTest, TheCampaignPlaysRoadOpensEveryPlayAndPanelFromItsMapItem) {
+    const std::vector<std::string> transcript = {
+        "road campaign-plays: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road campaign-plays: open UICampaign_CS",
+        "road campaign-plays: press Play50(Clone)/btnItem",
+        "road campaign-plays: open UIAttackEnemy",
+        "road campaign-plays: enemy battles: 2",
+        "road campaign-plays: press UIAttackEnemy/btnClose",
+        "road campaign-plays: press Play51(Clone)/btnItem",
+        "road campaign-plays: open UICampaignDefendFight",
+        "road campaign-plays: defence battles: 1",
+        "road campaign-plays: press UICampaignDefendFight/btnClose",
+        "road campaign-plays: press Play52(Clone)/btnItem",
+        "road campaign-plays: open UIWarDefenseWheel",
+        "road campaign-plays: press UIWarDefenseWheel/btnClose",
+        "road campaign-plays: press Play4(Clone)/btnItem",
+        "road campaign-plays: open UIWarBomb",
+        "road campaign-plays: press UIWarBomb/btnClose",
+        "road campaign-plays: press Play3(Clone)/btnItem",
+        "road campaign-plays: open UICampaignTask",
+        "road campaign-plays: dispatch tasks: 0",
+        "road campaign-plays: press UICampaignTask/btnClose",
+        "road campaign-plays: press Play6(Clone)/btnItem",
+        "road campaign-plays: open UIWarNextPart",
+        "road campaign-plays: press UIWarNextPart/btnClose",
+        "road campaign-plays: press Play7(Clone)/btnItem",
+        "road campaign-plays: open UINewBPCampaignDialog",
+        "road campaign-plays: pass levels: 3",
+        "road campaign-plays: press UINewBPCampaignDialog/btnClose",
+        "road campaign-plays: press Play1003(Clone)/btnItem",
+        "road campaign-plays: open UICampaignPopularScience",
+        "road campaign-plays: press UICampaignPopularScience/btnClose",
+        "road campaign-plays: press Play1004(Clone)/btnItem",
+        "road campaign-plays: open UICampaignTopRank",
+        "road campaign-plays: top-rank page: 0",
+        "road campaign-plays: press UICampaignTopRank/btnClose",
+        "road campaign-plays: press Play1005(Clone)/btnItem",
+        "road campaign-plays: open UICampaignRank",
+        "road campaign-plays: ranking tabs: 4",
+        "road campaign-plays: press UICampaignRank/btnClose",
+        "road campaign-plays: press Play1006(Clone)/btnItem",
+        "road campaign-plays: open UICampaignRankReward",
+        "road campaign-plays: reward tabs: 4",
+        "road campaign-plays: press UICampaignRankReward/btnClose"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "campaign-plays", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
+    }
+}
+
 }  // namespace
 }  // namespace wendle::test
