@@ -6,6 +6,7 @@
 #include <string>
 
 #include "activities/ActivityMgr.h"
+#include "activities/ui/events/christmas/EActivityXmas.h"
 #include "activities/ui/events/christmas/UIChristmasDialog.h"
 #include "activities/ui/events/common/EventTabStrip.h"
 #include "activities/ui/events/purple_wish/UIPurpleWishDialog.h"
@@ -59,7 +60,11 @@ std::string ChristmasLine() {
         const eng::SceneObject* label = event.Tabs().Part(i, "txtTab");
         tabs += (tabs.empty() ? "" : ", ") + RoadSteps::TextOf(label ? label->GetComponent<eng::Text>() : nullptr);
     }
-    return "Christmas: tabs " + tabs + "; selected " + std::to_string(event.IndexClicking());
+    const size_t at = event.IndexClicking();
+    const eng::SceneObject* page =
+        at < event.ListAct().size() ? event.Page(static_cast<EActivityXmas>(event.ListAct()[at].ActivityType())) : nullptr;
+    return "Christmas: tabs " + tabs + "; selected " + std::to_string(at) + ", its page " +
+           (Shown(page) ? "shown" : "hidden");
 }
 
 /// Presses tab `index` of the Christmas event.
@@ -90,6 +95,10 @@ int EventGiftsRoad::Run(eng::Engine& engine) {
         HallButton(FuncID::Christmas, "UIChristmasDialog"),
         Line(ChristmasLine),
         ChristmasTab(1),
+        Line(ChristmasLine),
+        ChristmasTab(2),
+        Line(ChristmasLine),
+        ChristmasTab(3),
         Line(ChristmasLine),
         CloseBy<UIChristmasDialog>("UIChristmasDialog"),
         // The purple wish and the players who received its final reward.

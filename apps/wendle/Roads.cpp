@@ -73,7 +73,7 @@ constexpr Roads::Road kRoads[] = {
      "open the arena from the battle center's card and the own base in the defence-layout editor from its defence "
      "button, place two units of the first cell by taps on the map, save the layout and close it"},
     {"event-gifts", "server/road-event-gifts.json", &EventGiftsRoad::Run,
-     "open the chained gift packs, the Christmas event (pressing its second tab) and the purple wish from their hall "
+     "open the chained gift packs, the Christmas event (pressing each of its tabs) and the purple wish from their hall "
      "buttons"},
     {"festival", "server/road-festival.json", &FestivalRoad::Run,
      "open the festival dialog from the hall's festival button, print its tabs, claim a sign-in day, buy a gift "

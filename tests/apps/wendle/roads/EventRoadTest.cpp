@@ -106,7 +106,8 @@ TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsRankingItsScoreRulesA
 
 // The event-gifts road: past the month card's arrival pop-up, the hall's buttons of the running events open the
 // dialogs their function rows name: the chained gift packs with their three packs in two rows, the Christmas event
-// with a tab per sub-activity (its second pressed) and the purple wish with its places of the final reward's players,
+// with a tab per sub-activity, each pressed showing its page (daily tasks, other tasks, the draw, the fight), and the
+// purple wish with its places of the final reward's players,
 // padded. The same lines on a second run.
 TEST(WendleProgramTest, TheEventGiftsRoadOpensTheChainedGiftsChristmasAndThePurpleWish) {
     const std::vector<std::string> transcript = {
@@ -117,9 +118,13 @@ TEST(WendleProgramTest, TheEventGiftsRoadOpensTheChainedGiftsChristmasAndThePurp
         "road event-gifts: press UIActLinkGift/btnClose",
         "road event-gifts: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity",
         "road event-gifts: open UIChristmasDialog",
-        "road event-gifts: Christmas: tabs Daily tasks, Other tasks; selected 0",
+        "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 0, its page shown",
         "road event-gifts: press UIChristmasDialog/goTab/#1",
-        "road event-gifts: Christmas: tabs Daily tasks, Other tasks; selected 1",
+        "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 1, its page shown",
+        "road event-gifts: press UIChristmasDialog/goTab/#2",
+        "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 2, its page shown",
+        "road event-gifts: press UIChristmasDialog/goTab/#3",
+        "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 3, its page shown",
         "road event-gifts: press UIChristmasDialog/btnClose",
         "road event-gifts: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
         "road event-gifts: open UIPurpleWishDialog",
