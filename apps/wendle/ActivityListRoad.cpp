@@ -31,7 +31,7 @@ constexpr int32_t kRechargeHero = 10305;   // the recharge hero dialog
 constexpr int32_t kLevelReward = 1001;     // the level rewards' activity, one of the list's buttons
 constexpr int32_t kPayEvent = 10001;       // the first pay event's activity, another
 constexpr const char* kQuestConfig = "game.getQuestConfig";
-constexpr int32_t kPayEventButton = 14;    // the panel's pay-event button
+constexpr int32_t kPayEventButton = 14;  // the panel's pay-event button
 
 UIActiveCenter* List() { return RoadSteps::Dialog<UIActiveCenter>(); }
 
@@ -69,8 +69,8 @@ RoadStep HallButton(int32_t funcId, std::string name) {
 template <class T>
 RoadStep CloseBy(std::string name, std::string button = "btnClose") {
     return [name, button](RoadSteps& s) {
-        return s.Go({Press(name + "/" + button),
-                     Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
+        return s.Go(
+            {Press(name + "/" + button), Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
     };
 }
 

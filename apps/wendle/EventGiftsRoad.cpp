@@ -31,17 +31,16 @@ constexpr int32_t kPurpleWish = 3370;  // the purple wish's activity, the last c
 
 /// Presses the hall's button of function `func` and prints the dialog `name` it opens once it shows.
 RoadStep HallButton(FuncID func, std::string name) {
-    return [func, name](RoadSteps& s) {
-        return HallRoad::PressFunction(s, static_cast<int32_t>(func)) && s.Opened(name);
-    };
+    return
+        [func, name](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(func)) && s.Opened(name); };
 }
 
 /// Closes dialog `T` (`name`) by its button `button` and waits for it to go.
 template <class T>
 RoadStep CloseBy(std::string name, std::string button = "btnClose") {
     return [name, button](RoadSteps& s) {
-        return s.Go({Press(name + "/" + button),
-                     Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
+        return s.Go(
+            {Press(name + "/" + button), Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
     };
 }
 
@@ -61,8 +60,9 @@ std::string ChristmasLine() {
         tabs += (tabs.empty() ? "" : ", ") + RoadSteps::TextOf(label ? label->GetComponent<eng::Text>() : nullptr);
     }
     const size_t at = event.IndexClicking();
-    const eng::SceneObject* page =
-        at < event.ListAct().size() ? event.Page(static_cast<EActivityXmas>(event.ListAct()[at].ActivityType())) : nullptr;
+    const eng::SceneObject* page = at < event.ListAct().size()
+                                       ? event.Page(static_cast<EActivityXmas>(event.ListAct()[at].ActivityType()))
+                                       : nullptr;
     return "Christmas: tabs " + tabs + "; selected " + std::to_string(at) + ", its page " +
            (Shown(page) ? "shown" : "hidden");
 }

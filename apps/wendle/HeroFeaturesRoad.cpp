@@ -21,9 +21,9 @@ namespace {
 
 using namespace road;
 
-constexpr int32_t kMedals = 10046;      // the medals, on the hall's top-right corner
-constexpr int32_t kForge = 10050;       // the equipment forge
-constexpr int32_t kHeroDraws = 10301;   // the altar's hero draws
+constexpr int32_t kMedals = 10046;     // the medals, on the hall's top-right corner
+constexpr int32_t kForge = 10050;      // the equipment forge
+constexpr int32_t kHeroDraws = 10301;  // the altar's hero draws
 
 /// What a resource cell shows, "-" without one.
 std::string Count(const ResItem* cell) { return cell ? RoadSteps::TextOf(cell->_txtNum.get()) : "-"; }
@@ -37,8 +37,8 @@ RoadStep HallButton(int32_t funcId, std::string name) {
 template <class T>
 RoadStep CloseBy(std::string name) {
     return [name](RoadSteps& s) {
-        return s.Go({Press(name + "/btnClose"),
-                     Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
+        return s.Go(
+            {Press(name + "/btnClose"), Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
     };
 }
 
@@ -75,9 +75,8 @@ int HeroFeaturesRoad::Run(eng::Engine& engine) {
         CloseBy<UIHeroEquipForge>("UIHeroEquipForge"),
         // The hero draws and their free draw's count.
         HallButton(kHeroDraws, "UIHeroLotteryDialog"),
-        Line([] {
-            return "hero draws: free " + std::to_string(RoadSteps::Dialog<UIHeroLotteryDialog>()->freeCount());
-        }),
+        Line(
+            [] { return "hero draws: free " + std::to_string(RoadSteps::Dialog<UIHeroLotteryDialog>()->freeCount()); }),
         CloseBy<UIHeroLotteryDialog>("UIHeroLotteryDialog"),
     });
 }

@@ -11,14 +11,14 @@
 #include "activities/ui/onrank/UIOnRankResultList.h"
 #include "activities/ui/onrank/UIStageScoreList.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/ScrollViewFiller.h"
 #include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
-#include "player/ui/trigger/UITriggerGift.h"
 #include "HallPopUps.h"
 #include "HallRoad.h"
+#include "player/ui/trigger/UITriggerGift.h"
 #include "Roads.h"
 #include "RoadSteps.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 
 namespace wendle::app {
 namespace {
@@ -37,8 +37,9 @@ std::string EventLine() {
     const UIOnRankActivityLeftPanel* left = event.LeftPanel();
     std::string line = "event: stage " + std::to_string(stage ? stage->CurTabIndex() : 0);
     if (stage) {
-        line += ", " + RoadSteps::TextOf(stage->_txtStageName.get()) + ", " + std::to_string(stage->AwardList().size()) +
-                " rewards, " + std::to_string(stage->Shown().size()) + " tasks";
+        line += ", " + RoadSteps::TextOf(stage->_txtStageName.get()) + ", " +
+                std::to_string(stage->AwardList().size()) + " rewards, " + std::to_string(stage->Shown().size()) +
+                " tasks";
     }
     if (left) {
         line += "; total rewards " + std::to_string(left->AwardList().size());
@@ -56,8 +57,8 @@ size_t RankedRows() {
 template <class T>
 RoadStep CloseBy(std::string name) {
     return [name](RoadSteps& s) {
-        return s.Go({Press(name + "/btnClose"),
-                     Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
+        return s.Go(
+            {Press(name + "/btnClose"), Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
     };
 }
 

@@ -35,7 +35,8 @@ constexpr Roads::Road kRoads[] = {
      "open the arena from the battle center's card, print its opponents, its log and its ranking, attack the first "
      "opponent and leave the battle for the hall"},
     {"arena-entry", "server/activity-entries.json", &ArenaEntryRoad::Run,
-     "open the arena from its button on the hall's activity list, then press the first opponent's attack and buy an attempt and the "
+     "open the arena from its button on the hall's activity list, then press the first opponent's attack and buy an "
+     "attempt and the "
      "cool-down on their offers' buy buttons before the battle is asked for"},
     {"backpack", "server/backpack.json", &BackpackRoad::Run,
      "open the backpack, print its tabs, use the first item and a resource card"},
@@ -145,7 +146,8 @@ constexpr Roads::Road kRoads[] = {
     {"sea-map", "server/sea-map.json", &SeaMapRoad::Run,
      "show the sea map from the hall's fight button, tap the first listed player's island and press its attack"},
     {"timed-commander", "server/timed-commander.json", &TimedCommanderRoad::Run,
-     "open the timed commander event from its tile on the new-year entrance, press its seven tabs, convert a card at random "
+     "open the timed commander event from its tile on the new-year entrance, press its seven tabs, convert a card at "
+     "random "
      "through the confirmation and dismantle every whole green and blue unit"},
     {"treasure-hunt", "server/road-treasure-hunt.json", &TreasureHuntRoad::Run,
      "print the hall's operation buttons, claim the rescue operation's final reward (refused, then granted), "

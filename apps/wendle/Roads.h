@@ -100,7 +100,8 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
-/// Presses the hall's buttons of the chained gift packs, the Christmas event and the purple wish, printing the dialogs they open and what they show.
+/// Presses the hall's buttons of the chained gift packs, the Christmas event and the purple wish, printing the dialogs
+/// they open and what they show.
 class EventGiftsRoad {
 public:
     /// How long one step (a dialog showing, a reply) may take.

@@ -7,9 +7,9 @@
 
 #include "activities/ActivityMgr.h"
 #include "activities/ui/events/new_year/UINewYearEntrance.h"
-#include "engine/scene/Transform.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

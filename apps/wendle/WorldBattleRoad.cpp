@@ -8,13 +8,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/ScrollViewFiller.h"
 #include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
 #include "HallPopUps.h"
 #include "HallRoad.h"
 #include "Roads.h"
 #include "RoadSteps.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 #include "worldmap/ui/buffs/UISlgBuffDialog.h"
 #include "worldmap/ui/hunting/UISlgHunting.h"
 #include "worldmap/ui/season/UIOccupySystemGlobal.h"
@@ -38,8 +38,8 @@ RoadStep HallButton(int32_t funcId, std::string name) {
 template <class T>
 RoadStep CloseBy(std::string name) {
     return [name](RoadSteps& s) {
-        return s.Go({Press(name + "/btnClose"),
-                     Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
+        return s.Go(
+            {Press(name + "/btnClose"), Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
     };
 }
 

@@ -131,14 +131,10 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Campaign/fix_icon",
     // the hero-features road's medal, draw and forge pictures
     "Assets/ArtResources/Textures/Atlas/HeroEquip/ui_equip_show_0_1",
-    "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_bg_01",
-    "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_pz_zi",
-    "Assets/ArtResources/Textures/Icons/Item/item_1205",
-    "Assets/ArtResources/Textures/Icons/Item/item_16001",
-    "Assets/ArtResources/Textures/Icons/Item/item_16002",
-    "Assets/ArtResources/Textures/Icons/Item/item_16011",
-    "Assets/ArtResources/Textures/Icons/Item/item_16012",
-    "Assets/ArtResources/Textures/Icons/Item/item_30001",
+    "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_bg_01", "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_pz_zi",
+    "Assets/ArtResources/Textures/Icons/Item/item_1205", "Assets/ArtResources/Textures/Icons/Item/item_16001",
+    "Assets/ArtResources/Textures/Icons/Item/item_16002", "Assets/ArtResources/Textures/Icons/Item/item_16011",
+    "Assets/ArtResources/Textures/Icons/Item/item_16012", "Assets/ArtResources/Textures/Icons/Item/item_30001",
     "Assets/ArtResources/Textures/Icons/Item/medal_501",
     // the activity list's level-reward, pay-event, limited-store and arena buttons
     "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_20002",

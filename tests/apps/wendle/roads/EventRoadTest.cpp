@@ -38,10 +38,11 @@ TEST(WendleProgramTest, TheFirstPurchaseRoadBuysAndClaimsTheOfferOfTheHallsFace)
     }
 }
 
-// The activity-list road: past the month card's arrival pop-up, the hall's activity list shows a button per open activity of its child functions, the level
-// rewards first by their order; the pay event's button asks for its tasks and opens nothing, the level rewards' opens
-// their dialog with the three level tasks; the activity panel's pay-event button opens the pay event chosen on the
-// list with its two tasks; the recharge hero dialog opens from its own button. The same lines on a second run.
+// The activity-list road: past the month card's arrival pop-up, the hall's activity list shows a button per open
+// activity of its child functions, the level rewards first by their order; the pay event's button asks for its tasks
+// and opens nothing, the level rewards' opens their dialog with the three level tasks; the activity panel's pay-event
+// button opens the pay event chosen on the list with its two tasks; the recharge hero dialog opens from its own button.
+// The same lines on a second run.
 TEST(WendleProgramTest, TheActivityListRoadOpensTheLevelRewardsThePayEventAndTheRechargeHeroDialog) {
     const std::vector<std::string> transcript = {
         "road activity-list: press UIFaceMonthCard/btnClose",
@@ -138,8 +139,9 @@ TEST(WendleProgramTest, TheEventGiftsRoadOpensTheChainedGiftsChristmasAndThePurp
 }
 
 // The limited-store road, past the month card's arrival pop-up, opens the store from its button on the hall's activity
-// list, one button for the two limited offers: its tabs (the ended one hidden), the first tab's request and rows in their order with states and quotas, the confirmation of the first
-// row's buy, the purchase and its reply, the tip and the row bought up after the push. The same lines on a second run.
+// list, one button for the two limited offers: its tabs (the ended one hidden), the first tab's request and rows in
+// their order with states and quotas, the confirmation of the first row's buy, the purchase and its reply, the tip and
+// the row bought up after the push. The same lines on a second run.
 TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow) {
     const std::vector<std::string> transcript = {
         "road limited-store: press UIFaceMonthCard/btnClose",

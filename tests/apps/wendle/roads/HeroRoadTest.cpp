@@ -131,10 +131,11 @@ TEST(WendleProgramTest, TheHeroUiRoadBuysABagPlaceReadsAHerosWorldMapPageAndBrea
     }
 }
 
-// The hero-features road: past the month card's arrival pop-up, with the hero altar built, the hall shows the medals, the forge and the hero draws, each
-// button opening the dialog its function row names: the medals with the one active medal's rows and the two medal
-// items owned, whose draw button opens the medal draw with its two draw items; the forge on its forge tab with the
-// tickets owned; and the hero draws with the day's free draws. The same lines on a second run.
+// The hero-features road: past the month card's arrival pop-up, with the hero altar built, the hall shows the medals,
+// the forge and the hero draws, each button opening the dialog its function row names: the medals with the one active
+// medal's rows and the two medal items owned, whose draw button opens the medal draw with its two draw items; the forge
+// on its forge tab with the tickets owned; and the hero draws with the day's free draws. The same lines on a second
+// run.
 TEST(WendleProgramTest, TheHeroFeaturesRoadOpensTheMedalsTheirDrawTheForgeAndTheHeroDraws) {
     const std::vector<std::string> transcript = {
         "road hero-features: press UIFaceMonthCard/btnClose",

@@ -130,7 +130,8 @@ protected:
         package->SetLoadFrames(1);
         h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(package));
     }
-    /// Opens the campaign screen `screen` from its layout `key` as the campaign function does, after the loading screen.
+    /// Opens the campaign screen `screen` from its layout `key` as the campaign function does, after the loading
+    /// screen.
     void OpenCampaign(const char* screen = "UICampaign", const char* key = kScreenKey) {
         auto ctx = std::make_shared<UIContex>();
         ctx->customContex = std::string("7");
