@@ -50,7 +50,7 @@ TEST(JCPropTest, TheItemTablesAreEnteredUnderTheirRegistryNames) {
 TEST(JCPropTest, TheTestTableMapsEveryMember) {
     auto table = TestTable<JCProp>("prop");
     ASSERT_TRUE(table);
-    ASSERT_EQ(table->prop.size(), 40u);
+    ASSERT_EQ(table->prop.size(), 48u);
     const JCPropData* row = table->prop.Find(10001);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->bagtab(), 2);
