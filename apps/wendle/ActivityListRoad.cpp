@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "hall/UIHallMain.h"
+#include "HallDialogSteps.h"
 #include "HallPopUps.h"
 #include "HallRoad.h"
 #include "Roads.h"
@@ -58,20 +59,6 @@ const eng::SceneObject* ListButton(int32_t activity) {
         }
     }
     return nullptr;
-}
-
-/// Presses the hall's button of function `funcId` and prints the dialog `name` it opens once it shows.
-RoadStep HallButton(int32_t funcId, std::string name) {
-    return [funcId, name](RoadSteps& s) { return HallRoad::PressFunction(s, funcId) && s.Opened(name); };
-}
-
-/// Closes dialog `T` (`name`) by its button `button` and waits for it to go.
-template <class T>
-RoadStep CloseBy(std::string name, std::string button = "btnClose") {
-    return [name, button](RoadSteps& s) {
-        return s.Go(
-            {Press(name + "/" + button), Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
-    };
 }
 
 }  // namespace

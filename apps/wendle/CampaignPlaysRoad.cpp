@@ -23,6 +23,7 @@
 #include "battle/campaign/ui/war/UIWarDefenseWheel.h"
 #include "engine/app/LocalSettings.h"
 #include "hall/UIHallMain.h"
+#include "HallDialogSteps.h"
 #include "HallPopUps.h"
 #include "HallRoad.h"
 #include "Roads.h"
@@ -50,8 +51,7 @@ RoadStep Play(int32_t play, std::string name, std::string what = {}, std::functi
                     r.Say(what + ": " + std::to_string(count(*RoadSteps::Dialog<T>())));
                 }
             }),
-            Press(name + "/btnClose"),
-            Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name),
+            CloseBy<T>(name),
         });
     };
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
+#include "HallDialogSteps.h"
 #include "HallPopUps.h"
 #include "HallRoad.h"
 #include "Roads.h"
@@ -28,21 +29,6 @@ namespace {
 using namespace road;
 
 constexpr int32_t kPurpleWish = 3370;  // the purple wish's activity, the last config the scenario sends
-
-/// Presses the hall's button of function `func` and prints the dialog `name` it opens once it shows.
-RoadStep HallButton(FuncID func, std::string name) {
-    return
-        [func, name](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(func)) && s.Opened(name); };
-}
-
-/// Closes dialog `T` (`name`) by its button `button` and waits for it to go.
-template <class T>
-RoadStep CloseBy(std::string name, std::string button = "btnClose") {
-    return [name, button](RoadSteps& s) {
-        return s.Go(
-            {Press(name + "/" + button), Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
-    };
-}
 
 /// "packs: 3 in the chain" of the chained gift packs the dialog lists.
 std::string PacksLine() {
@@ -88,11 +74,11 @@ int EventGiftsRoad::Run(eng::Engine& engine) {
         Wait([] { return ActivityMgr::Instance()->GetConfigFromType(kPurpleWish) != nullptr; }, "activity configs"),
         HallPopUps::Settle,
         // The chained gift packs.
-        HallButton(FuncID::LinkGift, "UIActLinkGift"),
+        HallButton(static_cast<int32_t>(FuncID::LinkGift), "UIActLinkGift"),
         Line(PacksLine),
         CloseBy<UIActLinkGift>("UIActLinkGift"),
         // The Christmas event: a tab per sub-activity, the second pressed.
-        HallButton(FuncID::Christmas, "UIChristmasDialog"),
+        HallButton(static_cast<int32_t>(FuncID::Christmas), "UIChristmasDialog"),
         Line(ChristmasLine),
         ChristmasTab(1),
         Line(ChristmasLine),
@@ -102,7 +88,7 @@ int EventGiftsRoad::Run(eng::Engine& engine) {
         Line(ChristmasLine),
         CloseBy<UIChristmasDialog>("UIChristmasDialog"),
         // The purple wish and the players who received its final reward.
-        HallButton(FuncID::PurpleWish, "UIPurpleWishDialog"),
+        HallButton(static_cast<int32_t>(FuncID::PurpleWish), "UIPurpleWishDialog"),
         Line([] {
             const UIPurpleWishDialog& wish = *RoadSteps::Dialog<UIPurpleWishDialog>();
             return "purple wish: " + std::to_string(wish.Rows() ? wish.Rows()->size() : 0) + " places";

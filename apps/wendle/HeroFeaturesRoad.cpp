@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "hall/UIHallMain.h"
+#include "HallDialogSteps.h"
 #include "HallPopUps.h"
 #include "HallRoad.h"
 #include "heroes/ui/equipment/UIHeroEquipForge.h"
@@ -27,20 +28,6 @@ constexpr int32_t kHeroDraws = 10301;  // the altar's hero draws
 
 /// What a resource cell shows, "-" without one.
 std::string Count(const ResItem* cell) { return cell ? RoadSteps::TextOf(cell->_txtNum.get()) : "-"; }
-
-/// Presses the hall's button of function `funcId` and prints the dialog `name` it opens once it shows.
-RoadStep HallButton(int32_t funcId, std::string name) {
-    return [funcId, name](RoadSteps& s) { return HallRoad::PressFunction(s, funcId) && s.Opened(name); };
-}
-
-/// Closes dialog `name` by its close button and waits for it to go.
-template <class T>
-RoadStep CloseBy(std::string name) {
-    return [name](RoadSteps& s) {
-        return s.Go(
-            {Press(name + "/btnClose"), Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
-    };
-}
 
 }  // namespace
 

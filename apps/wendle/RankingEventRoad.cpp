@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
+#include "HallDialogSteps.h"
 #include "HallPopUps.h"
 #include "HallRoad.h"
 #include "player/ui/trigger/UITriggerGift.h"
@@ -53,15 +54,6 @@ size_t RankedRows() {
     return list && list->List() ? static_cast<size_t>(list->List()->ItemsParams().Count()) : 0;
 }
 
-/// Closes dialog `T` (`name`) by its close button and waits for it to go.
-template <class T>
-RoadStep CloseBy(std::string name) {
-    return [name](RoadSteps& s) {
-        return s.Go(
-            {Press(name + "/btnClose"), Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
-    };
-}
-
 }  // namespace
 
 int RankingEventRoad::Run(eng::Engine& engine) {
@@ -70,8 +62,7 @@ int RankingEventRoad::Run(eng::Engine& engine) {
         Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
         HallPopUps::Settle,
         // The event's hall button, while a stage runs; the dialog shows once its two sides are filled.
-        [](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(FuncID::OnRankActivity)); },
-        Opened("UIOnRankActivity"),
+        HallButton(static_cast<int32_t>(FuncID::OnRankActivity), "UIOnRankActivity"),
         Wait(Revealed, "the event's filled sides"),
         Line(EventLine),
         // The total ranking from the left panel.

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
+#include "HallDialogSteps.h"
 #include "HallPopUps.h"
 #include "HallRoad.h"
 #include "Roads.h"
@@ -28,20 +29,6 @@ namespace {
 using namespace road;
 
 constexpr int32_t kWorldBuffs = 10302;  // the world map's buff items
-
-/// Presses the hall's button of function `funcId` and prints the dialog `name` it opens once it shows.
-RoadStep HallButton(int32_t funcId, std::string name) {
-    return [funcId, name](RoadSteps& s) { return HallRoad::PressFunction(s, funcId) && s.Opened(name); };
-}
-
-/// Closes dialog `T` (`name`) by its close button and waits for it to go.
-template <class T>
-RoadStep CloseBy(std::string name) {
-    return [name](RoadSteps& s) {
-        return s.Go(
-            {Press(name + "/btnClose"), Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, "closed " + name)});
-    };
-}
 
 /// Presses tab `index` of the season hub.
 RoadStep HubTab(size_t index) {
