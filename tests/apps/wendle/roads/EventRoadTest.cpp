@@ -108,8 +108,7 @@ TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsRankingItsScoreRulesA
 // The event-gifts road: past the month card's arrival pop-up, the hall's buttons of the running events open the
 // dialogs their function rows name: the chained gift packs with their three packs in two rows, the Christmas event
 // with a tab per sub-activity, each pressed showing its page (daily tasks, other tasks, the draw, the fight), and the
-// purple wish with its places of the final reward's players,
-// padded. The same lines on a second run.
+// purple wish with its places of the final reward's players, padded. The same lines on a second run.
 TEST(WendleProgramTest, TheEventGiftsRoadOpensTheChainedGiftsChristmasAndThePurpleWish) {
     const std::vector<std::string> transcript = {
         "road event-gifts: press UIFaceMonthCard/btnClose",
