@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "activities/ActivityMgr.h"
-#include "app/ports/FeatureGatePorts.h"
+#include "activities/ui/list/UIActiveCenter.h"
+#include "activities/ui/list/UIActivityButton.h"
 #include "battle/ui/modes/UIArenaCell.h"
 #include "battle/ui/modes/UIArenaDialog.h"
 #include "engine/ui/Button.h"
+#include "HallPopUps.h"
+#include "HallRoad.h"
 #include "net/records/HeroRecords.gen.h"
 #include "RecordingDialogs.h"
 #include "RoadFrames.h"
@@ -24,6 +27,7 @@ namespace wendle::app {
 namespace {
 
 constexpr int32_t kArena = 20002;
+constexpr int32_t kActivityList = 10303;  // the hall's activity list
 constexpr const char* kCommands[] = {"game.getBattlePlayerList", "game.buyArenaTimes", "game.buyArenaTime",
                                      "game.enterBattle"};
 
@@ -55,6 +59,18 @@ bool Settled(const RecordingDialogs& dialogs, std::string_view name, size_t prin
         found = found || dialogs.opened[i] == name;
     }
     return found;
+}
+
+/// The activity list's button of the arena while it shows, else null.
+const eng::SceneObject* ArenaButton() {
+    const UIActiveCenter* list = RoadSteps::Dialog<UIActiveCenter>();
+    for (size_t i = 0; list && i < list->Buttons().size(); ++i) {
+        const UIActivityButton* button = list->Buttons()[i].get();
+        if (button && Shown(button) && button->ActivityID() == kArena && button->_btnActivity) {
+            return &button->_btnActivity->GameObject();
+        }
+    }
+    return nullptr;
 }
 
 /// Prints the frames seen and the line of each dialog asked for by name since `printed` ("open X" only while X is
@@ -94,10 +110,21 @@ int ArenaEntryRoad::Run(eng::Engine& engine) {
     const auto entered = [&] { return steps.Sent("game.enterBattle") > 0; };
     return steps.Run({
         Wait([&] { return activities->GetConfigFromType(kArena) != nullptr; }, "arena config"),
+        HallPopUps::Settle,
+        // The arena's button on the hall's activity list dispatches its activity id, whose handler asks for the
+        // opponents and opens the arena on their answer.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, kActivityList); },
+        Opened("UIActiveCenter"),
         [&](RoadSteps& s) {
             dialogs.emplace();
-            s.Say("dispatch " + std::to_string(kArena));
-            ActivityMgrPort::Current()->Dispatch(kArena);
+            const eng::SceneObject* button = nullptr;
+            if (!s.Wait([&] { return (button = ArenaButton()) != nullptr; })) {
+                s.Say("no arena button on the activity list");
+                return false;
+            }
+            if (!s.Press(*button)) {
+                return false;
+            }
             const bool open = s.Wait([&] { return settled("UIArenaDialog"); });
             PrintSince(s, frames, **dialogs, printed);
             if (!open) {

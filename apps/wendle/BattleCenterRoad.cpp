@@ -42,6 +42,9 @@ constexpr const char* kRank = "game.getRank";
 constexpr int32_t kOresWarCard = 10014;
 constexpr const char* kMineMap = "union.MineMapData";
 constexpr int32_t kPvEChapters = 10005;
+constexpr int32_t kDuelCard = 10015;      // the cross-server duel, on the first tab
+constexpr int32_t kBanditCard = 10017;    // the alliance bandits, on the second tab
+constexpr int32_t kSkirmishCard = 10199;  // the skirmish, on the second tab
 constexpr const char* kEnterBattle = "game.enterBattle";
 
 /// What `t` shows, "-" while it is hidden or missing.
@@ -229,6 +232,44 @@ RoadStep PvE() {
     };
 }
 
+/// The card of function `funcId` on the shown tab while it shows with its button, else null.
+const eng::SceneObject* CardButton(int32_t funcId) {
+    UIBattleCenter* center = Center();
+    const BattleCenterBase* card = center && center->IsShow() ? center->ShownCard(funcId) : nullptr;
+    return card && card->JumpButton() && Shown(card->JumpButton()) ? &card->JumpButton()->GameObject() : nullptr;
+}
+
+/// Presses the card of function `funcId`, prints the dialog `name` its jump opens once it shows and closes it by its
+/// button `close`, back to the battle center.
+RoadStep CardDialog(int32_t funcId, std::string name, std::string close) {
+    using namespace road;
+    return [funcId, name, close](RoadSteps& s) {
+        return s.Go({
+            Wait([funcId] { return CardButton(funcId) != nullptr; }, "card " + std::to_string(funcId)),
+            Press([funcId] { return CardButton(funcId); }, "card " + std::to_string(funcId)),
+            Opened(name),
+            Press(name + "/" + close),
+            Wait([] { return Center() && Center()->IsShow(); }, "battle center"),
+        });
+    };
+}
+
+/// The cards of the modes whose dialogs the battle center's jumps open by name: back from the level dialog to the
+/// second tab, the bandits and the skirmish; on the first tab the cross-server duel.
+RoadStep ModeCards() {
+    using namespace road;
+    return [](RoadSteps& s) {
+        return s.Go({
+            Press("UIPvERank/btnClose"),
+            Wait([] { return Rank() == nullptr && Center() && Center()->IsShow(); }, "battle center"),
+            CardDialog(kBanditCard, "UIBanditDialog", "btnReturn"),
+            CardDialog(kSkirmishCard, "UIHeroBattle", "btnClose"),
+            Press("UIBattleCenter/goTab/btnTab0"),
+            CardDialog(kDuelCard, "UActivitySSPVP", "btnReturn"),
+        });
+    };
+}
+
 /// The requests of `command` sent and answered since `printed`, each with its reply in full; `printed` follows.
 void PrintExchanges(RoadSteps& s, const std::string& command, size_t& printed) {
     const std::vector<std::string>& sent = s.frames.requests[command];
@@ -356,6 +397,7 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
             return true;
         },
         PvE(),
+        ModeCards(),
     });
 }
 

@@ -1,8 +1,8 @@
 // The campaign road: the jump of the campaign's function, the dialogs it opens, the map's items made one at a time
 // with the loading screen's fill, the stage request, one line from each panel around the map (the ranking slid in by
-// its button), the gathering play opened from its map item with every unit dispatched, then the boss play from its
-// map item, its battle won, and the victory screen back in the hall, pressed through the presser on real-time
-// frames.
+// its button), the war store from its play button and the repair play from its map item, the gathering play opened
+// from its map item with every unit dispatched, then the boss play from its map item, its battle won, and the
+// victory screen back in the hall, pressed through the presser on real-time frames.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +25,8 @@
 #include "battle/campaign/ui/map/UICampaignMap.h"
 #include "battle/campaign/ui/map/UICampaignMapItem.h"
 #include "battle/campaign/ui/map/UICampaignStageItem.h"
+#include "battle/campaign/ui/plays/UICampaignFix.h"
+#include "battle/campaign/ui/plays/UICampaignFixItem.h"
 #include "battle/campaign/ui/screen/UICampaign.h"
 #include "battle/campaign/ui/screen/UICampaignBotLeft.h"
 #include "battle/campaign/ui/screen/UICampaignBotRight.h"
@@ -32,6 +34,8 @@
 #include "battle/campaign/ui/screen/UICampaignTop.h"
 #include "battle/campaign/ui/screen/UICampaignTopLeft.h"
 #include "battle/campaign/ui/screen/UICampaignTopRight.h"
+#include "battle/campaign/ui/store/UIWarStore.h"
+#include "battle/campaign/ui/store/UIWarStoreItem.h"
 #include "battle/campaign/ui/transition/UIWarLoading.h"
 #include "battle/campaign/ui/transition/UIWarVictoryOver.h"
 #include "battle/session/BattleMgr.h"
@@ -71,6 +75,7 @@ constexpr const char* kMuster = "game.musteredCampaignUnits";
 constexpr const char* kEnter = "game.enterBattle";
 constexpr const char* kLeave = "game.leaveBattle";
 constexpr int32_t kBossPlay = 53;
+constexpr int32_t kWarStorePlay = 5001;  // the war store's button among the plays
 
 UICampaign* Screen() { return RoadSteps::Dialog<UICampaign>(); }
 
@@ -269,6 +274,57 @@ UICampaignMapItem* ItemOf(const UICampaignMap& map, int32_t func) {
     return nullptr;
 }
 
+/// "war store: 2 rows (the goods' ids), 120 credits' worth of item 18000, resets in 3d4h" as the store shows.
+std::string WarStoreLine(const UIWarStore& store) {
+    std::string rows;
+    size_t count = 0;
+    for (const auto& made : store._storeList) {
+        const UIWarStoreItem* row = made.get();
+        if (row && Shown(row) && row->Shop()) {
+            rows += (count++ ? " " : "") + std::to_string(row->Shop()->id);
+        }
+    }
+    return "war store: " + RoadSteps::TextOf(store._txtTitle.get()) + ", " + std::to_string(count) + " rows" +
+           (rows.empty() ? "" : " " + rows) + ", owned " + RoadSteps::TextOf(store._txtNumber.get()) + ", resets in " +
+           RoadSteps::TextOf(store._txtTimer.get());
+}
+
+/// "repairs: 2 missions 1 3" as the repair play lists its missions.
+std::string RepairsLine(const UICampaignFix& fix) {
+    std::string rows;
+    size_t count = 0;
+    for (const auto& made : fix.Rows()) {
+        const UICampaignFixItem* row = made.get();
+        if (row && Shown(row) && row->MissionCfg()) {
+            rows += " " + std::to_string(row->MissionCfg()->id);
+            ++count;
+        }
+    }
+    return "repairs: " + std::to_string(count) + (count == 1 ? " mission" : " missions") + rows;
+}
+
+/// The war store from its play button beside the map and the repair play from the map's item of several plays,
+/// whose button opens its first play; each printed and closed.
+bool VisitStoreAndRepairs(RoadSteps& steps, UICampaignMap& map) {
+    UICampaignMapItem* multi = ItemOf(map, UICampaignFix::kFixPlay);
+    if (!multi || !multi->ItemButton()) {
+        steps.Say("no repair item on the map");
+        return false;
+    }
+    return steps.Go({
+        Press("UICampaign/goBotRight/goFuncs/" + std::to_string(kWarStorePlay)),
+        Opened("UIWarStore"),
+        Line([] { return WarStoreLine(*RoadSteps::Dialog<UIWarStore>()); }),
+        Press("UIWarStore/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UIWarStore>() == nullptr; }, "closed war store"),
+        Press(multi->GameObject().name() + "/" + multi->ItemButton()->GameObject().name()),
+        Opened("UICampaignFix"),
+        Line([] { return RepairsLine(*RoadSteps::Dialog<UICampaignFix>()); }),
+        Press("UICampaignFix/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UICampaignFix>() == nullptr; }, "closed repair play"),
+    });
+}
+
 /// Follows the map's loading to its end, printing each item as it is made and the count reached, noting the
 /// loading screen's fill on the way.
 bool FollowMapLoading(RoadSteps& steps, UICampaignMap& map, LoadingWatch& loading) {
@@ -423,8 +479,9 @@ int CampaignRoad::Run(eng::Engine& engine) {
             return ShowRanking(s);
         },
 
-        // The gathering play from its map item, once the map stands at its focus.
+        // The war store and the repair play, once the map stands at its focus; then the gathering play.
         Wait([&] { return !map->Focusing(); }, "map focus"),
+        [&](RoadSteps& s) { return VisitStoreAndRepairs(s, *map); },
         Check(
             [&] {
                 gather = ItemOf(*map, UIGatherBattle::kGatherPlay);

@@ -1,18 +1,25 @@
-// The limited-store road: the store's dialog is the one its activity id opens and it is pressed through the presser,
-// so what is printed is what the dialog itself asks for, shows and sends.
+// The limited-store road: the store's dialog opens from its button on the hall's activity list, which dispatches its
+// activity id, and it is pressed through the presser, so what is printed is what the dialog itself asks for, shows
+// and sends.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "activities/ActivityEventManager.h"
 #include "activities/ActivityMgr.h"
+#include "activities/ui/list/UIActiveCenter.h"
+#include "activities/ui/list/UIActivityButton.h"
 #include "activities/ui/stores/LimitPurchaseRow.h"
 #include "activities/ui/stores/LimitStoreCore.h"
 #include "activities/ui/stores/UILimitStoreDialog.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hall/UIHallMain.h"
+#include "HallPopUps.h"
+#include "HallRoad.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
@@ -25,6 +32,19 @@ namespace {
 
 constexpr const char* kGoods = "game.getShopConfig";
 constexpr const char* kBuy = "game.shopPurchase";
+constexpr int32_t kActivityList = 10303;  // the hall's activity list
+
+/// The activity list's button of the limited store while it shows, else null.
+const eng::SceneObject* StoreButton() {
+    const UIActiveCenter* list = RoadSteps::Dialog<UIActiveCenter>();
+    for (size_t i = 0; list && i < list->Buttons().size(); ++i) {
+        const UIActivityButton* button = list->Buttons()[i].get();
+        if (button && Shown(button) && button->ActivityID() == LimitStoreCore::kLimitStore && button->_btnActivity) {
+            return &button->_btnActivity->GameObject();
+        }
+    }
+    return nullptr;
+}
 
 UILimitStoreDialog* Store() { return RoadSteps::Dialog<UILimitStoreDialog>(); }
 
@@ -100,12 +120,12 @@ int LimitStoreRoad::Run(eng::Engine& engine) {
         Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
         Wait([] { return !ActivityMgr::Instance()->GetLimitStoreConfigs(LimitStoreCore::kLimitStore).empty(); },
              "limited store configs"),
-        Say("dispatch " + std::to_string(LimitStoreCore::kLimitStore)),
-        [](RoadSteps&) {
-            ActivityEventManager::Instance()->Dispatch(LimitStoreCore::kLimitStore);
-            return true;
-        },
-        Wait([] { return Store() != nullptr; }, "limited store"),
+        HallPopUps::Settle,
+        // The hall's activity list shows one button for the limited offers, which opens the store.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, kActivityList); },
+        Opened("UIActiveCenter"),
+        Press(StoreButton, "the limited store's button"),
+        Opened("UILimitStoreDialog"),
         Request(kGoods),
         Line(TabsLine),
         Wait([&] { return frames.Answered(kGoods) && Store() && !Store()->Core().Rows().empty(); },

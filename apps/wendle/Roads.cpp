@@ -24,6 +24,9 @@ constexpr Roads::Road kRoads[] = {
     {"activity-center", "server/road-activity-center.json", &ActivityCenterRoad::Run,
      "open the activity center from the hall's activity button, print its classes and tabs, claim a login-pass day, "
      "a level reward and a pay event's task on their tabs' pages, and exchange a gift code"},
+    {"activity-list", "server/road-activity-list.json", &ActivityListRoad::Run,
+     "open the activity list from its hall button and the level rewards from its button, then the activity panel "
+     "and the pay event from its button, and the recharge hero dialog from its hall button"},
     {"alliance", "server/road-alliance.json", &AllianceRoad::Run,
      "open the own alliance from the radio tower, donate from its city tab's donations, take the alliance's push, "
      "then leave it from the hall's head pop-up"},
@@ -36,7 +39,8 @@ constexpr Roads::Road kRoads[] = {
      "open the arena from the battle center's card, print its opponents, its log and its ranking, attack the first "
      "opponent and leave the battle for the hall"},
     {"arena-entry", "server/activity-entries.json", &ArenaEntryRoad::Run,
-     "open the arena through its activity id, then press the first opponent's attack and buy an attempt and the "
+     "open the arena from its button on the hall's activity list, then press the first opponent's attack and buy an "
+     "attempt and the "
      "cool-down on their offers' buy buttons before the battle is asked for"},
     {"backpack", "server/backpack.json", &BackpackRoad::Run,
      "open the backpack, print its tabs, use the first item and a resource card"},
@@ -55,11 +59,16 @@ constexpr Roads::Road kRoads[] = {
      "it by the result screen's home button, then play its replay from the arena battle log's replay button"},
     {"battle-center", "server/road-battle-center.json", &BattleCenterRoad::Run,
      "open the battle center through its function, print its tabs and cards, and tap the arena card; then open the "
-     "PvE chapters' levels, their chapter list and their battle"},
+     "PvE chapters' levels, their chapter list and their battle, and the bandits', the skirmish's and the "
+     "cross-server duel's cards"},
     {"campaign", "server/road-campaign.json", &CampaignRoad::Run,
      "enter the campaign through its function, follow its map's items loading with the loading screen and its stage "
-     "request, open the gathering play from its map item and dispatch every unit to it, then fight the boss play's "
-     "battle from its map item and follow the victory screen back in the hall"},
+     "request, open the war store from its play button and the repair play from its map item, open the gathering "
+     "play from its map item and dispatch every unit to it, then fight the boss play's battle from its map item and "
+     "follow the victory screen back in the hall"},
+    {"campaign-plays", "server/road-campaign-plays.json", &CampaignPlaysRoad::Run,
+     "enter the cross-server campaign from its hall button and open each play and panel of its running stage from "
+     "its map item"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
     {"daily-sign", "server/road-daily-sign.json", &DailySignRoad::Run,
@@ -69,6 +78,9 @@ constexpr Roads::Road kRoads[] = {
     {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,
      "open the arena from the battle center's card and the own base in the defence-layout editor from its defence "
      "button, place two units of the first cell by taps on the map, save the layout and close it"},
+    {"event-gifts", "server/road-event-gifts.json", &EventGiftsRoad::Run,
+     "open the chained gift packs, the Christmas event (pressing each of its tabs) and the purple wish from their hall "
+     "buttons"},
     {"festival", "server/road-festival.json", &FestivalRoad::Run,
      "open the festival dialog from the hall's festival button, print its tabs, claim a sign-in day, buy a gift "
      "after its confirmation, bombard the sea forts once, print the flags after the animation and close the target "
@@ -84,6 +96,9 @@ constexpr Roads::Road kRoads[] = {
      "open the altar from its building and the first hero's details from its card, press its upgrade button, use "
      "the level-up dialog's first item row's item and answer its question, raise the hero's star on the rank-up "
      "dialog its rank-up button opens, then wear and take off equipment on the dialog its equipment button opens"},
+    {"hero-features", "server/road-hero-features.json", &HeroFeaturesRoad::Run,
+     "press the hall's medal button and the medal screen's draw button, then the forge's and the hero draws' buttons, "
+     "printing each dialog they open"},
     {"hero-recruit", "server/road-hero-recruit.json", &HeroRecruitRoad::Run,
      "from the hero altar's recruitment button, make a free draw and a three-draw on the standard page"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,
@@ -99,7 +114,8 @@ constexpr Roads::Road kRoads[] = {
      "open the labour-day dialog from its hall button, print its tabs and its ranking, claim a daily task, draw ten "
      "bombs and buy a row of its store"},
     {"limited-store", "server/road-limited-store.json", &LimitStoreRoad::Run,
-     "open the limited store through its activity id, print its tabs and the first tab's rows, buy the first row "
+     "open the limited store from its button on the hall's activity list, print its tabs and the first tab's rows, "
+     "buy the first row "
      "after its confirmation and print the row after the purchase"},
     {"mail", "server/road-mail.json", &MailRoad::Run,
      "open the mailbox from the hall's mail button, print the attack and defence reports, page through the mail "
@@ -126,6 +142,9 @@ constexpr Roads::Road kRoads[] = {
     {"quests", "server/road-quests.json", &QuestsRoad::Run,
      "open the quest dialog from the hall's quest icon, print its chapter page, claim the claimable chapter quest "
      "and then the chapter reward, and print the next chapter's page and its refused claim"},
+    {"ranking-event", "server/road-ranking-event.json", &RankingEventRoad::Run,
+     "open the staged ranking event from its hall button, its total ranking from the left panel and the running "
+     "stage's score rules from the stage panel, then the trigger gifts from their hall button"},
     {"returning", "server/road-returning.json", &ReturningRoad::Run,
      "follow the returning player's pop-up into its event dialog, print its tabs, sign the next day on its sign-in "
      "page, claim every ready reward of its pass page and go to its task page from the pass page's battle button"},
@@ -135,7 +154,8 @@ constexpr Roads::Road kRoads[] = {
     {"sea-map", "server/sea-map.json", &SeaMapRoad::Run,
      "show the sea map from the hall's fight button, tap the first listed player's island and press its attack"},
     {"timed-commander", "server/timed-commander.json", &TimedCommanderRoad::Run,
-     "open the timed commander event through its activity type, press its seven tabs, convert a card at random "
+     "open the timed commander event from its tile on the new-year entrance, press its seven tabs, convert a card at "
+     "random "
      "through the confirmation and dismantle every whole green and blue unit"},
     {"treasure-hunt", "server/road-treasure-hunt.json", &TreasureHuntRoad::Run,
      "print the hall's operation buttons, claim the rescue operation's final reward (refused, then granted), "
@@ -146,6 +166,9 @@ constexpr Roads::Road kRoads[] = {
      "it"},
     {"weapons", "server/weapon-center.json", &WeaponsRoad::Run,
      "the weapon center: a card draw, a fusion by select-all and an equip, pressed on its pages"},
+    {"world-battle", "server/road-world-battle.json", &WorldBattleRoad::Run,
+     "enter the world map and open the world-battle season hub from its button, its ranking and rank rewards and "
+     "its pass and gift tabs, then the hunting event and the buff items from theirs"},
     {"worldmap", "server/road-worldmap.json", &WorldMapRoad::Run,
      "enter the world map at the own city from the hall's world-map button and march to the nearest creep from its "
      "pop-up's battle button and the march set-up"},

@@ -70,6 +70,56 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Presses the hall's activity list, activity panel and recharge-hero buttons, the list's level-reward button and the
+/// panel's pay-event button, printing the dialogs they open.
+class ActivityListRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// On the world map, presses the hall's world-battle, hunting and buff buttons and the season hub's ranking, rank
+/// rewards and tabs, printing the dialogs they open.
+class WorldBattleRoad {
+public:
+    /// How long one step (a dialog showing, a reply, the map's loading) may take.
+    static constexpr double kStepSeconds = 10;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Enters the cross-server campaign from its hall button and presses every play and panel of its running stage on the
+/// campaign map, printing the dialog each opens.
+class CampaignPlaysRoad {
+public:
+    /// How long one step (a dialog showing, a reply, the map's loading) may take.
+    static constexpr double kStepSeconds = 10;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the staged ranking event's hall button, its total ranking, its stage's own place and its score rules,
+/// printing the dialogs they open.
+class RankingEventRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the hall's buttons of the chained gift packs, the Christmas event and the purple wish, printing the dialogs
+/// they open and what they show.
+class EventGiftsRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Presses the own alliance's donations and the hall's leave button as a player would: once the own alliance's record
 /// came in, donates from the alliance dialog's city tab, takes the server's alliance push, then leaves the alliance,
 /// and prints what it shows and holds.
@@ -260,6 +310,16 @@ public:
 /// then the equipment dialog (opened by name: its shortcut on the details needs the function id a shipped layout
 /// gives it) wears the better free piece and takes every piece off; prints each request, each reply with what it
 /// changed, and the success message.
+/// Presses the hall's medal, forge and hero-draw buttons and the medal screen's draw button, printing the dialog each
+/// opens and what it shows.
+class HeroFeaturesRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 class HeroDevRoad {
 public:
     /// How long one step (a dialog showing, a reply) may take.

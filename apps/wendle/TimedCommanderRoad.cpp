@@ -1,15 +1,22 @@
-// The timed-commander road: the event's dialog is the one its activity type opens and every tab, card and button is
-// pressed through the presser, so what is printed is what the dialog itself shows and sends.
+// The timed-commander road: the event's dialog opens from its tile on the new-year entrance, whose go button
+// dispatches the tile's activity type, and every tab, card and button is pressed through the presser, so what is
+// printed is what the dialog itself shows and sends.
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "activities/ActivityEventManager.h"
 #include "activities/ActivityMgr.h"
+#include "activities/ui/events/new_year/UINewYearEntrance.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
+#include "HallPopUps.h"
+#include "HallRoad.h"
 #include "heroes/HeroCardData.h"
 #include "net/records/HeroRecords.gen.h"
 #include "player/ui/commander/CommanderBookItemCell.h"
@@ -23,6 +30,7 @@
 #include "RoadLines.h"
 #include "Roads.h"
 #include "RoadSteps.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/shared/UIResItem.h"
 
 namespace wendle::app {
@@ -33,6 +41,14 @@ constexpr const char* kGoods = "game.getShopConfig";
 constexpr const char* kConvert = "game.randomConvertHeroCard";
 constexpr const char* kBreak = "game.dismantleHeroCard";
 constexpr int64_t kSourceCard = 602;  ///< the blue card the road converts
+
+/// Whether the new-year entrance's first tile shows its art.
+bool TileArtShown() {
+    UINewYearEntrance* entrance = RoadSteps::Dialog<UINewYearEntrance>();
+    const eng::Transform* t = entrance ? entrance->transform().Find("goLayout/Tile0/btnItem") : nullptr;
+    const eng::Image* art = t ? t->GameObject().GetComponent<eng::Image>() : nullptr;
+    return art && art->sprite();
+}
 
 UITimedCommanderStoreDialog* Store() { return RoadSteps::Dialog<UITimedCommanderStoreDialog>(); }
 
@@ -120,13 +136,24 @@ int TimedCommanderRoad::Run(eng::Engine& engine) {
                 return !ActivityMgr::Instance()->GetConfigsFromType(UITimedCommanderStoreDialog::kActivityId).empty();
             },
             "timed commander config"),
-        Say("dispatch " + std::to_string(UITimedCommanderStoreDialog::kStoreGroup)),
-        [](RoadSteps&) {
-            ActivityEventManager::Instance()->Dispatch(UITimedCommanderStoreDialog::kStoreGroup);
-            return true;
-        },
-        Wait([] { return Store() != nullptr; }, kDialog),
-        Say(std::string("open ") + kDialog),
+        HallPopUps::Settle,
+        // The season's entrance from its hall button: the event's tile, its detail overlay and the go button, which
+        // dispatches the tile's activity type to the event's handler.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(FuncID::NewYear)); },
+        Opened("UINewYearEntrance"),
+        // The tile's art comes in after the entrance shows, and the tile takes the art's size: pressed once it has.
+        Wait([] { return TileArtShown(); }, "the tile's art"),
+        Press("UINewYearEntrance/goLayout/Tile0/btnItem"),
+        Wait(
+            [] {
+                UINewYearEntrance* entrance = RoadSteps::Dialog<UINewYearEntrance>();
+                UILink* link = entrance ? entrance->GameObject().GetComponent<UILink>() : nullptr;
+                const eng::Button* go = link ? link->Get<eng::Button>("btnGo") : nullptr;
+                return go && Shown(&go->GameObject());
+            },
+            "the tile's detail overlay"),
+        Press("UINewYearEntrance/btnTrans/rectContent/btnGo"),
+        Opened(kDialog),
         Request(kGoods),
         Wait([] { return Store() && Store()->BtnType() != TimedCommanderBtnType::None; }, "first tab"),
         Line([] { return TabLine(1); }),

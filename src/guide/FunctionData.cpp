@@ -70,7 +70,7 @@ bool FunctionData::IsActivity() {
     return false;
 }
 
-bool FunctionData::IsCanJump() { return !_functionCfg->uiName().empty(); }
+bool FunctionData::IsCanJump() { return !_functionCfg->uiName().empty() && !dialogMissing_; }
 
 void FunctionData::Initialize() {
     _funcDatas.clear();

@@ -50,7 +50,7 @@ public:
     // ---- the virtual operations, in slot order
     /// True when any condition kind is an activity.
     [[nodiscard]] virtual bool IsActivity();
-    /// True when the row names a target dialog.
+    /// True when the row names a target dialog that is registered.
     [[nodiscard]] virtual bool IsCanJump();
     /// Builds and starts the conditions.
     virtual void Initialize();
@@ -74,6 +74,12 @@ public:
     [[nodiscard]] std::string UnlockTip();
     /// The condition of `kind`, or null.
     [[nodiscard]] FuncUnlockData* GetUnlockData(EFuncDataType kind) const;
+    /// True when the row's `uiName` names no registered dialog class while the jump opens that dialog: the function
+    /// cannot jump, and its buttons show it unavailable. The table build marks it, with one warning.
+    [[nodiscard]] bool DialogMissing() const { return dialogMissing_; }
+    void SetDialogMissing() { dialogMissing_ = true; }
+    /// Whether the jump opens the dialog the row names; false for the special functions that go elsewhere.
+    [[nodiscard]] virtual bool OpensRowDialog() const { return true; }
 
 protected:
     /// The conditions in order of `activeType`.
@@ -97,6 +103,7 @@ private:
     int32_t mainPosType_;
     int32_t order_;
     bool isShowMain_;
+    bool dialogMissing_ = false;
     std::vector<int32_t> activeType_, activeID_, activeLevel_;  // copies: the row's caches are filled once here
 };
 

@@ -17,6 +17,7 @@ namespace wendle {
 class FunctionData_10010 final : public FunctionData {
 public:
     using FunctionData::FunctionData;
+    [[nodiscard]] bool OpensRowDialog() const override { return false; }
     bool IsCanJump() override { return true; }
     void Jump(const std::vector<std::any>& args) override;
 };
@@ -25,6 +26,7 @@ public:
 class FunctionDataDispatch : public FunctionData {
 public:
     FunctionDataDispatch(JCFunctionData& cfg, int32_t activityType) : FunctionData(cfg), activityType_(activityType) {}
+    [[nodiscard]] bool OpensRowDialog() const override { return false; }
     bool IsCanJump() override { return true; }
     void Jump(const std::vector<std::any>& args) override;
 
@@ -65,6 +67,7 @@ public:
 class FunctionData_10018 final : public FunctionData {
 public:
     using FunctionData::FunctionData;
+    [[nodiscard]] bool OpensRowDialog() const override { return false; }
     void Jump(const std::vector<std::any>& args) override;
 };
 
@@ -82,6 +85,7 @@ public:
 class FunctionData_10024 final : public FunctionData {
 public:
     using FunctionData::FunctionData;
+    [[nodiscard]] bool OpensRowDialog() const override { return false; }
     void Jump(const std::vector<std::any>& args) override;
 };
 
@@ -107,6 +111,7 @@ public:
 class FunctionData_10049 final : public FunctionData {
 public:
     using FunctionData::FunctionData;
+    [[nodiscard]] bool OpensRowDialog() const override { return false; }
     void Jump(const std::vector<std::any>& args) override;
 };
 
@@ -114,6 +119,7 @@ public:
 class FunctionData_10072 final : public FunctionData {
 public:
     using FunctionData::FunctionData;
+    [[nodiscard]] bool OpensRowDialog() const override { return false; }
     void Initialize() override;
     void Uninitialize() override;
     bool CheckUnlock(bool isShowTip) override;
@@ -127,6 +133,7 @@ public:
 class FunctionData_10074 final : public FunctionData {
 public:
     using FunctionData::FunctionData;
+    [[nodiscard]] bool OpensRowDialog() const override { return false; }
     void Initialize() override;
     void Uninitialize() override;
     bool IsCanJump() override { return true; }

@@ -12,6 +12,7 @@
 #include "config/JCManager.h"
 #include "config/tables/JCFunction.gen.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "guide/FunctionDataSpecials.h"
@@ -159,6 +160,19 @@ std::unique_ptr<FunctionData> FunctionMgr::MakeFunction(JCFunctionData& row) {
     return std::make_unique<FunctionData>(row);
 }
 
+void FunctionMgr::MarkMissingDialog(int32_t key, const JCFunctionData& row, FunctionData& function) {
+    const std::string uiName = row.uiName();
+    if (uiName.empty() || !function.OpensRowDialog() || FunctionUi::Current()->HasDialogClass(uiName)) {
+        return;
+    }
+    // A row of the table names a screen that does not exist: its button would press into nothing.
+    function.SetDialogMissing();
+    eng::Logger::Write(eng::LogType::Warning, "function row " + std::to_string(key) + " (function " +
+                                                  std::to_string(row.funcID()) + "): uiName \"" +
+                                                  eng::PeerText(uiName) +
+                                                  "\" names no dialog class; its button is unavailable");
+}
+
 void FunctionMgr::_InitConfig() {
     if (!_funcDatas.empty()) {
         return;
@@ -177,6 +191,7 @@ void FunctionMgr::_InitConfig() {
                 continue;  // the first row of an id wins
             }
             std::unique_ptr<FunctionData> function = MakeFunction(row);
+            MarkMissingDialog(key, row, *function);
             _allFunctionCfg[funcID] = &row;
             _funcDatas[funcID] = std::move(function);
         } catch (const std::exception& e) {

@@ -77,6 +77,9 @@ private:
     void _InitConfig();
     void OnLogoutEvent();
     [[nodiscard]] std::unique_ptr<FunctionData> MakeFunction(JCFunctionData& row);
+    /// Marks `function` as one whose dialog is missing when row `key` names no registered dialog class, with one
+    /// warning naming the table, the row and the name.
+    static void MarkMissingDialog(int32_t key, const JCFunctionData& row, FunctionData& function);
 
     std::shared_ptr<JCFunction> table_;  // keeps the rows alive while their functions use them
     TableSource source_;

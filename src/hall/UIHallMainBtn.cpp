@@ -139,7 +139,8 @@ void UIHallMainBtn::Show(FunctionData* functionData) {
     if (eng::Text* txt = _txtName.get()) {
         txt->SetText(functionData->name());
     }
-    SetLockState(FunctionMgr::Instance()->IsFuncUnlock(funcID, false));
+    // A function whose dialog is missing shows as unavailable: a press would open nothing.
+    SetLockState(FunctionMgr::Instance()->IsFuncUnlock(funcID, false) && !functionData->DialogMissing());
     SetTime();
     SetActivityRefresh();
     eng::Global<FunBtnPositions>()._funBtnPos[funcID] = dynamic_cast<eng::RectTransform*>(&GameObject().transform());

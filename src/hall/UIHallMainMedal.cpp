@@ -46,7 +46,7 @@ void UIHallMainMedal::Show(FunctionData* functionData) {
         return;
     }
     GameObject().SetName(std::to_string(functionData->funcID()));
-    const bool unlocked = FunctionMgr::Instance()->IsFuncUnlock(kMedalFunc, false);
+    const bool unlocked = FunctionMgr::Instance()->IsFuncUnlock(kMedalFunc, false) && !functionData->DialogMissing();
     if (eng::SceneObject* lock = _goLock.get()) {
         lock->SetActive(!unlocked);
     }

@@ -31,10 +31,10 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
     RunResult r = Check("'" + package + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     for (const char* line :
-         {"prop Halvane.JCProp 40 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
+         {"prop Halvane.JCProp 48 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
           "building Halvane.JCBuilding 14 ok\n", "non_combat_buff Halvane.JCNonCombatBuff 3 ok\n",
           "slg_soldier Halvane.JCSlgSoldier 16 ok\n", "slg_time Halvane.JCSlgTime 2 ok\n",
-          "guidestep Halvane.JCGuidePath 3 ok\n", "function Halvane.JCFunction 47 ok\n",
+          "guidestep Halvane.JCGuidePath 3 ok\n", "function Halvane.JCFunction 76 ok\n",
           "campaign_task Halvane.JCCampaignTask 2 ok\n", "battle_pass JCCampaignBattlePass 4 ok\n",
           "medal Halvane.JCMedal 3 ok\n", "union_gift JCAllianceGift 3 ok\n", "store JCStore 2 ok\n",
           "mine Halvane.JCMine 2 ok\n", "map_available Halvane.JCMapAvailable 5 ok\n",

@@ -193,6 +193,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Battle2/ccbpng_auto_on1",
                              "Campaign/boss_160",
                              "Campaign/cf_icon",
+                             "Campaign/fix_bg",
+                             "Campaign/fix_icon",
                              "Card/card4101",
                              "Card/card4102",
                              "Card/card4103",
@@ -236,6 +238,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/yxjt_4",
                              "Festival/ui_gqhd_hzhd_icon_01",
                              "Festival/ui_gqhd_hzhd_icon_02",
+                             "Freecenter/ActIcon_10001",
+                             "Freecenter/ActIcon_1001",
+                             "Freecenter/ActIcon_10010",
+                             "Freecenter/ActIcon_20002",
                              "Hall/hero_feiji",
                              "Hall/hero_shibing",
                              "Hall/hero_tanke",
@@ -278,6 +284,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "HeroAltar/yxjt_icon_shengji",
                              "HeroAltar/zm_xz_bt_01",
                              "HeroAltar/zm_xz_bt_02",
+                             "HeroEquip/ui_equip_show_0_1",
                              "HeroGlobal/hero1001",
                              "Map/build_nok_000",
                              "Map/build_ok_000",
@@ -286,6 +293,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Map/hero_altar_000",
                              "Map/hero_base_000",
                              "Map/ui_slg_sby_icon_a01",
+                             "Medal/ui_xz_bg_01",
+                             "Medal/ui_xz_pz_zi",
                              "NewYear/new_year_icon_20040",
                              "NewYear/new_year_icon_20041",
                              "NewYear/new_year_icon_20042",
@@ -300,6 +309,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "NewYear/ui_cjhd_qd_bg_03",
                              "NewYear/ui_cjhd_qd_bg_07",
                              "Nian/ui_cj_dns_wuqi01",
+                             "PurpleWish/ui_czqy_jl_xmas",
+                             "PurpleWish/ui_czqy_lw_xmas",
+                             "PurpleWish/ui_czqy_lwbg_xmas",
+                             "PurpleWish/ui_czqy_zf_xmas",
                              "Quest/ui_da_rw_bg03",
                              "Quest/ui_da_rw_bg03s",
                              "Quest/ui_rw_zjbg_lashen00",
@@ -327,6 +340,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_feiji_cb.png",
          // the world-map gathering road's soldier type picture
          "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_tanke_cb",
+         // the world-battle road's season chest and rank badges
+         "Assets/ArtResources/Textures/Atlas/SlgOccupySystemGlobal/chest_2",
+         "Assets/ArtResources/Textures/Atlas/SlgOccupySystemGlobal/ui_slg_xz_bg_01",
+         "Assets/ArtResources/Textures/Atlas/SlgOccupySystemGlobal/ui_slg_xz_bg_02",
          // the world overview's system-city markers on the world-map HUD road
          "Assets/ArtResources/Textures/Atlas/SlgThumbnail/city_icon",
          "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"});
@@ -347,6 +364,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     listed.push_back("Assets/ArtResources/Textures/FullTextures/Hero/ui_xszm_jb_bg");
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
     // the quests road's first chapter picture
+    // the event-gifts road's purple wish background
+    listed.push_back("Assets/ArtResources/Textures/FullTextures/PurpleWish/ui_czqy_bg_xmas");
     listed.push_back("Assets/ArtResources/Textures/FullTextures/Quest/chapter_1");
     // the march road's battle report banner
     listed.push_back("Assets/ArtResources/Textures/FullTextures/Slg/ui_slg_tc_banner_03");
@@ -372,15 +391,21 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          // (and the treasure-hunt road's treasures)
          // (and the festival road's sign-in reward and festival coin)
          "Assets/ArtResources/Textures/Icons/Item/item_1", "Assets/ArtResources/Textures/Icons/Item/item_10001",
-         "Assets/ArtResources/Textures/Icons/Item/item_10002", "Assets/ArtResources/Textures/Icons/Item/item_2",
-         "Assets/ArtResources/Textures/Icons/Item/item_20002",
+         "Assets/ArtResources/Textures/Icons/Item/item_10002",
+         // the hero-features, event-gifts and world-battle roads' items
+         "Assets/ArtResources/Textures/Icons/Item/item_1205", "Assets/ArtResources/Textures/Icons/Item/item_16001",
+         "Assets/ArtResources/Textures/Icons/Item/item_16002", "Assets/ArtResources/Textures/Icons/Item/item_16011",
+         "Assets/ArtResources/Textures/Icons/Item/item_16012", "Assets/ArtResources/Textures/Icons/Item/item_18000",
+         "Assets/ArtResources/Textures/Icons/Item/item_2", "Assets/ArtResources/Textures/Icons/Item/item_20002",
+         "Assets/ArtResources/Textures/Icons/Item/item_25207", "Assets/ArtResources/Textures/Icons/Item/item_30001",
          // the mail road's lost unit
          "Assets/ArtResources/Textures/Icons/Item/item_301",
          // the treasure-hunt road's shovel, the timed-commander road's two event items and the labour-day road's
          // bomb page tip item
          "Assets/ArtResources/Textures/Icons/Item/item_32103", "Assets/ArtResources/Textures/Icons/Item/item_32201",
          "Assets/ArtResources/Textures/Icons/Item/item_32202", "Assets/ArtResources/Textures/Icons/Item/item_32225",
-         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
+         // the hero-features road's medal
+         "Assets/ArtResources/Textures/Icons/Item/medal_501", "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
          // the world-map gathering road's soldier cell icon
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001.png",
          // the march road's soldier icons and backgrounds
@@ -395,8 +420,11 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_02",
          "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_03",
          // the world-map gathering road's seeded cities' picture
-         "Assets/ArtResources/Textures/Icons/SlgCity/slg_city5", "Assets/ArtResources/Textures/Icons/Unit/uniticon_1",
-         "Assets/ArtResources/Textures/Icons/Unit/uniticon_300", "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
+         "Assets/ArtResources/Textures/Icons/SlgCity/slg_city5",
+         // the ranking-event road's trigger gift
+         "Assets/ArtResources/Textures/Icons/TriggerGift/trigger_gift_supply",
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_300",
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_302"});
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");

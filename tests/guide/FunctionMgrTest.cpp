@@ -304,6 +304,38 @@ TEST_F(FunctionMgrTest, RowValuesConditionArgumentsTipsAndRemainingTime) {
     EXPECT_FALSE(plain->IsCanJump());
 }
 
+// A row whose dialog names no registered class warns once when the table is built, naming the table, the row and the
+// name; the function cannot jump and its jump opens nothing and tells nothing. A special function whose jump goes
+// elsewhere than its row's dialog is not held to the name.
+TEST_F(FunctionMgrTest, ARowNamingNoDialogClassWarnsOnceWhenBuiltAndItsJumpOpensNothing) {
+    SetPlayer(5);
+    SetRows({Row{1, 0, "", "", "", {{"uiName", "UINoSuchDialog"}}}, Row{2, 0, "", "", "", {{"uiName", "UIFeature"}}},
+             Row{10024, 0, "", "", "", {{"uiName", "UINoSuchCenter"}}}});
+    eng::test::LogCapture log;
+    (void)Mgr()->GetFunctionCfg(1);  // builds
+    auto warned = [&] {
+        std::vector<std::string> out;
+        for (const auto& [type, text] : log.Messages()) {
+            if (type == eng::LogType::Warning && text.find("uiName") != std::string::npos) {
+                out.push_back(text);
+            }
+        }
+        return out;
+    };
+    ASSERT_EQ(warned().size(), 1u) << ::testing::PrintToString(warned());
+    EXPECT_NE(warned()[0].find(R"(function row 1 (function 1): uiName "UINoSuchDialog")"), std::string::npos);
+    EXPECT_TRUE(Mgr()->GetFunctionData(1)->DialogMissing());
+    EXPECT_FALSE(Mgr()->GetFunctionData(1)->IsCanJump());
+    EXPECT_FALSE(Mgr()->GetFunctionData(2)->DialogMissing());
+    EXPECT_FALSE(Mgr()->GetFunctionData(10024)->DialogMissing()) << "the activity center asks the server instead";
+    Mgr()->JumpFunc(1, {});
+    EXPECT_TRUE(ui->opened.empty());
+    EXPECT_TRUE(ui->messages.empty());
+    Mgr()->JumpFunc(2, {});
+    ASSERT_EQ(ui->opened.size(), 1u);
+    EXPECT_EQ(warned().size(), 1u) << "the jumps log nothing more";
+}
+
 TEST_F(FunctionMgrTest, TheLoginStepAndTheGameFlowsPortReachTheManager) {
     LoginFanOut steps;
     {

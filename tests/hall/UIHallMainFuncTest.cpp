@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,8 @@ public:
     int32_t index = -1;
 };
 
-/// Notes each dialog opened, with the guide steps fired, in one list.
+/// Notes each dialog opened, with the guide steps fired, in one list; every dialog name but those of `missing` has a
+/// class.
 class Opened final : public FunctionUi {
 public:
     bool OpenUI(const std::string& name, const std::string&, std::shared_ptr<UIContex> context, bool) override {
@@ -89,6 +91,8 @@ public:
         last = std::move(context);
         return true;
     }
+    bool HasDialogClass(const std::string& name) override { return !missing.contains(name); }
+    std::set<std::string> missing;
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<UIContex> last;  ///< the context of the last opening
 };
@@ -128,12 +132,12 @@ protected:
         };
         auto table = eng::json::ParseRecord<JCFunction>(Json(rows));
         ASSERT_TRUE(table) << table.error();
-        std::shared_ptr<JCFunction> shared = *table;
-        FunctionMgr::Instance()->SetTableSource([shared] { return shared; });
+        shared = *table;
+        FunctionUi::Install(opened);
+        FunctionMgr::Instance()->SetTableSource([t = shared] { return t; });
         (void)FunctionMgr::Instance()->GetFunctionCfg(0);
         CampaignGatePort::Install(campaign);
         GuideMgrPort::Install(guide);
-        FunctionUi::Install(opened);
         UIHallMainBtn::InstallPort();
         Build();
     }
@@ -228,6 +232,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
+    std::shared_ptr<JCFunction> shared;  ///< the test table
     std::shared_ptr<OpenCampaign> campaign = std::make_shared<OpenCampaign>();
     std::shared_ptr<FightGuide> guide = std::make_shared<FightGuide>();
     std::shared_ptr<Opened> opened = std::make_shared<Opened>();
@@ -280,6 +285,38 @@ TEST_F(UIHallMainFuncTest, ALockedFunctionWithLockShowIsGreyedWithItsLockAndAnOp
     EXPECT_FALSE(open->_grayGraphics->IsGray());
     EXPECT_EQ(open->_txtName->text(), FunctionMgr::Instance()->GetFunctionData(102)->name());
     EXPECT_EQ(Btn(*topRight, 106), nullptr);
+}
+
+// A row whose dialog has no class warns once, naming the table, the row and the name, when the table is built; its
+// button shows as unavailable, greyed with its lock, and a press on it opens nothing.
+TEST_F(UIHallMainFuncTest, AFunctionWhoseDialogIsMissingShowsUnavailableAndItsPressOpensNothing) {
+    opened->missing = {"UIFunc102", "UIFunc10001"};
+    eng::test::LogCapture log;
+    FunctionMgr::Instance()->SetTableSource([t = shared] { return t; });  // the table built again, under the capture
+    (void)FunctionMgr::Instance()->GetFunctionCfg(0);
+    std::vector<std::string> warned;
+    for (const auto& [type, text] : log.Messages()) {
+        if (type == eng::LogType::Warning && text.find("uiName") != std::string::npos) {
+            warned.push_back(text);
+        }
+    }
+    ASSERT_EQ(warned.size(), 2u) << ::testing::PrintToString(warned);
+    EXPECT_NE(warned[0].find(R"(function row 102 (function 102): uiName "UIFunc102")"), std::string::npos);
+    topRight->OnUIEnable();
+    auto* missing = Btn(*topRight, 102);
+    auto* open = Btn(*topRight, 103);
+    ASSERT_TRUE(missing && open);
+    EXPECT_FALSE(missing->IsUnlock());
+    EXPECT_TRUE(missing->_goLock->ActiveSelf());
+    EXPECT_TRUE(missing->_grayGraphics->IsGray());
+    EXPECT_TRUE(open->IsUnlock());
+    EXPECT_FALSE(open->_goLock->ActiveSelf());
+    botRight->OnUIEnable();
+    ASSERT_TRUE(Btn(*botRight, 10001));
+    EXPECT_FALSE(Btn(*botRight, 10001)->IsUnlock());
+    ASSERT_TRUE(ui.Click("Canvas/Hall/goBotRight/_goActivityContent/10001/_btnActivity"));
+    EXPECT_TRUE(opened->log->empty()) << "the press opens nothing";
+    EXPECT_EQ(log.Count(eng::LogType::Warning), 2u) << "and logs nothing more";
 }
 
 TEST_F(UIHallMainFuncTest, TheCampaignEntryShowsOnlyWhileItsCampaignIsOpen) {

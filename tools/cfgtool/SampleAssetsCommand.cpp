@@ -130,6 +130,34 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
     // the world overview's system-city markers, which the mini map's frame opens on the world-map HUD road
     "Assets/ArtResources/Textures/Atlas/SlgThumbnail/city_icon",
+    // the campaign road's war store currency and its repair play's mission pictures
+    "Assets/ArtResources/Textures/Icons/Item/item_18000", "Assets/ArtResources/Textures/Atlas/Campaign/fix_bg",
+    "Assets/ArtResources/Textures/Atlas/Campaign/fix_icon",
+    // the hero-features road's medal, draw and forge pictures
+    "Assets/ArtResources/Textures/Atlas/HeroEquip/ui_equip_show_0_1",
+    "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_bg_01", "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_pz_zi",
+    "Assets/ArtResources/Textures/Icons/Item/item_1205", "Assets/ArtResources/Textures/Icons/Item/item_16001",
+    "Assets/ArtResources/Textures/Icons/Item/item_16002", "Assets/ArtResources/Textures/Icons/Item/item_16011",
+    "Assets/ArtResources/Textures/Icons/Item/item_16012", "Assets/ArtResources/Textures/Icons/Item/item_30001",
+    "Assets/ArtResources/Textures/Icons/Item/medal_501",
+    // the activity list's level-reward, pay-event, limited-store and arena buttons
+    "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_20002",
+    "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_10010",
+    "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_10001",
+    "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_1001",
+    // the event-gifts road's purple wish art
+    "Assets/ArtResources/Textures/FullTextures/PurpleWish/ui_czqy_bg_xmas",
+    "Assets/ArtResources/Textures/Atlas/PurpleWish/ui_czqy_jl_xmas",
+    "Assets/ArtResources/Textures/Atlas/PurpleWish/ui_czqy_zf_xmas",
+    "Assets/ArtResources/Textures/Atlas/PurpleWish/ui_czqy_lwbg_xmas",
+    "Assets/ArtResources/Textures/Atlas/PurpleWish/ui_czqy_lw_xmas",
+    // the ranking-event road's offer banner
+    "Assets/ArtResources/Textures/Icons/TriggerGift/trigger_gift_supply",
+    // the world-battle road's hub tabs and hunting item
+    "Assets/ArtResources/Textures/Atlas/SlgOccupySystemGlobal/chest_2",
+    "Assets/ArtResources/Textures/Atlas/SlgOccupySystemGlobal/ui_slg_xz_bg_01",
+    "Assets/ArtResources/Textures/Atlas/SlgOccupySystemGlobal/ui_slg_xz_bg_02",
+    "Assets/ArtResources/Textures/Icons/Item/item_25207",
     // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
     "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001",
     // the hall road's limited hero entry, whose button shows that hero's picture

@@ -16,7 +16,7 @@ namespace wendle {
 CampaignFuncData::CampaignFuncData(std::shared_ptr<const JCCampaignFunctionData> functionCfg)
     : _functionCfg(std::move(functionCfg)) {}
 
-bool CampaignFuncData::IsCanJump() { return !_functionCfg->uiName().empty(); }
+bool CampaignFuncData::IsCanJump() { return !_functionCfg->uiName().empty() && !dialogMissing_; }
 
 void CampaignFuncData::Jump(const std::vector<std::any>& args) {
     if (!IsCanJump()) {

@@ -20,7 +20,7 @@ public:
 
     virtual void Initialize() {}
     virtual void Uninitialize() {}
-    /// True when the row names a dialog.
+    /// True when the row names a dialog that is registered.
     [[nodiscard]] virtual bool IsCanJump();
     /// The screens grey the function's button when true.
     [[nodiscard]] virtual bool IsGray() { return false; }
@@ -35,9 +35,16 @@ public:
     [[nodiscard]] std::string name() const { return _functionCfg->name(); }
     [[nodiscard]] bool isShowMain() const { return _functionCfg->isShowMain(); }
     [[nodiscard]] const JCCampaignFunctionData& FunctionCfg() const { return *_functionCfg; }
+    /// True when the row's `uiName` names no registered dialog class: the function cannot jump, and the screens show
+    /// its button unavailable. The table build marks it, with one warning.
+    [[nodiscard]] bool DialogMissing() const { return dialogMissing_; }
+    void SetDialogMissing() { dialogMissing_ = true; }
 
 protected:
     std::shared_ptr<const JCCampaignFunctionData> _functionCfg;
+
+private:
+    bool dialogMissing_ = false;
 };
 
 /// The campaign top-rank list: grey, with a tip instead of the dialog, while no campaign has a

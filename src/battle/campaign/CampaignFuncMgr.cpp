@@ -7,8 +7,10 @@
 
 #include "config/JCManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "guide/FunctionUi.h"
 
 namespace wendle {
 namespace {
@@ -58,8 +60,18 @@ void CampaignFuncMgr::InitCfg() {
                 continue;
             }
             _allFunctionCfg.InsertOrAssign(funcID, &row);
-            _funcDatas.InsertOrAssign(funcID,
-                                      GetFuncClass(std::shared_ptr<const JCCampaignFunctionData>(table_, &row)));
+            std::unique_ptr<CampaignFuncData> function =
+                GetFuncClass(std::shared_ptr<const JCCampaignFunctionData>(table_, &row));
+            if (const std::string uiName = row.uiName();
+                function && !uiName.empty() && !FunctionUi::Current()->HasDialogClass(uiName)) {
+                // The row names a screen that does not exist: its button would press into nothing.
+                function->SetDialogMissing();
+                eng::Logger::Write(eng::LogType::Warning, "campaign_function row " + std::to_string(key) +
+                                                              " (function " + std::to_string(funcID) + "): uiName \"" +
+                                                              eng::PeerText(uiName) +
+                                                              "\" names no dialog class; its button is unavailable");
+            }
+            _funcDatas.InsertOrAssign(funcID, std::move(function));
         }
     }
     for (auto& [id, function] : _funcDatas) {

@@ -751,12 +751,12 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(
         Find(unknown.output,
-             "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, arena-entry, "
-             "backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, daily-sign, "
-             "defence-edit, festival, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
-             "labour-day, limited-store, mail, march, mini-game, new-year, ore-war, payment, quests, returning, "
-             "sea-battle, "
-             "sea-map, timed-commander, treasure-hunt, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, "
+             "unknown road 'nowhere' (roads: account, activity-center, activity-list, alliance, alliance-war, arena, "
+             "arena-entry, backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, "
+             "campaign-plays, chat, daily-sign, defence-edit, event-gifts, festival, first-purchase, hall, hero-dev, "
+             "hero-features, hero-recruit, hero-ui, home-base, hospital, labour-day, limited-store, mail, march, "
+             "mini-game, new-year, ore-war, payment, quests, ranking-event, returning, sea-battle, sea-map, "
+             "timed-commander, treasure-hunt, ui-tour, weapons, world-battle, worldmap, worldmap-gather, worldmap-hud, "
              "worldmap-rank, worldmap-syscity)"),
         std::string::npos)
         << unknown.output;

@@ -54,6 +54,7 @@ public:
         opened.push_back({name, std::move(context)});
         return true;
     }
+    bool HasDialogClass(const std::string& name) override { return known.count(name) > 0; }
     std::set<std::string> known{"UICampaignBattle", "UICampaignRank"};
     std::vector<Open> opened;
 };
@@ -129,15 +130,31 @@ TEST_F(CampaignFuncMgrTest, WithoutADialogNothingOpensAndNoTipShows) {
     EXPECT_EQ(UIPopupTips::tips(), "");
 }
 
-TEST_F(CampaignFuncMgrTest, AnUnregisteredDialogNameOpensNothingAndLogsOneLine) {
-    FunctionUi::Install(nullptr);  // the real dialog registry, which has no such class
+// A row naming no registered dialog class warns once, with its table, row and name, when the table is built; the
+// function cannot jump and its press opens nothing and logs nothing more.
+TEST_F(CampaignFuncMgrTest, ARowNamingNoDialogClassWarnsOnceWhenBuiltAndCannotJump) {
     eng::test::LogCapture log;
+    funcs->InitCfg();  // the table again, under the capture
+    auto lines = [&] {
+        std::vector<std::string> out;
+        for (const auto& [type, text] : log.Messages()) {
+            if (text.find("uiName") != std::string::npos) {
+                EXPECT_EQ(type, eng::LogType::Warning) << text;
+                out.push_back(text);
+            }
+        }
+        return out;
+    };
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_NE(lines()[0].find("campaign_function row 6 (function 1005): uiName \"UINoSuchDialog\""), std::string::npos);
+    CampaignFuncData* missing = funcs->GetFunctionData(1005);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->DialogMissing());
+    EXPECT_FALSE(missing->IsCanJump());
+    EXPECT_FALSE(funcs->GetFunctionData(1001)->DialogMissing());
     funcs->Jump(1005);
-    size_t lines = 0;
-    for (const auto& [type, text] : log.Messages()) {
-        lines += text.find("UINoSuchDialog") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(lines, 1u);
+    EXPECT_TRUE(dialogs->opened.empty());
+    EXPECT_EQ(lines().size(), 1u) << "the press logs nothing more";
 }
 
 TEST_F(CampaignFuncMgrTest, TheTopRankListIsGreyUntilACampaignHasOne) {

@@ -50,7 +50,7 @@ TEST(JCPropTest, TheItemTablesAreEnteredUnderTheirRegistryNames) {
 TEST(JCPropTest, TheTestTableMapsEveryMember) {
     auto table = TestTable<JCProp>("prop");
     ASSERT_TRUE(table);
-    ASSERT_EQ(table->prop.size(), 40u);
+    ASSERT_EQ(table->prop.size(), 48u);
     const JCPropData* row = table->prop.Find(10001);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->bagtab(), 2);
@@ -138,8 +138,8 @@ TEST(JCSourceTest, AccessorsReadTheExtraTextsAndParseTheNumbers) {
     EXPECT_EQ(row->order(), 2);
     EXPECT_EQ(row->gotoType(), 1);
     EXPECT_EQ(row->funcID(), 10020);
-    EXPECT_EQ(row->uiName(), "UIBattle");
-    EXPECT_EQ(row->uiResName(), "UIBattleAlt");
+    EXPECT_EQ(row->uiName(), "UIBattleCenter");
+    EXPECT_EQ(row->uiResName(), "");
     EXPECT_EQ(row->uiOpenParam(), "");
     EXPECT_EQ(table->GetSourceInfo(3), nullptr);
 

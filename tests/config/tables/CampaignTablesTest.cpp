@@ -135,7 +135,7 @@ TEST_F(CampaignTablesTest, FunctionButtons) {
     EXPECT_FALSE(shop->isLockShow()) << "lockshow \"0\"";
     EXPECT_EQ(shop->order(), 2);
     EXPECT_EQ(shop->param(), 4);
-    EXPECT_EQ(shop->uiName(), "UICampaignShop");
+    EXPECT_EQ(shop->uiName(), "UIWarStore");
     EXPECT_EQ(shop->name(), "<cf_5001>");
     EXPECT_FALSE(other->IsBaseFunction());
     EXPECT_TRUE(other->isLockShow());

@@ -82,8 +82,8 @@ TEST_F(JCFunctionTest, FlagsNumbersAndTexts) {
     EXPECT_TRUE(full->isUseSelfClass());
     EXPECT_TRUE(full->isHideIconBg());
     EXPECT_EQ(full->imgIcon(), "icon_1001");
-    EXPECT_EQ(full->uiName(), "UIFeature");
-    EXPECT_EQ(full->subUiName(), "Panel");
+    EXPECT_EQ(full->uiName(), "UIStore");
+    EXPECT_EQ(full->subUiName(), "UIActLoginBP");
     EXPECT_EQ(full->uiResName(), "");
     EXPECT_EQ(full->uiOpenParam(), "tab=1");
     EXPECT_EQ(full->name(), "<func_name_1001>");

@@ -90,7 +90,8 @@ const BindTable<UIActiveCenter>& UIActiveCenter::Bindings() {
         return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Widget(eng::WidgetRow{"ScrollView", K::Registered, "ScrollRect"}, &U::_scrollRect),
-            Bind::Object(content, &U::_goContent),
+            // The buttons stand side by side in their row, as the horizontal list shows them.
+            Bind::Widget(eng::WidgetRow{content, K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goContent),
             Bind::Part(content + "/UIActivityButton", &U::_actButton),
             Bind::Widget(std::move(carousel), &U::_goDragGroup),
             eng::WidgetRow{dots, K::Go, {}},

@@ -8,6 +8,7 @@
 #include "config/JCManager.h"
 #include "engine/app/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/Result.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -52,6 +53,16 @@ void UIPropSourcesItem::Show(int32_t sourcesID) {
     if (_sourcesCfg) {
         widget_show::SetText(_txtName.get(), _sourcesCfg->name());
     }
+    // A row that names a screen that does not exist shows its jump unavailable: a press would open nothing.
+    const bool missing = _sourcesCfg && _sourcesCfg->gotoType() == 1 && !DialogRegistry::Find(_sourcesCfg->uiName());
+    if (missing) {
+        eng::Logger::Write(eng::LogType::Warning, "source row " + std::to_string(_sourcesCfg->id) + ": uiName \"" +
+                                                      eng::PeerText(_sourcesCfg->uiName()) +
+                                                      "\" names no dialog class; its jump is unavailable");
+    }
+    if (eng::Button* b = _btnJump.get()) {
+        b->SetInteractable(!missing);
+    }
 }
 
 void UIPropSourcesItem::OnClickJump() {
@@ -77,8 +88,7 @@ void UIPropSourcesItem::OnClickJump() {
         // the name might find.
         const eng::TypeInfo* type = DialogRegistry::Find(uiName);
         if (!type) {
-            eng::Logger::Write(eng::LogType::Error, "item source: no dialog named '" + uiName.substr(0, 64) + "'");
-            return;
+            return;  // warned when the row was shown
         }
         auto ctx = std::make_shared<UIContex>();
         ctx->customContex = param;

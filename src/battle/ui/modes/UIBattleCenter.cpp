@@ -386,6 +386,10 @@ void UIBattleCenter::UpdateList(int32_t index, eng::RectTransform* item) {
     const int32_t funcID = _listData[static_cast<size_t>(index)];
     object.SetName(std::to_string(funcID));
     shown->Show(funcID);
+    if (const FunctionData* function = FunctionMgr::Instance()->GetFunctionData(funcID);
+        function && function->DialogMissing()) {
+        shown->SetLock(true);  // its dialog is missing: a press would open nothing
+    }
     const JCFunctionData* tab = CurTabFuncCfg();
     shown->SetBackground(tab ? tab->imgIcon() : std::string());
 }

@@ -67,12 +67,16 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
     }
 }
 
-// The arena-entry road opens the arena through its activity id, then presses the first opponent's attack button,
-// whose battle buys an attempt and ends the cool-down, each offer bought by its dialog's buy button, before the enter
-// request goes out; the second run, verbose, says the same and also prints the dispatch.
+// The arena-entry road, past the month card's arrival pop-up, opens the arena from its button on the hall's activity
+// list, which dispatches its activity id, then presses the first opponent's attack button, whose battle buys an
+// attempt and ends the cool-down, each offer bought by its dialog's buy button, before the enter request goes out;
+// the second run, verbose, says the same and also prints the dispatch.
 TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeTheBattle) {
     const std::vector<std::string> transcript = {
-        "road arena-entry: dispatch 20002",
+        "road arena-entry: press UIFaceMonthCard/btnClose",
+        "road arena-entry: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road arena-entry: open UIActiveCenter",
+        "road arena-entry: press UIActiveCenter/goContent/#1/_btnActivity",
         R"(road arena-entry: -> game.getBattlePlayerList {"battleType":20002})",
         "road arena-entry: <- game.getBattlePlayerList code 0",
         "road arena-entry: open UIArenaDialog",
@@ -103,7 +107,9 @@ TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeThe
 // transition, the screen opens its stage-change and daily dialogs by name and asks for the stage; its panels show the
 // stage, the campaign's name, the energy, the wallet, the stage strip, the messages, the score rewards and the plays,
 // and its ranking, slid in by its button, the stage's top ten and the player's place, with no warning about its
-// layout; the gathering item, pressed on the map, opens the gathering play, which asks for the stage again, and its
+// layout; the war store's play button opens the store with its two goods, the owned currency and the time to the
+// weekly reset, and the map's item of several plays opens its first, the repair play, with the stage's two missions;
+// the gathering item, pressed on the map, opens the gathering play, which asks for the stage again, and its
 // dispatch sends every unit that is home and free after the confirmation, the stage push counting them; the boss
 // item opens the boss play, whose fight enters its battle, won as the server settles it; back in the hall the
 // campaign opens again behind its loading screen, and the victory screen says the boss group's sentence and closes
@@ -137,6 +143,14 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
         "road campaign: plays: War Store",
         "road campaign: press UICampaign/goMidRight/btnRank",
         "road campaign: ranking: 10 rows, 1 p0 1000 to 10 p9 910; mine 3, 980",
+        "road campaign: press UICampaign/goBotRight/goFuncs/5001",
+        "road campaign: open UIWarStore",
+        "road campaign: war store: War store, 2 rows 11201 11202, owned 120, resets in 6d15h",
+        "road campaign: press UIWarStore/btnClose",
+        "road campaign: press Multi(Clone)/btnItem",
+        "road campaign: open UICampaignFix",
+        "road campaign: repairs: 2 missions 1 3",
+        "road campaign: press UICampaignFix/btnClose",
         "road campaign: press Gather(Clone)/btnItem",
         "road campaign: shown UIGatherBattle",
         "road campaign: -> game.getCampaignStageData {}",
@@ -190,7 +204,9 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
 // held, and the chapters card with the first chapter not complete, the first tab again, and the arena card's jump
 // opening the arena dialog; then back from the arena, the chapters card on the second tab opens their level dialog on
 // the player's level, a later level shows its rewards only, the chapter button opens the chapter list on the same
-// chapter, whose battle button opens its levels again, and the level's battle asks for its stage group; the same twice.
+// chapter, whose battle button opens its levels again, and the level's battle asks for its stage group; closed, back
+// on the battle center, the bandits' and the skirmish's cards open the bandit list and the hero arena, and on the
+// first tab the cross-server duel's card its page, each dialog its function row names; the same twice.
 TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
     const std::vector<std::string> transcript = {
         "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle Center\"",
@@ -262,7 +278,18 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         "road battle-center: levels: The Reef, 3 rows, selected Reef 3 | battle | rewards X300",
         "road battle-center: press UIPvERank/btnBattle",
         R"(road battle-center: -> game.enterBattle {"campaignIntelligenceId":0,"arg":0,"group":305,"revengeId":"","banditCardId":0})",
-        "road battle-center: <- game.enterBattle code 1006"};
+        "road battle-center: <- game.enterBattle code 1006",
+        "road battle-center: press UIPvERank/btnClose",
+        "road battle-center: press UIBattleCenter/goList/Viewport/Content/10017/btnJump",
+        "road battle-center: open UIBanditDialog",
+        "road battle-center: press UIBanditDialog/btnReturn",
+        "road battle-center: press UIBattleCenter/goList/Viewport/Content/10199/btnJump",
+        "road battle-center: open UIHeroBattle",
+        "road battle-center: press UIHeroBattle/btnClose",
+        "road battle-center: press UIBattleCenter/goTab/btnTab0",
+        "road battle-center: press UIBattleCenter/goList/Viewport/Content/10015/btnJump",
+        "road battle-center: open UActivitySSPVP",
+        "road battle-center: press UActivitySSPVP/btnReturn"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "battle-center", "--seconds", kLoginRunSeconds}), transcript, run);
     }
@@ -630,6 +657,63 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     EXPECT_NE(nineLines[kSeedLine], lines[kSeedLine]) << "the option seeds the battle";
     EXPECT_NE(nineLines[kTraceLine], trace);
     EXPECT_TRUE(nineLines.back().find("(equal)") != std::string::npos) << nine.output;
+}
+
+// The campaign-plays road: the hall's entry of campaign 8 opens the cross-server campaign screen, whose loading screen
+// follows it as the campaign screen; every play of its running stage and every panel of the campaign stands on its map
+// as an item, and each item opens the dialog its campaign function row names: the enemy and defence battles of the
+// stage's groups, the defence wheel, the bombing, the dispatch tasks, the next part, the pass with its levels, the
+// background knowledge, the top ranks (the server lists one campaign), the ranking and the rank rewards with a tab per
+// stage and the overall one. The same lines on a second run.
+TEST(WendleProgramTest, TheCampaignPlaysRoadOpensEveryPlayAndPanelFromItsMapItem) {
+    const std::vector<std::string> transcript = {
+        "road campaign-plays: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road campaign-plays: open UICampaign_CS",
+        "road campaign-plays: press Play50(Clone)/btnItem",
+        "road campaign-plays: open UIAttackEnemy",
+        "road campaign-plays: enemy battles: 2",
+        "road campaign-plays: press UIAttackEnemy/btnClose",
+        "road campaign-plays: press Play51(Clone)/btnItem",
+        "road campaign-plays: open UICampaignDefendFight",
+        "road campaign-plays: defence battles: 1",
+        "road campaign-plays: press UICampaignDefendFight/btnClose",
+        "road campaign-plays: press Play52(Clone)/btnItem",
+        "road campaign-plays: open UIWarDefenseWheel",
+        "road campaign-plays: press UIWarDefenseWheel/btnClose",
+        "road campaign-plays: press Play4(Clone)/btnItem",
+        "road campaign-plays: open UIWarBomb",
+        "road campaign-plays: press UIWarBomb/btnClose",
+        "road campaign-plays: press Play3(Clone)/btnItem",
+        "road campaign-plays: open UICampaignTask",
+        "road campaign-plays: dispatch tasks: 0",
+        "road campaign-plays: press UICampaignTask/btnClose",
+        "road campaign-plays: press Play6(Clone)/btnItem",
+        "road campaign-plays: open UIWarNextPart",
+        "road campaign-plays: press UIWarNextPart/btnClose",
+        "road campaign-plays: press Play7(Clone)/btnItem",
+        "road campaign-plays: open UINewBPCampaignDialog",
+        "road campaign-plays: pass levels: 3",
+        "road campaign-plays: press UINewBPCampaignDialog/btnClose",
+        "road campaign-plays: press Play1003(Clone)/btnItem",
+        "road campaign-plays: open UICampaignPopularScience",
+        "road campaign-plays: press UICampaignPopularScience/btnClose",
+        "road campaign-plays: press Play1004(Clone)/btnItem",
+        "road campaign-plays: open UICampaignTopRank",
+        "road campaign-plays: top-rank page: 0",
+        "road campaign-plays: press UICampaignTopRank/btnClose",
+        "road campaign-plays: press Play1005(Clone)/btnItem",
+        "road campaign-plays: open UICampaignRank",
+        "road campaign-plays: ranking tabs: 4",
+        "road campaign-plays: press UICampaignRank/btnClose",
+        "road campaign-plays: press Play1006(Clone)/btnItem",
+        "road campaign-plays: open UICampaignRankReward",
+        "road campaign-plays: reward tabs: 4",
+        "road campaign-plays: press UICampaignRankReward/btnClose"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "campaign-plays", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
+    }
 }
 
 }  // namespace

@@ -38,12 +38,116 @@ TEST(WendleProgramTest, TheFirstPurchaseRoadBuysAndClaimsTheOfferOfTheHallsFace)
     }
 }
 
-// The limited-store road opens the store through its activity id once the hall has the configs: its tabs (the ended
-// one hidden), the first tab's request and rows in their order with states and quotas, the confirmation of the first
-// row's buy, the purchase and its reply, the tip and the row bought up after the push. The same lines on a second run.
+// The activity-list road: past the month card's arrival pop-up, the hall's activity list shows a button per open
+// activity of its child functions, the level rewards first by their order; the pay event's button asks for its tasks
+// and opens nothing, the level rewards' opens their dialog with the three level tasks; the activity panel's pay-event
+// button opens the pay event chosen on the list with its two tasks; the recharge hero dialog opens from its own button.
+// The same lines on a second run.
+TEST(WendleProgramTest, TheActivityListRoadOpensTheLevelRewardsThePayEventAndTheRechargeHeroDialog) {
+    const std::vector<std::string> transcript = {
+        "road activity-list: press UIFaceMonthCard/btnClose",
+        "road activity-list: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road activity-list: open UIActiveCenter",
+        "road activity-list: activity list: 1001 Level rewards, 10001 Top-up event",
+        "road activity-list: press UIActiveCenter/goContent/#1/_btnActivity",
+        R"(road activity-list: -> game.getQuestConfig {"group":10001})",
+        "road activity-list: <- game.getQuestConfig code 0",
+        "road activity-list: press UIActiveCenter/goContent/#0/_btnActivity",
+        "road activity-list: open UILevelRewardDialog",
+        "road activity-list: level rewards: 3 rows",
+        "road activity-list: press UILevelRewardDialog/btnReturn",
+        "road activity-list: press UIActiveCenter/btnClose",
+        "road activity-list: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity",
+        "road activity-list: open UIActivityTempDialog",
+        "road activity-list: press UIActivityTempDialog/btn14",
+        "road activity-list: open UIPayEventDialog",
+        "road activity-list: pay event: 2 rows",
+        "road activity-list: press UIPayEventDialog/btnReturn",
+        "road activity-list: press UIActivityTempDialog/btnClose",
+        "road activity-list: press goRoot/goBotRight/_goActivityContent/#1/_btnActivity",
+        "road activity-list: open UIRechargeHeroDialog",
+        "road activity-list: press UIRechargeHeroDialog/btnClose"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "activity-list", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
+    }
+}
+
+// The ranking-event road: past the month card's arrival pop-up and, after them, the running offer's own pop-up, the
+// event's hall button shows while its first stage runs and opens its dialog, which shows once both sides are filled:
+// the first stage's name, its two display rewards and its two score tasks, and the one total-ranking reward; the left
+// panel's total ranking lists its hundred places, and the stage panel's rules button opens the stage's score rules;
+// then the trigger gifts' button, shown while the offer runs, opens its card. The same lines on a second run.
+TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsRankingItsScoreRulesAndTheTriggerGifts) {
+    const std::vector<std::string> transcript = {
+        "road ranking-event: press UIFaceMonthCard/btnClose",
+        "road ranking-event: press UIPopTriggerGift/btnClose",
+        "road ranking-event: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road ranking-event: open UIOnRankActivity",
+        "road ranking-event: event: stage 1, Stage one, 2 rewards, 2 tasks; total rewards 1",
+        "road ranking-event: press UIOnRankActivity/goLeftPanel/_btnTotalRankList",
+        "road ranking-event: open UIOnRankResultList",
+        "road ranking-event: total ranking: 100 rows",
+        "road ranking-event: press UIOnRankResultList/btnClose",
+        "road ranking-event: press UIOnRankActivity/goStagePanel/_btnDetail",
+        "road ranking-event: open UIStageScoreList",
+        "road ranking-event: press UIStageScoreList/btnClose",
+        "road ranking-event: press UIOnRankActivity/btnClose",
+        "road ranking-event: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road ranking-event: open UITriggerGift",
+        "road ranking-event: trigger gifts: 1 cards",
+        "road ranking-event: press UITriggerGift/imgMask"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "ranking-event", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
+    }
+}
+
+// The event-gifts road: past the month card's arrival pop-up, the hall's buttons of the running events open the
+// dialogs their function rows name: the chained gift packs with their three packs in two rows, the Christmas event
+// with a tab per sub-activity, each pressed showing its page (daily tasks, other tasks, the draw, the fight), and the
+// purple wish with its places of the final reward's players, padded. The same lines on a second run.
+TEST(WendleProgramTest, TheEventGiftsRoadOpensTheChainedGiftsChristmasAndThePurpleWish) {
+    const std::vector<std::string> transcript = {
+        "road event-gifts: press UIFaceMonthCard/btnClose",
+        "road event-gifts: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road event-gifts: open UIActLinkGift",
+        "road event-gifts: chained gifts: 2 rows",
+        "road event-gifts: press UIActLinkGift/btnClose",
+        "road event-gifts: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity",
+        "road event-gifts: open UIChristmasDialog",
+        "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 0, its page shown",
+        "road event-gifts: press UIChristmasDialog/goTab/#1",
+        "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 1, its page shown",
+        "road event-gifts: press UIChristmasDialog/goTab/#2",
+        "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 2, its page shown",
+        "road event-gifts: press UIChristmasDialog/goTab/#3",
+        "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 3, its page shown",
+        "road event-gifts: press UIChristmasDialog/btnClose",
+        "road event-gifts: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road event-gifts: open UIPurpleWishDialog",
+        "road event-gifts: purple wish: 7 places",
+        "road event-gifts: press UIPurpleWishDialog/btnClose"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "event-gifts", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
+    }
+}
+
+// The limited-store road, past the month card's arrival pop-up, opens the store from its button on the hall's activity
+// list, one button for the two limited offers: its tabs (the ended one hidden), the first tab's request and rows in
+// their order with states and quotas, the confirmation of the first row's buy, the purchase and its reply, the tip and
+// the row bought up after the push. The same lines on a second run.
 TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow) {
     const std::vector<std::string> transcript = {
-        "road limited-store: dispatch 10010",
+        "road limited-store: press UIFaceMonthCard/btnClose",
+        "road limited-store: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road limited-store: open UIActiveCenter",
+        "road limited-store: press UIActiveCenter/goContent/UIActivityButton(Clone)/_btnActivity",
+        "road limited-store: open UILimitStoreDialog",
         R"(road limited-store: -> game.getShopConfig {"group":601})",
         "road limited-store: tabs: Weekend deals shown, Last week's deals hidden; selected 0",
         "road limited-store: game.getShopConfig group 601 -> 3 rows",
@@ -62,13 +166,18 @@ TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow
     }
 }
 
-// The timed-commander road opens the event through its activity type once the hall has its config: the shop request,
+// The timed-commander road, past the month card's arrival pop-up, opens the event from its tile on the new-year
+// entrance, whose go button dispatches the tile's activity type: the shop request,
 // each tab with its rows or card panel and its counters (the exchange items on the fifth, none on the card tabs), a
 // blue card converted at random through the confirmation, and every whole green and blue unit dismantled. The same
 // lines on a second run.
 TEST(WendleProgramTest, TheTimedCommanderRoadPressesEachTabConvertsACardAndDismantlesUnits) {
     const std::vector<std::string> transcript = {
-        "road timed-commander: dispatch 20303",
+        "road timed-commander: press UIFaceMonthCard/btnClose",
+        "road timed-commander: press goRoot/goBotLeft/_goActivityContent/#1/_btnActivity",
+        "road timed-commander: open UINewYearEntrance",
+        "road timed-commander: press UINewYearEntrance/goLayout/Tile0/btnItem",
+        "road timed-commander: press UINewYearEntrance/btnTrans/rectContent/btnGo",
         "road timed-commander: open UITimedCommanderStoreDialog",
         R"(road timed-commander: -> game.getShopConfig {"group":20303})",
         "road timed-commander: tab 1: rows 2001 2002; bar 0, 500",

@@ -1,5 +1,5 @@
-// The hero roads as a player walks them (the hero screens, development and recruitment): each road's transcript,
-// twice.
+// The hero roads as a player walks them (the hero screens, development, recruitment and the features the hall's
+// buttons open): each road's transcript, twice.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -128,6 +128,37 @@ TEST(WendleProgramTest, TheHeroUiRoadBuysABagPlaceReadsAHerosWorldMapPageAndBrea
         "road hero-ui: level Break 6"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "hero-ui", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The hero-features road: past the month card's arrival pop-up, with the hero altar built, the hall shows the medals,
+// the forge and the hero draws, each button opening the dialog its function row names: the medals with the one active
+// medal's rows and the two medal items owned, whose draw button opens the medal draw with its two draw items; the forge
+// on its forge tab with the tickets owned; and the hero draws with the day's free draws. The same lines on a second
+// run.
+TEST(WendleProgramTest, TheHeroFeaturesRoadOpensTheMedalsTheirDrawTheForgeAndTheHeroDraws) {
+    const std::vector<std::string> transcript = {
+        "road hero-features: press UIFaceMonthCard/btnClose",
+        "road hero-features: press goRoot/goTopRight/_goActivityContent/#0/btnMedal",
+        "road hero-features: open UIMedal",
+        "road hero-features: medals: 1 shown in 2 rows, items 5 2",
+        "road hero-features: press UIMedal/btnMedalDraw",
+        "road hero-features: open UIMedalDraw",
+        "road hero-features: medal draw: items 12 1",
+        "road hero-features: press UIMedalDraw/btnClose",
+        "road hero-features: press UIMedal/btnClose",
+        "road hero-features: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity",
+        "road hero-features: open UIHeroEquipForge",
+        "road hero-features: forge: tab 0, credits 0, tickets 4",
+        "road hero-features: press UIHeroEquipForge/btnClose",
+        "road hero-features: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road hero-features: open UIHeroLotteryDialog",
+        "road hero-features: hero draws: free 3",
+        "road hero-features: press UIHeroLotteryDialog/btnClose"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "hero-features", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
     }
 }
 

@@ -157,10 +157,22 @@ TEST_F(UIBackpackItemInfoComTest, SourcesGiveTheHeightsAndAQualityOfSevenTheRedB
 }
 
 TEST_F(UIBackpackItemInfoComTest, ASourceClosesTheDialogsAndOpensOnlyARegisteredDialogByASafeLayout) {
+    eng::test::LogCapture log;
     ShowStack(109);
     const auto& cells = info->_propDescPopCom->ListItem();
     ASSERT_GE(cells.size(), 4u);
     EXPECT_EQ(cells[0]->_txtName->text(), "T:src_1");
+    // The row naming no dialog class warns once with its table, row and name, and its jump shows unavailable.
+    std::vector<std::string> warned;
+    for (const auto& [type, text] : log.Messages()) {
+        if (type == eng::LogType::Warning && text.find("uiName") != std::string::npos) {
+            warned.push_back(text);
+        }
+    }
+    ASSERT_EQ(warned.size(), 1u) << ::testing::PrintToString(warned);
+    EXPECT_NE(warned[0].find(R"(source row 2: uiName "NoSuchDialog" names no dialog class)"), std::string::npos);
+    EXPECT_TRUE(cells[0]->_btnJump->interactable());
+    EXPECT_FALSE(cells[1]->_btnJump->interactable());
     auto open = [&] {  // a free-layer dialog, which the jump closes
         auto ctx = std::make_shared<UIContex>();
         ctx->customContex = PropMgr::Instance()->GetPropData(102);

@@ -68,13 +68,14 @@ void UICampaignMainBtn::Show(int32_t funcID, int32_t campaignID) {
     if (RedDotCom* red = _comRed.get()) {
         red->SetInfo(CampaignMgr::Instance()->GetCurCampaignFuncID(), std::to_string(funcID));
     }
-    widget_show::SetShown(_goLock.get(), false);
+    // A function whose dialog is missing shows its lock: a press would open nothing.
+    widget_show::SetShown(_goLock.get(), data && data->DialogMissing());
 }
 
 void UICampaignMainBtn::SetState() {
     if (GrayGraphics* gray = _grayGraphics.get()) {
         CampaignFuncData* data = FunctionData();
-        gray->SetGray(data && data->IsGray());
+        gray->SetGray(data && (data->IsGray() || data->DialogMissing()));
     }
 }
 

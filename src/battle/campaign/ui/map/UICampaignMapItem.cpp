@@ -152,8 +152,8 @@ void UICampaignMapItem::OnClickItem() {
     eng::Ref<UICampaignMapItem> self(this);
     for (const int32_t id : _function) {
         const CampaignFuncData* data = CampaignFuncMgr::Instance()->GetFunctionData(id);
-        if (!data) {
-            continue;
+        if (!data || data->DialogMissing()) {
+            continue;  // a function whose dialog is missing gets no entry: it would open nothing
         }
         auto entry = std::make_shared<UIPopMenuCustomData>();
         entry->btnText = data->name();

@@ -40,7 +40,9 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kCampaignScreen = "UICampaign";
+/// The campaign screen's two classes: a campaign row opens one or the other, the cross-server variant deriving the
+/// screen.
+constexpr const char* kCampaignScreens[] = {"UICampaign", "UICampaign_CS"};
 constexpr double kPoll = 0.01;
 
 /// The same check the campaign map makes of its file's key.
@@ -48,11 +50,27 @@ bool SafeKey(std::string_view key) {
     return !key.empty() && key.find(':') == std::string_view::npos && eng::IsSafeAssetLocation(key);
 }
 
-/// The campaign screen when it exists and shows; null otherwise.
+/// The campaign screen (either class) when it exists and shows; null otherwise.
 CGameUI* CampaignScreen() {
     CUIManager* mgr = CUIManager::Current();
-    CGameUI* screen = mgr ? mgr->Get(kCampaignScreen) : nullptr;
-    return screen && screen->IsShow() ? screen : nullptr;
+    for (const char* name : kCampaignScreens) {
+        CGameUI* screen = mgr ? mgr->Get(name) : nullptr;
+        if (screen && screen->IsShow()) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+/// Whether the campaign screen (either class) exists in the dialog manager.
+bool CampaignScreenExists() {
+    CUIManager* mgr = CUIManager::Current();
+    for (const char* name : kCampaignScreens) {
+        if (mgr && mgr->Get(name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// The local setting `key` as a decimal number; 0 when missing or not a number.
@@ -184,8 +202,7 @@ eng::Routine UIWarLoading::InitMap() {
     const double start = eng::Time::time();
     bool seen = false;
     while (!CampaignScreen()) {
-        CUIManager* mgr = CUIManager::Current();
-        const bool exists = mgr && mgr->Get(kCampaignScreen);
+        const bool exists = CampaignScreenExists();
         if (seen && !exists) {
             eng::Logger::Write(eng::LogType::Warning, "campaign loading: the campaign screen closed before it showed");
             break;

@@ -3,6 +3,7 @@
 // buttons with their templates, and the claim-all request.
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "events/CEventManager.h"
 #include "guide/FunctionUi.h"
 #include "net/records/CampaignRecords.gen.h"
+#include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/shared/UIPopItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -49,18 +51,20 @@ using eng::LayoutValue;
 constexpr const char* kFunctions = R"({"campaign_function": {
     "1": {"extraData": {"functype": "2", "funcID": "1", "order": "30", "uiName": "UIGatherBattle",
                         "isShowMain": "1", "name": "func_1", "imgIcon": "icon_1"}},
-    "2": {"extraData": {"functype": "2", "funcID": "2", "order": "10", "uiName": "UIRepair",
+    "2": {"extraData": {"functype": "2", "funcID": "2", "order": "10", "uiName": "UICampaignFix",
                         "isShowMain": "1", "name": "func_2", "imgIcon": "icon_2"}},
     "3": {"extraData": {"functype": "2", "funcID": "5", "order": "20", "uiName": "UICampaignIntelligence",
                         "name": "func_5"}}}})";
 
-/// Records the dialogs that campaign functions open.
+/// Records the dialogs that campaign functions open; every dialog name but those of `missing` has a class.
 class OpenedByFunction final : public FunctionUi {
 public:
     bool OpenUI(const std::string& name, const std::string&, std::shared_ptr<UIContex> context, bool) override {
         opened.emplace_back(name, std::move(context));
         return true;
     }
+    bool HasDialogClass(const std::string& name) override { return !missing.contains(name); }
+    std::set<std::string> missing;
     std::vector<std::pair<std::string, std::shared_ptr<UIContex>>> opened;
 };
 
@@ -274,7 +278,7 @@ TEST_F(CampaignPanelsTest, PlayButtonsShowTheirFunctionsJumpWithTheCampaignAndAr
     h.Frame();
     ASSERT_TRUE(ui.Click(second->GameObject(), ""));
     ASSERT_EQ(functions->opened.size(), 1u);
-    EXPECT_EQ(functions->opened[0].first, "UIRepair");
+    EXPECT_EQ(functions->opened[0].first, "UICampaignFix");
     const auto* data = std::any_cast<CampaignUIData>(&functions->opened[0].second->customContex);
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->args.size(), 1u);
@@ -282,6 +286,37 @@ TEST_F(CampaignPanelsTest, PlayButtonsShowTheirFunctionsJumpWithTheCampaignAndAr
 
     bot->ShowContent();
     EXPECT_EQ(bot->ButtonCount(), 2u) << "reused on a refresh";
+}
+
+// A play whose dialog names no class shows greyed with its lock, and a press on it opens nothing.
+TEST_F(CampaignPanelsTest, APlayWhoseDialogIsMissingShowsUnavailableAndItsPressOpensNothing) {
+    functions->missing = {"UIGatherBattle"};
+    CampaignFuncMgr::Instance()->InitCfg();
+    eng::WidgetRow temp{"goFuncTemp", K::Registered, "UICampaignMainBtn"};
+    temp.inactive = true;
+    temp.parts = {"Button", "UICampaignFuncJump"};
+    auto* bot =
+        Panel<UICampaignBotRight>("goBotRight", "UICampaignBotRight",
+                                  {{"_funcContent", LayoutValue::String("goFuncs")},
+                                   {"_funcTemp", LayoutValue::String("goFuncTemp")},
+                                   {"_uiLink", LayoutValue::String(".")}},
+                                  {temp, {"goFuncs", K::Go, "", {"HorizontalLayoutGroup"}}, {"btnRecive", K::Btn, ""}});
+    ASSERT_NE(bot, nullptr);
+    Enable(bot);
+    ASSERT_EQ(bot->ButtonCount(), 2u);
+    auto* missing = dynamic_cast<UICampaignMainBtn*>(bot->Button(0));
+    auto* open = dynamic_cast<UICampaignMainBtn*>(bot->Button(1));
+    ASSERT_TRUE(missing && open);
+    EXPECT_TRUE(Shown(missing->_goLock.get()));
+    EXPECT_TRUE(missing->_grayGraphics->IsGray());
+    EXPECT_FALSE(Shown(open->_goLock.get()));
+    EXPECT_FALSE(open->_grayGraphics->IsGray());
+    h.Frame();
+    ASSERT_TRUE(ui.Click(missing->GameObject(), ""));
+    EXPECT_TRUE(functions->opened.empty());
+    ASSERT_TRUE(ui.Click(open->GameObject(), ""));
+    ASSERT_EQ(functions->opened.size(), 1u);
+    EXPECT_EQ(functions->opened[0].first, "UICampaignFix");
 }
 
 TEST_F(CampaignPanelsTest, TheOwnTemplateOfAFunctionIsTheOneCopied) {
@@ -344,7 +379,7 @@ TEST_F(CampaignPanelsTest, AJumpButtonWithoutBothIdsDoesNothing) {
     jump->SetInfo(2, 7);
     jump->Jump();
     ASSERT_EQ(functions->opened.size(), 1u);
-    EXPECT_EQ(functions->opened[0].first, "UIRepair");
+    EXPECT_EQ(functions->opened[0].first, "UICampaignFix");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ namespace {
 /// Campaign functions: 1 (order 30), 2 (order 10) and 5 (order 20).
 constexpr const char* kFunctions = R"({"campaign_function": {
     "1": {"extraData": {"functype": "2", "funcID": "1", "order": "30", "uiName": "UIGatherBattle", "name": "f1"}},
-    "2": {"extraData": {"functype": "2", "funcID": "2", "order": "10", "uiName": "UIRepair", "name": "f2"}},
+    "2": {"extraData": {"functype": "2", "funcID": "2", "order": "10", "uiName": "UICampaignFix", "name": "f2"}},
     "3": {"extraData": {"functype": "2", "funcID": "5", "order": "20", "uiName": "UICampaignIntelligence",
                         "name": "f5"}}}})";
 constexpr const char* kScreenKey = "UI/Campaign/UICampaign";
@@ -415,7 +415,7 @@ TEST_F(UICampaignTest, AnItemListsItsFunctionsByOrderAndItsBubbleJumpsWithTheCam
     EXPECT_EQ(multi->GetItemFuncID(), 2);
     multi->_btnItem->onClick.Invoke();
     ASSERT_EQ(functions->opened.size(), 1u);
-    EXPECT_EQ(functions->opened[0].first, "UIRepair");
+    EXPECT_EQ(functions->opened[0].first, "UICampaignFix");
     const auto* data = std::any_cast<CampaignUIData>(&functions->opened[0].second->customContex);
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->args.size(), 1u);

@@ -108,11 +108,14 @@ protected:
         }
     }
 
-    /// A package with the campaign screen's layout and a map file of `items` first-stage entries (none: no file).
+    /// A package with the campaign screen's layouts (both variants) and a map file of `items` first-stage entries
+    /// (none: no file).
     void AddMap(int items) {
         const auto layout = eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/ui/campaign/UICampaign.json");
-        ASSERT_TRUE(layout);
-        std::map<std::string, std::string> files{{std::string(kScreenKey) + ".layout", std::string(*layout)}};
+        const auto variant = eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/ui/campaign/UICampaignCS.json");
+        ASSERT_TRUE(layout && variant);
+        std::map<std::string, std::string> files{{std::string(kScreenKey) + ".layout", std::string(*layout)},
+                                                 {std::string(kVariantKey) + ".layout", std::string(*variant)}};
         if (items > 0) {
             std::string map = "[";
             for (int i = 0; i < items; ++i) {
@@ -127,11 +130,12 @@ protected:
         package->SetLoadFrames(1);
         h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(package));
     }
-    /// Opens the campaign screen as the campaign function does, after the loading screen.
-    void OpenCampaign() {
+    /// Opens the campaign screen `screen` from its layout `key` as the campaign function does, after the loading
+    /// screen.
+    void OpenCampaign(const char* screen = "UICampaign", const char* key = kScreenKey) {
         auto ctx = std::make_shared<UIContex>();
         ctx->customContex = std::string("7");
-        CUIManager::Current()->OpenUI(DialogRegistry::Find("UICampaign"), kScreenKey, true, ctx, false);
+        CUIManager::Current()->OpenUI(DialogRegistry::Find(screen), key, true, ctx, false);
     }
     /// The loading screen's fills, frame by frame, until the transition ends.
     std::vector<float> Fills(UIWarLoading* dlg) {
@@ -146,6 +150,7 @@ protected:
     }
 
     static constexpr const char* kScreenKey = "UI/Campaign/UICampaign";
+    static constexpr const char* kVariantKey = "UI/Campaign/UICampaignCS";
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     int transitions = 0;
 };
@@ -382,6 +387,22 @@ TEST_F(CampaignTransitionTest, TheBarFollowsTheMapItemsMadeAndTheTransitionEndsO
     h.Frame(kDt);
     EXPECT_FALSE(dlg->IsShow());
     EXPECT_EQ(transitions, 1) << "once";
+}
+
+// The cross-server variant of the screen is the campaign screen too: the bar follows its map's items, with no wait
+// for the plain screen and no warning.
+TEST_F(CampaignTransitionTest, TheCrossServerScreenIsFollowedAsTheCampaignScreen) {
+    Extra().video.clear();
+    AddMap(4);
+    eng::test::LogCapture log;
+    auto* dlg = Open<UIWarLoading>("UIWarLoading");
+    ASSERT_NE(dlg, nullptr);
+    const double start = Now();
+    OpenCampaign("UICampaign_CS", kVariantKey);
+    EXPECT_EQ(Fills(dlg), (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f}));
+    EXPECT_EQ(transitions, 1);
+    EXPECT_LT(Now() - start, GetUIWarLoadingSettings().campaignWaitSeconds);
+    EXPECT_EQ(log.Count(eng::LogType::Warning), 0u);
 }
 
 TEST_F(CampaignTransitionTest, AMissingMapFileEndsTheTransitionOnTheFirstFrameAfterTheCount) {

@@ -17,6 +17,11 @@ void OpenByName(std::string_view name, bool wait = false) { DialogsPort::Current
 
 void OpenOnTab(int tab, const char* dialog) { OpenByName(std::string_view(dialog), tab > 0); }
 
+template <class T>
+void OpenSide() {
+    CUIManager::Current()->OpenUI<T>(nullptr, false);
+}
+
 }  // namespace
 
 void UIHallMain::Open(const char* name, bool wait) { CUIManager::Current()->OpenUI(name, nullptr, wait); }
@@ -36,6 +41,9 @@ void UIHallMain::OnClick(bool vip) {
         OpenByName(o.dialog, o.wait);
     }
     Open("UIHallMail", false);  // not built yet: listed
+    CUIManager::Current()->OpenUI<UIShop>(nullptr, false);
+    CUIManager::Current()->OpenUI(DialogRegistry::Of<UIVipDialog>(), nullptr, false);
+    OpenSide<UISideDialog>();
     file.Open("notes.txt");     // another object's Open
     link->Get("UINotADialog");  // a widget, not a dialog
 }

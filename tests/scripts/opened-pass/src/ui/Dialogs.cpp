@@ -1,4 +1,5 @@
-// A fixture source: the dialog classes the tree registers, directly and through a template helper.
+// A fixture source: the dialog classes the tree registers, directly and through a template helper, and the pages,
+// bases and dialogs reached without a name.
 #include "ui/framework/DialogRegistry.h"
 
 namespace wendle {
@@ -16,6 +17,15 @@ void RegisterKind(const char* resKey) {
     RegisterKind<UIMarquee>("ui/marquee");
     RegisterKind<UIArenaDialog>("ui/arena");
     RegisterKind<UIHeroDetails>("ui/hero");
+    // reached another way than by a name given to an open: through the config, by type, through a template helper,
+    // as the page of a host's widget table, as the base of an opened class, or listed as opened by nothing
+    RegisterKind<UIRankList>("ui/rank");
+    RegisterKind<UIVipDialog>("ui/vip");
+    RegisterKind<UISideDialog>("ui/side");
+    RegisterKind<UIPageOfTheStore>("ui/store/page");
+    DialogRegistry::Register<UIShopBase, CGameUI>("ui/shop", true, {});
+    DialogRegistry::Register<UIShop, UIShopBase>("ui/shop", true, {{"goPage", K::Registered, "UIPageOfTheStore"}});
+    RegisterKind<UINothingOpens>("ui/none");
     return true;
 }();
 
