@@ -50,8 +50,8 @@ int WorldBattleRoad::Run(eng::Engine& engine) {
         Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
         HallPopUps::Settle,
         [](RoadSteps& s) {
-            return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
-                                 [] { return true; }, "world map");
+            return EnterWorldMap(
+                s, [] { return true; }, "world map");
         },
         // The season hub on its info page, with its ranking and rank rewards; then its pass and gift tabs.
         HallButton(static_cast<int32_t>(FuncID::SLG_World_Battle), "UIOccupySystemGlobal"),
