@@ -15,7 +15,7 @@ namespace wendle::FixPhy {
 struct Bound {
     uint16_t Value = 0;          ///< quantized coordinate
     uint16_t ProxyId = 0;        ///< owner
-    uint16_t StabbingCount = 0;  ///< intervals that contain this bound
+    uint16_t StabbingCount = 0;  ///< intervals open just after this bound (a lower bound's own among them)
 
     [[nodiscard]] bool IsLower() const { return (Value & 1) == 0; }
     [[nodiscard]] bool IsUpper() const { return (Value & 1) == 1; }
@@ -40,7 +40,9 @@ struct BoundValues {
     std::array<uint16_t, 2> UpperValues{};  ///< per axis
 };
 
-/// Sorted bound arrays per axis over a fixed world box; boxes are quantized to 16 bits.
+/// Sorted bound arrays per axis over a fixed world box; boxes are quantized to 16 bits. A moved
+/// proxy's bounds travel through their neighbours, so a step costs what the bodies move past, and
+/// only the overlaps that begin or end reach the pair manager.
 class BroadPhase {
 public:
     static constexpr int32_t BROADPHASE_MAX = 65535;
@@ -51,10 +53,12 @@ public:
     BroadPhase(const AABB& worldAABB, PairCallback* callback);
 
     /// A new proxy for the box (which must lie in the world box); Invalid when the pool is full.
+    /// Its bounds go in by binary search; its overlaps are buffered for the next commit.
     uint16_t CreateProxy(const AABB& aabb, Fixture* userData);
     /// Removes a proxy, reporting its pairs as ended at once.
     void DestroyProxy(int32_t proxyId);
-    /// Moves a proxy to a new box and buffers the overlaps that began or ended.
+    /// Moves a proxy to a new box: each bound moves past its neighbours on both axes, and the
+    /// overlaps that began or ended are buffered for the next commit.
     void MoveProxy(int32_t proxyId, const AABB& aabb);
     /// Hands the buffered overlap changes to the pair manager.
     void Commit();
@@ -63,7 +67,7 @@ public:
     [[nodiscard]] bool TestOverlap(const Proxy& p1, const Proxy& p2) const;
     /// The bound values overlap the proxy's bounds on both axes.
     [[nodiscard]] bool TestOverlap(const BoundValues& b, const Proxy& p) const;
-    /// The box lies inside the world box.
+    /// The box is a box (its upper corner not below its lower one) and lies inside the world box.
     [[nodiscard]] bool InRange(const AABB& aabb) const;
     /// The fixtures of up to maxCount proxies whose bounds overlap the box, in proxy-id order.
     int32_t Query(const AABB& aabb, Fixture** userData, int32_t maxCount);
@@ -75,18 +79,36 @@ public:
     [[nodiscard]] const Proxy* GetProxy(int32_t proxyId) const;
     [[nodiscard]] int32_t GetProxyCount() const { return _proxyCount; }
     [[nodiscard]] int32_t GetPairCount() const { return _pairManager.GetPairCount(); }
+    /// Overlap changes waiting for the next commit.
+    [[nodiscard]] int32_t GetBufferedPairCount() const { return _pairManager.GetBufferedCount(); }
     [[nodiscard]] const AABB& GetWorldAABB() const { return _worldAABB; }
     /// The quantized bounds of a box.
     void ComputeBounds(BoundValues& bounds, const AABB& aabb) const;
     /// The first index of a bound array whose value is not below `value`.
     [[nodiscard]] static int32_t BinarySearch(const std::vector<Bound>& bounds, uint16_t value);
+    /// The bound arrays are sorted, every proxy's indices name its own bounds, every stabbing
+    /// count is what the intervals give, every overlapping pair of proxies is in the pair manager
+    /// and every other pair there waits for the commit to remove it (a check for tests: it costs
+    /// a look-up per pair of proxies, and it fails once the pair table is full).
+    [[nodiscard]] bool Validate();
 
 private:
+    // Puts a proxy's bounds in at their sorted places (a block move each) and counts its interval
+    // in the stabbing counts it spans.
     void InsertBounds(int32_t proxyId, const BoundValues& values);
+    // Takes a proxy's bounds out (a block move each) and its interval out of the stabbing counts.
     void RemoveBounds(int32_t proxyId);
-    void ReindexAxis(int32_t axis);
+    // Re-points the proxies of the bounds from `first` on to their places in the array.
+    void Reindex(size_t axis, size_t first);
+    // Exchanges the neighbouring bounds i and i + 1 of an axis, with their proxies' indices and
+    // the stabbing count of the gap between them.
+    void SwapBounds(size_t axis, int32_t i);
+    // The bound values a proxy has now.
+    [[nodiscard]] BoundValues ValuesOf(const Proxy& proxy) const;
     void IncrementTimeStamp();
-    // Every proxy overlapping the given bounds, found by sweeping axis 0 of the sorted bounds.
+    // Every proxy but `exceptProxy` whose bounds overlap the given ones, in ascending ids: on
+    // axis 0, the intervals that start within the bounds and, through the stabbing count below
+    // them, those that started before and are still open; each checked on axis 1.
     void CollectOverlaps(const BoundValues& values, int32_t exceptProxy, std::vector<int32_t>& out) const;
 
     PairManager _pairManager;                   ///< the overlapping pairs
@@ -100,6 +122,7 @@ private:
     Vector2d _quantizationFactor;               ///< bound units per world unit, per axis
     int32_t _proxyCount = 0;                    ///< proxies in use
     uint16_t _timeStamp = 1;                    ///< stamp of the current query
+    std::vector<int32_t> overlaps_;             ///< scratch of CreateProxy, DestroyProxy and Query
 };
 
 }  // namespace wendle::FixPhy

@@ -38,9 +38,12 @@ bool CircleShape::TestSegment(const XForm2d& xf, int64_t& lambda, Vector2d& norm
 }
 
 void CircleShape::ComputeAABB(AABB& aabb, const XForm2d& xf) const {
+    // Vector sums wrap: a circle beyond the 64-bit range gets a box whose corners cross, which
+    // the broad phase refuses like any box outside the world.
     const Vector2d p = xf.FixMul(_position);
-    aabb.LowerBound = Vector2d(p.x - _radius, p.y - _radius);
-    aabb.UpperBound = Vector2d(p.x + _radius, p.y + _radius);
+    const Vector2d r(_radius, _radius);
+    aabb.LowerBound = p - r;
+    aabb.UpperBound = p + r;
 }
 
 void CircleShape::ComputeMass(MassData& massData, int64_t denstity) const {

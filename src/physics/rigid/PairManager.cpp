@@ -2,6 +2,7 @@
 #include "physics/rigid/PairManager.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,9 @@
 namespace wendle::FixPhy {
 
 namespace {
+
+// Room of a new buffer; it doubles when a step changes more pairs.
+constexpr size_t InitialBufferSize = 256;
 
 void Order(int32_t& a, int32_t& b) {
     if (b < a) {
@@ -33,7 +37,7 @@ void PairManager::Initialize(BroadPhase* broadPhase, PairCallback* callback) {
     _pairs.back().Next = NullPair;
     _freePair = 0;
     _pairCount = 0;
-    _pairBuffer.assign(Settings::MaxPairs, BufferedPair{});
+    _pairBuffer.assign(InitialBufferSize, BufferedPair{});
     _pairBufferCount = 0;
 }
 
@@ -67,7 +71,13 @@ Pair* PairManager::AddPair(int32_t proxyId1, int32_t proxyId2) {
         return existing;
     }
     if (_freePair == NullPair) {
-        eng::Logger::Write(eng::LogType::Warning, "PairManager: all pairs in use, overlap dropped");
+        // Once until the next commit: a heap of bodies on one spot meets the limit with every
+        // further pair.
+        if (!fullReported_) {
+            eng::Logger::Write(eng::LogType::Warning, "PairManager: all " + std::to_string(Settings::MaxPairs) +
+                                                          " pairs in use, overlaps dropped");
+            fullReported_ = true;
+        }
         return nullptr;
     }
     const uint32_t slot = Hash(static_cast<uint32_t>(proxyId1), static_cast<uint32_t>(proxyId2));
@@ -113,7 +123,7 @@ void PairManager::AddBufferedPair(int32_t proxyId1, int32_t proxyId2) {
     }
     if (!pair->IsBuffered()) {
         pair->SetBuffered();
-        _pairBuffer[static_cast<size_t>(_pairBufferCount++)] = {pair->ProxyId1, pair->ProxyId2};
+        BufferPair(*pair);
     }
     pair->ClearRemoved();
 }
@@ -125,9 +135,16 @@ void PairManager::RemoveBufferedPair(int32_t proxyId1, int32_t proxyId2) {
     }
     if (!pair->IsBuffered()) {
         pair->SetBuffered();
-        _pairBuffer[static_cast<size_t>(_pairBufferCount++)] = {pair->ProxyId1, pair->ProxyId2};
+        BufferPair(*pair);
     }
     pair->SetRemoved();
+}
+
+void PairManager::BufferPair(const Pair& pair) {
+    if (static_cast<size_t>(_pairBufferCount) == _pairBuffer.size()) {
+        _pairBuffer.resize(2 * _pairBuffer.size());
+    }
+    _pairBuffer[static_cast<size_t>(_pairBufferCount++)] = {pair.ProxyId1, pair.ProxyId2};
 }
 
 void PairManager::Commit() {
@@ -140,7 +157,7 @@ void PairManager::Commit() {
     for (auto it = first; it != last; ++it) {
         Pair* pair = Find(it->ProxyId1, it->ProxyId2);
         if (pair == nullptr || !pair->IsBuffered()) {
-            continue;  // dropped with its proxy, or a repeated entry
+            continue;
         }
         pair->ClearBuffered();
         Fixture* ud1 = _broadPhase->GetUserData(it->ProxyId1);
@@ -156,23 +173,40 @@ void PairManager::Commit() {
         }
     }
     _pairBufferCount = 0;
+    fullReported_ = false;
 }
 
-void PairManager::RemoveProxyPairs(int32_t proxyId) {
-    for (int32_t slot = 0; slot < TableCapacity; ++slot) {
-        uint16_t index = _hashTable[static_cast<size_t>(slot)];
-        while (index != NullPair) {
-            Pair& pair = _pairs[index];
-            const uint16_t next = pair.Next;
-            if (pair.ProxyId1 == proxyId || pair.ProxyId2 == proxyId) {
-                if (pair.IsFinal()) {
-                    _callback->PairRemoved(_broadPhase->GetUserData(pair.ProxyId1),
-                                           _broadPhase->GetUserData(pair.ProxyId2), pair.UserData);
-                }
-                RemovePair(pair.ProxyId1, pair.ProxyId2);
-            }
-            index = next;
+void PairManager::RemoveProxyPairs(int32_t proxyId, const std::vector<int32_t>& overlapping) {
+    partners_.assign(overlapping.begin(), overlapping.end());
+    for (int32_t i = 0; i < _pairBufferCount; ++i) {
+        const BufferedPair& entry = _pairBuffer[static_cast<size_t>(i)];
+        if (entry.ProxyId1 == proxyId) {
+            partners_.push_back(entry.ProxyId2);
+        } else if (entry.ProxyId2 == proxyId) {
+            partners_.push_back(entry.ProxyId1);
         }
+    }
+    std::sort(partners_.begin(), partners_.end());
+    partners_.erase(std::unique(partners_.begin(), partners_.end()), partners_.end());
+    bool buffered = false;
+    for (const int32_t other : partners_) {
+        Pair* pair = Find(proxyId, other);
+        if (pair == nullptr) {
+            continue;  // dropped when the table was full
+        }
+        buffered = buffered || pair->IsBuffered();
+        if (pair->IsFinal()) {
+            _callback->PairRemoved(_broadPhase->GetUserData(pair->ProxyId1), _broadPhase->GetUserData(pair->ProxyId2),
+                                   pair->UserData);
+        }
+        RemovePair(proxyId, other);
+    }
+    if (buffered) {
+        const auto first = _pairBuffer.begin();
+        const auto kept = std::remove_if(first, first + _pairBufferCount, [proxyId](const BufferedPair& entry) {
+            return entry.ProxyId1 == proxyId || entry.ProxyId2 == proxyId;
+        });
+        _pairBufferCount = static_cast<int32_t>(kept - first);
     }
 }
 

@@ -53,19 +53,28 @@ public:
     void RemoveBufferedPair(int32_t proxyId1, int32_t proxyId2);
     /// Reports every buffered change to the callback in sorted order, then empties the buffer.
     void Commit();
-    /// Drops every pair of the proxy at once, reporting the reported ones as removed.
-    void RemoveProxyPairs(int32_t proxyId);
+    /// Drops every pair of a proxy that is going away, at once, reporting the reported ones as
+    /// removed (in the order of the other proxies' ids), and takes its entries out of the buffer.
+    /// `overlapping` names the proxies its bounds overlap now: with the buffered pairs, whose
+    /// overlap changed since the last commit, they are all the pairs it can have.
+    void RemoveProxyPairs(int32_t proxyId, const std::vector<int32_t>& overlapping);
 
     /// The pair of two proxies, or null.
     [[nodiscard]] Pair* Find(int32_t proxyId1, int32_t proxyId2);
     /// Pairs in the table.
     [[nodiscard]] int32_t GetPairCount() const { return _pairCount; }
+    /// Changes waiting for the next commit.
+    [[nodiscard]] int32_t GetBufferedCount() const { return _pairBufferCount; }
     /// The slot of a pair of ids (smaller first).
     [[nodiscard]] static uint32_t Hash(uint32_t proxyId1, uint32_t proxyId2);
 
 private:
     Pair* AddPair(int32_t proxyId1, int32_t proxyId2);
     void RemovePair(int32_t proxyId1, int32_t proxyId2);
+    // Appends a pair that was not buffered yet. A buffered pair has exactly one entry, and a
+    // destroyed proxy takes its entries along, so the buffer holds at most one entry per pair of
+    // the table; should it fill all the same it grows, never writing past its end.
+    void BufferPair(const Pair& pair);
 
     BroadPhase* _broadPhase = nullptr;      ///< owner
     PairCallback* _callback = nullptr;      ///< the contact manager
@@ -75,6 +84,8 @@ private:
     std::vector<BufferedPair> _pairBuffer;  ///< pending changes
     int32_t _pairBufferCount = 0;           ///< entries of _pairBuffer in use
     std::vector<uint16_t> _hashTable;       ///< chain heads, TableCapacity entries
+    std::vector<int32_t> partners_;         ///< scratch of RemoveProxyPairs
+    bool fullReported_ = false;             ///< a full table was logged since the last commit
 };
 
 }  // namespace wendle::FixPhy
