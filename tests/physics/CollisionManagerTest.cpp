@@ -201,20 +201,26 @@ TEST(CollisionManagerTest, WorldEdgesPushMovableCollidersUnderTheEdgeBit) {
         ColliderFlag flag;
         uint32_t targetCMask;
         Vector2d after;
+        int writes;  // moves written back to the transform
     };
     const Row rows[] = {
-        {"Min.x -0.5 is pushed +0.5", At(0, 5), ColliderFlag::None, 4, At(0.5, 5)},
-        {"a static collider is not pushed", At(0, 5), ColliderFlag::Static, 4, At(0, 5)},
-        {"without the edge bit nothing happens", At(0, 5), ColliderFlag::None, 2, At(0, 5)},
-        {"Max.x 10.25 is pushed -0.25", At(9.75, 5), ColliderFlag::None, 4, At(9.5, 5)},
-        {"both axes at a corner", At(0.2, 9.9), ColliderFlag::None, 4 | 1, At(0.5, 9.5)},
-        {"inside the world nothing moves", At(5, 5), ColliderFlag::None, 4, At(5, 5)},
+        {"Min.x -0.5 is pushed +0.5", At(0, 5), ColliderFlag::None, 4, At(0.5, 5), 1},
+        {"a static collider is not pushed", At(0, 5), ColliderFlag::Static, 4, At(0, 5), 0},
+        {"without the edge bit nothing happens", At(0, 5), ColliderFlag::None, 2, At(0, 5), 0},
+        {"Max.x 10.25 is pushed -0.25", At(9.75, 5), ColliderFlag::None, 4, At(9.5, 5), 1},
+        {"both axes at a corner", At(0.2, 9.9), ColliderFlag::None, 4 | 1, At(0.5, 9.5), 1},
+        {"inside the world nothing moves", At(5, 5), ColliderFlag::None, 4, At(5, 5), 0},
+        // A box ending exactly on the far edge gets a correction of 0, written back all the same.
+        {"Max.x exactly 10 is written back unmoved", At(9.5, 5), ColliderFlag::None, 4, At(9.5, 5), 1},
+        {"Max.y exactly 10 is written back unmoved", At(5, 9.5), ColliderFlag::None, 4, At(5, 9.5), 1},
+        {"Min.x exactly 0 is not", At(0.5, 5), ColliderFlag::None, 4, At(0.5, 5), 0},
     };
     for (const Row& r : rows) {
         World w(10, 10, 4);
         Body& b = w.Circle(r.at, kOne / 2, {.flag = r.flag, .targetCMask = r.targetCMask});
         w.Step();
         EXPECT_EQ(b.transform.pos, r.after) << r.what;
+        EXPECT_EQ(b.transform.writes, r.writes) << r.what;
     }
 }
 

@@ -14,12 +14,16 @@ namespace wendle::test {
 
 constexpr int64_t kOne = FixedMath::One;
 
-/// A transform the test moves and the manager writes back to.
+/// A transform the test moves and the manager writes back to, counting the write-backs.
 struct PlainTransform : ISimTransform {
     Vector2d pos;
     int64_t angle = 0;
+    int writes = 0;
     [[nodiscard]] Vector2d Pos() const override { return pos; }
-    void SetPos(const Vector2d& p) override { pos = p; }
+    void SetPos(const Vector2d& p) override {
+        pos = p;
+        ++writes;
+    }
     [[nodiscard]] int64_t Angle() const override { return angle; }
     void SetAngle(int64_t a) override { angle = a; }
     [[nodiscard]] int64_t Scale() const override { return FixedMath::One; }

@@ -55,6 +55,45 @@ TEST(JointTest, RevoluteLimitHoldsTheAngle) {
     EXPECT_NEAR(joint->GetJointAngle(), def.LowerAngle, 2 * Settings::AngularSlop);
 }
 
+TEST(JointTest, ARevoluteLimitStopsTurningIntoItAndLetsGoOfTurningAway) {
+    // A box hinged at its own centre, without gravity, starts on one of its limits and is spun
+    // at 2 rad/s: into the limit it stays there, away from it it turns freely, a third of a
+    // radian in ten steps.
+    struct Case {
+        const char* name;
+        int64_t start;  // the angle it starts at: one of the limits
+        int64_t spin;
+        int64_t after;  // about where it is ten steps later
+    };
+    constexpr int64_t kLower = 0;
+    constexpr int64_t kUpper = kOne;
+    constexpr int64_t kTurned = 10 * FixedMath::FixMul(2 * kOne, kDt);
+    const Case cases[] = {
+        {"away from the lower limit", kLower, 2 * kOne, kLower + kTurned},
+        {"into the lower limit", kLower, -2 * kOne, kLower},
+        {"away from the upper limit", kUpper, -2 * kOne, kUpper - kTurned},
+        {"into the upper limit", kUpper, 2 * kOne, kUpper},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = MakeWorld(false, Vector2d::Zero);
+        Body* box = AddBox(*world, 0, 0, kOne / 2, kOne / 4, c.start);
+        RevoluteJointDef def;
+        def.Initialize(world->GetGroundBody(), box, Vector2d::Zero);
+        def.ReferenceAngle = 0;
+        def.EnableLimit = true;
+        def.LowerAngle = kLower;
+        def.UpperAngle = kUpper;
+        auto* joint = static_cast<RevoluteJoint*>(world->CreateJoint(def));
+        ASSERT_EQ(joint->GetJointAngle(), c.start);
+        box->SetAngularVelocity(c.spin);
+        for (int i = 0; i < 10; ++i) {
+            world->Step(kDt, 10, 10);
+        }
+        EXPECT_NEAR(joint->GetJointAngle(), c.after, 2 * Settings::AngularSlop);
+    }
+}
+
 TEST(JointTest, DistanceJointKeepsItsLength) {
     auto world = MakeWorld();
     Body* ball = AddCircle(*world, 3 * kOne, 8 * kOne, kOne / 4);
