@@ -46,7 +46,11 @@ fuzz:
 fuzz-seeds: build
 	@./$(BUILD_DIR)/fuzz/wendle-fuzz-seeds . fuzz/corpus
 
+# Box2D, the rigid-body benchmark's baseline, comes only with this target; the configure step
+# finds it once installed.
 bench: build
+	@sh scripts/install-deps.sh --bench
+	@cmake -S . -B $(BUILD_DIR) >/dev/null
 	@cmake --build $(BUILD_DIR) --target benchmarks -j $(JOBS)
 	@failed=""; for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
 		"$$b" || failed="$$failed $$(basename $$b)"; done; \

@@ -210,6 +210,9 @@ bool ContactSolver::SolvePositionConstraints(int64_t baumgarte) {
                                         -Settings::MaxLinearCorrection, 0);
             const int64_t k = RowMass(a, b, rA, rB, psm.Normal);
             const int64_t impulse = k > 0 ? -FM::FixDiv(c, k) : 0;
+            if (impulse == 0) {
+                continue;  // a point within the slop moves nothing (and the transforms stay)
+            }
             const Vector2d p = psm.Normal.FixMul(impulse);
             if (a.IsDynamic()) {
                 a._sweep.C = a._sweep.C - p.FixMul(a._invMass);
