@@ -64,11 +64,14 @@ sanitize: deps
 	@sh scripts/run-sanitized $(SANITIZE_DIR) $(JOBS)
 
 # The battle fixtures' golden digests in gcc and clang builds at -O0 and -O2: one small build
-# folder per compiler and level (build-det-<compiler>-<level>) holding only the battle tests,
-# each running the fixtures' test. DET_BUILDS picks some of them; every one runs (a build that
-# fails shows its first errors), and the target fails at the end naming those that failed.
+# folder per compiler and level (build-det-<compiler>-<level>) holding only the battle and the
+# physics tests, each running the fixtures' test and the rigid-body world's digest test, whose
+# printed digest (build-det-<b>/physics-digest.txt) must be the same in every build. DET_BUILDS
+# picks some of them; every one runs (a build that fails shows its first errors), and the target
+# fails at the end naming those that failed.
 DET_BUILDS ?= gcc-O0 gcc-O2 clang-O0 clang-O2
 DET_TEST   ?= BattleFixtureTest.*
+DET_PHYSICS_TEST ?= RigidWorldDigestTest.*
 # The builds of DET_BUILDS that also build the client and play the battle road twice: both
 # runs, and the runs of every such build, must exit 0 and print the same (build-det-<b>/road-1.txt
 # and road-2.txt: standard output, then standard error, less the lines stamped with real time,
@@ -78,7 +81,7 @@ DET_ROAD   ?= --scenario testdata/devserver/battle-arena.json --road battle --ra
 DET_ROAD_VARIES ?= ^t=
 determinism: deps
 	@case " $(DET_BUILDS) " in *" clang-"*) sh scripts/install-deps.sh --fuzz ;; esac
-	@failed=""; first=""; \
+	@failed=""; first=""; digest=""; \
 	road() { $$1/wendle $(DET_ROAD) >$$1/road-$$2.out 2>$$1/road-$$2.err || \
 			{ echo "the road exited $$? (its output: $$1/road-$$2.out, road-$$2.err)"; return 1; }; \
 		cat $$1/road-$$2.out $$1/road-$$2.err | sed -e '/$(DET_ROAD_VARIES)/d' -e "s|$$1/|build-det-*/|g" \
@@ -93,9 +96,13 @@ determinism: deps
 		cmake -S . -B $$dir -G Ninja -DCMAKE_BUILD_TYPE=Determinism -DCMAKE_C_COMPILER=$$c \
 			-DCMAKE_CXX_COMPILER=$$cxx "-DCMAKE_C_FLAGS_DETERMINISM=$$flags" \
 			"-DCMAKE_CXX_FLAGS_DETERMINISM=$$flags" >/dev/null && \
-		{ cmake --build $$dir --target test_battle -j $(JOBS) >$$dir/build.log 2>&1 || \
+		{ cmake --build $$dir --target test_battle test_physics -j $(JOBS) >$$dir/build.log 2>&1 || \
 			{ grep -m 10 -A 6 'error:' $$dir/build.log; echo "(the whole log: $$dir/build.log)"; false; }; } && \
-		$$dir/tests/test_battle --gtest_filter='$(DET_TEST)' --gtest_brief=1 \
+		$$dir/tests/test_battle --gtest_filter='$(DET_TEST)' --gtest_brief=1 && \
+		{ $$dir/tests/test_physics --gtest_filter='$(DET_PHYSICS_TEST)' --gtest_brief=1 >$$dir/physics.out 2>&1 || \
+			{ cat $$dir/physics.out; false; }; } && \
+		grep 'rigid world digest' $$dir/physics.out >$$dir/physics-digest.txt && cat $$dir/physics-digest.txt && \
+		{ [ -z "$$digest" ] || diff $$digest $$dir/physics-digest.txt; } && digest=$${digest:-$$dir/physics-digest.txt} \
 			|| failed="$$failed $$b"; \
 		case " $(DET_ROADS) " in *" $$b "*) \
 			echo "== $$dir: the battle road twice"; \
