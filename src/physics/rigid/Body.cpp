@@ -300,7 +300,7 @@ void Body::Advance(int64_t t) {
 bool Body::IsConnected(const Body* other) const {
     for (const JointEdge* jn = _jointList; jn != nullptr; jn = jn->Next) {
         if (jn->Other == other) {
-            return !jn->Joint->_collideConnected;
+            return !jn->Joint->GetCollideConnected();
         }
     }
     return false;

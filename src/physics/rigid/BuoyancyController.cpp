@@ -43,7 +43,7 @@ void BuoyancyController::Step(const TimeStep&) {
             const int64_t a = f->ComputeSubmergedArea(Normal, Offset, c);
             area += a;
             areaCenter = areaCenter + Vector2d(FM::FixMul(a, c.x), FM::FixMul(a, c.y));
-            const int64_t density = UseDensity ? f->Density : FM::One;
+            const int64_t density = UseDensity ? f->GetDensity() : FM::One;
             mass += FM::FixMul(a, density);
             massCenter =
                 massCenter + Vector2d(FM::FixMul(FM::FixMul(a, c.x), density), FM::FixMul(FM::FixMul(a, c.y), density));
@@ -60,9 +60,9 @@ void BuoyancyController::Step(const TimeStep&) {
         const Vector2d drag =
             (body->GetLinearVelocityFromWorldPoint(areaCenter) - Velocity).FixMul(-FM::FixMul(LinearDrag, area));
         body->ApplyForce(drag, areaCenter);
-        const int64_t inertiaPerMass = body->_mass == 0 ? 0 : FM::FixDiv(body->GetInertia(), body->_mass);
+        const int64_t inertiaPerMass = body->GetMass() == 0 ? 0 : FM::FixDiv(body->GetInertia(), body->GetMass());
         body->ApplyTorque(
-            -FM::FixMul(FM::FixMul(FM::FixMul(inertiaPerMass, area), body->_angularVelocity), AngularDrag));
+            -FM::FixMul(FM::FixMul(FM::FixMul(inertiaPerMass, area), body->GetAngularVelocity()), AngularDrag));
     }
 }
 

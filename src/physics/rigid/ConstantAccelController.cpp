@@ -11,7 +11,7 @@ void ConstantAccelController::Step(const TimeStep& step) {
         if (body->IsSleeping()) {
             continue;
         }
-        body->_linearVelocity = body->_linearVelocity + A.FixMul(step.Dt);
+        body->SetLinearVelocity(body->GetLinearVelocity() + A.FixMul(step.Dt));
     }
 }
 

@@ -90,7 +90,7 @@ Contact::Contact(Fixture* fixtureA, Fixture* fixtureB, CollideShapeFunction coll
 Contact* Contact::Create(Fixture* fixtureA, Fixture* fixtureB) {
     const auto t1 = static_cast<size_t>(fixtureA->GetType());
     const auto t2 = static_cast<size_t>(fixtureB->GetType());
-    if (t1 >= 3 || t2 >= 3) {
+    if (t1 >= ShapeKinds || t2 >= ShapeKinds) {
         return nullptr;
     }
     const ContactRegister& entry = s_registers[t1][t2];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "physics/rigid/Manifold.h"
@@ -71,6 +72,23 @@ public:
     [[nodiscard]] bool IsSolid() const { return (_flags & NonSolid) == 0; }
     [[nodiscard]] bool IsTouching() const { return (_flags & Touch) != 0; }
 
+    /// The number of shape kinds, the registry's side.
+    static constexpr size_t ShapeKinds = static_cast<size_t>(ShapeType::ShapeTypeCount);
+    /// The registry: one entry per pair of shape kinds.
+    using Registers = std::array<std::array<ContactRegister, ShapeKinds>, ShapeKinds>;
+    /// The registry in its fixed order: circle-circle, polygon-circle, polygon-polygon,
+    /// edge-circle, polygon-edge (two edges never collide). It is
+    /// built at compile time, so it is the same table in every process and after every reset.
+    [[nodiscard]] static constexpr Registers InitializeRegisters();
+    /// Stores the routines of a pair of kinds, and the same routines for the reverse pair.
+    static constexpr void AddType(Registers& registers, Contact* (*createFcn)(Fixture*, Fixture*),
+                                  void (*destroyFcn)(Contact*), ShapeType type1, ShapeType type2);
+
+private:
+    // The world's lists, flags and time of impact are the contact manager's and the world's.
+    friend class ContactManager;
+    friend class World;
+
     uint32_t _flags = 0;                      ///< CollisionFlags
     Contact* _prev = nullptr;                 ///< world's contact list
     Contact* _next = nullptr;                 ///< world's contact list
@@ -81,16 +99,6 @@ public:
     Manifold _manifold;                       ///< the contact points
     int64_t _toi = 0;                         ///< time of impact when Toi is set
     CollideShapeFunction _collide = nullptr;  ///< the narrow-phase routine (`CollideShapeFunction`)
-
-    /// The registry: one entry per pair of shape kinds.
-    using Registers = std::array<std::array<ContactRegister, 3>, 3>;
-    /// The registry in its fixed order: circle-circle, polygon-circle, polygon-polygon,
-    /// edge-circle, polygon-edge (two edges never collide). It is
-    /// built at compile time, so it is the same table in every process and after every reset.
-    [[nodiscard]] static constexpr Registers InitializeRegisters();
-    /// Stores the routines of a pair of kinds, and the same routines for the reverse pair.
-    static constexpr void AddType(Registers& registers, Contact* (*createFcn)(Fixture*, Fixture*),
-                                  void (*destroyFcn)(Contact*), ShapeType type1, ShapeType type2);
 };
 
 }  // namespace wendle::FixPhy

@@ -6,8 +6,8 @@
 namespace wendle::FixPhy {
 
 bool ContactFilter::ShouldCollide(Fixture* fixtureA, Fixture* fixtureB) {
-    const FilterData& a = fixtureA->Filter;
-    const FilterData& b = fixtureB->Filter;
+    const FilterData& a = fixtureA->GetFilterData();
+    const FilterData& b = fixtureB->GetFilterData();
     if (a.GroupIndex == b.GroupIndex && a.GroupIndex != 0) {
         return a.GroupIndex > 0;
     }

@@ -16,8 +16,11 @@ namespace {
 // 1 / k, or 0 where nothing can move the point.
 int64_t InverseOrZero(int64_t k) { return k > 0 ? FM::FixInv(k) : 0; }
 
+}  // namespace
+
 // The effective-mass denominator of a row with arms rA, rB along direction d.
-int64_t RowMass(const Body& a, const Body& b, const Vector2d& rA, const Vector2d& rB, const Vector2d& d) {
+int64_t ContactSolver::RowMass(const Body& a, const Body& b, const Vector2d& rA, const Vector2d& rB,
+                               const Vector2d& d) {
     const int64_t rdA = rA.Cross(d);
     const int64_t rdB = rB.Cross(d);
     return a._invMass + b._invMass + FM::FixMul(a._invI, FM::FixMul(rdA, rdA)) +
@@ -25,13 +28,13 @@ int64_t RowMass(const Body& a, const Body& b, const Vector2d& rA, const Vector2d
 }
 
 // The velocity of B's point relative to A's point.
-Vector2d RelativeVelocity(const Body& a, const Body& b, const Vector2d& rA, const Vector2d& rB) {
+Vector2d ContactSolver::RelativeVelocity(const Body& a, const Body& b, const Vector2d& rA, const Vector2d& rB) {
     return b._linearVelocity + Vector2d::Cross(b._angularVelocity, rB) - a._linearVelocity -
            Vector2d::Cross(a._angularVelocity, rA);
 }
 
 // Applies the impulse P at the arms: -P to A, +P to B.
-void ApplyImpulse(Body& a, Body& b, const Vector2d& rA, const Vector2d& rB, const Vector2d& p) {
+void ContactSolver::ApplyImpulse(Body& a, Body& b, const Vector2d& rA, const Vector2d& rB, const Vector2d& p) {
     a._linearVelocity = a._linearVelocity - p.FixMul(a._invMass);
     a._angularVelocity -= FM::FixMul(a._invI, rA.Cross(p));
     b._linearVelocity = b._linearVelocity + p.FixMul(b._invMass);
@@ -39,7 +42,7 @@ void ApplyImpulse(Body& a, Body& b, const Vector2d& rA, const Vector2d& rB, cons
 }
 
 // The normal, point and separation of one manifold point at the bodies' current transforms.
-struct PositionSolverManifold {
+struct ContactSolver::PositionSolverManifold {
     Vector2d Normal;
     Vector2d Point;
     int64_t Separation = 0;
@@ -80,8 +83,6 @@ struct PositionSolverManifold {
     }
 };
 
-}  // namespace
-
 ContactSolver::ContactSolver(const TimeStep& step, Contact* const* contacts, int32_t contactCount) : _step(step) {
     _constraints.resize(static_cast<size_t>(contactCount));
     _constraintCount = contactCount;
@@ -102,8 +103,8 @@ void ContactSolver::InitCcp(ContactConstraint& cc, Contact& contact) {
     cc.BodyA = bodyA;
     cc.BodyB = bodyB;
     cc.Manifold = &manifold;
-    cc.Friction = Settings::MixFriction(fixtureA->Friction, fixtureB->Friction);
-    cc.Restitution = Settings::MixRestitution(fixtureA->Restitution, fixtureB->Restitution);
+    cc.Friction = Settings::MixFriction(fixtureA->GetFriction(), fixtureB->GetFriction());
+    cc.Restitution = Settings::MixRestitution(fixtureA->GetRestitution(), fixtureB->GetRestitution());
     cc.LocalPlaneNormal = manifold.LocalPlaneNormal;
     cc.LocalPoint = manifold.LocalPoint;
     cc.Radius = radiusA + radiusB;

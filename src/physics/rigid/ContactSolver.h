@@ -59,8 +59,19 @@ public:
     [[nodiscard]] const std::vector<ContactConstraint>& Constraints() const { return _constraints; }
 
 private:
+    // The normal, point and separation of one manifold point at the bodies' current transforms.
+    struct PositionSolverManifold;
+
     void InitCcp(ContactConstraint& cc, Contact& contact);
     void SolveTangentConstraints(ContactConstraint& cc);
+    // The effective-mass denominator of a row with arms rA, rB along direction d.
+    [[nodiscard]] static int64_t RowMass(const Body& a, const Body& b, const Vector2d& rA, const Vector2d& rB,
+                                         const Vector2d& d);
+    // The velocity of B's point relative to A's point.
+    [[nodiscard]] static Vector2d RelativeVelocity(const Body& a, const Body& b, const Vector2d& rA,
+                                                   const Vector2d& rB);
+    // Applies the impulse P at the arms: -P to A, +P to B.
+    static void ApplyImpulse(Body& a, Body& b, const Vector2d& rA, const Vector2d& rB, const Vector2d& p);
 
     TimeStep _step;
     std::vector<ContactConstraint> _constraints;

@@ -14,6 +14,8 @@ class World;
 
 /// A controller with its list of attached bodies. The world owns it once added.
 class Controller {
+    friend class World;  // links it into its list and gives it the world
+
 public:
     Controller() = default;
     virtual ~Controller();
@@ -38,11 +40,14 @@ public:
     [[nodiscard]] ControllerEdge* GetBodyList() const { return _bodyList; }
     [[nodiscard]] int32_t GetBodyCount() const { return _bodyCount; }
 
-    Controller* _prev = nullptr;          ///< world's controller list
-    Controller* _next = nullptr;          ///< world's controller list
-    World* _world = nullptr;              ///< owner
+protected:
+    World* _world = nullptr;              ///< owner, once added
     ControllerEdge* _bodyList = nullptr;  ///< attached bodies, newest first
     int32_t _bodyCount = 0;               ///< their number
+
+private:
+    Controller* _prev = nullptr;  ///< world's controller list
+    Controller* _next = nullptr;  ///< world's controller list
 };
 
 }  // namespace wendle::FixPhy

@@ -23,14 +23,17 @@ struct DistanceJointDef : JointDef {
 /// A rod (or, with a frequency, a spring) between two anchors.
 class DistanceJoint final : public Joint {
 public:
-    explicit DistanceJoint(const DistanceJointDef& def);
-
     [[nodiscard]] Vector2d GetAnchor1() const override;
     [[nodiscard]] Vector2d GetAnchor2() const override;
 
     void InitVelocityConstraints(const TimeStep& step) override;
     void SolveVelocityConstraints(const TimeStep& step) override;
     bool SolvePositionConstraints(int64_t baumgarte) override;
+
+private:
+    friend class Joint;  // its factory
+
+    explicit DistanceJoint(const DistanceJointDef& def);
 
     Vector2d _localAnchor1;
     Vector2d _localAnchor2;

@@ -23,8 +23,6 @@ struct GearJointDef : JointDef {
 /// revolute joint's angle or a prismatic joint's translation.
 class GearJoint final : public Joint {
 public:
-    explicit GearJoint(const GearJointDef& def);
-
     [[nodiscard]] Vector2d GetAnchor1() const override;
     [[nodiscard]] Vector2d GetAnchor2() const override;
     /// coordinate1 + Ratio × coordinate2 now.
@@ -33,6 +31,11 @@ public:
     void InitVelocityConstraints(const TimeStep& step) override;
     void SolveVelocityConstraints(const TimeStep& step) override;
     bool SolvePositionConstraints(int64_t baumgarte) override;
+
+private:
+    friend class Joint;  // its factory
+
+    explicit GearJoint(const GearJointDef& def);
 
     RevoluteJoint* _revolute1 = nullptr;
     PrismaticJoint* _prismatic1 = nullptr;

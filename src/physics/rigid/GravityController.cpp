@@ -22,7 +22,7 @@ void GravityController::Step(const TimeStep&) {
             if (InvSqr) {
                 f = FM::FixDiv(f, FM::FixSqrt(r2));
             }
-            f = FM::FixMul(FM::FixMul(f, b1->_mass), b2->_mass);
+            f = FM::FixMul(FM::FixMul(f, b1->GetMass()), b2->GetMass());
             const Vector2d force = d.FixMul(f);
             b1->ApplyForce(force, b1->GetWorldCenter());
             b2->ApplyForce(-force, b2->GetWorldCenter());

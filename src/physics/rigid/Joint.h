@@ -75,21 +75,22 @@ protected:
     JointDef& operator=(const JointDef&) = default;
 };
 
-/// A constraint between two bodies, solved by sequential impulses beside the contacts.
+/// A constraint between two bodies, solved by sequential impulses beside the contacts. Joints
+/// are made and destroyed only through their world, which keeps them in its lists and islands.
 class Joint {
+    friend class World;
+
 public:
-    virtual ~Joint() = default;
     Joint(const Joint&) = delete;
     Joint& operator=(const Joint&) = delete;
-
-    /// The joint class of def.Type; null for an unknown type or a missing body.
-    static Joint* Create(const JointDef& def);
-    static void Destroy(Joint* joint);
 
     [[nodiscard]] JointType GetType() const { return _type; }
     [[nodiscard]] Body* GetBody1() const { return _body1; }
     [[nodiscard]] Body* GetBody2() const { return _body2; }
     [[nodiscard]] Joint* GetNext() const { return _next; }
+    /// The two bodies still collide with each other.
+    [[nodiscard]] bool GetCollideConnected() const { return _collideConnected; }
+    [[nodiscard]] const std::any& GetUserData() const { return _userData; }
     /// The anchor on body 1 in world coordinates.
     [[nodiscard]] virtual Vector2d GetAnchor1() const = 0;
     /// The anchor on body 2 in world coordinates.
@@ -101,6 +102,12 @@ public:
     virtual void SolveVelocityConstraints(const TimeStep& step) = 0;
     /// One position pass with the given correction share; true when within tolerance.
     virtual bool SolvePositionConstraints(int64_t baumgarte) = 0;
+
+protected:
+    explicit Joint(const JointDef& def);
+    virtual ~Joint() = default;
+    /// Copies the bodies' centres and inverse masses for the step.
+    void CacheBodies();
 
     JointType _type = JointType::UnknownJoint;  ///< kind
     Joint* _prev = nullptr;                     ///< world's joint list
@@ -119,10 +126,10 @@ public:
     int64_t _invMass2 = 0;                      ///< body 2's inverse mass, for the step
     int64_t _invI2 = 0;                         ///< body 2's inverse inertia, for the step
 
-protected:
-    explicit Joint(const JointDef& def);
-    /// Copies the bodies' centres and inverse masses for the step.
-    void CacheBodies();
+private:
+    /// The joint class of def.Type; null for an unknown type or a missing body.
+    static Joint* Create(const JointDef& def);
+    static void Destroy(Joint* joint);
 };
 
 }  // namespace wendle::FixPhy

@@ -27,8 +27,6 @@ struct LineJointDef : JointDef {
 /// A wheel on a track: no motion across the axis; along it a limit and a motor; turning free.
 class LineJoint final : public Joint {
 public:
-    explicit LineJoint(const LineJointDef& def);
-
     [[nodiscard]] Vector2d GetAnchor1() const override;
     [[nodiscard]] Vector2d GetAnchor2() const override;
     /// The anchors' offset along the axis.
@@ -37,6 +35,11 @@ public:
     void InitVelocityConstraints(const TimeStep& step) override;
     void SolveVelocityConstraints(const TimeStep& step) override;
     bool SolvePositionConstraints(int64_t baumgarte) override;
+
+private:
+    friend class Joint;  // its factory
+
+    explicit LineJoint(const LineJointDef& def);
 
     Vector2d _localAnchor1;
     Vector2d _localAnchor2;

@@ -26,7 +26,7 @@ Vector2d MouseJoint::GetAnchor2() const { return _body2->GetWorldPoint(_localAnc
 void MouseJoint::InitVelocityConstraints(const TimeStep& step) {
     CacheBodies();
     Body& b = *_body2;
-    JM::Soft(b._mass, _frequencyHz, _dampingRatio, step.Dt, _gamma, _beta);
+    JM::Soft(b.GetMass(), _frequencyHz, _dampingRatio, step.Dt, _gamma, _beta);
     const Vector2d r = JM::Arm(b, _localAnchor);
     const int64_t m = _invMass2;
     const int64_t i = _invI2;

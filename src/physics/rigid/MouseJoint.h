@@ -20,8 +20,6 @@ struct MouseJointDef : JointDef {
 /// A soft spring from a body point to a movable world target.
 class MouseJoint final : public Joint {
 public:
-    explicit MouseJoint(const MouseJointDef& def);
-
     /// Moves the target and wakes the body.
     void SetTarget(const Vector2d& target);
     [[nodiscard]] Vector2d GetAnchor1() const override { return _target; }
@@ -30,6 +28,11 @@ public:
     void InitVelocityConstraints(const TimeStep& step) override;
     void SolveVelocityConstraints(const TimeStep& step) override;
     bool SolvePositionConstraints(int64_t) override { return true; }
+
+private:
+    friend class Joint;  // its factory
+
+    explicit MouseJoint(const MouseJointDef& def);
 
     Vector2d _localAnchor;  ///< on body 2
     Vector2d _target;

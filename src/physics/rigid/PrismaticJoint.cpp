@@ -52,7 +52,7 @@ struct SliderFrame {
                 const Vector2d& localX, const Vector2d& localY) {
         r1 = JM::Arm(b1, anchor1);
         r2 = JM::Arm(b2, anchor2);
-        d = (b2._sweep.C + r2) - (b1._sweep.C + r1);
+        d = (b2.GetWorldCenter() + r2) - (b1.GetWorldCenter() + r1);
         axis = b1.GetWorldVector(localX);
         perp = b1.GetWorldVector(localY);
         a1 = (d + r1).Cross(axis);

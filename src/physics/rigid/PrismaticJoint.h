@@ -31,8 +31,6 @@ struct PrismaticJointDef : JointDef {
 /// and a motor.
 class PrismaticJoint final : public Joint {
 public:
-    explicit PrismaticJoint(const PrismaticJointDef& def);
-
     [[nodiscard]] Vector2d GetAnchor1() const override;
     [[nodiscard]] Vector2d GetAnchor2() const override;
     /// The anchors' offset along the axis.
@@ -41,6 +39,12 @@ public:
     void InitVelocityConstraints(const TimeStep& step) override;
     void SolveVelocityConstraints(const TimeStep& step) override;
     bool SolvePositionConstraints(int64_t baumgarte) override;
+
+private:
+    friend class Joint;      // its factory
+    friend class GearJoint;  // reads the anchors and axis of the joints it couples
+
+    explicit PrismaticJoint(const PrismaticJointDef& def);
 
     Vector2d _localAnchor1;
     Vector2d _localAnchor2;

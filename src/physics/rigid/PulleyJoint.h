@@ -32,8 +32,6 @@ public:
     /// The shortest length a side is left with.
     static constexpr int64_t MinPulleyLength = 2'000'000;
 
-    explicit PulleyJoint(const PulleyJointDef& def);
-
     [[nodiscard]] Vector2d GetAnchor1() const override;
     [[nodiscard]] Vector2d GetAnchor2() const override;
     /// Current distance of anchor 1 from ground anchor 1.
@@ -44,6 +42,11 @@ public:
     void InitVelocityConstraints(const TimeStep& step) override;
     void SolveVelocityConstraints(const TimeStep& step) override;
     bool SolvePositionConstraints(int64_t baumgarte) override;
+
+private:
+    friend class Joint;  // its factory
+
+    explicit PulleyJoint(const PulleyJointDef& def);
 
     Vector2d _groundAnchor1;
     Vector2d _groundAnchor2;

@@ -28,8 +28,6 @@ struct RevoluteJointDef : JointDef {
 /// A hinge: the anchors are held together; the relative angle may be limited and driven.
 class RevoluteJoint final : public Joint {
 public:
-    explicit RevoluteJoint(const RevoluteJointDef& def);
-
     [[nodiscard]] Vector2d GetAnchor1() const override;
     [[nodiscard]] Vector2d GetAnchor2() const override;
     /// Angle 2 - angle 1 - reference angle.
@@ -38,6 +36,12 @@ public:
     void InitVelocityConstraints(const TimeStep& step) override;
     void SolveVelocityConstraints(const TimeStep& step) override;
     bool SolvePositionConstraints(int64_t baumgarte) override;
+
+private:
+    friend class Joint;      // its factory
+    friend class GearJoint;  // reads the anchors and axis of the joints it couples
+
+    explicit RevoluteJoint(const RevoluteJointDef& def);
 
     Vector2d _localAnchor1;
     Vector2d _localAnchor2;

@@ -23,8 +23,8 @@ void TensorDampingController::Step(const TimeStep& step) {
         if (body->IsSleeping()) {
             continue;
         }
-        const Vector2d damping = body->GetWorldVector(T.FixMul(body->GetLocalVector(body->_linearVelocity)));
-        body->_linearVelocity = body->_linearVelocity + damping.FixMul(t);
+        const Vector2d damping = body->GetWorldVector(T.FixMul(body->GetLocalVector(body->GetLinearVelocity())));
+        body->SetLinearVelocity(body->GetLinearVelocity() + damping.FixMul(t));
     }
 }
 

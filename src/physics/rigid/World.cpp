@@ -78,7 +78,7 @@ void World::DestroyBody(Body* b) {
     while (b->_controllerList != nullptr) {
         b->_controllerList->controller->RemoveBody(b);
     }
-    for (Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
+    for (Fixture* f = b->_fixtureList; f != nullptr; f = f->GetNext()) {
         if (_destructionListener != nullptr) {
             _destructionListener->SayGoodbye(f);
         }
@@ -131,7 +131,7 @@ Joint* World::CreateJoint(const JointDef& def) {
     // Bodies that may no longer collide lose their contact at once.
     if (!def.CollideConnected) {
         Body* b = j->_body1->_fixtureCount < j->_body2->_fixtureCount ? j->_body1 : j->_body2;
-        for (Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
+        for (Fixture* f = b->_fixtureList; f != nullptr; f = f->GetNext()) {
             Refilter(f);
         }
     }
@@ -174,7 +174,7 @@ void World::DestroyJoint(Joint* j) {
     // The bodies may collide again.
     if (!collideConnected) {
         Body* b = body1->_fixtureCount < body2->_fixtureCount ? body1 : body2;
-        for (Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
+        for (Fixture* f = b->_fixtureList; f != nullptr; f = f->GetNext()) {
             Refilter(f);
         }
     }
@@ -301,7 +301,7 @@ void World::Solve(const TimeStep& step) {
             }
         }
         island.Solve(step, _gravity, _allowSleep);
-        for (Body* b : island._bodies) {
+        for (Body* b : island.Bodies()) {
             if (b->IsStatic()) {
                 b->_flags &= ~static_cast<uint32_t>(Body::Island);
             }
@@ -406,7 +406,7 @@ void World::SolveTOI(const TimeStep& step) {
                 continue;
             }
             for (ContactEdge* cn = b->_contactList; cn != nullptr; cn = cn->Next) {
-                if (island._contactCount == island._contactCapacity) {
+                if (!island.HasRoomForContact()) {
                     break;
                 }
                 Contact* c = cn->Contact;
@@ -427,7 +427,7 @@ void World::SolveTOI(const TimeStep& step) {
                 other->_flags |= Body::Island;
             }
             for (JointEdge* jn = b->_jointList; jn != nullptr; jn = jn->Next) {
-                if (island._jointCount == island._jointCapacity) {
+                if (!island.HasRoomForJoint()) {
                     break;
                 }
                 if (jn->Joint->_islandFlag) {
@@ -457,7 +457,7 @@ void World::SolveTOI(const TimeStep& step) {
         subStep.WarmStarting = false;
         island.SolveTOI(subStep);
 
-        for (Body* b : island._bodies) {
+        for (Body* b : island.Bodies()) {
             b->_flags &= ~static_cast<uint32_t>(Body::Island);
             if (!b->IsDynamic() || (b->_flags & (Body::Sleep | Body::Frozen)) != 0) {
                 continue;
@@ -469,10 +469,10 @@ void World::SolveTOI(const TimeStep& step) {
                 cn->Contact->_flags &= ~static_cast<uint32_t>(Contact::Toi);
             }
         }
-        for (Contact* c : island._contacts) {
+        for (Contact* c : island.Contacts()) {
             c->_flags &= ~static_cast<uint32_t>(Contact::Toi | Contact::Island);
         }
-        for (Joint* j : island._joints) {
+        for (Joint* j : island.Joints()) {
             j->_islandFlag = false;
         }
         _broadPhase->Commit();
@@ -578,7 +578,7 @@ void World::DrawDebugData() {
     const uint32_t flags = _debugDraw->Flags();
     if ((flags & DebugDraw::ShapeBit) != 0) {
         for (Body* b = _bodyList; b != nullptr; b = b->_next) {
-            for (const Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
+            for (const Fixture* f = b->_fixtureList; f != nullptr; f = f->GetNext()) {
                 DrawFixture(*f, b->GetXForm(), !b->IsSleeping());
             }
         }
@@ -596,7 +596,7 @@ void World::DrawDebugData() {
     if ((flags & DebugDraw::AabbBit) != 0) {
         const DebugColor color{0.9F, 0.3F, 0.9F};
         for (Body* b = _bodyList; b != nullptr; b = b->_next) {
-            for (const Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
+            for (const Fixture* f = b->_fixtureList; f != nullptr; f = f->GetNext()) {
                 AABB box;
                 f->GetShape()->ComputeAABB(box, b->GetXForm());
                 const Vector2d vs[4] = {box.LowerBound,

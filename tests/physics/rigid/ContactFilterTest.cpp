@@ -35,13 +35,13 @@ TEST(ContactFilterTest, GroupsFirstThenCategoriesAndMasks) {
     Fixture* fb = body->CreateFixture(def);
     ContactFilter filter;
     for (const Case& c : cases) {
-        fa->Filter = c.a;
-        fb->Filter = c.b;
+        fa->SetFilterData(c.a);
+        fb->SetFilterData(c.b);
         EXPECT_EQ(filter.ShouldCollide(fa, fb), c.collide) << c.name;
         EXPECT_EQ(filter.ShouldCollide(fb, fa), c.collide) << c.name;
     }
-    fa->Filter = {0x2, 0x4, 0};
-    fb->Filter = {0x4, 0x1, 0};
+    fa->SetFilterData({0x2, 0x4, 0});
+    fb->SetFilterData({0x4, 0x1, 0});
     EXPECT_TRUE(filter.RayCollide(std::any{}, fb));
     EXPECT_FALSE(filter.RayCollide(std::any{fa}, fb));
 }
@@ -50,7 +50,9 @@ TEST(ContactFilterTest, FilteredFixturesMakeNoContact) {
     auto world = MakeWorld();
     AddStaticBox(*world, 0, -kOne, 10 * kOne, kOne);
     Body* ball = AddCircle(*world, 0, kOne / 2, kOne / 2);
-    ball->GetFixtureList()->Filter.MaskBits = 0;  // collides with nothing
+    FilterData nothing = ball->GetFixtureList()->GetFilterData();
+    nothing.MaskBits = 0;  // collides with nothing
+    ball->GetFixtureList()->SetFilterData(nothing);
     world->Refilter(ball->GetFixtureList());
     for (int i = 0; i < 60; ++i) {
         world->Step(kDt, 10, 10);

@@ -112,10 +112,9 @@ TEST(ControllerTest, BuoyancyLiftsBySubmergedArea) {
     Body* box = AddBox(*world, 0, 0, kOne / 2, kOne / 2);  // 1 × 1, half below y = 0
     BuoyancyControllerDef def;
     def.Density = 2 * kOne;
-    BuoyancyController controller(def);
-    controller._world = world.get();
-    controller.AddBody(box);
-    controller.Step(StepOf(kDt));
+    Controller* controller = world->AddController(std::make_unique<BuoyancyController>(def));
+    controller->AddBody(box);
+    controller->Step(StepOf(kDt));
     // Lift = density × submerged area × g = 2 × 0.5 × 10, at the submerged part's centre.
     EXPECT_EQ(box->GetForce(), Vector2d(0, 10 * kOne));
     EXPECT_EQ(box->GetTorque(), 0);

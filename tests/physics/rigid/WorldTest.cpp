@@ -71,7 +71,7 @@ TEST(WorldTest, RestingBoxSleepsAfterTimeToSleepAndForceWakesIt) {
     }
     // Sleeping needs TimeToSleep of rest: at least 30 steps of 1/60 s.
     ASSERT_GE(sleptAt, 30);
-    EXPECT_GE(box->_sleepTime, Settings::TimeToSleep);
+    EXPECT_GE(box->GetSleepTime(), Settings::TimeToSleep);
     EXPECT_EQ(box->GetLinearVelocity(), Vector2d::Zero);
     const Vector2d restingAt = box->GetPosition();
     world->Step(kDt, 10, 10);
@@ -79,7 +79,7 @@ TEST(WorldTest, RestingBoxSleepsAfterTimeToSleepAndForceWakesIt) {
 
     box->ApplyForce(Vector2d(0, 50 * kOne), box->GetWorldCenter());
     EXPECT_FALSE(box->IsSleeping());
-    EXPECT_EQ(box->_sleepTime, 0);
+    EXPECT_EQ(box->GetSleepTime(), 0);
     world->Step(kDt, 10, 10);
     EXPECT_GT(box->GetPosition().y, restingAt.y);
 }
@@ -197,8 +197,8 @@ TEST(WorldTest, GroundBodyCountsAndBadDefinitions) {
     EXPECT_EQ(body->CreateFixture(twoVertices), nullptr);
     // Zero mass and zero inertia: inverses of 0, a static body.
     body->SetMassFromShapes();
-    EXPECT_EQ(body->_invMass, 0);
-    EXPECT_EQ(body->_invI, 0);
+    EXPECT_EQ(body->GetInverseMass(), 0);
+    EXPECT_EQ(body->GetInverseInertia(), 0);
     EXPECT_TRUE(body->IsStatic());
     world->DestroyBody(body);
     EXPECT_EQ(world->GetBodyCount(), 1);
@@ -210,8 +210,8 @@ TEST(WorldTest, SetXFormPlacesBodyAndSweepAndFreezesOutsideTheBox) {
     ASSERT_TRUE(box->SetXForm(Vector2d(5 * kOne, 2 * kOne), FixedMath::PiOver2));
     EXPECT_EQ(box->GetPosition(), Vector2d(5 * kOne, 2 * kOne));
     EXPECT_EQ(box->GetAngle(), FixedMath::PiOver2);
-    EXPECT_EQ(box->_sweep.C0, box->GetWorldCenter());
-    EXPECT_EQ(box->_sweep.A0, FixedMath::PiOver2);
+    EXPECT_EQ(box->GetSweep().C0, box->GetWorldCenter());
+    EXPECT_EQ(box->GetSweep().A0, FixedMath::PiOver2);
     Fixture* found[2] = {};
     ASSERT_EQ(world->Query(AABB{Vector2d(4 * kOne, kOne), Vector2d(6 * kOne, 3 * kOne)}, found, 2), 1);
     EXPECT_EQ(found[0]->GetBody(), box);
