@@ -24,7 +24,7 @@
 #include "physics/rigid/Body.h"
 #include "physics/rigid/BodyDef.h"
 #include "physics/rigid/FixtureDef.h"
-#include "physics/rigid/RevoluteJoint.h"
+#include "physics/rigid/joints/RevoluteJoint.h"
 #include "physics/rigid/World.h"
 #include "support/BenchSupport.h"
 

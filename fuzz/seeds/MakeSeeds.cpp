@@ -31,7 +31,7 @@
 #include "net/MsgCommandTable.h"
 #include "net/WireCodec.h"
 #include "net/WireFrame.h"
-#include "physics/ShapeDefine.h"
+#include "physics/grid/ShapeDefine.h"
 #include "support/ZipFixture.h"
 #include "ui/common/localization/LanguageTable.h"
 

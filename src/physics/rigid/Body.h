@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "foundation/math/XForm2d.h"
-#include "physics/rigid/MassData.h"
+#include "physics/rigid/collision/MassData.h"
 #include "physics/rigid/Sweep.h"
 
 namespace wendle::FixPhy {

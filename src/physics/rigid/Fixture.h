@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "physics/rigid/FilterData.h"
-#include "physics/rigid/Shape.h"
+#include "physics/rigid/collision/FilterData.h"
+#include "physics/rigid/collision/Shape.h"
 
 namespace wendle::FixPhy {
 

@@ -2,10 +2,10 @@
 #include "physics/rigid/Island.h"
 
 #include "physics/rigid/Body.h"
-#include "physics/rigid/Contact.h"
-#include "physics/rigid/ContactListener.h"
-#include "physics/rigid/ContactSolver.h"
-#include "physics/rigid/Joint.h"
+#include "physics/rigid/collision/Contact.h"
+#include "physics/rigid/collision/ContactListener.h"
+#include "physics/rigid/collision/ContactSolver.h"
+#include "physics/rigid/joints/Joint.h"
 #include "physics/rigid/RigidMath.h"
 #include "physics/rigid/Settings.h"
 

@@ -7,11 +7,11 @@
 
 #include "foundation/math/Vector2d.h"
 #include "foundation/math/XForm2d.h"
-#include "physics/rigid/AABB.h"
-#include "physics/rigid/BroadPhase.h"
-#include "physics/rigid/ContactFilter.h"
-#include "physics/rigid/ContactManager.h"
-#include "physics/rigid/Segment.h"
+#include "physics/rigid/collision/AABB.h"
+#include "physics/rigid/collision/BroadPhase.h"
+#include "physics/rigid/collision/ContactFilter.h"
+#include "physics/rigid/collision/ContactManager.h"
+#include "physics/rigid/collision/Segment.h"
 #include "physics/rigid/TimeStep.h"
 
 namespace wendle::FixPhy {

@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/rigid/DistanceJoint.h"
-#include "physics/rigid/GearJoint.h"
-#include "physics/rigid/LineJoint.h"
-#include "physics/rigid/MouseJoint.h"
-#include "physics/rigid/PrismaticJoint.h"
-#include "physics/rigid/PulleyJoint.h"
-#include "physics/rigid/RevoluteJoint.h"
-#include "RigidScene.h"
+#include "physics/rigid/joints/DistanceJoint.h"
+#include "physics/rigid/joints/GearJoint.h"
+#include "physics/rigid/joints/LineJoint.h"
+#include "physics/rigid/joints/MouseJoint.h"
+#include "physics/rigid/joints/PrismaticJoint.h"
+#include "physics/rigid/joints/PulleyJoint.h"
+#include "physics/rigid/joints/RevoluteJoint.h"
+#include "physics/rigid/RigidScene.h"
 
 namespace wendle::FixPhy::test {
 namespace {

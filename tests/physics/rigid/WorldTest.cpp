@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "physics/rigid/BoundaryListener.h"
-#include "physics/rigid/Contact.h"
-#include "physics/rigid/ContactListener.h"
+#include "physics/rigid/collision/Contact.h"
+#include "physics/rigid/collision/ContactListener.h"
 #include "physics/rigid/DebugDraw.h"
 #include "physics/rigid/Fixture.h"
-#include "RigidScene.h"
+#include "physics/rigid/RigidScene.h"
 
 namespace wendle::FixPhy::test {
 namespace {
