@@ -41,7 +41,8 @@ struct RigidMath {
 
     /// The length of v.
     [[nodiscard]] static int64_t Length(const Vector2d& v) {
-        if (wrapping::Abs(v.x) > PreciseLimit || wrapping::Abs(v.y) > PreciseLimit) {
+        // Compared on both sides: the absolute value of the smallest value is itself.
+        if (v.x > PreciseLimit || v.x < -PreciseLimit || v.y > PreciseLimit || v.y < -PreciseLimit) {
             return v.Magnitude();
         }
         return Root(v.x * v.x + v.y * v.y);

@@ -25,6 +25,13 @@ namespace wendle::FixPhy {
 
 using FM = FixedMath;
 
+namespace {
+// Times one contact may be the earliest impact of a step. A contact whose bodies, moved to its
+// time of impact, do not touch can give the same time again and again; past this it waits for
+// the next step.
+constexpr int32_t MaxToiEventsPerContact = 8;
+}  // namespace
+
 World::World(const AABB& worldAABB, const Vector2d& gravity, bool doSleep)
     : _contactManager(this), _gravity(gravity), _allowSleep(doSleep) {
     _contactFilter = &_defaultFilter;
@@ -329,6 +336,7 @@ void World::SolveTOI(const TimeStep& step) {
     }
     for (Contact* c = _contactList; c != nullptr; c = c->_next) {
         c->_flags &= ~static_cast<uint32_t>(Contact::Toi | Contact::Island);
+        c->toiEvents_ = 0;
     }
     for (Joint* j = _jointList; j != nullptr; j = j->_next) {
         j->_islandFlag = false;
@@ -346,7 +354,7 @@ void World::SolveTOI(const TimeStep& step) {
         Contact* minContact = nullptr;
         int64_t minTOI = FM::One;
         for (Contact* c = _contactList; c != nullptr; c = c->_next) {
-            if ((c->_flags & (Contact::NonSolid | Contact::Slow)) != 0) {
+            if ((c->_flags & (Contact::NonSolid | Contact::Slow)) != 0 || c->toiEvents_ >= MaxToiEventsPerContact) {
                 continue;
             }
             int64_t toi = FM::One;
@@ -382,6 +390,7 @@ void World::SolveTOI(const TimeStep& step) {
             break;
         }
 
+        ++minContact->toiEvents_;
         Body* b1 = minContact->GetFixtureA()->GetBody();
         Body* b2 = minContact->GetFixtureB()->GetBody();
         moveToTime(b1, minTOI);

@@ -24,8 +24,13 @@ TEST(RigidMathTest, LengthsKeepEveryRawDigit) {
     Vector2d zero;
     EXPECT_EQ(RigidMath::Normalize(zero), 0);
     EXPECT_EQ(zero, Vector2d::Zero);
-    // Past the precise range it falls back to Magnitude instead of wrapping.
-    EXPECT_EQ(RigidMath::Length(Vector2d(3'000'000'000'000, 0)), Vector2d(3'000'000'000'000, 0).Magnitude());
+    // Past the precise range it falls back to Magnitude instead of wrapping, on both sides and
+    // for the smallest value, whose absolute value is itself.
+    for (const Vector2d& far :
+         {Vector2d(3'000'000'000'000, 0), Vector2d(0, -3'000'000'000'000),
+          Vector2d(std::numeric_limits<int64_t>::min(), 0), Vector2d(5, std::numeric_limits<int64_t>::min())}) {
+        EXPECT_EQ(RigidMath::Length(far), far.Magnitude()) << far.x << ", " << far.y;
+    }
 }
 
 TEST(RigidMathTest, RootIsTheFoundationsIntegerRootEverywhere) {

@@ -98,6 +98,7 @@ private:
     Fixture* _fixtureB = nullptr;             ///< second fixture
     Manifold _manifold;                       ///< the contact points
     int64_t _toi = 0;                         ///< time of impact when Toi is set
+    int32_t toiEvents_ = 0;                   ///< times it was the step's earliest impact so far
     CollideShapeFunction _collide = nullptr;  ///< the narrow-phase routine (`CollideShapeFunction`)
 };
 
