@@ -432,20 +432,19 @@ bool BroadPhase::Validate() {
             }
         }
     }
-    for (int32_t a = 0; a < Settings::MaxProxies; ++a) {
-        const Proxy& pa = _proxyPool[static_cast<size_t>(a)];
-        if (!pa.IsValid()) {
-            continue;
+    std::vector<int32_t> live;
+    for (int32_t id = 0; id < Settings::MaxProxies; ++id) {
+        if (_proxyPool[static_cast<size_t>(id)].IsValid()) {
+            live.push_back(id);
         }
-        for (int32_t b = a + 1; b < Settings::MaxProxies; ++b) {
-            const Proxy& pb = _proxyPool[static_cast<size_t>(b)];
-            if (!pb.IsValid()) {
-                continue;
-            }
+    }
+    for (size_t i = 0; i < live.size(); ++i) {
+        for (size_t j = i + 1; j < live.size(); ++j) {
             // A pair that overlaps is kept; one that no longer does waits, marked, for the commit.
-            const Pair* pair = _pairManager.Find(a, b);
-            if (TestOverlap(pa, pb) ? (pair == nullptr || pair->IsRemoved())
-                                    : (pair != nullptr && !(pair->IsBuffered() && pair->IsRemoved()))) {
+            const Pair* pair = _pairManager.Find(live[i], live[j]);
+            if (TestOverlap(_proxyPool[static_cast<size_t>(live[i])], _proxyPool[static_cast<size_t>(live[j])])
+                    ? (pair == nullptr || pair->IsRemoved())
+                    : (pair != nullptr && !(pair->IsBuffered() && pair->IsRemoved()))) {
                 return false;
             }
         }
