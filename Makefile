@@ -65,13 +65,14 @@ sanitize: deps
 
 # The battle fixtures' golden digests in gcc and clang builds at -O0 and -O2: one small build
 # folder per compiler and level (build-det-<compiler>-<level>) holding only the battle and the
-# physics tests, each running the fixtures' test and the rigid-body world's digest test, whose
-# printed digest (build-det-<b>/physics-digest.txt) must be the same in every build. DET_BUILDS
+# physics tests, each running the fixtures' test and the rigid-body world's tests of pinned results
+# (its digest, whose printed line build-det-<b>/physics-digest.txt must be the same in every build,
+# and the contact counts of bodies heaped on one point). DET_BUILDS
 # picks some of them; every one runs (a build that fails shows its first errors), and the target
 # fails at the end naming those that failed.
 DET_BUILDS ?= gcc-O0 gcc-O2 clang-O0 clang-O2
 DET_TEST   ?= BattleFixtureTest.*
-DET_PHYSICS_TEST ?= RigidWorldDigestTest.*
+DET_PHYSICS_TEST ?= RigidWorldDigestTest.*:WorldTest.BodiesHeapedOnOnePoint*
 # The builds of DET_BUILDS that also build the client and play the battle road twice: both
 # runs, and the runs of every such build, must exit 0 and print the same (build-det-<b>/road-1.txt
 # and road-2.txt: standard output, then standard error, less the lines stamped with real time,
