@@ -8,7 +8,6 @@
 // the plain shortest distance; a table's route runs along its next vertices in its vertex count.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <vector>
@@ -25,18 +24,11 @@ namespace {
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
-/// Reads values off the input; past its end every value is 0.
-class Reader {
+/// The input's values as this target reads them.
+class Reader : public fuzz::ByteReader {
 public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    template <class T>
-    T Take() {
-        T v{};
-        const size_t n = sizeof(T) < size_ - at_ ? sizeof(T) : size_ - at_;
-        std::memcpy(&v, data_ + at_, n);
-        at_ += n;
-        return v;
-    }
+    using ByteReader::ByteReader;
+
     /// A length: mostly small, sometimes negative, near the 64-bit limits or any value.
     int64_t Length() {
         switch (Take<uint8_t>() % 8) {
@@ -52,11 +44,6 @@ public:
                 return Take<uint8_t>();
         }
     }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t at_ = 0;
 };
 
 int32_t FreeNodes() { return ObjectPool<GraphTraverser::SearchNode>::Default().FreeCount(); }

@@ -1,12 +1,14 @@
 // Fuzz target: the fixed-point rigid-body world under any scene. Bytes are read as a world box, a
 // gravity, up to 24 bodies (circles, boxes, polygons of any vertices, edges; anywhere in the 64-bit
-// plane, at any speed and size, static, sleeping, bullets, sensors, filtered), up to 8 joints of
-// every kind between them, and up to 64 steps with an edit before each (a body destroyed, moved,
-// pushed, refiltered or added). After every step the world's lists agree with its counts, every
-// contact joins two live bodies, no overlap change waits in the broad phase (after a step of some
-// time), and its bounds, stabbing counts and pairs are what its proxies' boxes give.
+// plane and of any size, static, sleeping, bullets, sensors, filtered), up to 8 joints of every
+// kind between them, and up to 64 steps with an edit before each (a body destroyed, moved, pushed,
+// refiltered or added). Places and sizes take any 64-bit value, as a box outside the world must be
+// refused whatever it is; speeds, forces, joint settings and the bodies joints hold stay within
+// the range a game's world works in (hundreds of units), which the solver's sums assume. After every step the world's
+// lists agree with its counts, every contact joins two live bodies, no overlap change waits in the broad phase (after a
+// step of some time), and its bounds, stabbing counts and pairs are what its proxies' boxes give.
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <set>
 #include <vector>
@@ -35,37 +37,39 @@ namespace {
 
 constexpr int64_t kOne = FixedMath::One;
 
-/// Reads values off the input; past its end every value is 0.
-class Reader {
+/// The input's values as this target reads them.
+class Reader : public fuzz::ByteReader {
 public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    using ByteReader::ByteReader;
 
-    template <class T>
-    T Take() {
-        T v{};
-        const size_t n = sizeof(T) < size_ - at_ ? sizeof(T) : size_ - at_;
-        std::memcpy(&v, data_ + at_, n);
-        at_ += n;
-        return v;
-    }
-    /// A length in the world's units: mostly small (0.001 to 65 units), sometimes any raw value.
-    int64_t Length() {
+    /// A length in the world's units: mostly small (0.001 to 65 units), sometimes (when `wild`)
+    /// any raw value.
+    int64_t Length(bool wild = true) {
         const auto form = Take<uint8_t>();
-        return form < 240 ? int64_t{Take<uint16_t>()} * 1'000 + 1'000 : Take<int64_t>();
+        if (form < 240 || !wild) {
+            return int64_t{Take<uint16_t>()} * 1'000 + 1'000;
+        }
+        tookWild = true;
+        return Take<int64_t>();
     }
-    /// A coordinate: mostly within ±327 units, sometimes any raw value.
-    int64_t Coordinate() {
+    /// A coordinate: mostly within ±327 units, sometimes (when `wild`) any raw value.
+    int64_t Coordinate(bool wild = true) {
         const auto form = Take<uint8_t>();
-        return form < 240 ? int64_t{Take<int16_t>()} * 10'000 : Take<int64_t>();
+        if (form < 240 || !wild) {
+            return int64_t{Take<int16_t>()} * 10'000;
+        }
+        tookWild = true;
+        return Take<int64_t>();
     }
+    bool tookWild = false;  ///< a raw value was given since this was last cleared
     /// A factor of 0 to 12.75 in steps of 0.05.
     int64_t Factor() { return int64_t{Take<uint8_t>()} * 50'000; }
     // Each of two values read in its own statement: the order of a call's arguments is the
     // compiler's, and every build must read an input the same way.
     /// A point of two Coordinates, x first.
-    Vector2d Point() {
-        const int64_t x = Coordinate();
-        const int64_t y = Coordinate();
+    Vector2d Point(bool wild = true) {
+        const int64_t x = Coordinate(wild);
+        const int64_t y = Coordinate(wild);
         return {x, y};
     }
     /// A small offset of two 16-bit thousandths, x first.
@@ -74,19 +78,20 @@ public:
         const int64_t y = int64_t{Take<int16_t>()} * 1'000;
         return {x, y};
     }
-    [[nodiscard]] bool Done() const { return at_ >= size_; }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t at_ = 0;
 };
 
-Body* AddBody(World& world, Reader& in) {
+/// A body of the scene, and whether a raw 64-bit place or size made it (no joint holds those).
+struct Made {
+    Body* body;
+    bool wild;
+};
+
+Made AddBody(World& world, Reader& in) {
+    in.tookWild = false;
     BodyDef def;
     def.Position = in.Point();
     def.Angle = in.Take<int32_t>();
-    def.LinearVelocity = in.Point();
+    def.LinearVelocity = in.Point(false);
     def.AngularVelocity = int64_t{in.Take<int16_t>()} * 10'000;
     def.LinearDamping = in.Factor();
     def.AngularDamping = in.Factor();
@@ -144,14 +149,14 @@ Body* AddBody(World& world, Reader& in) {
     if ((shape & 4) != 0) {
         body->SetMassFromShapes();
     }
-    return body;
+    return {body, in.tookWild};
 }
 
 Body* Pick(const std::vector<Body*>& bodies, Reader& in) {
     return bodies.empty() ? nullptr : bodies[in.Take<uint8_t>() % bodies.size()];
 }
 
-void AddJoint(World& world, std::vector<Body*>& bodies, std::vector<Joint*>& hinges, Reader& in) {
+void AddJoint(World& world, const std::vector<Body*>& bodies, std::vector<Joint*>& hinges, Reader& in) {
     // A gear couples two hinges on the ground, which outlive every body but their own; a gear
     // must not outlive its hinges, and a hinge on the ground dies only with the gear's body.
     const bool onGround = in.Take<uint8_t>() % 2 == 0;
@@ -171,8 +176,8 @@ void AddJoint(World& world, std::vector<Body*>& bodies, std::vector<Joint*>& hin
             def.LowerAngle = -int64_t{in.Take<uint16_t>()} * 100;
             def.UpperAngle = int64_t{in.Take<uint16_t>()} * 100;
             def.EnableMotor = in.Take<uint8_t>() % 2 == 0;
-            def.MotorSpeed = in.Coordinate();
-            def.MaxMotorTorque = in.Length();
+            def.MotorSpeed = in.Coordinate(false);
+            def.MaxMotorTorque = in.Length(false);
             made = world.CreateJoint(def);
             if (made != nullptr && onGround) {
                 hinges.push_back(made);
@@ -183,11 +188,11 @@ void AddJoint(World& world, std::vector<Body*>& bodies, std::vector<Joint*>& hin
             PrismaticJointDef def;
             def.Initialize(a, b, anchor, axis == Vector2d::Zero ? Vector2d(kOne, 0) : axis);
             def.EnableLimit = in.Take<uint8_t>() % 2 == 0;
-            def.LowerTranslation = -in.Length();
-            def.UpperTranslation = in.Length();
+            def.LowerTranslation = -in.Length(false);
+            def.UpperTranslation = in.Length(false);
             def.EnableMotor = in.Take<uint8_t>() % 2 == 0;
-            def.MotorSpeed = in.Coordinate();
-            def.MaxMotorForce = in.Length();
+            def.MotorSpeed = in.Coordinate(false);
+            def.MaxMotorForce = in.Length(false);
             made = world.CreateJoint(def);
             if (made != nullptr && onGround) {
                 hinges.push_back(made);
@@ -204,7 +209,7 @@ void AddJoint(World& world, std::vector<Body*>& bodies, std::vector<Joint*>& hin
         }
         case 3: {
             PulleyJointDef def;
-            const Vector2d groundAnchor2 = anchor + Vector2d(in.Coordinate(), 0);
+            const Vector2d groundAnchor2 = anchor + Vector2d(in.Coordinate(false), 0);
             const int64_t ratio = in.Factor();
             def.Initialize(a, b, anchor, groundAnchor2, a->GetWorldCenter(), b->GetWorldCenter(), ratio);
             made = world.CreateJoint(def);
@@ -215,7 +220,7 @@ void AddJoint(World& world, std::vector<Body*>& bodies, std::vector<Joint*>& hin
             def.Body1 = a;
             def.Body2 = b;
             def.Target = anchor;
-            def.MaxForce = in.Length();
+            def.MaxForce = in.Length(false);
             def.FrequencyHz = in.Factor();
             def.DampingRatio = in.Factor();
             made = world.CreateJoint(def);
@@ -230,7 +235,7 @@ void AddJoint(World& world, std::vector<Body*>& bodies, std::vector<Joint*>& hin
             def.Joint2 = hinges[in.Take<uint8_t>() % hinges.size()];
             def.Body1 = def.Joint1->GetBody2();
             def.Body2 = def.Joint2->GetBody2();
-            def.Ratio = in.Coordinate();
+            def.Ratio = in.Coordinate(false);
             made = world.CreateJoint(def);
             break;
         }
@@ -238,8 +243,8 @@ void AddJoint(World& world, std::vector<Body*>& bodies, std::vector<Joint*>& hin
             LineJointDef def;
             def.Initialize(a, b, anchor, axis == Vector2d::Zero ? Vector2d(0, kOne) : axis);
             def.enableLimit = in.Take<uint8_t>() % 2 == 0;
-            def.lowerTranslation = -in.Length();
-            def.upperTranslation = in.Length();
+            def.lowerTranslation = -in.Length(false);
+            def.upperTranslation = in.Length(false);
             made = world.CreateJoint(def);
             break;
         }
@@ -286,14 +291,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool doSleep = in.Take<uint8_t>() % 2 == 0;
     auto world = std::make_unique<World>(box, Vector2d(gx, gy), doSleep);
     std::vector<Body*> bodies;
+    std::vector<Body*> tame;  // the bodies joints may hold
+    const auto add = [&] {
+        const Made made = AddBody(*world, in);
+        bodies.push_back(made.body);
+        if (!made.wild) {
+            tame.push_back(made.body);
+        }
+    };
     const int count = in.Take<uint8_t>() % 25;
     for (int i = 0; i < count; ++i) {
-        bodies.push_back(AddBody(*world, in));
+        add();
     }
     std::vector<Joint*> hinges;
     const int joints = in.Take<uint8_t>() % 9;
     for (int i = 0; i < joints; ++i) {
-        AddJoint(*world, bodies, hinges, in);
+        AddJoint(*world, tame, hinges, in);
     }
     const int steps = in.Take<uint8_t>() % 65;
     for (int i = 0; i < steps && !in.Done(); ++i) {
@@ -305,19 +318,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     // Its joints go with it, and the gears on them; no hinge is used again.
                     hinges.clear();
                     std::erase(bodies, body);
+                    std::erase(tame, body);
                     world->DestroyBody(body);
                 }
                 break;
             case 2:
                 if (body != nullptr) {
-                    const Vector2d to = in.Point();
+                    const bool held = std::find(tame.begin(), tame.end(), body) != tame.end();
+                    const Vector2d to = in.Point(!held);
                     (void)body->SetXForm(to, in.Take<int32_t>());
                 }
                 break;
             case 3:
                 if (body != nullptr) {
-                    body->ApplyForce(in.Point(), body->GetWorldCenter());
-                    body->ApplyImpulse(in.Point(), body->GetPosition());
+                    body->ApplyForce(in.Point(false), body->GetWorldCenter());
+                    body->ApplyImpulse(in.Point(false), body->GetPosition());
                 }
                 break;
             case 4:
@@ -327,7 +342,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case 5:
                 if (bodies.size() < 32) {
-                    bodies.push_back(AddBody(*world, in));
+                    add();
                 }
                 break;
             default:
