@@ -38,16 +38,18 @@ void BroadPhase::ComputeBounds(BoundValues& bounds, const AABB& aabb) const {
     const auto quantize = [](int64_t factor, int64_t offset) {
         return FM::Clamp(FM::FixMul(factor, offset) / FM::One, 0, BROADPHASE_MAX);
     };
+    // The offsets from the world's corner wrap like every sum of the fixed point: a world box wider
+    // than the 64-bit range is the caller's, and its quantized bounds then mean little, but
+    // nothing is undefined.
+    const Vector2d lowerOffset = minVertex - _worldAABB.LowerBound;
+    const Vector2d upperOffset = maxVertex - _worldAABB.LowerBound;
     for (int32_t axis = 0; axis < 2; ++axis) {
         const int64_t factor = axis == 0 ? _quantizationFactor.x : _quantizationFactor.y;
-        const int64_t lowerOffset =
-            (axis == 0 ? minVertex.x - _worldAABB.LowerBound.x : minVertex.y - _worldAABB.LowerBound.y);
-        const int64_t upperOffset =
-            (axis == 0 ? maxVertex.x - _worldAABB.LowerBound.x : maxVertex.y - _worldAABB.LowerBound.y);
         // Lower values even, upper values odd: a lower and an upper bound never compare equal.
         bounds.LowerValues[static_cast<size_t>(axis)] =
-            static_cast<uint16_t>(quantize(factor, lowerOffset) & (BROADPHASE_MAX - 1));
-        bounds.UpperValues[static_cast<size_t>(axis)] = static_cast<uint16_t>(quantize(factor, upperOffset) | 1);
+            static_cast<uint16_t>(quantize(factor, axis == 0 ? lowerOffset.x : lowerOffset.y) & (BROADPHASE_MAX - 1));
+        bounds.UpperValues[static_cast<size_t>(axis)] =
+            static_cast<uint16_t>(quantize(factor, axis == 0 ? upperOffset.x : upperOffset.y) | 1);
     }
 }
 
