@@ -46,10 +46,13 @@ void BroadPhase::ComputeBounds(BoundValues& bounds, const AABB& aabb) const {
     for (int32_t axis = 0; axis < 2; ++axis) {
         const int64_t factor = axis == 0 ? _quantizationFactor.x : _quantizationFactor.y;
         // Lower values even, upper values odd: a lower and an upper bound never compare equal.
-        bounds.LowerValues[static_cast<size_t>(axis)] =
+        const auto lower =
             static_cast<uint16_t>(quantize(factor, axis == 0 ? lowerOffset.x : lowerOffset.y) & (BROADPHASE_MAX - 1));
-        bounds.UpperValues[static_cast<size_t>(axis)] =
-            static_cast<uint16_t>(quantize(factor, axis == 0 ? upperOffset.x : upperOffset.y) | 1);
+        const auto upper = static_cast<uint16_t>(quantize(factor, axis == 0 ? upperOffset.x : upperOffset.y) | 1);
+        // The sorted arrays need every lower bound below its upper one; only the wrapped offsets of
+        // such a world could turn them round.
+        bounds.LowerValues[static_cast<size_t>(axis)] = lower;
+        bounds.UpperValues[static_cast<size_t>(axis)] = lower < upper ? upper : static_cast<uint16_t>(lower | 1);
     }
 }
 
