@@ -48,7 +48,11 @@ fuzz:
 fuzz-seeds: build
 	@./$(BUILD_DIR)/fuzz/wendle-fuzz-seeds . fuzz/corpus
 
+# Box2D, the rigid-body benchmark's baseline, comes only with this target; the configure step
+# finds it once installed.
 bench: build
+	@sh scripts/install-deps.sh --bench
+	@cmake -S . -B $(BUILD_DIR) >/dev/null
 	@cmake --build $(BUILD_DIR) --target benchmarks -j $(JOBS)
 	@failed=""; for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
 		"$$b" || failed="$$failed $$(basename $$b)"; done; \
@@ -62,11 +66,15 @@ sanitize: deps
 	@sh scripts/run-sanitized $(SANITIZE_DIR) $(JOBS)
 
 # The battle fixtures' golden digests in gcc and clang builds at -O0 and -O2: one small build
-# folder per compiler and level (build-det-<compiler>-<level>) holding only the battle tests,
-# each running the fixtures' test. DET_BUILDS picks some of them; every one runs (a build that
-# fails shows its first errors), and the target fails at the end naming those that failed.
+# folder per compiler and level (build-det-<compiler>-<level>) holding only the battle and the
+# physics tests, each running the fixtures' test and the rigid-body world's tests of pinned results
+# (its digest, whose printed line build-det-<b>/physics-digest.txt must be the same in every build,
+# and the contact counts of bodies heaped on one point). DET_BUILDS
+# picks some of them; every one runs (a build that fails shows its first errors), and the target
+# fails at the end naming those that failed.
 DET_BUILDS ?= gcc-O0 gcc-O2 clang-O0 clang-O2
 DET_TEST   ?= BattleFixtureTest.*
+DET_PHYSICS_TEST ?= RigidWorldDigestTest.*:WorldTest.BodiesHeapedOnOnePoint*
 # The builds of DET_BUILDS that also build the client and play the battle road twice: both
 # runs, and the runs of every such build, must exit 0 and print the same (build-det-<b>/road-1.txt
 # and road-2.txt: standard output, then standard error, less the lines stamped with real time,
@@ -80,7 +88,7 @@ DET_ROAD_VARIES ?= ^t=
 DET_FUZZ   ?=
 determinism: deps
 	@case " $(DET_BUILDS) " in *" clang-"*) sh scripts/install-deps.sh --fuzz ;; esac
-	@failed=""; first=""; \
+	@failed=""; first=""; digest=""; \
 	road() { $$1/wendle $(DET_ROAD) >$$1/road-$$2.out 2>$$1/road-$$2.err || \
 			{ echo "the road exited $$? (its output: $$1/road-$$2.out, road-$$2.err)"; return 1; }; \
 		cat $$1/road-$$2.out $$1/road-$$2.err | sed -e '/$(DET_ROAD_VARIES)/d' -e "s|$$1/|build-det-*/|g" \
@@ -95,9 +103,13 @@ determinism: deps
 		cmake -S . -B $$dir -G Ninja -DCMAKE_BUILD_TYPE=Determinism -DCMAKE_C_COMPILER=$$c \
 			-DCMAKE_CXX_COMPILER=$$cxx "-DCMAKE_C_FLAGS_DETERMINISM=$$flags" \
 			"-DCMAKE_CXX_FLAGS_DETERMINISM=$$flags" >/dev/null && \
-		{ cmake --build $$dir --target test_battle -j $(JOBS) >$$dir/build.log 2>&1 || \
+		{ cmake --build $$dir --target test_battle test_physics -j $(JOBS) >$$dir/build.log 2>&1 || \
 			{ grep -m 10 -A 6 'error:' $$dir/build.log; echo "(the whole log: $$dir/build.log)"; false; }; } && \
-		$$dir/tests/test_battle --gtest_filter='$(DET_TEST)' --gtest_brief=1 \
+		$$dir/tests/test_battle --gtest_filter='$(DET_TEST)' --gtest_brief=1 && \
+		{ $$dir/tests/test_physics --gtest_filter='$(DET_PHYSICS_TEST)' --gtest_brief=1 >$$dir/physics.out 2>&1 || \
+			{ cat $$dir/physics.out; false; }; } && \
+		grep 'rigid world digest' $$dir/physics.out >$$dir/physics-digest.txt && cat $$dir/physics-digest.txt && \
+		{ [ -z "$$digest" ] || diff $$digest $$dir/physics-digest.txt; } && digest=$${digest:-$$dir/physics-digest.txt} \
 			|| failed="$$failed $$b"; \
 		case " $(DET_ROADS) " in *" $$b "*) \
 			echo "== $$dir: the battle road twice"; \

@@ -15,11 +15,11 @@
 
 #include "foundation/math/FixedMath.h"
 #include "foundation/math/Vector2d.h"
-#include "physics/CollisionManager.h"
-#include "physics/CollisionPair.h"
-#include "physics/CollisionTester.h"
-#include "physics/ShapeCircle.h"
-#include "physics/SimCollider.h"
+#include "physics/grid/CollisionManager.h"
+#include "physics/grid/CollisionPair.h"
+#include "physics/grid/CollisionTester.h"
+#include "physics/grid/ShapeCircle.h"
+#include "physics/grid/SimCollider.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchSupport.h"
 

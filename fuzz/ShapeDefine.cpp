@@ -2,14 +2,14 @@
 // reads holds the record of its kind (none outside the seven kinds) and writes back to a form
 // that reads to the same form. Its shape is then built, placed twice and asked ray casts and
 // point tests: a reported ray distance lies within the ray.
-#include "physics/ShapeDefine.h"
+#include "physics/grid/ShapeDefine.h"
 
 #include <cstdint>
 #include <string>
 #include <typeindex>
 
 #include "engine/core/Result.h"
-#include "physics/SimCollider.h"
+#include "physics/grid/SimCollider.h"
 #include "support/FuzzSupport.h"
 
 using namespace wendle;

@@ -2,11 +2,14 @@
 # Installs, with apt-get, the Debian packages the build needs that are not there yet.
 # Idempotent and quiet when everything is installed. clang-format is among them because
 # `make test` checks the layout of every file; `--fuzz` adds clang and its sanitizer and
-# libFuzzer runtimes, which only `make fuzz` needs (`--format` is accepted and adds nothing).
+# libFuzzer runtimes, which only `make fuzz` needs; `--bench` adds Box2D, the baseline of the
+# rigid-body world's benchmark, which only `make bench` needs and no library links (`--format`
+# is accepted and adds nothing).
 set -eu
 
 EXTRA=""
 [ "${1:-}" = "--fuzz" ] && EXTRA="clang libclang-rt-14-dev"
+[ "${1:-}" = "--bench" ] && EXTRA="libbox2d-dev"
 
 PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config ccache lld \
 libsimdjson-dev rapidjson-dev libssl-dev zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev \

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -31,7 +32,7 @@
 #include "net/MsgCommandTable.h"
 #include "net/WireCodec.h"
 #include "net/WireFrame.h"
-#include "physics/ShapeDefine.h"
+#include "physics/grid/ShapeDefine.h"
 #include "support/ZipFixture.h"
 #include "ui/common/localization/LanguageTable.h"
 
@@ -1050,6 +1051,108 @@ void ShapeSeeds(Corpus& c) {
     }
 }
 
+/// Bytes in the order the rigid-world and graph-search targets read them (little-endian values).
+class ByteWriter {
+public:
+    template <class T>
+    ByteWriter& Put(T v) {
+        for (size_t i = 0; i < sizeof(T); ++i) {
+            bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
+        }
+        return *this;
+    }
+    /// A small coordinate of the rigid-world target: hundredths of a unit.
+    ByteWriter& Coordinate(int16_t hundredths) { return Put<uint8_t>(0).Put<int16_t>(hundredths); }
+    /// A small length of the rigid-world target: thousandths of a unit, one more than given.
+    ByteWriter& Length(uint16_t thousandths) { return Put<uint8_t>(0).Put<uint16_t>(thousandths); }
+    Bytes bytes;
+};
+
+/// Scenes of the rigid world as its tests build them: a ground and a heap of balls on one point,
+/// a hanging chain of hinged boxes, and a body beyond the 64-bit range; graphs as the traverser's
+/// tests make them: a plain one, a negative cycle and lengths near the limit.
+void PhysicsSeeds(Corpus& c) {
+    const auto body = [](ByteWriter& w, int16_t x, int16_t y, uint8_t flags, uint8_t shape, uint16_t size) {
+        w.Coordinate(x).Coordinate(y).Put<int32_t>(0).Coordinate(0).Coordinate(0).Put<int16_t>(0);
+        w.Put<uint8_t>(0).Put<uint8_t>(0).Put<uint8_t>(flags).Put<uint8_t>(shape);
+        if (shape % 4 == 0) {
+            w.Put<int16_t>(0).Put<int16_t>(0).Length(size);
+        } else {
+            w.Length(size).Length(size / 4);
+        }
+        if ((flags & 16) == 0) {
+            w.Put<uint8_t>(20);  // density 1
+        }
+        w.Put<uint8_t>(4).Put<uint8_t>(0).Put<uint16_t>(1).Put<int8_t>(0);
+    };
+    const auto steps = [](ByteWriter& w, int count) {
+        w.Put<uint8_t>(static_cast<uint8_t>(count));
+        for (int i = 0; i < count; ++i) {
+            w.Put<uint8_t>(0).Put<uint8_t>(0).Put<uint8_t>(7).Put<uint8_t>(2);
+        }
+    };
+    ByteWriter heap;
+    heap.Put<uint8_t>(0).Put<int8_t>(0).Put<int8_t>(-40).Put<uint8_t>(0).Put<uint8_t>(13);
+    body(heap, 0, -100, 1 | 16, 1, 20'000);  // the ground, static
+    for (int i = 0; i < 12; ++i) {
+        body(heap, 0, 200, 1, 4, 500);  // balls on one point
+    }
+    heap.Put<uint8_t>(0);
+    steps(heap, 20);
+    c.Add("RigidWorld", heap.bytes);
+    ByteWriter chain;
+    chain.Put<uint8_t>(0).Put<int8_t>(0).Put<int8_t>(-40).Put<uint8_t>(0).Put<uint8_t>(6);
+    for (int i = 0; i < 6; ++i) {
+        body(chain, static_cast<int16_t>(100 * i + 50), 1'000, 1, 1 | 4, 600);
+    }
+    chain.Put<uint8_t>(6);
+    for (int i = 0; i < 6; ++i) {
+        // On the ground for the first link, then each to the next; a revolute joint with a limit.
+        chain.Put<uint8_t>(i == 0 ? 0 : 1);
+        if (i != 0) {
+            chain.Put<uint8_t>(static_cast<uint8_t>(i - 1));
+        }
+        chain.Put<uint8_t>(static_cast<uint8_t>(i)).Put<int16_t>(-500).Put<int16_t>(0).Put<int16_t>(0).Put<int16_t>(0);
+        chain.Put<uint8_t>(0).Put<uint8_t>(0).Put<uint16_t>(10'000).Put<uint16_t>(10'000).Put<uint8_t>(1);
+        chain.Coordinate(0).Length(0);
+    }
+    steps(chain, 30);
+    c.Add("RigidWorld", chain.bytes);
+    ByteWriter far;
+    far.Put<uint8_t>(0).Put<int8_t>(0).Put<int8_t>(0).Put<uint8_t>(0).Put<uint8_t>(1);
+    far.Put<uint8_t>(255).Put<int64_t>(std::numeric_limits<int64_t>::max() - 10).Coordinate(0);
+    far.Put<int32_t>(0).Coordinate(0).Coordinate(0).Put<int16_t>(0).Put<uint8_t>(0).Put<uint8_t>(0);
+    far.Put<uint8_t>(1).Put<uint8_t>(4).Put<int16_t>(0).Put<int16_t>(0).Length(500);
+    far.Put<uint8_t>(20).Put<uint8_t>(4).Put<uint8_t>(0).Put<uint16_t>(1).Put<int8_t>(0).Put<uint8_t>(0);
+    steps(far, 3);
+    c.Add("RigidWorld", far.bytes);
+
+    struct Edge {
+        uint8_t from, to, form;
+        int64_t length;  // read as a byte for the small form
+    };
+    const auto graph = [&c](uint8_t n, const std::vector<Edge>& edges, uint8_t start, uint8_t goal) {
+        ByteWriter w;
+        w.Put<uint8_t>(static_cast<uint8_t>(n - 1)).Put<uint8_t>(static_cast<uint8_t>(edges.size()));
+        for (const Edge& e : edges) {
+            w.Put<uint8_t>(e.from).Put<uint8_t>(e.to).Put<uint8_t>(e.form);
+            if (e.form % 8 == 2) {
+                w.Put<int64_t>(e.length);
+            } else {
+                w.Put<uint8_t>(static_cast<uint8_t>(e.length));
+            }
+        }
+        w.Put<uint8_t>(1).Put<uint8_t>(start).Put<uint8_t>(goal);
+        for (uint8_t i = 0; i < n; ++i) {
+            w.Put<uint8_t>(static_cast<uint8_t>(1 + i));  // the flood's answers: mostly go on
+        }
+        c.Add("GraphSearch", w.bytes);
+    };
+    graph(3, {{0, 2, 4, 5}, {0, 1, 4, 1}, {1, 2, 4, 1}}, 0, 2);
+    graph(3, {{0, 1, 0, 1}, {1, 2, 0, 1}, {2, 0, 0, 1}}, 0, 2);  // three edges of -1
+    graph(3, {{0, 1, 2, int64_t{1} << 62}, {1, 2, 2, int64_t{1} << 62}, {0, 2, 1, 0}}, 0, 2);
+}
+
 /// WAV headers as the sound clip tests make them: one second, an odd chunk before the format, a cut
 /// data chunk, no byte rate.
 Bytes Wav(uint32_t byteRate, uint32_t dataBytes, uint32_t heldBytes, uint32_t extra) {
@@ -1157,6 +1260,7 @@ int main(int argc, char** argv) {
     QuestSeeds(corpus, source);
     RankingSeeds(corpus, source);
     ShapeSeeds(corpus);
+    PhysicsSeeds(corpus);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!zipped || !corpus.Write(argv[2])) {

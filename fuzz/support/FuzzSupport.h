@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,30 @@ void ResetDir(const std::string& dir);
 [[nodiscard]] inline std::string_view AsText(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
+
+/// Reads values off an input in order, each in the machine's byte order; past its end every value
+/// is 0. A target reads each value in a statement of its own: the order in which a call's
+/// arguments are evaluated is the compiler's, and every build must read an input the same way.
+class ByteReader {
+public:
+    ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    template <class T>
+    T Take() {
+        T v{};
+        const size_t n = sizeof(T) < size_ - at_ ? sizeof(T) : size_ - at_;
+        std::memcpy(&v, data_ + at_, n);
+        at_ += n;
+        return v;
+    }
+    /// The whole input has been read.
+    [[nodiscard]] bool Done() const { return at_ >= size_; }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t at_ = 0;
+};
 
 /// Splits off the first byte of an input as the target's mode byte; 0 for an empty input.
 struct ModeAndRest {

@@ -2,6 +2,7 @@
 #include "physics/path/GraphTraverser.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/GlobalState.h"
@@ -28,6 +29,27 @@ size_t SlotOf(int32_t id, size_t mask) {
     h ^= h >> 16;
     return static_cast<size_t>(h) & mask;
 }
+
+// The cost of a route that goes on by `length` (never negative here): the largest 64-bit value,
+// which stands for no route, where the sum would pass it.
+int64_t RouteCost(int64_t cost, int64_t length) {
+    return cost > std::numeric_limits<int64_t>::max() - length ? std::numeric_limits<int64_t>::max() : cost + length;
+}
+
+// A total of a cost and an estimate of any sign, held within the 64-bit range.
+int64_t TotalCost(int64_t cost, int64_t estimate) {
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t min = std::numeric_limits<int64_t>::min();
+    if (estimate > 0 && cost > max - estimate) {
+        return max;
+    }
+    if (estimate < 0 && cost < min - estimate) {
+        return min;
+    }
+    return cost + estimate;
+}
+
+constexpr int64_t NoRoute = std::numeric_limits<int64_t>::max();
 
 // Orders edges by length, keeping the listed order among equal lengths. An insertion sort: the
 // lists are a vertex's edges, and it needs no buffer.
@@ -170,7 +192,8 @@ void GraphTraverser::AppendRoute(const SearchNode* goal, const SearchNode* start
                                  bool includeStart, bool includeEnd) const {
     const size_t first = result.size();
     // Each reached vertex has one node, so a route has at most that many; the bound keeps a
-    // predecessor cycle (from negative edge lengths) from holding the walk.
+    // predecessor cycle, should an estimator that answers differently for one vertex make one,
+    // from holding the walk.
     size_t left = usedSlots_.size();
     for (const SearchNode* node = includeEnd ? goal : goal->LastNode; node && left > 0; node = node->LastNode, --left) {
         if (node == start) {
@@ -184,11 +207,42 @@ void GraphTraverser::AppendRoute(const SearchNode* goal, const SearchNode* start
     ListReverse(result, static_cast<int32_t>(first), static_cast<int32_t>(result.size()));
 }
 
+bool GraphTraverser::ListEdges(const EdgeQuerier& edgeQuerier, int32_t id) {
+    _directPaths.clear();
+    edgeQuerier(id, _directPaths);
+    for (const GraphEdge& edge : _directPaths) {
+        if (edge.Length < 0) {
+            eng::Logger::Write(eng::LogType::Error, "GraphTraverser: refused the negative length " +
+                                                        std::to_string(edge.Length) + " of the edge " +
+                                                        std::to_string(id) + " -> " + std::to_string(edge.EndID) +
+                                                        "; the search found no route");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GraphTraverser::BeginSearch(const char* search) {
+    if (searching_) {
+        eng::Logger::Write(eng::LogType::Error, std::string("GraphTraverser: refused ") + search +
+                                                    " started while another search runs on the same traverser");
+        return false;
+    }
+    searching_ = true;
+    return true;
+}
+
 bool GraphTraverser::FindPath(const EdgeQuerier& edgeQuerier, const Estimator& estimator, int32_t startIndex,
                               int32_t endIndex, std::vector<int32_t>& result, bool pathIncludeStart,
                               bool pathIncludeEnd) {
+    if (!BeginSearch("a path search")) {
+        return false;
+    }
     ResetSearch();
-    ScopeExit done{[this] { ResetSearch(); }};
+    ScopeExit done{[this] {
+        ResetSearch();
+        searching_ = false;
+    }};
     SearchNode* start = NewNode(startIndex, nullptr, 0, estimator(startIndex, endIndex));
     PushToOpenTable(start, true);
     while (SearchNode* c = PopFromOpenTable()) {
@@ -196,22 +250,26 @@ bool GraphTraverser::FindPath(const EdgeQuerier& edgeQuerier, const Estimator& e
             AppendRoute(c, start, result, pathIncludeStart, pathIncludeEnd);
             return true;
         }
-        _directPaths.clear();
-        edgeQuerier(c->Id, _directPaths);
+        if (!ListEdges(edgeQuerier, c->Id)) {
+            return false;
+        }
         for (const GraphEdge& edge : _directPaths) {
             const int32_t v = edge.EndID;
-            const int64_t cost = c->AlreadyCost + edge.Length;
+            const int64_t cost = RouteCost(c->AlreadyCost, edge.Length);
+            if (cost == NoRoute) {
+                continue;
+            }
             SearchNode* x = FindNode(v);
             if (!x) {
-                PushToOpenTable(NewNode(v, c, cost, cost + estimator(v, endIndex)), true);
+                PushToOpenTable(NewNode(v, c, cost, TotalCost(cost, estimator(v, endIndex))), true);
             } else if (cost < x->AlreadyCost) {
                 x->LastNode = c;
                 if (x->Closed) {
                     x->AlreadyCost = cost;
-                    x->EstimiateTotalCost = cost + estimator(v, endIndex);
+                    x->EstimiateTotalCost = TotalCost(cost, estimator(v, endIndex));
                     PushToOpenTable(x, false);
                 } else {
-                    UpdateOpenTable(x, cost, cost + estimator(v, endIndex));
+                    UpdateOpenTable(x, cost, TotalCost(cost, estimator(v, endIndex)));
                 }
             }
         }
@@ -220,8 +278,14 @@ bool GraphTraverser::FindPath(const EdgeQuerier& edgeQuerier, const Estimator& e
 }
 
 void GraphTraverser::Traverse(const EdgeQuerier& edgeQuerier, int32_t startIndex, const TraverseCallback& callback) {
+    if (!BeginSearch("a flood")) {
+        return;
+    }
     ResetSearch();
-    ScopeExit done{[this] { ResetSearch(); }};
+    ScopeExit done{[this] {
+        ResetSearch();
+        searching_ = false;
+    }};
     PushToOpenTable(NewNode(startIndex, nullptr, 0, 0), true);
     while (SearchNode* c = PopFromOpenTable()) {
         const GraphTraverseState state = callback(c->Id, c->AlreadyCost);
@@ -231,11 +295,12 @@ void GraphTraverser::Traverse(const EdgeQuerier& edgeQuerier, int32_t startIndex
         if (state == GraphTraverseState::Success) {
             return;
         }
-        _directPaths.clear();
-        edgeQuerier(c->Id, _directPaths);
+        if (!ListEdges(edgeQuerier, c->Id)) {
+            return;
+        }
         for (const GraphEdge& edge : _directPaths) {
-            if (!FindNode(edge.EndID)) {
-                const int64_t cost = c->AlreadyCost + edge.Length;
+            const int64_t cost = RouteCost(c->AlreadyCost, edge.Length);
+            if (cost != NoRoute && !FindNode(edge.EndID)) {
                 PushToOpenTable(NewNode(edge.EndID, c, cost, cost), true);
             }
         }
@@ -245,8 +310,14 @@ void GraphTraverser::Traverse(const EdgeQuerier& edgeQuerier, int32_t startIndex
 bool GraphTraverser::FindValidPath(const EdgeQuerier& edgeQuerier, int32_t startIndex, std::vector<int32_t>& result,
                                    const Checker& checker, [[maybe_unused]] int64_t maxDistance,
                                    bool pathIncludeStart) {
+    if (!BeginSearch("a search for the nearest valid vertex")) {
+        return false;
+    }
     ResetSearch();
-    ScopeExit done{[this] { ResetSearch(); }};
+    ScopeExit done{[this] {
+        ResetSearch();
+        searching_ = false;
+    }};
     SearchNode* start = NewNode(startIndex, nullptr, 0, 0);
     PushToOpenTable(start, true);
     while (SearchNode* c = PopFromOpenTable()) {
@@ -254,12 +325,13 @@ bool GraphTraverser::FindValidPath(const EdgeQuerier& edgeQuerier, int32_t start
             AppendRoute(c, start, result, pathIncludeStart, true);
             return true;
         }
-        _directPaths.clear();
-        edgeQuerier(c->Id, _directPaths);
+        if (!ListEdges(edgeQuerier, c->Id)) {
+            return false;
+        }
         SortByLength(_directPaths);
         for (const GraphEdge& edge : _directPaths) {
-            if (!FindNode(edge.EndID)) {
-                const int64_t cost = c->AlreadyCost + edge.Length;
+            const int64_t cost = RouteCost(c->AlreadyCost, edge.Length);
+            if (cost != NoRoute && !FindNode(edge.EndID)) {
                 PushToOpenTable(NewNode(edge.EndID, c, cost, cost), true);
             }
         }

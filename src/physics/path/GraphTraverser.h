@@ -21,8 +21,11 @@ enum class GraphTraverseState : int32_t {
 /// A reusable searcher. The open list is kept sorted by total cost from highest to lowest and
 /// the next vertex is taken from its end, so among equal costs the most recently inserted goes
 /// first. Search nodes come from the shared pool and all go back when a search ends, so a search
-/// allocates nothing once warm. It holds no state between searches; it must not be used by two
-/// searches at once (a callback must not start another search on the same traverser).
+/// allocates nothing once warm. It holds no state between searches and runs one at a time: a
+/// search started while one runs on the same traverser (from a callback) is refused with a log
+/// line and finds nothing, leaving the running one as it was. Every search ends: an edge of
+/// negative length ends it with a log line and no route (such edges could lower a cost without
+/// end), and a route whose cost would reach the largest 64-bit value is no route.
 class GraphTraverser {
 public:
     /// A vertex reached in the current search.
@@ -95,11 +98,17 @@ private:
     // Appends the route ending at `goal` as FindPath and FindValidPath give it.
     void AppendRoute(const SearchNode* goal, const SearchNode* start, std::vector<int32_t>& result, bool includeStart,
                      bool includeEnd) const;
+    // Lists the edges of a vertex into _directPaths; false, with a log line, when one of them has
+    // a negative length.
+    [[nodiscard]] bool ListEdges(const EdgeQuerier& edgeQuerier, int32_t id);
+    // Starts a search: false, with a log line, while another one runs on this traverser.
+    [[nodiscard]] bool BeginSearch(const char* search);
 
     std::vector<SearchNode*> _openList;   // open nodes, total cost from highest to lowest
     std::vector<NodeSlot> _nodeTable;     // vertex id -> node, open addressing over a power of two
     std::vector<size_t> usedSlots_;       // the _nodeTable slots filled in this search, in order
     std::vector<GraphEdge> _directPaths;  // edges of the vertex being expanded
+    bool searching_ = false;              // a search runs
 };
 
 }  // namespace wendle

@@ -2,10 +2,10 @@
 #include "physics/rigid/Body.h"
 
 #include "physics/rigid/BodyDef.h"
-#include "physics/rigid/Contact.h"
+#include "physics/rigid/collision/Contact.h"
 #include "physics/rigid/Fixture.h"
 #include "physics/rigid/FixtureDef.h"
-#include "physics/rigid/Joint.h"
+#include "physics/rigid/joints/Joint.h"
 #include "physics/rigid/RigidMath.h"
 #include "physics/rigid/World.h"
 
@@ -300,7 +300,7 @@ void Body::Advance(int64_t t) {
 bool Body::IsConnected(const Body* other) const {
     for (const JointEdge* jn = _jointList; jn != nullptr; jn = jn->Next) {
         if (jn->Other == other) {
-            return !jn->Joint->_collideConnected;
+            return !jn->Joint->GetCollideConnected();
         }
     }
     return false;

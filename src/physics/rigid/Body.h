@@ -5,14 +5,28 @@
 #include <cstdint>
 
 #include "foundation/math/XForm2d.h"
-#include "physics/rigid/MassData.h"
+#include "physics/rigid/collision/MassData.h"
 #include "physics/rigid/Sweep.h"
 
 namespace wendle::FixPhy {
 
+class Contact;
+class ContactManager;
+class ContactSolver;
+class Controller;
+class DistanceJoint;
 class Fixture;
+class GearJoint;
+class Island;
+class Joint;
+class LineJoint;
+class MouseJoint;
+class PrismaticJoint;
+class PulleyJoint;
+class RevoluteJoint;
 class World;
 struct BodyDef;
+struct JointMath;
 struct ContactEdge;
 struct ControllerEdge;
 struct FixtureDef;
@@ -25,8 +39,25 @@ enum class BodyType : int32_t {
     MaxTypes = 2,
 };
 
-/// A rigid body. Bodies are made and destroyed only through their world.
+/// A rigid body. Bodies are made and destroyed only through their world. Its state is the
+/// world's: the solver, the island, the contacts, the joints and the controllers' lists read and
+/// write it directly (they are its friends), everyone else through the operations below.
 class Body {
+    friend class ContactManager;
+    friend class ContactSolver;
+    friend class Controller;
+    friend class DistanceJoint;
+    friend class GearJoint;
+    friend class Island;
+    friend class Joint;
+    friend struct JointMath;
+    friend class LineJoint;
+    friend class MouseJoint;
+    friend class PrismaticJoint;
+    friend class PulleyJoint;
+    friend class RevoluteJoint;
+    friend class World;
+
 public:
     /// State bits of a body.
     enum BodyFlags : uint32_t {
@@ -38,8 +69,6 @@ public:
         FixedRotation = 64,  ///< never turns
     };
 
-    Body(const BodyDef& def, World* world);
-    ~Body();
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
 
@@ -81,6 +110,14 @@ public:
     void SetAngularVelocity(int64_t w) { _angularVelocity = w; }
     [[nodiscard]] int64_t GetMass() const { return _mass; }
     [[nodiscard]] int64_t GetInertia() const { return I_; }
+    /// 1 / mass; 0 for a static body.
+    [[nodiscard]] int64_t GetInverseMass() const { return _invMass; }
+    /// 1 / inertia; 0 for a body that does not turn.
+    [[nodiscard]] int64_t GetInverseInertia() const { return _invI; }
+    /// The motion of the centre of mass over the last step.
+    [[nodiscard]] const Sweep& GetSweep() const { return _sweep; }
+    /// How long the body has been at rest.
+    [[nodiscard]] int64_t GetSleepTime() const { return _sleepTime; }
     [[nodiscard]] const Vector2d& GetForce() const { return _force; }
     [[nodiscard]] int64_t GetTorque() const { return _torque; }
     [[nodiscard]] World* GetWorld() const { return _world; }
@@ -119,6 +156,10 @@ public:
     /// A joint joins the two bodies and keeps them from colliding.
     [[nodiscard]] bool IsConnected(const Body* other) const;
 
+private:
+    Body(const BodyDef& def, World* world);
+    ~Body();
+
     uint32_t _flags = 0;                        ///< BodyFlags
     BodyType _type = BodyType::Static;          ///< static or dynamic
     int32_t _islandIndex = 0;                   ///< index in the island being solved
@@ -145,7 +186,6 @@ public:
     int64_t _sleepTime = 0;                     ///< time at rest
     std::any _userData;                         ///< owner's value
 
-private:
     void UpdateTypeAfterMassChange(BodyType oldType);
 };
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "foundation/math/Vector2d.h"
-#include "physics/rigid/MassData.h"
+#include "physics/rigid/collision/MassData.h"
 
 namespace wendle::FixPhy {
 

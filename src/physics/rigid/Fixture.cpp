@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "physics/rigid/Body.h"
-#include "physics/rigid/BroadPhase.h"
-#include "physics/rigid/CircleShape.h"
-#include "physics/rigid/EdgeShape.h"
+#include "physics/rigid/collision/BroadPhase.h"
+#include "physics/rigid/collision/CircleShape.h"
+#include "physics/rigid/collision/EdgeShape.h"
+#include "physics/rigid/collision/PolygonShape.h"
 #include "physics/rigid/FixtureDef.h"
-#include "physics/rigid/PolygonShape.h"
 
 namespace wendle::FixPhy {
 

@@ -4,9 +4,10 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
-#include "physics/rigid/FilterData.h"
-#include "physics/rigid/Shape.h"
+#include "physics/rigid/collision/FilterData.h"
+#include "physics/rigid/collision/Shape.h"
 
 namespace wendle::FixPhy {
 
@@ -15,18 +16,14 @@ class BroadPhase;
 struct FixtureDef;
 
 /// A shape on a body. The broad phase holds one proxy per fixture, with the fixture as its
-/// user data.
+/// user data. Fixtures are made and destroyed only through their body.
 class Fixture {
+    friend class Body;
+
 public:
-    Fixture() = default;
     Fixture(const Fixture&) = delete;
     Fixture& operator=(const Fixture&) = delete;
 
-    /// Builds the shape from the definition and, when its box at xf lies in the world box,
-    /// its proxy. False (nothing built) for a definition of no known kind or a bad polygon.
-    bool Create(BroadPhase& broadPhase, Body* body, const XForm2d& xf, const FixtureDef& def);
-    /// Removes the proxy and the shape.
-    void Destroy(BroadPhase& broadPhase);
     /// Moves the proxy to the union of the boxes at two transforms; false when there is no
     /// proxy or the union leaves the world box.
     bool Synchronize(BroadPhase& broadPhase, const XForm2d& transform1, const XForm2d& transform2);
@@ -50,6 +47,28 @@ public:
     [[nodiscard]] const Shape* GetShape() const { return _shape.get(); }
     [[nodiscard]] Fixture* GetNext() const { return _next; }
     [[nodiscard]] uint16_t GetProxyId() const { return _proxyId; }
+    /// The collision filter; a new one takes effect when the world refilters the fixture.
+    [[nodiscard]] const FilterData& GetFilterData() const { return Filter; }
+    void SetFilterData(const FilterData& filter) { Filter = filter; }
+    [[nodiscard]] const std::any& GetUserData() const { return UserData; }
+    void SetUserData(std::any userData) { UserData = std::move(userData); }
+    [[nodiscard]] int64_t GetFriction() const { return Friction; }
+    void SetFriction(int64_t friction) { Friction = friction; }
+    [[nodiscard]] int64_t GetRestitution() const { return Restitution; }
+    void SetRestitution(int64_t restitution) { Restitution = restitution; }
+    /// Mass per area; the body's mass follows at its next SetMassFromShapes.
+    [[nodiscard]] int64_t GetDensity() const { return Density; }
+    void SetDensity(int64_t density) { Density = density; }
+
+private:
+    Fixture() = default;
+    ~Fixture() = default;
+
+    /// Builds the shape from the definition and, when its box at xf lies in the world box,
+    /// its proxy. False (nothing built) for a definition of no known kind or a bad polygon.
+    bool Create(BroadPhase& broadPhase, Body* body, const XForm2d& xf, const FixtureDef& def);
+    /// Removes the proxy and the shape.
+    void Destroy(BroadPhase& broadPhase);
 
     ShapeType _type = ShapeType::ShapeTypeCount;  ///< the shape's kind
     bool _isSensor = false;                       ///< reports contacts without responding

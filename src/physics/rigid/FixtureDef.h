@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "foundation/math/Vector2d.h"
-#include "physics/rigid/FilterData.h"
+#include "physics/rigid/collision/FilterData.h"
+#include "physics/rigid/collision/Shape.h"
 #include "physics/rigid/Settings.h"
-#include "physics/rigid/Shape.h"
 
 namespace wendle::FixPhy {
 

@@ -2,10 +2,10 @@
 #include "physics/rigid/Island.h"
 
 #include "physics/rigid/Body.h"
-#include "physics/rigid/Contact.h"
-#include "physics/rigid/ContactListener.h"
-#include "physics/rigid/ContactSolver.h"
-#include "physics/rigid/Joint.h"
+#include "physics/rigid/collision/Contact.h"
+#include "physics/rigid/collision/ContactListener.h"
+#include "physics/rigid/collision/ContactSolver.h"
+#include "physics/rigid/joints/Joint.h"
 #include "physics/rigid/RigidMath.h"
 #include "physics/rigid/Settings.h"
 
@@ -23,34 +23,25 @@ Island::Island(int32_t bodyCapacity, int32_t contactCapacity, int32_t jointCapac
       _bodyCapacity(bodyCapacity),
       _contactCapacity(contactCapacity),
       _jointCapacity(jointCapacity) {
-    _bodies.reserve(static_cast<size_t>(bodyCapacity));
-    _contacts.reserve(static_cast<size_t>(contactCapacity));
-    _joints.reserve(static_cast<size_t>(jointCapacity));
+    _bodies.reserve(static_cast<size_t>(_bodyCapacity));
+    _contacts.reserve(static_cast<size_t>(_contactCapacity));
+    _joints.reserve(static_cast<size_t>(_jointCapacity));
 }
 
 void Island::Clear() {
     _bodies.clear();
     _contacts.clear();
     _joints.clear();
-    _bodyCount = 0;
-    _contactCount = 0;
-    _jointCount = 0;
 }
 
 void Island::Add(Body* body) {
-    body->_islandIndex = _bodyCount++;
+    body->_islandIndex = static_cast<int32_t>(_bodies.size());
     _bodies.push_back(body);
 }
 
-void Island::Add(Contact* contact) {
-    ++_contactCount;
-    _contacts.push_back(contact);
-}
+void Island::Add(Contact* contact) { _contacts.push_back(contact); }
 
-void Island::Add(Joint* joint) {
-    ++_jointCount;
-    _joints.push_back(joint);
-}
+void Island::Add(Joint* joint) { _joints.push_back(joint); }
 
 void Island::IntegratePositions(const TimeStep& step) {
     for (Body* b : _bodies) {
@@ -90,7 +81,7 @@ void Island::Solve(const TimeStep& step, const Vector2d& gravity, bool allowSlee
             FM::FixMul(b->_angularVelocity, FM::Clamp(FM::One - FM::FixMul(step.Dt, b->_angularDamping), 0, FM::One));
     }
 
-    ContactSolver contactSolver(step, _contacts.data(), _contactCount);
+    ContactSolver contactSolver(step, _contacts.data(), static_cast<int32_t>(_contacts.size()));
     contactSolver.InitVelocityConstraints(step);
     for (Joint* j : _joints) {
         j->InitVelocityConstraints(step);
@@ -148,7 +139,7 @@ void Island::Solve(const TimeStep& step, const Vector2d& gravity, bool allowSlee
 }
 
 void Island::SolveTOI(const TimeStep& subStep) {
-    ContactSolver contactSolver(subStep, _contacts.data(), _contactCount);
+    ContactSolver contactSolver(subStep, _contacts.data(), static_cast<int32_t>(_contacts.size()));
     contactSolver.InitVelocityConstraints(subStep);
     for (Joint* j : _joints) {
         j->InitVelocityConstraints(subStep);

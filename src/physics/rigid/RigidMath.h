@@ -1,6 +1,7 @@
 // RigidMath: the vector helpers the rigid-body world adds to the foundation's fixed point.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "foundation/math/FixedMath.h"
@@ -18,15 +19,36 @@ struct RigidMath {
     /// Components up to this size square and sum inside 64 bits.
     static constexpr int64_t PreciseLimit = 2'000'000'000;
 
+    /// floor(sqrt(n)), 0 for n < 1: the same root as FixedMath::IntSqrt. The solver takes a root
+    /// for every rotation it applies, and Newton's steps divide several times; here a double
+    /// root (exact for the squares of integers, off by at most one elsewhere) is corrected to
+    /// the exact floor, so the result is the same integer on every machine.
+    [[nodiscard]] static int64_t Root(int64_t n) {
+        if (n < 1) {
+            return 0;
+        }
+        const auto u = static_cast<uint64_t>(n);
+        auto r = static_cast<uint64_t>(std::sqrt(static_cast<double>(u)));
+        // r ≤ 3,037,000,500, so r × r and (r + 1) × (r + 1) fit in 64 unsigned bits.
+        while (r * r > u) {
+            --r;
+        }
+        while ((r + 1) * (r + 1) <= u) {
+            ++r;
+        }
+        return static_cast<int64_t>(r);
+    }
+
     /// The length of v.
-    [[nodiscard]] static constexpr int64_t Length(const Vector2d& v) {
-        if (wrapping::Abs(v.x) > PreciseLimit || wrapping::Abs(v.y) > PreciseLimit) {
+    [[nodiscard]] static int64_t Length(const Vector2d& v) {
+        // Compared on both sides: the absolute value of the smallest value is itself.
+        if (v.x > PreciseLimit || v.x < -PreciseLimit || v.y > PreciseLimit || v.y < -PreciseLimit) {
             return v.Magnitude();
         }
-        return FixedMath::IntSqrt(v.x * v.x + v.y * v.y);
+        return Root(v.x * v.x + v.y * v.y);
     }
     /// Scales v to length One in place and returns the length it had; a zero vector stays zero.
-    static constexpr int64_t Normalize(Vector2d& v) {
+    static int64_t Normalize(Vector2d& v) {
         const int64_t length = Length(v);
         if (length == 0) {
             v.SetZero();
@@ -36,7 +58,7 @@ struct RigidMath {
         return length;
     }
     /// v scaled to length One; the zero vector for a zero vector.
-    [[nodiscard]] static constexpr Vector2d Normalized(Vector2d v) {
+    [[nodiscard]] static Vector2d Normalized(Vector2d v) {
         Normalize(v);
         return v;
     }
@@ -59,10 +81,10 @@ struct RigidMath {
         constexpr int64_t squareOne = FixedMath::One * FixedMath::One;
         if (a <= FixedMath::PiOver2 / 2) {
             s = FixedMath::Clamp(FixedMath::FixSin(a), 0, FixedMath::One);
-            c = FixedMath::IntSqrt(squareOne - s * s);
+            c = Root(squareOne - s * s);
         } else {
             c = FixedMath::Clamp(FixedMath::FixSin(FixedMath::PiOver2 - a), 0, FixedMath::One);
-            s = FixedMath::IntSqrt(squareOne - c * c);
+            s = Root(squareOne - c * c);
         }
         if (back) {
             c = -c;

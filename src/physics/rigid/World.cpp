@@ -8,22 +8,29 @@
 #include "physics/rigid/Body.h"
 #include "physics/rigid/BodyDef.h"
 #include "physics/rigid/BoundaryListener.h"
-#include "physics/rigid/CircleShape.h"
-#include "physics/rigid/Contact.h"
-#include "physics/rigid/ContactListener.h"
-#include "physics/rigid/Controller.h"
+#include "physics/rigid/collision/CircleShape.h"
+#include "physics/rigid/collision/Contact.h"
+#include "physics/rigid/collision/ContactListener.h"
+#include "physics/rigid/collision/EdgeShape.h"
+#include "physics/rigid/collision/PolygonShape.h"
+#include "physics/rigid/controllers/Controller.h"
 #include "physics/rigid/DebugDraw.h"
 #include "physics/rigid/DestructionListener.h"
-#include "physics/rigid/EdgeShape.h"
 #include "physics/rigid/Fixture.h"
 #include "physics/rigid/Island.h"
-#include "physics/rigid/Joint.h"
-#include "physics/rigid/PolygonShape.h"
+#include "physics/rigid/joints/Joint.h"
 #include "physics/rigid/Settings.h"
 
 namespace wendle::FixPhy {
 
 using FM = FixedMath;
+
+namespace {
+// Times one contact may be the earliest impact of a step. A contact whose bodies, moved to its
+// time of impact, do not touch can give the same time again and again; past this it waits for
+// the next step.
+constexpr int32_t MaxToiEventsPerContact = 8;
+}  // namespace
 
 World::World(const AABB& worldAABB, const Vector2d& gravity, bool doSleep)
     : _contactManager(this), _gravity(gravity), _allowSleep(doSleep) {
@@ -78,7 +85,7 @@ void World::DestroyBody(Body* b) {
     while (b->_controllerList != nullptr) {
         b->_controllerList->controller->RemoveBody(b);
     }
-    for (Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
+    for (Fixture* f = b->_fixtureList; f != nullptr; f = f->GetNext()) {
         if (_destructionListener != nullptr) {
             _destructionListener->SayGoodbye(f);
         }
@@ -131,7 +138,7 @@ Joint* World::CreateJoint(const JointDef& def) {
     // Bodies that may no longer collide lose their contact at once.
     if (!def.CollideConnected) {
         Body* b = j->_body1->_fixtureCount < j->_body2->_fixtureCount ? j->_body1 : j->_body2;
-        for (Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
+        for (Fixture* f = b->_fixtureList; f != nullptr; f = f->GetNext()) {
             Refilter(f);
         }
     }
@@ -174,7 +181,7 @@ void World::DestroyJoint(Joint* j) {
     // The bodies may collide again.
     if (!collideConnected) {
         Body* b = body1->_fixtureCount < body2->_fixtureCount ? body1 : body2;
-        for (Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
+        for (Fixture* f = b->_fixtureList; f != nullptr; f = f->GetNext()) {
             Refilter(f);
         }
     }
@@ -301,7 +308,7 @@ void World::Solve(const TimeStep& step) {
             }
         }
         island.Solve(step, _gravity, _allowSleep);
-        for (Body* b : island._bodies) {
+        for (Body* b : island.Bodies()) {
             if (b->IsStatic()) {
                 b->_flags &= ~static_cast<uint32_t>(Body::Island);
             }
@@ -329,6 +336,7 @@ void World::SolveTOI(const TimeStep& step) {
     }
     for (Contact* c = _contactList; c != nullptr; c = c->_next) {
         c->_flags &= ~static_cast<uint32_t>(Contact::Toi | Contact::Island);
+        c->toiEvents_ = 0;
     }
     for (Joint* j = _jointList; j != nullptr; j = j->_next) {
         j->_islandFlag = false;
@@ -346,7 +354,7 @@ void World::SolveTOI(const TimeStep& step) {
         Contact* minContact = nullptr;
         int64_t minTOI = FM::One;
         for (Contact* c = _contactList; c != nullptr; c = c->_next) {
-            if ((c->_flags & (Contact::NonSolid | Contact::Slow)) != 0) {
+            if ((c->_flags & (Contact::NonSolid | Contact::Slow)) != 0 || c->toiEvents_ >= MaxToiEventsPerContact) {
                 continue;
             }
             int64_t toi = FM::One;
@@ -382,6 +390,7 @@ void World::SolveTOI(const TimeStep& step) {
             break;
         }
 
+        ++minContact->toiEvents_;
         Body* b1 = minContact->GetFixtureA()->GetBody();
         Body* b2 = minContact->GetFixtureB()->GetBody();
         moveToTime(b1, minTOI);
@@ -406,7 +415,7 @@ void World::SolveTOI(const TimeStep& step) {
                 continue;
             }
             for (ContactEdge* cn = b->_contactList; cn != nullptr; cn = cn->Next) {
-                if (island._contactCount == island._contactCapacity) {
+                if (!island.HasRoomForContact()) {
                     break;
                 }
                 Contact* c = cn->Contact;
@@ -427,7 +436,7 @@ void World::SolveTOI(const TimeStep& step) {
                 other->_flags |= Body::Island;
             }
             for (JointEdge* jn = b->_jointList; jn != nullptr; jn = jn->Next) {
-                if (island._jointCount == island._jointCapacity) {
+                if (!island.HasRoomForJoint()) {
                     break;
                 }
                 if (jn->Joint->_islandFlag) {
@@ -457,7 +466,7 @@ void World::SolveTOI(const TimeStep& step) {
         subStep.WarmStarting = false;
         island.SolveTOI(subStep);
 
-        for (Body* b : island._bodies) {
+        for (Body* b : island.Bodies()) {
             b->_flags &= ~static_cast<uint32_t>(Body::Island);
             if (!b->IsDynamic() || (b->_flags & (Body::Sleep | Body::Frozen)) != 0) {
                 continue;
@@ -469,10 +478,10 @@ void World::SolveTOI(const TimeStep& step) {
                 cn->Contact->_flags &= ~static_cast<uint32_t>(Contact::Toi);
             }
         }
-        for (Contact* c : island._contacts) {
+        for (Contact* c : island.Contacts()) {
             c->_flags &= ~static_cast<uint32_t>(Contact::Toi | Contact::Island);
         }
-        for (Joint* j : island._joints) {
+        for (Joint* j : island.Joints()) {
             j->_islandFlag = false;
         }
         _broadPhase->Commit();
@@ -578,7 +587,7 @@ void World::DrawDebugData() {
     const uint32_t flags = _debugDraw->Flags();
     if ((flags & DebugDraw::ShapeBit) != 0) {
         for (Body* b = _bodyList; b != nullptr; b = b->_next) {
-            for (const Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
+            for (const Fixture* f = b->_fixtureList; f != nullptr; f = f->GetNext()) {
                 DrawFixture(*f, b->GetXForm(), !b->IsSleeping());
             }
         }
@@ -596,7 +605,7 @@ void World::DrawDebugData() {
     if ((flags & DebugDraw::AabbBit) != 0) {
         const DebugColor color{0.9F, 0.3F, 0.9F};
         for (Body* b = _bodyList; b != nullptr; b = b->_next) {
-            for (const Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
+            for (const Fixture* f = b->_fixtureList; f != nullptr; f = f->GetNext()) {
                 AABB box;
                 f->GetShape()->ComputeAABB(box, b->GetXForm());
                 const Vector2d vs[4] = {box.LowerBound,

@@ -7,11 +7,11 @@
 
 #include "foundation/math/Vector2d.h"
 #include "foundation/math/XForm2d.h"
-#include "physics/rigid/AABB.h"
-#include "physics/rigid/BroadPhase.h"
-#include "physics/rigid/ContactFilter.h"
-#include "physics/rigid/ContactManager.h"
-#include "physics/rigid/Segment.h"
+#include "physics/rigid/collision/AABB.h"
+#include "physics/rigid/collision/BroadPhase.h"
+#include "physics/rigid/collision/ContactFilter.h"
+#include "physics/rigid/collision/ContactManager.h"
+#include "physics/rigid/collision/Segment.h"
 #include "physics/rigid/TimeStep.h"
 
 namespace wendle::FixPhy {
@@ -95,6 +95,10 @@ public:
     /// Draws the fixtures, joints, boxes and centres the debug drawer's flags ask for.
     void DrawDebugData();
 
+private:
+    // Links and unlinks contacts in the world list and both bodies' lists, and keeps their count.
+    friend class ContactManager;
+
     bool _lock = false;                       ///< a step is running
     std::unique_ptr<BroadPhase> _broadPhase;  ///< the world's proxies
     ContactManager _contactManager;           ///< the pair callback
@@ -122,13 +126,10 @@ public:
     bool _warmStarting = true;
     bool _continuousPhysics = true;
 
-private:
     void Solve(const TimeStep& step);
     void SolveTOI(const TimeStep& step);
     void DrawFixture(const Fixture& fixture, const XForm2d& xf, bool awake);
     void DrawJoint(const Joint& joint);
-    // Links a contact into the world list and both bodies' lists (the contact manager's part).
-    friend class ContactManager;
 
     ContactFilter _defaultFilter;  ///< used when no filter is set
 };

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "physics/RayCastInput.h"
+#include "physics/grid/RayCastInput.h"
 
 namespace wendle {
 

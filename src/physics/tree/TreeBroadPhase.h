@@ -8,7 +8,7 @@
 #include "foundation/math/AABB2d.h"
 #include "foundation/math/Vector2d.h"
 #include "foundation/math/WrappingInt.h"
-#include "physics/RayCastInput.h"
+#include "physics/grid/RayCastInput.h"
 #include "physics/tree/DynamicTree.h"
 #include "physics/tree/IDynmicTreeRayCastHandler.h"  // (sic)
 

@@ -26,16 +26,16 @@ struct LogLines {
         eng::Logger::AddListener([this](eng::LogType, std::string_view text) { lines.emplace_back(text); });
 };
 
-struct EdgeSpec {
+struct EdgeRow {
     int32_t from;
     int32_t to;
     int32_t length;
     bool twoSide;
 };
 
-void Build(ApspTable& table, int32_t n, const std::vector<EdgeSpec>& edges) {
+void Build(ApspTable& table, int32_t n, const std::vector<EdgeRow>& edges) {
     table.Init(n);
-    for (const EdgeSpec& e : edges) {
+    for (const EdgeRow& e : edges) {
         table.SetEdge(e.from, e.to, e.length, e.twoSide);
     }
     table.GeneratePath();
@@ -55,7 +55,7 @@ TEST(ApspTableTest, GeneratedDistancesNextVerticesAndVertexCounts) {
     struct Case {
         const char* name;
         int32_t n;
-        std::vector<EdgeSpec> edges;
+        std::vector<EdgeRow> edges;
         int32_t start, end;
         int32_t distance, next, vertexCount;
     };
@@ -86,7 +86,7 @@ TEST(ApspTableTest, GeneratedDistancesNextVerticesAndVertexCounts) {
 TEST(ApspTableTest, OfEqualRoutesTheFirstInLoopOrderIsKept) {
     struct Case {
         const char* name;
-        std::vector<EdgeSpec> edges;
+        std::vector<EdgeRow> edges;
         std::vector<int32_t> route;
     };
     const Case cases[] = {
@@ -205,7 +205,7 @@ TEST(ApspTableTest, SetEdgeOnAMarkedEdgeStoresTheLength) {
 
 TEST(ApspTableTest, MarkedEdgesAndVerticesAreLeftOutOfRoutes) {
     // 0 -> 1 -> 2 of 1 each, and 0 -> 2 of 5.
-    const std::vector<EdgeSpec> edges = {{0, 1, 1, false}, {1, 2, 1, false}, {0, 2, 5, false}};
+    const std::vector<EdgeRow> edges = {{0, 1, 1, false}, {1, 2, 1, false}, {0, 2, 5, false}};
     struct Case {
         const char* name;
         std::function<void(ApspTable&)> marks;

@@ -1,8 +1,10 @@
 // GraphTraverser: A* routes and their ends, the reopening of closed vertices, the tie order, the
-// flood's answers, the nearest accepted vertex, the list reversal and the pooled nodes.
+// flood's answers, the nearest accepted vertex, the list reversal, the pooled nodes, and the
+// searches refused because they could not end (negative lengths, nesting, costs past 64 bits).
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -535,6 +537,164 @@ TEST(GraphTraverserTest, EverySearchGivesItsNodesBackToThePool) {
         return GraphTraverseState::Continue;
     });
     EXPECT_LT(during, warm);
+}
+
+// A querier of `graph` that fails the test, by throwing, once it is asked more than `limit` times:
+// a search that would not end ends there.
+GraphTraverser::EdgeQuerier Bounded(const ListGraph& graph, int& asked, int limit = 1000) {
+    return [&graph, &asked, limit](int32_t id, Edges& list) {
+        if (++asked > limit) {
+            throw std::runtime_error("the search did not end");
+        }
+        graph.Querier()(id, list);
+    };
+}
+
+// Each of the three searches over a querier: true when it found what it looked for (a flood
+// "finds" when its callback was asked about vertex `goal`).
+struct Search {
+    const char* name;
+    std::function<bool(GraphTraverser&, const GraphTraverser::EdgeQuerier&, int32_t goal, std::vector<int32_t>&)> run;
+};
+const Search kSearches[] = {
+    {"FindPath", [](GraphTraverser& t, const GraphTraverser::EdgeQuerier& q, int32_t goal,
+                    std::vector<int32_t>& result) { return t.FindPath(q, NoEstimate, 0, goal, result, true, true); }},
+    {"Traverse",
+     [](GraphTraverser& t, const GraphTraverser::EdgeQuerier& q, int32_t goal, std::vector<int32_t>&) {
+         bool reached = false;
+         t.Traverse(q, 0, [&](int32_t id, int64_t) {
+             reached = reached || id == goal;
+             return GraphTraverseState::Continue;
+         });
+         return reached;
+     }},
+    {"FindValidPath",
+     [](GraphTraverser& t, const GraphTraverser::EdgeQuerier& q, int32_t goal, std::vector<int32_t>& result) {
+         return t.FindValidPath(
+             q, 0, result, [goal](int32_t id) { return id == goal; }, 0, true);
+     }},
+};
+
+TEST(GraphTraverserTest, ANegativeLengthEndsTheSearchAtOnceWithOneLogLine) {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        const char* name;
+        std::vector<GraphEdge> edges;
+        int32_t goal;
+    };
+    const Case cases[] = {
+        // Every pass round the cycle lowers the costs again.
+        {"a negative cycle", {{0, 1, -1}, {1, 2, -1}, {2, 0, -1}}, 9},
+        {"the goal behind a negative edge", {{0, 1, 1}, {1, 2, -5}, {2, 3, 1}}, 3},
+        {"the smallest length", {{0, 1, kMin}, {1, 0, kMin}}, 9},
+    };
+    for (const Case& c : cases) {
+        ListGraph graph;
+        for (const GraphEdge& e : c.edges) {
+            graph.Add(e.StartID, e.EndID, e.Length);
+        }
+        for (const Search& search : kSearches) {
+            SCOPED_TRACE(std::string(c.name) + ", " + search.name);
+            std::vector<std::string> lines;
+            eng::Subscription listen =
+                eng::Logger::AddListener([&lines](eng::LogType, std::string_view text) { lines.emplace_back(text); });
+            GraphTraverser traverser;
+            int asked = 0;
+            std::vector<int32_t> result{7};
+            const int32_t free = FreeNodes();
+            EXPECT_FALSE(search.run(traverser, Bounded(graph, asked), c.goal, result));
+            EXPECT_EQ(result, (std::vector<int32_t>{7}));
+            ASSERT_EQ(lines.size(), 1U);
+            EXPECT_NE(lines[0].find("negative length"), std::string::npos) << lines[0];
+            EXPECT_LE(asked, 3);
+            EXPECT_GE(FreeNodes(), free);  // every node back
+        }
+    }
+}
+
+TEST(GraphTraverserTest, ASearchStartedFromACallbackOnTheSameTraverserIsRefused) {
+    // 0 -> 1 -> 2 -> 3; the inner search is started when the outer one is at vertex 1.
+    ListGraph graph;
+    graph.Add(0, 1, 1);
+    graph.Add(1, 2, 1);
+    graph.Add(2, 3, 1);
+    for (const Search& outer : kSearches) {
+        for (const Search& inner : kSearches) {
+            SCOPED_TRACE(std::string(outer.name) + " running, " + inner.name + " started");
+            GraphTraverser traverser;
+            std::vector<std::string> lines;
+            eng::Subscription listen =
+                eng::Logger::AddListener([&lines](eng::LogType, std::string_view text) { lines.emplace_back(text); });
+            int asked = 0;
+            int innerRuns = 0;
+            bool innerFound = true;
+            std::vector<int32_t> innerResult{5};
+            const GraphTraverser::EdgeQuerier bounded = Bounded(graph, asked);
+            const GraphTraverser::EdgeQuerier nesting = [&](int32_t id, Edges& list) {
+                if (id == 1 && innerRuns++ == 0) {
+                    innerFound = inner.run(traverser, bounded, 3, innerResult);
+                }
+                bounded(id, list);
+            };
+            std::vector<int32_t> result;
+            EXPECT_TRUE(outer.run(traverser, nesting, 3, result));
+            if (std::string(outer.name) != "Traverse") {
+                EXPECT_EQ(result, (std::vector<int32_t>{0, 1, 2, 3}));  // the running search went on unharmed
+            }
+            EXPECT_EQ(innerRuns, 1);
+            EXPECT_FALSE(innerFound);
+            EXPECT_EQ(innerResult, (std::vector<int32_t>{5}));
+            ASSERT_EQ(lines.size(), 1U);
+            EXPECT_NE(lines[0].find("another search runs"), std::string::npos) << lines[0];
+            // Once the outer search is over, the traverser searches again.
+            EXPECT_TRUE(inner.run(traverser, bounded, 3, innerResult));
+        }
+    }
+}
+
+TEST(GraphTraverserTest, CostsPastTheLargest64BitValueAreNoRoute) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kHalf = int64_t{1} << 62;
+    struct Case {
+        const char* name;
+        std::vector<GraphEdge> edges;
+        bool reached;  // vertex 2
+    };
+    const Case cases[] = {
+        {"two halves of 2^63", {{0, 1, kHalf}, {1, 2, kHalf}}, false},
+        {"the largest length after one", {{0, 1, 1}, {1, 2, kMax}}, false},
+        {"a sum of exactly the largest value", {{0, 1, kMax - 1}, {1, 2, 1}}, false},
+        {"a sum just below it", {{0, 1, kMax - 2}, {1, 2, 1}}, true},
+        {"a long edge beside a short route", {{0, 2, kMax}, {0, 1, kHalf}, {1, 2, kHalf - 2}}, true},
+    };
+    for (const Case& c : cases) {
+        ListGraph graph;
+        for (const GraphEdge& e : c.edges) {
+            graph.Add(e.StartID, e.EndID, e.Length);
+        }
+        for (const Search& search : kSearches) {
+            SCOPED_TRACE(std::string(c.name) + ", " + search.name);
+            GraphTraverser traverser;
+            int asked = 0;
+            std::vector<int32_t> result;
+            EXPECT_EQ(search.run(traverser, Bounded(graph, asked), 2, result), c.reached);
+        }
+    }
+    // The cost a flood reports stays exact up to the limit.
+    ListGraph graph;
+    graph.Add(0, 1, kMax - 2);
+    graph.Add(1, 2, 1);
+    std::vector<int64_t> costs;
+    GraphTraverser().Traverse(graph.Querier(), 0, [&costs](int32_t, int64_t cost) {
+        costs.push_back(cost);
+        return GraphTraverseState::Continue;
+    });
+    EXPECT_EQ(costs, (std::vector<int64_t>{0, kMax - 2, kMax - 1}));
+    // An estimate past the limit leaves the total at the largest value, and the route is found.
+    std::vector<int32_t> result;
+    EXPECT_TRUE(GraphTraverser().FindPath(
+        graph.Querier(), [](int32_t, int32_t) { return kMax; }, 0, 2, result, true, true));
+    EXPECT_EQ(result, (std::vector<int32_t>{0, 1, 2}));
 }
 
 TEST(GraphTraverserTest, DefaultIsOneSharedInstance) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RigidScene.h"
+#include "physics/rigid/RigidScene.h"
 
 namespace wendle::FixPhy::test {
 namespace {

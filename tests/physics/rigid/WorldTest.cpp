@@ -1,17 +1,20 @@
 // World: the golden drop trace, sleeping and waking, contact and boundary listeners, the lock,
-// queries, the debug view and the determinism digest.
+// queries, the debug view, heaps of bodies on one point, bodies beyond the 64-bit range, contacts
+// that only push, and the determinism digest.
 #include <any>
 #include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "physics/rigid/BoundaryListener.h"
-#include "physics/rigid/Contact.h"
-#include "physics/rigid/ContactListener.h"
+#include "physics/rigid/collision/Contact.h"
+#include "physics/rigid/collision/ContactListener.h"
 #include "physics/rigid/DebugDraw.h"
 #include "physics/rigid/Fixture.h"
-#include "RigidScene.h"
+#include "physics/rigid/RigidScene.h"
 
 namespace wendle::FixPhy::test {
 namespace {
@@ -68,7 +71,7 @@ TEST(WorldTest, RestingBoxSleepsAfterTimeToSleepAndForceWakesIt) {
     }
     // Sleeping needs TimeToSleep of rest: at least 30 steps of 1/60 s.
     ASSERT_GE(sleptAt, 30);
-    EXPECT_GE(box->_sleepTime, Settings::TimeToSleep);
+    EXPECT_GE(box->GetSleepTime(), Settings::TimeToSleep);
     EXPECT_EQ(box->GetLinearVelocity(), Vector2d::Zero);
     const Vector2d restingAt = box->GetPosition();
     world->Step(kDt, 10, 10);
@@ -76,7 +79,7 @@ TEST(WorldTest, RestingBoxSleepsAfterTimeToSleepAndForceWakesIt) {
 
     box->ApplyForce(Vector2d(0, 50 * kOne), box->GetWorldCenter());
     EXPECT_FALSE(box->IsSleeping());
-    EXPECT_EQ(box->_sleepTime, 0);
+    EXPECT_EQ(box->GetSleepTime(), 0);
     world->Step(kDt, 10, 10);
     EXPECT_GT(box->GetPosition().y, restingAt.y);
 }
@@ -194,8 +197,8 @@ TEST(WorldTest, GroundBodyCountsAndBadDefinitions) {
     EXPECT_EQ(body->CreateFixture(twoVertices), nullptr);
     // Zero mass and zero inertia: inverses of 0, a static body.
     body->SetMassFromShapes();
-    EXPECT_EQ(body->_invMass, 0);
-    EXPECT_EQ(body->_invI, 0);
+    EXPECT_EQ(body->GetInverseMass(), 0);
+    EXPECT_EQ(body->GetInverseInertia(), 0);
     EXPECT_TRUE(body->IsStatic());
     world->DestroyBody(body);
     EXPECT_EQ(world->GetBodyCount(), 1);
@@ -207,8 +210,8 @@ TEST(WorldTest, SetXFormPlacesBodyAndSweepAndFreezesOutsideTheBox) {
     ASSERT_TRUE(box->SetXForm(Vector2d(5 * kOne, 2 * kOne), FixedMath::PiOver2));
     EXPECT_EQ(box->GetPosition(), Vector2d(5 * kOne, 2 * kOne));
     EXPECT_EQ(box->GetAngle(), FixedMath::PiOver2);
-    EXPECT_EQ(box->_sweep.C0, box->GetWorldCenter());
-    EXPECT_EQ(box->_sweep.A0, FixedMath::PiOver2);
+    EXPECT_EQ(box->GetSweep().C0, box->GetWorldCenter());
+    EXPECT_EQ(box->GetSweep().A0, FixedMath::PiOver2);
     Fixture* found[2] = {};
     ASSERT_EQ(world->Query(AABB{Vector2d(4 * kOne, kOne), Vector2d(6 * kOne, 3 * kOne)}, found, 2), 1);
     EXPECT_EQ(found[0]->GetBody(), box);
@@ -277,6 +280,102 @@ TEST(WorldTest, DebugDrawFollowsItsFlags) {
     EXPECT_EQ(draw.xforms, world->GetBodyCount());
     draw.ClearFlags(DebugDraw::AabbBit);
     EXPECT_EQ(draw.Flags(), DebugDraw::ShapeBit | DebugDraw::CenterOfMassBit);
+}
+
+TEST(WorldTest, BodiesHeapedOnOnePointStepWithinTheirBuffers) {
+    // Every body made on (0, 0) before the first step overlaps every other one; each
+    // SetMassFromShapes makes its proxy anew. From 362 bodies on, their pairs are more than the
+    // pair table holds, and the overlaps past it wait until pairs end. The contact counts are
+    // pinned, so every compiler and level must reach them.
+    struct Case {
+        int bodies;
+        std::vector<int32_t> contacts;  // after each step
+    };
+    const Case cases[] = {
+        {280, {39060, 39060, 24814, 14402, 12093}},  // all 280 × 279 / 2 pairs
+        {400, {65535, 65535, 32809, 24194, 19610}},
+        {2000, {65535, 65535, 32809, 38594, 51615}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bodies) + " bodies");
+        auto world = MakeWorld();
+        for (int i = 0; i < c.bodies; ++i) {
+            AddCircle(*world, 0, 0, kOne / 2);
+        }
+        EXPECT_LE(world->GetBroadPhase().GetBufferedPairCount(), world->GetPairCount());
+        std::vector<int32_t> contacts;
+        for (int i = 0; i < 5; ++i) {
+            world->Step(kDt, 8, 3);
+            contacts.push_back(world->GetContactCount());
+            ASSERT_EQ(world->GetBroadPhase().GetBufferedPairCount(), 0);
+            ASSERT_LE(world->GetPairCount(), Settings::MaxPairs - 1);
+        }
+        EXPECT_EQ(contacts, c.contacts);
+    }
+}
+
+TEST(WorldTest, ABodyBeyondTheWorldGetsNoProxyAndIsFrozenAtItsFirstStep) {
+    // Boxes of these bodies' circles sum past the 64-bit range; they wrap into crossed boxes,
+    // which the broad phase refuses like any box outside the world.
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const Vector2d places[] = {
+        {kMax - 10, 0}, {kMin + 10, 0}, {0, kMax - 10}, {0, kMin + 10}, {kMax, kMax}, {200 * kOne, 0},
+    };
+    for (const Vector2d& p : places) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        auto world = MakeWorld(true, Vector2d::Zero);
+        RecordingBoundary boundary;
+        world->SetBoundaryListener(&boundary);
+        AddCircle(*world, 0, 0, kOne / 2);
+        Body* far = AddCircle(*world, p.x, p.y, kOne / 2);
+        ASSERT_NE(far->GetFixtureList(), nullptr);
+        EXPECT_EQ(far->GetFixtureList()->GetProxyId(), BroadPhase::Invalid);
+        EXPECT_EQ(world->GetProxyCount(), 1);
+        world->Step(kDt, 8, 3);
+        EXPECT_EQ(boundary.violations, std::vector<Body*>{far});
+        EXPECT_TRUE(far->IsFrozen());
+        EXPECT_EQ(world->GetContactCount(), 0);
+    }
+}
+
+TEST(WorldTest, AContactPushesAndNeverPulls) {
+    // No contact of a settling stack ever reports a negative normal impulse, and a box thrown up
+    // from the ground is held back by nothing but gravity.
+    auto world = MakeWorld();
+    AddStaticBox(*world, 0, -kOne, 10 * kOne, kOne);
+    for (int i = 0; i < 4; ++i) {
+        AddBox(*world, 0, kOne / 2 + 15'000 + i * 1'100'000, kOne / 2, kOne / 2);
+    }
+    struct Negative final : ContactListener {
+        void PostSolve(Contact*, const ContactImpulse& impulse) override {
+            for (const int64_t n : impulse.normalImpulses) {
+                negatives += n < 0 ? 1 : 0;
+            }
+            ++solved;
+        }
+        int negatives = 0;
+        int solved = 0;
+    } negative;
+    world->SetContactListener(&negative);
+    for (int i = 0; i < 120; ++i) {
+        world->Step(kDt, 8, 3);
+    }
+    EXPECT_GT(negative.solved, 100);
+    EXPECT_EQ(negative.negatives, 0);
+
+    auto lone = MakeWorld();
+    AddStaticBox(*lone, 0, -kOne, 10 * kOne, kOne);
+    Body* thrown = AddBox(*lone, 0, kOne / 2 + 15'000, kOne / 2, kOne / 2);
+    for (int i = 0; i < 20; ++i) {
+        lone->Step(kDt, 8, 3);
+    }
+    ASSERT_EQ(lone->GetContactCount(), 1);
+    ASSERT_TRUE(lone->GetContactList()->IsTouching());
+    thrown->SetLinearVelocity(Vector2d(0, 2 * kOne));
+    lone->Step(kDt, 8, 3);
+    // Only gravity took its share: FixMul(-10, Dt) = -166,660.
+    EXPECT_EQ(thrown->GetLinearVelocity().y, 2 * kOne + FixedMath::FixMul(-10 * kOne, kDt));
 }
 
 // Ten boxes and ten balls heaped on a ground and stepped 300 times.

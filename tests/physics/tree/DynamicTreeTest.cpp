@@ -12,7 +12,7 @@
 #include "foundation/math/AABB2d.h"
 #include "foundation/math/MathPrinters.h"
 #include "foundation/math/Vector2d.h"
-#include "physics/RayCastInput.h"
+#include "physics/grid/RayCastInput.h"
 #include "physics/tree/DynamicTree.h"
 #include "physics/tree/DynamicTreeStacks.h"
 #include "physics/tree/IDynmicTreeRayCastHandler.h"

@@ -10,7 +10,7 @@
 #include "foundation/math/AABB2d.h"
 #include "foundation/math/MathPrinters.h"
 #include "foundation/math/Vector2d.h"
-#include "physics/RayCastInput.h"
+#include "physics/grid/RayCastInput.h"
 #include "physics/tree/IDynmicTreeRayCastHandler.h"
 #include "physics/tree/TreeBroadPhase.h"
 
