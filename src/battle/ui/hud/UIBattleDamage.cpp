@@ -11,9 +11,9 @@
 #include "engine/core/RandomSource.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -40,9 +40,14 @@ public:
 UIBattleDamage::UIBattleDamage() = default;
 UIBattleDamage::~UIBattleDamage() = default;
 
+// The dialog's one widget: the label template the numbers copy.
+const BindTable<UIBattleDamage>& UIBattleDamage::Bindings() {
+    static const BindTable<UIBattleDamage> table{Bind::Part("textItem", &UIBattleDamage::textItem)};
+    return table;
+}
+
 void UIBattleDamage::RegisterClass() {
-    DialogRegistry::Register<UIBattleDamage, CGameUI>(kResKey, true,
-                                                      {{"textItem", eng::WidgetKind::Registered, "UIDamageShow"}});
+    DialogRegistry::RegisterBound<UIBattleDamage, CGameUI>(kResKey, true, Bindings());
 }
 
 std::vector<NumberTipData>& UIBattleDamage::tipQueue() { return eng::Global<TipQueue>().tips; }
@@ -71,9 +76,6 @@ void UIBattleDamage::ShowTip(int64_t instanceId, eng::Vector2 pos, int32_t value
 
 void UIBattleDamage::Awake() {
     SingleInstanceUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        textItem = link->Get<UIDamageShow>("textItem");
-    }
     jitter_ = std::make_unique<eng::RandomSource>(*eng::Engine::Current());
     // Seeded from the engine's seed without drawing from the engine's source, so a seeded run scatters its
     // numbers the same way every time.

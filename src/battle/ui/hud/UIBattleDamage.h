@@ -20,6 +20,8 @@ class RandomSource;
 namespace wendle {
 
 class UIDamageShow;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the first request, without context; reached through `Instance` while open.
 class UIBattleDamage : public SingleInstanceUI<UIBattleDamage> {
@@ -59,7 +61,7 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    UIDamageShow* textItem = nullptr;  ///< "textItem": the label template
+    UIDamageShow* textItem = nullptr;  ///< the label template
 
     using CGameUI::Dispose;
 
@@ -73,6 +75,8 @@ protected:
     void Update() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBattleDamage>>& Bindings();
     /// The last idle label, or a new one from the template; null without a template.
     UIDamageShow* TakeLabel();
 

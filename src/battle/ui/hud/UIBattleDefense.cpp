@@ -22,9 +22,9 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -50,32 +50,32 @@ int32_t WholeSeconds(float seconds) { return static_cast<int32_t>(std::floor(sec
 
 }  // namespace
 
+// The dialog's widgets, each named once: the damage, the delay and the title, the time picture, the two arrow
+// groups, the exit button and the defence banner (a lower-case letter after its prefix, so its kind by hand).
+const BindTable<UIBattleDefense>& UIBattleDefense::Bindings() {
+    static const BindTable<UIBattleDefense> table = [] {
+        using U = UIBattleDefense;
+        return BindTable<U>{
+            Bind::Text("txtBreak", &U::txtBreak_),     Bind::Text("txtDelay", &U::txtDelay_),
+            Bind::Text("txtTitle", &U::txtTitle_),     Bind::Image("imgTime", &U::imgTime_),
+            Bind::Object("goArriws", &U::goArriws_),   Bind::Object("goArriws2", &U::goArriws2_),
+            Bind::OnClick("btnExit", &U::OnClickExit), Bind::Image("imgdefense", &U::imgdefense_),
+        };
+    }();
+    return table;
+}
+
 void UIBattleDefense::RegisterClass() {
-    std::vector<eng::WidgetRow> widgets =
-        eng::WidgetTable({"txtBreak", "txtDelay", "txtTitle", "imgTime", "goArriws", "goArriws2", "btnExit"});
-    widgets.push_back({"imgdefense", eng::WidgetKind::Img, {}});  // a lower-case letter after its prefix
-    DialogRegistry::Register<UIBattleDefense, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIBattleDefense, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBattleDefense::Awake() {
     SingleInstanceUI<UIBattleDefense>::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtBreak_ = link->Get<eng::Text>("txtBreak");
-    txtDelay_ = link->Get<eng::Text>("txtDelay");
-    txtTitle_ = link->Get<eng::Text>("txtTitle");
-    imgTime_ = link->Get<eng::Image>("imgTime");
-    imgdefense_ = link->Get<eng::Image>("imgdefense");
-    goArriws_ = link->Get("goArriws");
-    goArriws2_ = link->Get("goArriws2");
     for (eng::SceneObject* arrows : {goArriws_.get(), goArriws2_.get()}) {
         if (arrows && !arrows->GetComponent<eng::CanvasGroup>()) {
             arrows->AddComponent<eng::CanvasGroup>();
         }
     }
-    link->AddClickEvent("btnExit", [this] { OnClickExit(); });
     if (txtTitle_) {
         titlePos_ = txtTitle_->transform().position();
     }

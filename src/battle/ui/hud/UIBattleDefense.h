@@ -1,6 +1,8 @@
 // The screen over a base-defence battle: the 3-2-1 start, the fight countdown and the destroyed share.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Life.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -15,6 +17,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// The screen the battle-run state opens over a PvE defence of the own base in place of the battle control HUD.
 /// It plays the start sequence, counts the fighting time down, follows the destroyed share of the base and
@@ -42,6 +47,8 @@ protected:
     void OnUIDisable() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBattleDefense>>& Bindings();
     void InitView();               ///< `_Init`
     void UpdateBreakPer();         ///< `_UpdateBreakPer`
     eng::Routine DoPlay();         ///< `_DoPlay`, the start sequence
@@ -49,13 +56,13 @@ private:
     void BlinkArrows();            ///< the stage's arrow group
     static void FireExitToCity();  ///< `CommonOperationEvent{ExitToCity}`
 
-    eng::Ref<eng::Text> txtBreak_;          ///< "txtBreak"
-    eng::Ref<eng::Text> txtDelay_;          ///< "txtDelay"
-    eng::Ref<eng::Text> txtTitle_;          ///< "txtTitle"
-    eng::Ref<eng::Image> imgTime_;          ///< "imgTime"
-    eng::Ref<eng::Image> imgdefense_;       ///< "imgdefense"
-    eng::Ref<eng::SceneObject> goArriws_;   ///< "goArriws" (sic), the even stages' arrows
-    eng::Ref<eng::SceneObject> goArriws2_;  ///< "goArriws2" (sic), the odd stages' arrows
+    eng::Ref<eng::Text> txtBreak_;
+    eng::Ref<eng::Text> txtDelay_;
+    eng::Ref<eng::Text> txtTitle_;
+    eng::Ref<eng::Image> imgTime_;
+    eng::Ref<eng::Image> imgdefense_;       ///< the defence banner
+    eng::Ref<eng::SceneObject> goArriws_;   ///< the even stages' arrows (sic)
+    eng::Ref<eng::SceneObject> goArriws2_;  ///< the odd stages' arrows (sic)
     eng::Vector3 titlePos_{};               ///< the title's world position as laid out
     eng::RoutineHandle play_;               ///< the running start sequence
 };
