@@ -74,9 +74,9 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
 TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeTheBattle) {
     const std::vector<std::string> transcript = {
         "road arena-entry: press UIFaceMonthCard/btnClose",
-        "road arena-entry: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road arena-entry: press goRoot/goTopRight/_goActivityContent/#1/_btnActivity \"Activities\"",
         "road arena-entry: open UIActiveCenter",
-        "road arena-entry: press UIActiveCenter/goContent/#1/_btnActivity",
+        "road arena-entry: press UIActiveCenter/goContent/#1/_btnActivity \"Arena\"",
         R"(road arena-entry: -> game.getBattlePlayerList {"battleType":20002})",
         "road arena-entry: <- game.getBattlePlayerList code 0",
         "road arena-entry: open UIArenaDialog",
@@ -671,7 +671,7 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
 // stage and the overall one. The same lines on a second run.
 TEST(WendleProgramTest, TheCampaignPlaysRoadOpensEveryPlayAndPanelFromItsMapItem) {
     const std::vector<std::string> transcript = {
-        "road campaign-plays: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road campaign-plays: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Cross-server Campaign\"",
         "road campaign-plays: open UICampaign_CS",
         "road campaign-plays: press Play50(Clone)/btnItem",
         "road campaign-plays: open UIAttackEnemy",
