@@ -50,10 +50,10 @@ protected:
 private:
     using PositionMap = std::map<int32_t, eng::Ref<UIAllianceLayouPlayerItem>>;  // (sic)
 
-    friend BoundComponent<UIAllianceLayouItem>;
-    /// The block's widgets and what it binds to them.
+    friend BoundComponent<UIAllianceLayouItem>;  // (sic)
+    /// The block's widgets and what it binds to them (sic).
     static const BindTable<UIAllianceLayouItem>& Bindings();
-    /// The positions 1 to 4 of the side `side`, readied.
+    /// Readies the positions 1 to 4 below `sideObject` and keeps them in `side`.
     static void InitSide(PositionMap& side, eng::SceneObject* sideObject);
 
     eng::Ref<eng::RectTransform> _imgBg;     ///< the arrow between the sides
