@@ -378,9 +378,10 @@ void TcpNetwork::UpdateSend() {
         if (result == WriteResult::NotOpen) {
             break;
         }
+        const double queuedAt = head->InitTime;
         sendPacer_->PopHead();
         if (result == WriteResult::Written) {
-            sendPacer_->Sent(t);
+            sendPacer_->Sent(t, queuedAt);
         } else if (w) {
             Fail(w);  // cannot be framed: fails now (its send entry is already gone)
         }
