@@ -378,10 +378,9 @@ void TcpNetwork::UpdateSend() {
         if (result == WriteResult::NotOpen) {
             break;
         }
-        const double queuedAt = head->InitTime;
         sendPacer_->PopHead();
         if (result == WriteResult::Written) {
-            sendPacer_->Sent(t, queuedAt);
+            sendPacer_->Sent(t);
         } else if (w) {
             Fail(w);  // cannot be framed: fails now (its send entry is already gone)
         }

@@ -1,7 +1,6 @@
 // The connection's send queue and its pacing: queued requests leave one at a time, at least an interval apart.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -31,19 +30,10 @@ public:
     /// Removes every entry, unsent.
     void Clear();
 
-    /// True when the next queued request may leave at `now`: an interval after the last one's
-    /// due time.
+    /// True when the next queued request may leave at `now`.
     [[nodiscard]] bool Due(double now) const { return now - _preSendMessageTime >= interval_; }
-    /// A queued request, queued at `queuedAt`, left at `now`. Its due time, from which the next
-    /// one's interval counts, is an interval after the last one's, or its queueing when it came
-    /// later: the frame that sends a request is often a little past its due time, and counting
-    /// from that frame would stretch every interval to whole frames (four frames, 66.7 ms, at
-    /// 60 frames a second). A request more than an interval late (a long frame) counts from
-    /// `now` instead, so a late queue is not sent in a burst.
-    void Sent(double now, double queuedAt) {
-        const double due = std::max(_preSendMessageTime + interval_, queuedAt);
-        _preSendMessageTime = now - due < interval_ ? due : now;
-    }
+    /// A queued request left at `now`.
+    void Sent(double now) { _preSendMessageTime = now; }
 
     [[nodiscard]] int Count() const { return _sendQueue.Count(); }  ///< requests queued
 
@@ -52,7 +42,7 @@ public:
 
 private:
     IndexedQueue<MsgSendInfo*> _sendQueue{8};  ///< requests waiting to be written, oldest first
-    double _preSendMessageTime = -1;           ///< the due time of the last queued request written
+    double _preSendMessageTime = -1;           ///< when the last queued request was written
     double interval_;                          ///< least time between two queued requests
 };
 
