@@ -26,7 +26,7 @@ const BindTable<UIHeroRelive>& UIHeroRelive::Bindings() {
         using U = UIHeroRelive;
         return BindTable<U>{
             Bind::Text("txtFee", &U::_txtFee),
-            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+            Bind::OnClick("btnClose", &U::Dispose),
             Bind::OnClick("btnBuy", &U::OnClickRelive),
         };
     }();
