@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "heroes/ui/talent/UIHeroTalent.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "player/items/PropData.h"
@@ -73,15 +74,7 @@ const BindTable<UIHeroTalentCostChoice>& UIHeroTalentCostChoice::Bindings() {
         t.emplace_back(eng::WidgetRow{view, K::Go, {}});
         t.emplace_back(eng::WidgetRow{viewport, K::Go, {}});
         t.push_back(Bind::Object(content, &U::_goContent));
-        std::vector<std::string> names;
-        for (const BoundWidget<OptionRow>& widget : OptionRow::Bindings()) {
-            names.push_back(widget.name);
-        }
-        t.push_back(Bind::Widget(UILink::NestedRow(row, names, {}, true), &U::_goCostTemp));
-        for (eng::WidgetRow& widget : WidgetRows(OptionRow::Bindings())) {
-            widget.name = row + "/" + widget.name;
-            t.emplace_back(std::move(widget));
-        }
+        Append(t, Bind::PartRows(PlainTemplateRows(row, WidgetRows(OptionRow::Bindings())), row, &U::_goCostTemp));
         t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
         return t;
     }();
