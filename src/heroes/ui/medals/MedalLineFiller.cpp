@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "heroes/medals/MedalData.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "ui/common/Util.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/ResItem.h"
@@ -19,6 +20,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kAttrTitle = "txtTitle";  ///< an attribute line's title
+constexpr const char* kAttrValue = "txtAttr";   ///< its value
 
 void PlaceUnder(eng::SceneObject& line, eng::SceneObject* parent) {
     if (parent && line.parent() != parent) {
@@ -28,6 +32,11 @@ void PlaceUnder(eng::SceneObject& line, eng::SceneObject* parent) {
 }
 
 }  // namespace
+
+std::vector<eng::WidgetRow> MedalLineFiller::AttrLineRows(const std::string& path) {
+    using K = eng::WidgetKind;
+    return PlainTemplateRows(path, {{kAttrTitle, K::Txt, {}}, {kAttrValue, K::Txt, {}}});
+}
 
 void MedalLineFiller::HideAll(const std::vector<eng::Ref<UILink>>& lines) {
     for (const eng::Ref<UILink>& line : lines) {
@@ -55,8 +64,8 @@ size_t MedalLineFiller::FillAttr(std::vector<eng::Ref<UILink>>& lines, size_t st
             continue;
         }
         PlaceUnder(row->GameObject(), parent);
-        widget_show::SetText(row->Get<eng::Text>("txtTitle"), rows[k].title + "：");
-        widget_show::SetText(row->Get<eng::Text>("txtAttr"), rows[k].content);
+        widget_show::SetText(row->Get<eng::Text>(kAttrTitle), rows[k].title + "：");
+        widget_show::SetText(row->Get<eng::Text>(kAttrValue), rows[k].content);
         widget_show::SetShown(row, true);
     }
     return start + rows.size();
