@@ -25,6 +25,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "heroes/HeroBattleMgr.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/arena/ArenaOpponentRows.h"
 #include "heroes/ui/arena/UIHeroBattle.h"
 #include "heroes/ui/arena/UIHeroBattlePlayerItem.h"
 #include "net/CSTcpMsg.h"
@@ -112,21 +113,7 @@ const BindTable<UINewHeroBattle>& UINewHeroBattle::Bindings() {
         }
         const std::string content = "goContent";
         widgets.emplace_back(eng::WidgetRow{content, K::Go, {}});
-        for (int i = 1; i <= kRows; ++i) {
-            const std::string name = "goPlayerItem" + std::to_string(i);
-            const std::string row = content + "/" + name;
-            // A missing opponent widget is skipped.
-            widgets.emplace_back(eng::WidgetRow{row, K::Registered, "UIHeroBattlePlayerItem"},
-                                 [name](U& u, UILink& link) {
-                                     eng::SceneObject* o = link.Get(name);
-                                     auto* item = o ? o->GetComponent<UIHeroBattlePlayerItem>() : nullptr;
-                                     if (item) {
-                                         SetShown(o, false);
-                                         u._allPlayer.emplace_back(item);
-                                     }
-                                 });
-            widgets.emplace_back(eng::WidgetRow{row + "/" + kTierIcon, K::Img, {}});
-        }
+        Append(widgets, ArenaOpponentRows(content, kRows, kTierIcon, &U::_allPlayer));
         Append(widgets, {
                             Bind::Button("btnBattle", &U::btnBattle_, &U::OnClickBattle),
                             Bind::OnClick("btnBZ", &U::GoDeploy),
