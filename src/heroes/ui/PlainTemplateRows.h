@@ -1,4 +1,5 @@
-// The widget rows of a plain row template: an object a hero screen copies for each row, with no component of its own.
+// The widget rows of a plain row template (an object a hero screen copies for each row, with no component of its own)
+// and the binding of its copies.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
@@ -25,6 +27,17 @@ inline std::vector<eng::WidgetRow> PlainTemplateRows(const std::string& path, st
         out.push_back(std::move(row));
     }
     return out;
+}
+
+/// The widgets of one copy of a plain row template, bound from the row kind's table `Row::Bindings()` (the rows
+/// `PlainTemplateRows` takes) through the copy's own link; none without a link.
+template <class Row>
+Row BindRow(UILink* link) {
+    Row row;
+    if (link) {
+        BindWidgets(Row::Bindings(), row, *link);
+    }
+    return row;
 }
 
 }  // namespace wendle

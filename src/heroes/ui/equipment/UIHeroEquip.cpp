@@ -42,8 +42,19 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-constexpr const char* kAttrTitle = "txtAttrTitle";  ///< an attribute row's name
-constexpr const char* kAttrValue = "txtAttrValue";  ///< its value
+/// An attribute row's texts, bound through the row's own link.
+struct AttrRow {
+    eng::Ref<eng::Text> title;  ///< the attribute
+    eng::Ref<eng::Text> value;  ///< its value
+
+    static const BindTable<AttrRow>& Bindings() {
+        static const BindTable<AttrRow> table = {
+            Bind::Text("txtAttrTitle", &AttrRow::title),
+            Bind::Text("txtAttrValue", &AttrRow::value),
+        };
+        return table;
+    }
+};
 
 }  // namespace
 
@@ -58,8 +69,7 @@ const BindTable<UIHeroEquip>& UIHeroEquip::Bindings() {
         const std::string spEquip = "goSpEquip";
         const std::string spStars = spEquip + "/goSpStars";
         const std::string base = "goBaseEquip";
-        std::vector<eng::WidgetRow> attr =
-            PlainTemplateRows("goAttr", {{kAttrTitle, K::Txt, {}}, {kAttrValue, K::Txt, {}}});
+        std::vector<eng::WidgetRow> attr = PlainTemplateRows("goAttr", WidgetRows(AttrRow::Bindings()));
         BindTable<U> widgets{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Image("imgIcon", &U::_imgHeroIcon),
@@ -211,8 +221,9 @@ void UIHeroEquip::InitAttr() {
             continue;
         }
         SetShown(row, true);
-        SetText(row->Get<eng::Text>(kAttrTitle), sorted[n]->name);
-        SetText(row->Get<eng::Text>(kAttrValue), sorted[n]->abilityValueStr());
+        const AttrRow texts = BindRow<AttrRow>(row);
+        SetText(texts.title.get(), sorted[n]->name);
+        SetText(texts.value.get(), sorted[n]->abilityValueStr());
     }
 }
 

@@ -29,16 +29,24 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-constexpr const char* kAttrName = "txtAttrName";    ///< an attribute line's name
-constexpr const char* kAttrValue = "txtAttrValue";  ///< its value
+/// An attribute line's texts (a side's base line or a row), bound through the line's own link.
+struct AttrLine {
+    eng::Ref<eng::Text> name;   ///< the attribute
+    eng::Ref<eng::Text> value;  ///< its value
 
-/// An attribute line (a side's base line or a row) through its own link.
-void SetAttrLine(UILink* line, const HeroEquipAttrData& attr) {
-    if (!line) {
-        return;
+    static const BindTable<AttrLine>& Bindings() {
+        static const BindTable<AttrLine> table = {
+            Bind::Text("txtAttrName", &AttrLine::name),
+            Bind::Text("txtAttrValue", &AttrLine::value),
+        };
+        return table;
     }
-    SetText(line->Get<eng::Text>(kAttrName), attr.name);
-    SetText(line->Get<eng::Text>(kAttrValue), attr.valueStr);
+};
+
+void SetAttrLine(UILink* line, const HeroEquipAttrData& attr) {
+    const AttrLine texts = BindRow<AttrLine>(line);
+    SetText(texts.name.get(), attr.name);
+    SetText(texts.value.get(), attr.valueStr);
 }
 
 /// The suit skill's name and description, or the empty mark for a piece without one.
@@ -75,9 +83,8 @@ const BindTable<UIHeroEquipCompare>& UIHeroEquipCompare::Bindings() {
                          &U::Dispose),
         };
         const auto line = [&widgets](const std::string& side, bool temp, auto member) {
-            Append(widgets, Bind::PartRows(
-                                PlainTemplateRows(side, {{kAttrName, K::Txt, {}}, {kAttrValue, K::Txt, {}}}, {}, temp),
-                                side, member));
+            Append(widgets,
+                   Bind::PartRows(PlainTemplateRows(side, WidgetRows(AttrLine::Bindings()), {}, temp), side, member));
         };
         line("goTargetBaseAttr", false, &U::_linkTargetAttr);
         line("goCurBaseAttr", false, &U::_linkCurAttr);

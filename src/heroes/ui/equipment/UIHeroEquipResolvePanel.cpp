@@ -46,11 +46,9 @@ using widget_show::SetShown;
 using widget_show::SetText;
 using Entry = std::shared_ptr<HeroEquipResolveData>;
 
-constexpr int kPartTabs = 5;                       ///< all parts, then parts 1 to 4
-constexpr const char* kCell = "goEquip";           ///< a list row's cell template
-constexpr const char* kRowContent = "goContent";   ///< a list row's cells' parent
-constexpr const char* kRewardItem = "goPropItem";  ///< a return row's item
-constexpr const char* kRewardName = "txtName";     ///< its name
+constexpr int kPartTabs = 5;                      ///< all parts, then parts 1 to 4
+constexpr const char* kCell = "goEquip";          ///< a list row's cell template
+constexpr const char* kRowContent = "goContent";  ///< a list row's cells' parent
 
 void RegisterFields(eng::UiTypeTable& table) { table.Register<UIHeroEquipResolvePanel>("UIHeroEquipResolvePanel", {}); }
 
@@ -64,6 +62,20 @@ bool EntryBefore(const Entry& a, const Entry& b) {
     const auto kb = key(*b);
     return ka != kb ? ka > kb : a->ID() < b->ID();
 }
+
+/// A return row's widgets, bound through the row's own link.
+struct RewardRow {
+    eng::Ref<UIPropItem> item;  ///< the returned item
+    eng::Ref<eng::Text> name;   ///< its name
+
+    static const BindTable<RewardRow>& Bindings() {
+        static const BindTable<RewardRow> table = {
+            Bind::Part("goPropItem", &RewardRow::item),
+            Bind::Text("txtName", &RewardRow::name),
+        };
+        return table;
+    }
+};
 
 }  // namespace
 
@@ -92,9 +104,8 @@ BindTable<UIHeroEquipResolvePanel> UIHeroEquipResolvePanel::Table(const std::str
         Bind::Text(all + "/txtButton", &P::_txtAllBtn),
         Bind::Text(RowPath(path, "txtBagSize"), &P::_txtBagSize),
     };
-    Append(t, Bind::PartRows(
-                  PlainTemplateRows(reward, {{kRewardItem, K::Registered, "UIPropItem"}, {kRewardName, K::Txt, {}}}),
-                  reward, &P::_resolveRewardTemp));
+    Append(t, Bind::PartRows(PlainTemplateRows(reward, WidgetRows(RewardRow::Bindings())), reward,
+                             &P::_resolveRewardTemp));
     Append(t, {
                   Bind::Widget(eng::WidgetRow{RowPath(path, "goResolveContent"), K::Go, {}, {"VerticalLayoutGroup"}},
                                &P::_resolveRewardContent),
@@ -335,12 +346,13 @@ void UIHeroEquipResolvePanel::ShowResolvePreview() {
             continue;
         }
         SetShown(row, true);
-        if (auto* cell = row->Get<UIPropItem>(kRewardItem)) {
+        const RewardRow widgets = BindRow<RewardRow>(row);
+        if (UIPropItem* cell = widgets.item.get()) {
             cell->Show(_preview[n]);
             cell->SetDescEnable(true);
         }
         const auto prop = PropMgr::Instance()->GetPropDataWithDefault(_preview[n].id);
-        SetText(row->Get<eng::Text>(kRewardName), prop ? prop->Name() : std::string());
+        SetText(widgets.name.get(), prop ? prop->Name() : std::string());
     }
 }
 

@@ -38,8 +38,19 @@ using Mode = EHeroEquipStrengthenType;
 
 constexpr eng::Color kSuitActive{0, 1, 0, 1};
 constexpr eng::Color kSuitInactive{0.5f, 0.5f, 0.5f, 1};
-constexpr const char* kAttrTitle = "txtTitle";  ///< a secondary attribute row's name
-constexpr const char* kAttrValue = "txtDesc";   ///< its value
+/// A secondary attribute row's texts, bound through the row's own link.
+struct AttrRow {
+    eng::Ref<eng::Text> title;  ///< the attribute
+    eng::Ref<eng::Text> value;  ///< its value
+
+    static const BindTable<AttrRow>& Bindings() {
+        static const BindTable<AttrRow> table = {
+            Bind::Text("txtTitle", &AttrRow::title),
+            Bind::Text("txtDesc", &AttrRow::value),
+        };
+        return table;
+    }
+};
 
 void RegisterFields(eng::UiTypeTable& table) {
     table.Register<UIHeroEquipStrengthenInfo>("UIHeroEquipStrengthenInfo", {});
@@ -65,7 +76,6 @@ void UIHeroEquipStrengthenInfo::RegisterClass() { eng::UiTypeTable::Ship(&Regist
 // and cost, the star block with its next star and cost, and the level and star buttons.
 BindTable<UIHeroEquipStrengthenInfo> UIHeroEquipStrengthenInfo::Table(const std::string& path) {
     using P = UIHeroEquipStrengthenInfo;
-    using K = eng::WidgetKind;
     const std::string attr = RowPath(path, "goAttr");
     BindTable<P> t{
         Bind::Part(RowPath(path, "goEquip"), &P::_equipItem),
@@ -79,8 +89,7 @@ BindTable<UIHeroEquipStrengthenInfo> UIHeroEquipStrengthenInfo::Table(const std:
         Bind::Text(RowPath(path, "txtSuitAttr"), &P::_txtSuitInfo),
         Bind::Text(RowPath(path, "txtSuitProcess"), &P::_txtSuitProcess),
     };
-    Append(t, Bind::PartRows(PlainTemplateRows(attr, {{kAttrTitle, K::Txt, {}}, {kAttrValue, K::Txt, {}}}), attr,
-                             &P::_attrTemp));
+    Append(t, Bind::PartRows(PlainTemplateRows(attr, WidgetRows(AttrRow::Bindings())), attr, &P::_attrTemp));
     Append(t, {
                   Bind::Object(RowPath(path, "goExAttr"), &P::_attrContent),
                   Bind::Object(RowPath(path, "goTakeOff"), &P::_goChangeRoot),
@@ -205,8 +214,9 @@ void UIHeroEquipStrengthenInfo::SetExAttr() {
         }
         if (UILink* row = _listItem[i].get()) {
             SetShown(row, true);
-            SetText(row->Get<eng::Text>(kAttrTitle), rows[i].name);
-            SetText(row->Get<eng::Text>(kAttrValue), rows[i].valueStr);
+            const AttrRow texts = BindRow<AttrRow>(row);
+            SetText(texts.title.get(), rows[i].name);
+            SetText(texts.value.get(), rows[i].valueStr);
         }
     }
     for (size_t i = rows.size(); i < _listItem.size(); ++i) {

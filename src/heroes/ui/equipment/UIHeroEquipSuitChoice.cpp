@@ -26,8 +26,19 @@ namespace {
 
 /// The layout's one tab before the suit rows (the row template): row i is tab i + 1.
 constexpr int32_t kTabsBeforeRows = 1;
-constexpr const char* kSuitName = "txtSuitName";    ///< a suit row's name
-constexpr const char* kSuitSkill = "txtSuitSkill";  ///< its skill
+/// A suit row's texts, bound through the row's own link.
+struct SuitRow {
+    eng::Ref<eng::Text> name;   ///< the suit
+    eng::Ref<eng::Text> skill;  ///< its skill
+
+    static const BindTable<SuitRow>& Bindings() {
+        static const BindTable<SuitRow> table = {
+            Bind::Text("txtSuitName", &SuitRow::name),
+            Bind::Text("txtSuitSkill", &SuitRow::skill),
+        };
+        return table;
+    }
+};
 
 }  // namespace
 
@@ -39,8 +50,8 @@ const BindTable<UIHeroEquipSuitChoice>& UIHeroEquipSuitChoice::Bindings() {
         using K = eng::WidgetKind;
         const std::string content = "goSuitContent";
         const std::string temp = content + "/goSuitTemp";
-        std::vector<eng::WidgetRow> row = PlainTemplateRows(temp, {{kSuitName, K::Txt, {}}, {kSuitSkill, K::Txt, {}}},
-                                                            {"Image", "Button", "TabButton"});
+        std::vector<eng::WidgetRow> row =
+            PlainTemplateRows(temp, WidgetRows(SuitRow::Bindings()), {"Image", "Button", "TabButton"});
         BindTable<U> widgets{
             Bind::Widget(eng::WidgetRow{content, K::Registered, "TabButtonGroup", {"VerticalLayoutGroup"}},
                          &U::_tabButtonGroup),
@@ -121,8 +132,9 @@ void UIHeroEquipSuitChoice::InitSuitView() {
             continue;
         }
         widget_show::SetShown(row, true);
-        widget_show::SetText(row->Get<eng::Text>(kSuitName), suit->Name());
-        widget_show::SetText(row->Get<eng::Text>(kSuitSkill), suit->SkillDesc());
+        const SuitRow texts = BindRow<SuitRow>(row);
+        widget_show::SetText(texts.name.get(), suit->Name());
+        widget_show::SetText(texts.skill.get(), suit->SkillDesc());
     }
     if (TabButtonGroup* tabs = _tabButtonGroup.get()) {
         tabs->ReInit();

@@ -21,8 +21,19 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kAttrTitle = "txtTitle";  ///< an attribute line's title
-constexpr const char* kAttrValue = "txtAttr";   ///< its value
+/// An attribute line's texts, bound through the line's own link.
+struct AttrLine {
+    eng::Ref<eng::Text> title;  ///< the attribute
+    eng::Ref<eng::Text> value;  ///< its value
+
+    static const BindTable<AttrLine>& Bindings() {
+        static const BindTable<AttrLine> table = {
+            Bind::Text("txtTitle", &AttrLine::title),
+            Bind::Text("txtAttr", &AttrLine::value),
+        };
+        return table;
+    }
+};
 
 void PlaceUnder(eng::SceneObject& line, eng::SceneObject* parent) {
     if (parent && line.parent() != parent) {
@@ -34,8 +45,7 @@ void PlaceUnder(eng::SceneObject& line, eng::SceneObject* parent) {
 }  // namespace
 
 std::vector<eng::WidgetRow> MedalLineFiller::AttrLineRows(const std::string& path) {
-    using K = eng::WidgetKind;
-    return PlainTemplateRows(path, {{kAttrTitle, K::Txt, {}}, {kAttrValue, K::Txt, {}}});
+    return PlainTemplateRows(path, WidgetRows(AttrLine::Bindings()));
 }
 
 void MedalLineFiller::HideAll(const std::vector<eng::Ref<UILink>>& lines) {
@@ -64,8 +74,9 @@ size_t MedalLineFiller::FillAttr(std::vector<eng::Ref<UILink>>& lines, size_t st
             continue;
         }
         PlaceUnder(row->GameObject(), parent);
-        widget_show::SetText(row->Get<eng::Text>(kAttrTitle), rows[k].title + "：");
-        widget_show::SetText(row->Get<eng::Text>(kAttrValue), rows[k].content);
+        const AttrLine texts = BindRow<AttrLine>(row);
+        widget_show::SetText(texts.title.get(), rows[k].title + "：");
+        widget_show::SetText(texts.value.get(), rows[k].content);
         widget_show::SetShown(row, true);
     }
     return start + rows.size();

@@ -37,8 +37,19 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kTabText = "txtTab";      ///< a type tab's label
-constexpr const char* kTabRedDot = "goRedDot";  ///< a type tab's red dot
+/// A type tab's widgets, bound through the tab's own link.
+struct TypeTab {
+    eng::Ref<eng::Text> label;   ///< the type
+    eng::Ref<RedDotCom> redDot;  ///< its red dot
+
+    static const BindTable<TypeTab>& Bindings() {
+        static const BindTable<TypeTab> table = {
+            Bind::Text("txtTab", &TypeTab::label),
+            Bind::Part("goRedDot", &TypeTab::redDot),
+        };
+        return table;
+    }
+};
 
 /// A row whose widget's rect fills `member` (nothing for a widget without one).
 BoundWidget<UIMedal> RectRow(eng::WidgetRow row, eng::Ref<eng::RectTransform> UIMedal::*member) {
@@ -86,8 +97,7 @@ const BindTable<UIMedal>& UIMedal::Bindings() {
                         &U::_heroMedalComTemplateA);
         AddRectTemplate(t, "goMedalTempLateB", {{"goList", K::Go, {}}}, &U::_heroMedalComTemplateB);
         Append(t,
-               Bind::PartRows(PlainTemplateRows(tab, {{kTabText, K::Txt, {}}, {kTabRedDot, K::Registered, "RedDotCom"}},
-                                                {"Image", "Button", "TabButton"}),
+               Bind::PartRows(PlainTemplateRows(tab, WidgetRows(TypeTab::Bindings()), {"Image", "Button", "TabButton"}),
                               tab, &U::_goTypeTemp));
         const std::string light = "goLight";
         Append(t, {
@@ -224,8 +234,9 @@ void UIMedal::IntTypeTab() {
             continue;
         }
         widget_show::SetShown(tab, true);
-        widget_show::SetText(tab->Get<eng::Text>(kTabText), Localization::GetText("ui_medal_tab_{0}", types[i]));
-        if (auto* red = tab->Get<RedDotCom>(kTabRedDot)) {
+        const TypeTab widgets = BindRow<TypeTab>(tab);
+        widget_show::SetText(widgets.label.get(), Localization::GetText("ui_medal_tab_{0}", types[i]));
+        if (RedDotCom* red = widgets.redDot.get()) {
             red->SetInfo(kMedalFuncId, "tabRedDot" + std::to_string(types[i]));
         }
     }

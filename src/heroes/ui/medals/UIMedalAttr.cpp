@@ -30,7 +30,17 @@ namespace wendle {
 namespace {
 
 constexpr const char* kTargetColour = "<color=#00A8D7>";
-constexpr const char* kTabTitle = "txtTitle";  ///< a tab's label
+/// A tab's label, bound through the tab's own link.
+struct Tab {
+    eng::Ref<eng::Text> title;
+
+    static const BindTable<Tab>& Bindings() {
+        static const BindTable<Tab> table = {
+            Bind::Text("txtTitle", &Tab::title),
+        };
+        return table;
+    }
+};
 
 }  // namespace
 
@@ -92,7 +102,7 @@ const BindTable<UIMedalAttr>& UIMedalAttr::Bindings() {
         using K = eng::WidgetKind;
         const std::string tab = "btnTemp";
         BindTable<U> t{Bind::Part("goTabContent", &U::_goTapGroup)};
-        Append(t, Bind::PartRows(PlainTemplateRows(tab, {{kTabTitle, K::Txt, {}}}, {"Image", "Button", "TabButton"}),
+        Append(t, Bind::PartRows(PlainTemplateRows(tab, WidgetRows(Tab::Bindings()), {"Image", "Button", "TabButton"}),
                                  tab, &U::_tabBtnItem));
         Append(t, {
                       Bind::Object("goAttrContent", &U::_goAttrContent),
@@ -200,7 +210,7 @@ void UIMedalAttr::InitTab() {
         }
         widget_show::SetShown(tab, true);
         const int32_t group = _tabKeys[i];
-        widget_show::SetText(tab->Get<eng::Text>(kTabTitle),
+        widget_show::SetText(BindRow<Tab>(tab).title.get(),
                              group >= 1 && group <= static_cast<int32_t>(_tabLangKey.size())
                                  ? Localization::GetText(_tabLangKey[static_cast<size_t>(group - 1)])
                                  : Localization::GetText("ui_medal_atte_title_{0}", group));
