@@ -17,8 +17,8 @@
 #include "heroes/ui/medals/UIMedalComData.h"
 #include "heroes/ui/medals/UIMedalItem.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -39,14 +39,14 @@ UIMedalCom::UIMedalCom()
 
 eng::Ref<eng::SceneObject>& UIMedalCom::Template() { return eng::Global<MedalComShared>().cellTemplate; }
 
-void UIMedalCom::InitBase() {
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgTitle = link->Get<eng::Image>("imgTitle");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _goList = link->Get("goList");
+// A row's widgets, each named once: a title row's picture and text, a medal row's cells' parent.
+const BindTable<UIMedalCom>& UIMedalCom::Bindings() {
+    static const BindTable<UIMedalCom> table = {
+        Bind::Image("imgTitle", &UIMedalCom::_imgTitle),
+        Bind::Text("txtTitle", &UIMedalCom::_txtTitle),
+        Bind::Object("goList", &UIMedalCom::_goList),
+    };
+    return table;
 }
 
 void UIMedalCom::Show(const std::shared_ptr<UIMedalComData>& data) {
