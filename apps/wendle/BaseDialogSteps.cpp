@@ -84,8 +84,7 @@ bool ChooseBackpackStack(RoadSteps& steps, int64_t stack) {
         }
         return nullptr;
     };
-    return steps.Wait([&] { return box() != nullptr; }, "box of stack " + std::to_string(stack)) &&
-           steps.Press(*box());
+    return steps.Wait([&] { return box() != nullptr; }, "box of stack " + std::to_string(stack)) && steps.Press(*box());
 }
 
 namespace road {
