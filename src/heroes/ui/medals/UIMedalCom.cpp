@@ -7,9 +7,12 @@
 #include "app/ports/DialogsPort.h"
 #include "engine/core/GlobalState.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/schedule/Scheduler.h"
 #include "heroes/medals/MedalData.h"
@@ -27,6 +30,29 @@ namespace {
 struct MedalComShared {
     eng::Ref<eng::SceneObject> cellTemplate;
 };
+
+/// A row without a layout group of its own (a synthesised layout) gets its cells side by side across its width, so
+/// each stays where a press finds it; the cell's click area is stretched over the cell, or it would lie where the
+/// template put it, outside the row.
+void PlaceSideBySide(UIMedalItem& cell, size_t index, eng::SceneObject& row) {
+    if (row.GetComponent<eng::LayoutGroup>()) {
+        return;
+    }
+    const auto stretch = [](eng::RectTransform* rt, float from, float to) {
+        if (rt) {
+            rt->SetAnchorMin({from, 0});
+            rt->SetAnchorMax({to, 1});
+            rt->SetSizeDelta({0, 0});
+            rt->SetAnchoredPosition({0, 0});
+        }
+    };
+    const float share = 1.0f / static_cast<float>(UIMedalComData::kPerRow);
+    stretch(widget_show::Rect(&cell.GameObject()), share * static_cast<float>(index),
+            share * static_cast<float>(index + 1));
+    if (cell._btnClick) {
+        stretch(widget_show::Rect(&cell._btnClick->GameObject()), 0, 1);
+    }
+}
 
 }  // namespace
 
@@ -92,6 +118,7 @@ eng::Routine UIMedalCom::InitRewardView() {
             UIMedalItem* cell = copy ? copy->GetComponent<UIMedalItem>() : nullptr;
             if (cell) {
                 cell->SetClickCallback(&UIMedalCom::OnClickMedal);
+                PlaceSideBySide(*cell, _listItem.size(), *_goList);
             }
             _listItem.emplace_back(cell);
         }
