@@ -27,6 +27,48 @@ BoundWidget<Owner> Put(eng::WidgetRow row, F put) {
             }};
 }
 
+/// The rows a part brings along (its own table placed in the host's), the part's own row at `path` handing its widget
+/// to `put` as `Put` does.
+template <class Owner, class T = eng::SceneObject, class F>
+std::vector<BoundWidget<Owner>> PartRows(std::vector<eng::WidgetRow> rows, const std::string& path, F put) {
+    std::vector<BoundWidget<Owner>> out;
+    out.reserve(rows.size());
+    for (eng::WidgetRow& row : rows) {
+        if (row.name == path) {
+            out.push_back(Put<Owner, T>(std::move(row), put));
+        } else {
+            out.emplace_back(std::move(row));
+        }
+    }
+    return out;
+}
+
+/// The rows of a part's own bound table (its paths from the part's object) at `path` of a host's table: the part's
+/// object first, carrying `parts` and a binder naming the widgets the part binds (saved inactive when `inactive`),
+/// then each row below `path`. The text values of the rows are paths from the part's object, as the part's own table
+/// writes them; here they become paths from the host's root.
+template <class Owner>
+std::vector<eng::WidgetRow> PartAt(const BindTable<Owner>& table, const std::string& path,
+                                   std::vector<std::string> parts, bool inactive = false) {
+    std::vector<std::string> bound;
+    for (const BoundWidget<Owner>& row : table) {
+        if (row.bind) {
+            bound.push_back(row.name);
+        }
+    }
+    std::vector<eng::WidgetRow> out{UILink::NestedRow(path, bound, std::move(parts), inactive)};
+    for (eng::WidgetRow row : WidgetRows(table)) {
+        row.name = path + "/" + row.name;
+        for (auto& [field, value] : row.values) {
+            if (value.IsString()) {
+                value.text = path + "/" + value.text;
+            }
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
 /// A row whose widget is appended to `list` (null when the layout lacks it, so each row keeps its slot): the rows of
 /// one list in the table's order fill it in that order.
 template <class Owner, class T>
