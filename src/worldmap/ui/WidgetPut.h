@@ -69,6 +69,12 @@ std::vector<eng::WidgetRow> PartAt(const BindTable<Owner>& table, const std::str
     return out;
 }
 
+/// A row of any kind (a button whose name reads otherwise, "imgMask" laid out as a button) that only takes `click`.
+template <class Owner>
+BoundWidget<Owner> Click(eng::WidgetRow row, Bind::Click<Owner> click) {
+    return Bind::Widget(std::move(row), static_cast<eng::SceneObject * Owner::*>(nullptr), click);
+}
+
 /// A row whose widget is appended to `list` (null when the layout lacks it, so each row keeps its slot): the rows of
 /// one list in the table's order fill it in that order.
 template <class Owner, class T>
