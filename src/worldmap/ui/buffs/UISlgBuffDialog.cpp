@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "engine/scene/Instantiate.h"
@@ -10,8 +11,8 @@
 #include "events/catalog/PlayerDataEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/items/PropMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/buffs/SlgCityBuffGroupData.h"
 #include "worldmap/ui/buffs/UISlgBuffItem.h"
 
@@ -28,27 +29,28 @@ constexpr ESlgBuffGroup kGroups[] = {ESlgBuffGroup::Unknown,      ESlgBuffGroup:
 
 }  // namespace
 
+// The list's widgets, each named once: the close button, the cells' parent and the cell template in it.
+const BindTable<UISlgBuffDialog>& UISlgBuffDialog::Bindings() {
+    static const BindTable<UISlgBuffDialog> table = [] {
+        using U = UISlgBuffDialog;
+        const std::string content = "goContent";
+        const std::string cell = content + "/UISlgBuffItem";
+        BindTable<U> t{Bind::OnClick("btnClose", &U::Close), Bind::Object(content, &U::_goContent)};
+        Append(t, Bind::PartRows(UISlgBuffItem::Widgets(cell), cell, &U::_buffItem));
+        return t;
+    }();
+    return table;
+}
+
 void UISlgBuffDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"goContent", K::Go, {}}};
-    for (eng::WidgetRow& w : UISlgBuffItem::Widgets("goContent/UISlgBuffItem")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgBuffDialog, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UISlgBuffDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgBuffDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _buffItem = link->Get<UISlgBuffItem>("UISlgBuffItem");
-    _goContent = link->Get("goContent");
     if (UISlgBuffItem* tmpl = _buffItem.get()) {
         tmpl->GameObject().SetActive(false);
     }
-    link->AddClickEvent("btnClose", [this] { Close(); });
 }
 
 void UISlgBuffDialog::OnUIEnable() {

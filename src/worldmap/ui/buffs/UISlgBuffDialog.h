@@ -13,6 +13,8 @@ class SceneObject;
 namespace wendle {
 
 class UISlgBuffItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its registered name; every showing rebuilds the list.
 class UISlgBuffDialog final : public CGameUI {
@@ -35,6 +37,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The list's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgBuffDialog>>& Bindings();
+
     eng::Ref<UISlgBuffItem> _buffItem;
     eng::Ref<eng::SceneObject> _goContent;
     std::vector<eng::Ref<UISlgBuffItem>> _itemList;

@@ -2,6 +2,7 @@
 #include "worldmap/ui/buffs/UISlgCityBuffDialog.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/scene/Instantiate.h"
@@ -11,8 +12,8 @@
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/buffs/UISlgBuffPropItem.h"
@@ -21,40 +22,44 @@
 
 namespace wendle {
 
+// The dialog's widgets, each named once: the close button, the two tabs, the rows' parent with the row template, and
+// the opened row's item panel with its list and its item template.
+const BindTable<UISlgCityBuffDialog>& UISlgCityBuffDialog::Bindings() {
+    static const BindTable<UISlgCityBuffDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgCityBuffDialog;
+        const std::string content = "goContent";
+        const std::string row = content + "/UISlgCityBuffItem";
+        const std::string panel = content + "/UISlgBuffPropItems";
+        const std::string list = panel + "/goList";
+        const std::string item = list + "/UISlgBuffPropItem";
+        eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        eng::WidgetRow panelRow{panel, K::Registered, "UISlgBuffPropItems"};
+        panelRow.values = {{"propItem", eng::LayoutValue::String(item)}};
+        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClose), Bind::Widget(std::move(tabs), &U::_tabBtns),
+                       Bind::Object(content, &U::_traContainer)};
+        Append(t, Bind::PartRows(UISlgCityBuffItem::Widgets(row), row, &U::_buffItem));
+        t.push_back(Bind::Widget(std::move(panelRow), &U::_propItems));
+        t.push_back({eng::WidgetRow{list, K::Go, {}}});
+        for (eng::WidgetRow& w : UISlgBuffPropItem::Widgets(item, "UISlgBuffPropItem")) {
+            t.emplace_back(std::move(w));
+        }
+        return t;
+    }();
+    return table;
+}
+
 void UISlgCityBuffDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
-    tabs.tabs = 2;
-    tabs.tabType = "TabButton";
-    eng::WidgetRow panel{"goContent/UISlgBuffPropItems", K::Registered, "UISlgBuffPropItems"};
-    panel.values = {{"propItem", eng::LayoutValue::String("goContent/UISlgBuffPropItems/goList/UISlgBuffPropItem")}};
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, std::move(tabs), {"goContent", K::Go, {}}};
-    for (eng::WidgetRow& w : UISlgCityBuffItem::Widgets("goContent/UISlgCityBuffItem")) {
-        widgets.push_back(std::move(w));
-    }
-    widgets.push_back(std::move(panel));
-    widgets.push_back({"goContent/UISlgBuffPropItems/goList", K::Go, {}});
-    for (eng::WidgetRow& w :
-         UISlgBuffPropItem::Widgets("goContent/UISlgBuffPropItems/goList/UISlgBuffPropItem", "UISlgBuffPropItem")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgCityBuffDialog, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UISlgCityBuffDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgCityBuffDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _tabBtns = link->Get<TabButtonGroup>("goTabs");
-    _buffItem = link->Get<UISlgCityBuffItem>("UISlgCityBuffItem");
-    _propItems = link->Get<UISlgBuffPropItems>("UISlgBuffPropItems");
-    _traContainer = link->Get("goContent");
     if (UISlgCityBuffItem* tmpl = _buffItem.get()) {
         tmpl->GameObject().SetActive(false);
     }
-    link->AddClickEvent("btnClose", [this] { OnClose(); });
     if (TabButtonGroup* tabs = _tabBtns.get()) {
         tabs->SetCurIndex(0);
         tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UISlgCityBuffDialog::OnTabClick));

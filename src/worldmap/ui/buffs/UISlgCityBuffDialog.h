@@ -15,6 +15,9 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class SlgCityBuffGroupData;
 class TabButtonGroup;
 class UISlgBuffPropItems;
@@ -49,6 +52,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgCityBuffDialog>>& Bindings();
+
     eng::Ref<TabButtonGroup> _tabBtns;
     eng::Ref<UISlgCityBuffItem> _buffItem;
     eng::Ref<UISlgBuffPropItems> _propItems;

@@ -13,32 +13,29 @@
 #include "events/CEventManager.h"
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/buffs/UISlgPropUseItem.h"
 
 namespace wendle {
 
-void UISlgPropUse::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"txtTitle", K::Txt, {}}, {"goList", K::Go, {}}};
-    for (eng::WidgetRow& w : UISlgBuffPropItem::Widgets("goList/UISlgPropUseItem", "UISlgPropUseItem")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgPropUse, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the close button, the title and the item list with its item template.
+const BindTable<UISlgPropUse>& UISlgPropUse::Bindings() {
+    static const BindTable<UISlgPropUse> table = [] {
+        using U = UISlgPropUse;
+        const std::string list = "goList";
+        const std::string item = list + "/UISlgPropUseItem";
+        BindTable<U> t{Bind::OnClick("btnClose", &U::Dispose),
+                       Bind::Text("txtTitle", &U::_txtTitle),
+                       {eng::WidgetRow{list, eng::WidgetKind::Go, {}}}};
+        Append(t, Bind::PartRows(UISlgBuffPropItem::Widgets(item, "UISlgPropUseItem"), item, &U::_propItem));
+        return t;
+    }();
+    return table;
 }
 
-void UISlgPropUse::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _propItem = link->Get<UISlgPropUseItem>("UISlgPropUseItem");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-}
+void UISlgPropUse::RegisterClass() { DialogRegistry::RegisterBound<UISlgPropUse, CGameUI>(kResKey, true, Bindings()); }
 
 void UISlgPropUse::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -16,6 +16,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UISlgPropUseItem;
 
 /// Context: `tabIndex` the buff group, `customContex` a `std::vector<int64_t>` (or a shared one) for the request.
@@ -37,10 +40,10 @@ public:
     [[nodiscard]] const std::shared_ptr<std::vector<int64_t>>& Args() const { return _args; }
     [[nodiscard]] const std::vector<eng::Ref<UISlgPropUseItem>>& Items() const { return _items; }
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgPropUse>>& Bindings();
+
     eng::Ref<eng::Text> _txtTitle;
     eng::Ref<UISlgPropUseItem> _propItem;
     std::vector<eng::Ref<UISlgPropUseItem>> _items;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <any>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "app/ports/AlliancePort.h"
@@ -18,12 +19,12 @@
 #include "foundation/schedule/Scheduler.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityScene.h"
 #include "util/log/DebugLogger.h"
@@ -64,33 +65,53 @@ void Open(const char* name, std::shared_ptr<UIContex> context, bool wait) {
     }
 }
 
-void TabWidgets(std::vector<eng::WidgetRow>& out, const std::string& path) {
+// A tab's rows: the tab, taking `click`, its two backgrounds and its name.
+void AddTab(BindTable<T>& t, const std::string& path, eng::Ref<eng::SceneObject> T::*member, void (T::*click)()) {
     using K = eng::WidgetKind;
-    out.push_back({path, K::Btn, {}});
-    out.push_back({path + "/Image", K::Img, {}});
-    out.push_back({path + "/Image1", K::Img, {}});
-    out.push_back({path + "/name", K::Txt, {}});
+    t.push_back(Bind::Button(path, member, click));
+    t.push_back({eng::WidgetRow{path + "/Image", K::Img, {}}});
+    t.push_back({eng::WidgetRow{path + "/Image1", K::Img, {}}});
+    t.push_back({eng::WidgetRow{path + "/name", K::Txt, {}}});
 }
 
 }  // namespace
 
+// The overview's widgets, each named once: the countdown, the four buttons to the rules, the ranking, the rewards and
+// the city list, the close button, the cells' list, the empty tip, the two tabs and the cell template with its jump
+// button and its declared-war mark.
+const BindTable<UIOccupySystemCity>& UIOccupySystemCity::Bindings() {
+    static const BindTable<UIOccupySystemCity> table = [] {
+        using K = eng::WidgetKind;
+        const std::string list = "goList";
+        const std::string item = "goItem";
+        const std::string jump = item + "/btnJump";
+        const std::string declare = item + "/goDeclare";
+        BindTable<T> t{Bind::Text("txtTime", &T::_txtTime),
+                       Bind::OnClick("btnRule", &T::OnClickRule),
+                       Bind::OnClick("btnRank", &T::OnClickRank),
+                       Bind::OnClick("btnAward", &T::OnClickAward),
+                       Bind::OnClick("btnCity", &T::OnClickCity),
+                       Bind::OnClick("btnClose", &T::Dispose),
+                       {eng::WidgetRow{list, K::Go, {}}},
+                       Bind::Object(list + "/goContent", &T::_goContent),
+                       Bind::Text("txtOccupyNullTip", &T::_txtOccupyNullTip)};
+        AddTab(t, "btnTarget", &T::_btnTarget, &T::OnRecommendClick);
+        AddTab(t, "btnOccupy", &T::_btnOccupy, &T::OnOccupyClick);
+        eng::WidgetRow itemRow{item, K::Registered, "UISysCityItemInfo"};
+        itemRow.inactive = true;
+        itemRow.values = {{"_btnJump", eng::LayoutValue::String(jump)},
+                          {"_declareTip", eng::LayoutValue::String(declare)}};
+        t.push_back(Bind::Widget(std::move(itemRow), &T::_goItem));
+        t.push_back({eng::WidgetRow{jump, K::Btn, {}}});
+        t.push_back({eng::WidgetRow{declare, K::Go, {}}});
+        return t;
+    }();
+    return table;
+}
+
 void UIOccupySystemCity::RegisterClass() {
     OccupySysCityModel::RegisterClass();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{
-        {"txtTime", K::Txt, {}},  {"btnRule", K::Btn, {}},         {"btnRank", K::Btn, {}},
-        {"btnAward", K::Btn, {}}, {"btnCity", K::Btn, {}},         {"btnClose", K::Btn, {}},
-        {"goList", K::Go, {}},    {"goList/goContent", K::Go, {}}, {"txtOccupyNullTip", K::Txt, {}}};
-    TabWidgets(widgets, "btnTarget");
-    TabWidgets(widgets, "btnOccupy");
-    eng::WidgetRow item{"goItem", K::Registered, "UISysCityItemInfo"};
-    item.inactive = true;
-    item.values = {{"_btnJump", eng::LayoutValue::String("goItem/btnJump")},
-                   {"_declareTip", eng::LayoutValue::String("goItem/goDeclare")}};
-    widgets.push_back(std::move(item));
-    widgets.push_back({"goItem/btnJump", K::Btn, {}});
-    widgets.push_back({"goItem/goDeclare", K::Go, {}});
-    DialogRegistry::Register<UIOccupySystemCity, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIOccupySystemCity, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIOccupySystemCity::Awake() {
@@ -100,29 +121,20 @@ void UIOccupySystemCity::Awake() {
         // A layout made from the widget table has no place for it; the dialog's object carries one all the same.
         _model = GameObject().AddComponent<OccupySysCityModel>();
     }
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _btnTarget = link->Get("btnTarget");
-    _btnOccupy = link->Get("btnOccupy");
-    _goItem = link->Get("goItem");
-    _goContent = link->Get("goContent");
-    _txtOccupyNullTip = link->Get("txtOccupyNullTip");
-    link->AddClickEvent("btnTarget", [this] { OnRecommendClick(); });
-    link->AddClickEvent("btnOccupy", [this] { OnOccupyClick(); });
-    link->AddClickEvent("btnRule", [] {
-        Open("UINoticeDialog",
-             std::make_shared<UIContex>(std::any(NoticeDialogData(Localization::GetText("slg_syscity_text_40"),
-                                                                  Localization::GetText("slg_syscity_text_41")))),
-             false);
-    });
-    link->AddClickEvent("btnRank", [] { Open("UISysCityRankInfo", nullptr, true); });
-    link->AddClickEvent("btnAward", [] { Open("UISysCityRewardRule", nullptr, true); });
-    link->AddClickEvent("btnCity", [] { Open("UISysCityInfoList", nullptr, true); });
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
+
+void UIOccupySystemCity::OnClickRule() {
+    Open("UINoticeDialog",
+         std::make_shared<UIContex>(std::any(NoticeDialogData(Localization::GetText("slg_syscity_text_40"),
+                                                              Localization::GetText("slg_syscity_text_41")))),
+         false);
+}
+
+void UIOccupySystemCity::OnClickRank() { Open("UISysCityRankInfo", nullptr, true); }
+
+void UIOccupySystemCity::OnClickAward() { Open("UISysCityRewardRule", nullptr, true); }
+
+void UIOccupySystemCity::OnClickCity() { Open("UISysCityInfoList", nullptr, true); }
 
 eng::Routine UIOccupySystemCity::ShowFace() {
     Open("UIOccupySystemCity", nullptr, true);

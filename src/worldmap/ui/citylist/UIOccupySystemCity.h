@@ -18,6 +18,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class OccupySysCityModel;
 class UISysCityItemInfo;
 
@@ -45,8 +48,8 @@ public:
 
     void RefreshTimeState();  ///< `_RefreshTimeState`
     void OnTimeUpdate();      ///< the countdown's step, every second
-    void OnRecommendClick();  ///< "btnTarget"
-    void OnOccupyClick();     ///< "btnOccupy"
+    void OnRecommendClick();  ///< the recommended cities' tab
+    void OnOccupyClick();     ///< the held cities' tab
 
     [[nodiscard]] const std::string& TimeState() const { return _timeState; }
     [[nodiscard]] int64_t StateEndTime() const { return _stateEndTime; }
@@ -62,6 +65,13 @@ protected:
     void Awake() override;
 
 private:
+    /// The overview's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIOccupySystemCity>>& Bindings();
+    void OnClickRule();   ///< the war's rules, in the notice dialog
+    void OnClickRank();   ///< the system-city ranking
+    void OnClickAward();  ///< the reward rules
+    void OnClickCity();   ///< the city list
+
     void OnGetSysCityInfo(const CEvent::GetSysCityInfo& e);
     void RefreshList(const std::vector<std::shared_ptr<JCSlgSystemCityData>>& list);
     static void SelectButton(eng::SceneObject* tab, bool select);

@@ -2,6 +2,7 @@
 #include "worldmap/ui/citylist/UISysCityInfoList.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/ports/AlliancePort.h"
@@ -10,8 +11,8 @@
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -21,30 +22,29 @@
 
 namespace wendle {
 
+// The list's widgets, each named once: the title, the close button, the rows' list, the package panel and the row
+// template.
+const BindTable<UISysCityInfoList>& UISysCityInfoList::Bindings() {
+    static const BindTable<UISysCityInfoList> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISysCityInfoList;
+        const std::string list = "goList";
+        eng::WidgetRow item{"goItem", K::Registered, "UISysCityInfoItem"};
+        item.inactive = true;
+        return BindTable<U>{{eng::WidgetRow{"txtTitle", K::Txt, {}}}, Bind::OnClick("btnClose", &U::Dispose),
+                            {eng::WidgetRow{list, K::Go, {}}},        Bind::Object(list + "/goContent", &U::_goContent),
+                            Bind::Part("goPkgInfo", &U::_pkgInfo),    Bind::Widget(std::move(item), &U::_goItem)};
+    }();
+    return table;
+}
+
 void UISysCityInfoList::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"txtTitle", K::Txt, {}},
-                                        {"btnClose", K::Btn, {}},
-                                        {"goList", K::Go, {}},
-                                        {"goList/goContent", K::Go, {}},
-                                        {"goPkgInfo", K::Registered, "UISysPkgInfo"}};
-    eng::WidgetRow item{"goItem", K::Registered, "UISysCityInfoItem"};
-    item.inactive = true;
-    widgets.push_back(std::move(item));
-    DialogRegistry::Register<UISysCityInfoList, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UISysCityInfoList, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISysCityInfoList::Awake() {
     SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goItem = link->Get("goItem");
-    _goContent = link->Get("goContent");
-    _pkgInfo = link->Get<UISysPkgInfo>("goPkgInfo");
     widget_show::SetShown(_pkgInfo.get(), false);
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
 
 void UISysCityInfoList::OnUIEnable() {

@@ -19,6 +19,9 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UISysCityInfoItem;
 class UISysPkgInfo;
 
@@ -55,6 +58,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The list's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISysCityInfoList>>& Bindings();
+
     void getLeaderPosition_(const MsgRspUnionSlgCity& reply);
     void onGetAllSysCityInfo_(const CEvent::GetAllSysCityInfo& e);
     void refreshUI_();

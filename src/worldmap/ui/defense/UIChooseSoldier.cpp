@@ -14,35 +14,31 @@
 #include "engine/ui/ScrollRect.h"
 #include "events/CEventManager.h"
 #include "net/records/WorldMapRecords.gen.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/march/ChooseSoldierItem.h"
 #include "worldmap/ui/march/MarchContext.h"
 
 namespace wendle {
 
-void UIChooseSoldier::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"btnSure", K::Btn, {}}, {"svList", K::Svf, {}}};
-    std::vector<eng::WidgetRow> row = ChooseSoldierItem::Widgets("goChooseSoldierItem");
-    row.front().inactive = true;  // the template the rows are copied from
-    for (eng::WidgetRow& w : row) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UIChooseSoldier, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the close and confirm buttons, the list and the row template.
+const BindTable<UIChooseSoldier>& UIChooseSoldier::Bindings() {
+    static const BindTable<UIChooseSoldier> table = [] {
+        using U = UIChooseSoldier;
+        const std::string item = "goChooseSoldierItem";
+        std::vector<eng::WidgetRow> row = ChooseSoldierItem::Widgets(item);
+        row.front().inactive = true;  // the template the rows are copied from
+        BindTable<U> t{Bind::OnClick("btnClose", &U::OnBtnClose), Bind::OnClick("btnSure", &U::OnBtnSure),
+                       Bind::Widget(eng::WidgetRow{"svList", eng::WidgetKind::Svf, {}}, &U::_scrollRect)};
+        Append(t, Bind::PartRows(std::move(row), item, &U::_chooseSoldierItem));
+        return t;
+    }();
+    return table;
 }
 
-void UIChooseSoldier::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _chooseSoldierItem = link->Get<ChooseSoldierItem>("goChooseSoldierItem");
-    _scrollRect = link->Get<eng::ScrollRect>("svList");
-    link->AddClickEvent("btnClose", [this] { OnBtnClose(); });
-    link->AddClickEvent("btnSure", [this] { OnBtnSure(); });
+void UIChooseSoldier::RegisterClass() {
+    DialogRegistry::RegisterBound<UIChooseSoldier, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIChooseSoldier::OnUIEnable() {

@@ -16,6 +16,9 @@ class ScrollRect;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class ChooseSoldierItem;
 class SlgUnitData;
 struct SlgReqMarchData;
@@ -49,13 +52,13 @@ public:
     [[nodiscard]] const std::shared_ptr<SlgReqMarchData>& Request() const { return _reqMarchData; }
     [[nodiscard]] const std::vector<eng::Ref<ChooseSoldierItem>>& Rows() const { return rows_; }
 
-    eng::Ref<ChooseSoldierItem> _chooseSoldierItem;  ///< "goChooseSoldierItem": the row template
+    eng::Ref<ChooseSoldierItem> _chooseSoldierItem;  ///< the row template
     eng::Ref<eng::ScrollRect> _scrollRect;           ///< "svList": rows go under its content
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIChooseSoldier>>& Bindings();
+
     std::vector<std::shared_ptr<SlgUnitData>> _slgUnitDatas;                ///< the types offered
     std::vector<std::pair<int32_t, std::shared_ptr<Soldier>>> _soldierDic;  ///< the choice by type, in order chosen
     SureAction _onSureAction;                                               ///< the opener's callback

@@ -19,12 +19,13 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/ui/march/UIHeroItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -40,41 +41,31 @@ int64_t AddHeld(int64_t a, int64_t b) {
 
 }  // namespace
 
-void UISlgBaseDefense::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},        {"txtHpStage", K::Txt, {}},
-                                        {"txtHP", K::Txt, {}},           {"imgHP", K::Img, {}},
-                                        {"txtHeroFightNum", K::Txt, {}}, {"btnChooseHero", K::Btn, {}},
-                                        {"btnState", K::Btn, {}},        {"imgGou", K::Img, {}}};
-    for (int i = 1; i <= kHeroItems; ++i) {
-        widgets.push_back({"goHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"});
-    }
-    DialogRegistry::Register<UISlgBaseDefense, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the close button, the wall's stage, its hit points and bar, the defenders'
+// power, the hero choice, the state switch with its tick and the defenders' cells.
+const BindTable<UISlgBaseDefense>& UISlgBaseDefense::Bindings() {
+    static const BindTable<UISlgBaseDefense> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgBaseDefense;
+        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClickClose),
+                       Bind::Text("txtHpStage", &U::_txtHpStage),
+                       Bind::Text("txtHP", &U::_txtHP),
+                       Bind::Image("imgHP", &U::_imgHP),
+                       Bind::Text("txtHeroFightNum", &U::_txtHeroFightNum),
+                       Bind::Button("btnChooseHero", &U::_btnChooseHero, &U::OnBtnChooseHero),
+                       Bind::Button("btnState", &U::_btnState, &U::OnBtnState),
+                       Bind::Image("imgGou", &U::_imgGou)};
+        for (int i = 1; i <= kHeroItems; ++i) {
+            const std::string item = "goHeroItem" + std::to_string(i);
+            t.push_back(widget_put::Listed(eng::WidgetRow{item, K::Registered, "UIHeroItem"}, &U::_heroItems));
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UISlgBaseDefense::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtHpStage = link->Get<eng::Text>("txtHpStage");
-    _txtHP = link->Get<eng::Text>("txtHP");
-    _imgHP = link->Get<eng::Image>("imgHP");
-    _txtHeroFightNum = link->Get<eng::Text>("txtHeroFightNum");
-    _btnChooseHero = link->Get<eng::Button>("btnChooseHero");
-    _btnState = link->Get<eng::Button>("btnState");
-    _imgGou = link->Get("imgGou");
-    for (int i = 1; i <= kHeroItems; ++i) {
-        _heroItems.emplace_back(link->Get<UIHeroItem>("goHeroItem" + std::to_string(i)));
-    }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    if (_btnChooseHero) {
-        _btnChooseHero->onClick.AddListener(eng::Delegate<void()>([this] { OnBtnChooseHero(); }));
-    }
-    if (_btnState) {
-        _btnState->onClick.AddListener(eng::Delegate<void()>([this] { OnBtnState(); }));
-    }
+void UISlgBaseDefense::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgBaseDefense, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgBaseDefense::OnUIEnable() {

@@ -17,6 +17,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UIHeroItem;
 
 /// Opened with no context (the hall's defence function, the map face's defence button). It only reads the formation,
@@ -46,19 +49,19 @@ public:
     [[nodiscard]] const std::vector<int64_t>& SelectHeroList() const { return _selectHeroList; }
     [[nodiscard]] const std::vector<eng::Ref<UIHeroItem>>& HeroItems() const { return _heroItems; }
 
-    eng::Ref<eng::Text> _txtHpStage;       ///< "txtHpStage"
-    eng::Ref<eng::Text> _txtHP;            ///< "txtHP"
-    eng::Ref<eng::Image> _imgHP;           ///< "imgHP": the filled bar
-    eng::Ref<eng::Text> _txtHeroFightNum;  ///< "txtHeroFightNum"
-    eng::Ref<eng::Button> _btnChooseHero;  ///< "btnChooseHero"
-    eng::Ref<eng::Button> _btnState;       ///< "btnState"
-    eng::Ref<eng::SceneObject> _imgGou;    ///< "imgGou": the lock tick
-
-protected:
-    void Awake() override;
+    eng::Ref<eng::Text> _txtHpStage;       ///< the wall's stage
+    eng::Ref<eng::Text> _txtHP;            ///< hit points of the maximum
+    eng::Ref<eng::Image> _imgHP;           ///< the filled bar
+    eng::Ref<eng::Text> _txtHeroFightNum;  ///< the defenders' power
+    eng::Ref<eng::Button> _btnChooseHero;  ///< opens the hero choice
+    eng::Ref<eng::Button> _btnState;       ///< the defence switch
+    eng::Ref<eng::SceneObject> _imgGou;    ///< the lock tick
 
 private:
-    std::vector<eng::Ref<UIHeroItem>> _heroItems;  ///< "goHeroItem1" to "goHeroItem3", slot order
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgBaseDefense>>& Bindings();
+
+    std::vector<eng::Ref<UIHeroItem>> _heroItems;  ///< the defenders' cells, slot order
     bool _selectHeroLock = false;                  ///< the lock as last shown
     std::vector<int64_t> _selectHeroList;          ///< the formation as last shown
 };

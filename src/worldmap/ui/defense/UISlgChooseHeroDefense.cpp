@@ -15,14 +15,15 @@
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/UIHeroBagItemData.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/defense/SelectHeroTypeItem.h"
 #include "worldmap/ui/defense/UISlgChooseHeroCell.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -31,69 +32,55 @@ using widget_show::SetShown;
 
 }  // namespace
 
-void UISlgChooseHeroDefense::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{
-        {"btnClose", K::Btn, {}},
-        {"goSelectType", K::Go, {}},
-        {"txtType", K::Txt, {}},
-        {"btnType1", K::Btn, {}},
-        {"btnType2", K::Btn, {}},
-        {"btnType3", K::Btn, {}},
-        {"btnCheck", K::Btn, {}},
-        {"btnSwitch", K::Btn, {}},
-        {"btnRemove", K::Btn, {}},
-        {"btnSure", K::Btn, {}},
-        {"goGrid", K::Go, {}},
-        {.name = "goGrid/goChooseHeroCell", .kind = K::Registered, .type = "UISlgChooseHeroCell", .inactive = true},
-    };
-    for (int32_t i = 1; i <= kSlots; ++i) {
-        const std::string slot = "goSelectHeroTypeItem" + std::to_string(i);
-        widgets.push_back({.name = slot,
-                           .kind = K::Registered,
-                           .type = "SelectHeroTypeItem",
-                           .values = {{"heroType", eng::LayoutValue::Number(i)}}});
-        widgets.push_back({slot + "/imgSelect", K::Img, {}});
-        widgets.push_back({slot + "/goHeroItem", K::Registered, "UIHeroItem"});
-        widgets.push_back({slot + "/btnSelect", K::Btn, {}});
-    }
-    DialogRegistry::Register<UISlgChooseHeroDefense, CGameUI>(kResKey, true, std::move(widgets));
+// The editor's widgets, each named once: the close button, the type picker with its label and its three type
+// buttons, the four actions, the grid with its cell template, and the three formation slots (each with its mark, its
+// hero cell and its select button).
+const BindTable<UISlgChooseHeroDefense>& UISlgChooseHeroDefense::Bindings() {
+    static const BindTable<UISlgChooseHeroDefense> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgChooseHeroDefense;
+        const std::string grid = "goGrid";
+        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClickClose), Bind::Object("goSelectType", &U::_goSelectType),
+                       Bind::Text("txtType", &U::_txtType)};
+        for (int32_t i = 1; i <= kSlots; ++i) {
+            const std::string type = "btnType" + std::to_string(i);
+            t.push_back(
+                widget_put::Put<U, eng::Button>(eng::WidgetRow{type, K::Btn, {}}, [i](U& u, eng::Button* button) {
+                    u._btnTypeList.emplace_back(button);
+                    if (button) {
+                        button->onClick.AddListener(eng::Delegate<void()>([&u, i] { u.onClickType(i); }));
+                    }
+                }));
+        }
+        t.push_back(Bind::Button("btnCheck", &U::_btnCheck, &U::onClickCheck));
+        t.push_back(Bind::Button("btnSwitch", &U::_btnSwitch, &U::onClickSwitch));
+        t.push_back(Bind::Button("btnRemove", &U::_btnRemove, &U::onClickRemove));
+        t.push_back(Bind::Button("btnSure", &U::_btnSure, &U::onClickSure));
+        t.push_back({eng::WidgetRow{grid, K::Go, {}}});
+        t.push_back(Bind::Widget({.name = grid + "/goChooseHeroCell",
+                                  .kind = K::Registered,
+                                  .type = "UISlgChooseHeroCell",
+                                  .inactive = true},
+                                 &U::_goChooseHeroCell));
+        for (int32_t i = 1; i <= kSlots; ++i) {
+            const std::string slot = "goSelectHeroTypeItem" + std::to_string(i);
+            t.push_back(widget_put::Put<U, SelectHeroTypeItem>(
+                {.name = slot,
+                 .kind = K::Registered,
+                 .type = "SelectHeroTypeItem",
+                 .values = {{"heroType", eng::LayoutValue::Number(i)}}},
+                [i](U& u, SelectHeroTypeItem* item) { u._heroItems.emplace_back(i, item); }));
+            t.push_back({eng::WidgetRow{slot + "/imgSelect", K::Img, {}}});
+            t.push_back({eng::WidgetRow{slot + "/goHeroItem", K::Registered, "UIHeroItem"}});
+            t.push_back({eng::WidgetRow{slot + "/btnSelect", K::Btn, {}}});
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UISlgChooseHeroDefense::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goChooseHeroCell = link->Get<UISlgChooseHeroCell>("goChooseHeroCell");
-    _goSelectType = link->Get("goSelectType");
-    _txtType = link->Get<eng::Text>("txtType");
-    for (int32_t i = 1; i <= kSlots; ++i) {
-        eng::Button* type = link->Get<eng::Button>("btnType" + std::to_string(i));
-        _btnTypeList.emplace_back(type);
-        if (type) {
-            type->onClick.AddListener(eng::Delegate<void()>([this, i] { onClickType(i); }));
-        }
-    }
-    _btnCheck = link->Get<eng::Button>("btnCheck");
-    _btnSwitch = link->Get<eng::Button>("btnSwitch");
-    _btnRemove = link->Get<eng::Button>("btnRemove");
-    _btnSure = link->Get<eng::Button>("btnSure");
-    const std::pair<eng::Button*, void (UISlgChooseHeroDefense::*)()> buttons[] = {
-        {_btnCheck.get(), &UISlgChooseHeroDefense::onClickCheck},
-        {_btnSwitch.get(), &UISlgChooseHeroDefense::onClickSwitch},
-        {_btnRemove.get(), &UISlgChooseHeroDefense::onClickRemove},
-        {_btnSure.get(), &UISlgChooseHeroDefense::onClickSure}};
-    for (const auto& [button, method] : buttons) {
-        if (button) {
-            button->onClick.AddListener(eng::Delegate<void()>(this, method));
-        }
-    }
-    for (int32_t i = 1; i <= kSlots; ++i) {
-        _heroItems.emplace_back(i, link->Get<SelectHeroTypeItem>("goSelectHeroTypeItem" + std::to_string(i)));
-    }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+void UISlgChooseHeroDefense::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgChooseHeroDefense, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgChooseHeroDefense::OnUIEnable() {

@@ -17,6 +17,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class SelectHeroTypeItem;
 class UIHeroBagItemData;
 class UISlgChooseHeroCell;
@@ -62,19 +65,19 @@ public:
     /// The slot cell under key `type` (1 to 3), or null.
     [[nodiscard]] SelectHeroTypeItem* Slot(int32_t type) const;
 
-    eng::Ref<UISlgChooseHeroCell> _goChooseHeroCell;  ///< "goChooseHeroCell": the grid cell template
-    eng::Ref<eng::SceneObject> _goSelectType;         ///< "goSelectType" (looked up only)
-    eng::Ref<eng::Text> _txtType;                     ///< "txtType" (looked up only)
-    std::vector<eng::Ref<eng::Button>> _btnTypeList;  ///< "btnType1" to "btnType3"
+    eng::Ref<UISlgChooseHeroCell> _goChooseHeroCell;  ///< the grid cell template
+    eng::Ref<eng::SceneObject> _goSelectType;         ///< the type picker (bound, not used)
+    eng::Ref<eng::Text> _txtType;                     ///< the type label (bound, not used)
+    std::vector<eng::Ref<eng::Button>> _btnTypeList;  ///< the three type buttons, type 1 first
     eng::Ref<eng::Button> _btnCheck;
     eng::Ref<eng::Button> _btnSwitch;
     eng::Ref<eng::Button> _btnRemove;
     eng::Ref<eng::Button> _btnSure;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The editor's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgChooseHeroDefense>>& Bindings();
+
     /// Whether `_heroType` names one of the three slots; the slot writes are refused otherwise.
     [[nodiscard]] bool TypeInSlots() const { return _heroType >= 1 && _heroType <= kSlots; }
 

@@ -17,86 +17,158 @@
 #include "events/catalog/CEvent.h"
 #include "events/catalog/HomeBaseEvents.gen.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/defense/UICureCancelTip.h"
 #include "worldmap/ui/defense/UISlgInjuredDismiss.h"
 #include "worldmap/ui/defense/UISlgInjuredFunc.h"
 #include "worldmap/ui/defense/UISlgInjuredItem.h"
 #include "worldmap/ui/defense/UISlgInjuredModel.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 
-void UISlgInjured::RegisterClass() {
-    using K = eng::WidgetKind;
-    const std::string row = "goSoldierList/goContent/goSoldierItem/";
-    const std::string dismissRow = "goDismiss/goDismissChoose/goDismissItem/";
-    std::vector<eng::WidgetRow> widgets{
-        {"btnClose", K::Btn, {}},
-        {"goTitle", K::Go, {}},
-        {"goTitle/txtTitle", K::Txt, {}},
-        {"goTitle/txtInjuredCnt", K::Txt, {}},
-        {"goTitle/txtInjuredTip", K::Txt, {}},
-        {"goTitle/btnTip", K::Btn, {}},
-        {"goSoldierList", K::Go, {}},
-        {"goSoldierList/goEmptyTip", K::Go, {}},
-        {"goSoldierList/goContent", K::Go, {}},
-        {.name = "goSoldierList/goContent/goSoldierItem", .kind = K::Go, .type = {}, .inactive = true},
-        {row + "imgLeft", K::Img, {}},
-        {row + "imgRight", K::Img, {}},
-        {row + "imgIcon", K::Img, {}},
-        {row + "imgType", K::Img, {}},
-        {row + "txtName", K::Txt, {}},
-        {row + "txtLevel", K::Txt, {}},
-        {row + "txtNumber", K::Txt, {}},
-        {row + "btnSub", K::Btn, {}},
-        {row + "btnAdd", K::Btn, {}},
-        {row + "slider", K::Slider, {}},
-        {row + "btnCancel", K::Btn, {}},
-        {"goFunction", K::Go, {}},
-        {"goFunction/goRes", K::Go, {}},
-        {"goFunction/goRes/txtR1", K::Txt, {}},
-        {"goFunction/goRes/txtR2", K::Txt, {}},
-        {"goFunction/goRes/txtR5", K::Txt, {}},
-        {"goFunction/goRes/txtR6", K::Txt, {}},
-        {"goFunction/btnQuickSelect", K::Btn, {}},
-        {"goFunction/btnCancelCure", K::Btn, {}},
-        {"goFunction/btnCure", K::Btn, {}},
-        {"goFunction/btnCureSpeed", K::Btn, {}},
-        {"goFunction/btnCompleteCure", K::Btn, {}},
-        {"goFunction/btnAcc", K::Btn, {}},
-        {"goFunction/goSlider", K::Go, {}},
-        {"goFunction/goSlider/sliderCure", K::Slider, {}},
-        {"goFunction/goSlider/txtSliderTime", K::Txt, {}},
-        {"goFunction/txtQuickCureMoneyCnt", K::Txt, {}},
-        {"goFunction/txtCureTime", K::Txt, {}},
-        {"goDismiss", K::Go, {}},
-        {"goDismiss/goDismissChoose", K::Go, {}},
-        {"goDismiss/goDismissChoose/btnDismiss", K::Btn, {}},
-        {"goDismiss/goDismissChoose/btnDismissClose", K::Btn, {}},
-        {"goDismiss/goDismissChoose/goDismissItem", K::Go, {}},
-        {"goDismiss/goDismissConfirm", K::Go, {}},
-        {"goDismiss/goDismissConfirm/txtConfirm", K::Txt, {}},
-        {"goDismiss/goDismissConfirm/btnDismissCancel", K::Btn, {}},
-        {"goDismiss/goDismissConfirm/btnDismissConfirm", K::Btn, {}},
-        {"goCureCancel", K::Go, {}},
-        {"goCureCancel/btnTipCancel", K::Btn, {}},
-        {"goCureCancel/btnTipConfirm", K::Btn, {}},
-        {"goCureCancel/btnTipClose", K::Btn, {}},
-    };
-    // The dismiss row's widgets carry the hospital row's names: each row finds them below its own node.
-    for (const char* name : {"txtName", "txtNumber", "txtLevel"}) {
-        widgets.push_back({dismissRow + name, K::Txt, {}});
-    }
-    for (const char* name : {"btnSub", "btnAdd", "btnCancel"}) {
-        widgets.push_back({dismissRow + name, K::Btn, {}});
-    }
-    for (const char* name : {"imgLeft", "imgRight", "imgIcon", "imgType"}) {
-        widgets.push_back({dismissRow + name, K::Img, {}});
-    }
-    widgets.push_back({dismissRow + "slider", K::Slider, {}});
-    DialogRegistry::Register<UISlgInjured, CGameUI>(kResKey, true, std::move(widgets));
+namespace {
+
+using U = UISlgInjured;
+using K = eng::WidgetKind;
+
+/// A row of the cure panel: its widget fills the panel's `field` once the panel's own row has put the panel there.
+template <class Field>
+BoundWidget<U> Cure(eng::WidgetRow row, Field UISlgInjuredFunc::*field) {
+    using T = typename bind_detail::BoundType<Field>::type;
+    return widget_put::Put<U, T>(std::move(row), [field](U& u, T* widget) {
+        if (UISlgInjuredFunc* f = u.Function()) {
+            f->*field = widget;
+        }
+    });
 }
+
+/// A panel's row: the panel component on its object (added when the layout lacks it) goes to `put`.
+template <class Panel, class F>
+BoundWidget<U> PanelRow(const std::string& path, F put) {
+    return widget_put::Put<U>(eng::WidgetRow{path, K::Go, {}}, [put](U& u, eng::SceneObject* o) {
+        if (o) {
+            Panel* panel = o->GetComponent<Panel>();
+            put(u, panel ? panel : o->AddComponent<Panel>());
+        }
+    });
+}
+
+}  // namespace
+
+// The dialog's widgets, each named once: the close button; the title with the wounded count, its tip and the tip's
+// button; the list with its empty tip and its row template; the cure panel (the costs, the six buttons, the slider and
+// its time, the instant cure's price and the cure's time); the dismiss panel with its row, which carries the list
+// row's widgets; and the cure-cancel tip.
+const BindTable<UISlgInjured>& UISlgInjured::Bindings() {
+    static const BindTable<UISlgInjured> table = [] {
+        const std::string title = "goTitle";
+        const std::string list = "goSoldierList";
+        const std::string content = list + "/goContent";
+        const std::string item = content + "/goSoldierItem";
+        const std::string fn = "goFunction";
+        const std::string res = fn + "/goRes";
+        const std::string slider = fn + "/goSlider";
+        const std::string dismiss = "goDismiss";
+        const std::string choose = dismiss + "/goDismissChoose";
+        const std::string dismissItem = choose + "/goDismissItem";
+        const std::string confirm = dismiss + "/goDismissConfirm";
+        const std::string cancel = "goCureCancel";
+        // A soldier row's widgets, which the dismiss row carries too.
+        const std::string left = "imgLeft";
+        const std::string right = "imgRight";
+        const std::string icon = "imgIcon";
+        const std::string type = "imgType";
+        const std::string name = "txtName";
+        const std::string level = "txtLevel";
+        const std::string number = "txtNumber";
+        const std::string sub = "btnSub";
+        const std::string add = "btnAdd";
+        const std::string bar = "slider";
+        const std::string remove = "btnCancel";
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::onClickClose_),
+            {eng::WidgetRow{title, K::Go, {}}},
+            widget_put::Put<U, eng::Text>({title + "/txtTitle", K::Txt, {}},
+                                          [](U& u, eng::Text* w) { u._title._txtTitle = w; }),
+            widget_put::Put<U, eng::Text>({title + "/txtInjuredCnt", K::Txt, {}},
+                                          [](U& u, eng::Text* w) { u._title._txtInjuredCnt = w; }),
+            widget_put::Put<U, eng::Text>({title + "/txtInjuredTip", K::Txt, {}},
+                                          [](U& u, eng::Text* w) { u._title._txtInjuredTip = w; }),
+            widget_put::Put<U, eng::Button>({title + "/btnTip", K::Btn, {}},
+                                            [](U& u, eng::Button* w) {
+                                                u._title._btnTip = w;
+                                                if (w) {
+                                                    w->onClick.AddListener(
+                                                        eng::Delegate<void()>([&u] { u._title.OnTipClick(); }));
+                                                }
+                                            }),
+            {eng::WidgetRow{list, K::Go, {}}},
+            widget_put::Put<U>({list + "/goEmptyTip", K::Go, {}},
+                               [](U& u, eng::SceneObject* w) { u._soldierList._emptyTip = w; }),
+            widget_put::Put<U>({content, K::Go, {}}, [](U& u, eng::SceneObject* w) { u._soldierList._content = w; }),
+            widget_put::Put<U>({.name = item, .kind = K::Go, .type = {}, .inactive = true},
+                               [](U& u, eng::SceneObject* w) { u._soldierList._goSoldierItem = w; }),
+            {eng::WidgetRow{item + "/" + left, K::Img, {}}},
+            {eng::WidgetRow{item + "/" + right, K::Img, {}}},
+            {eng::WidgetRow{item + "/" + icon, K::Img, {}}},
+            {eng::WidgetRow{item + "/" + type, K::Img, {}}},
+            {eng::WidgetRow{item + "/" + name, K::Txt, {}}},
+            {eng::WidgetRow{item + "/" + level, K::Txt, {}}},
+            {eng::WidgetRow{item + "/" + number, K::Txt, {}}},
+            {eng::WidgetRow{item + "/" + sub, K::Btn, {}}},
+            {eng::WidgetRow{item + "/" + add, K::Btn, {}}},
+            {eng::WidgetRow{item + "/" + bar, K::Slider, {}}},
+            {eng::WidgetRow{item + "/" + remove, K::Btn, {}}},
+            PanelRow<UISlgInjuredFunc>(fn, [](U& u, UISlgInjuredFunc* f) { u._function = f; }),
+            Cure({res, K::Go, {}}, &UISlgInjuredFunc::_goRes),
+            Cure({res + "/txtR1", K::Txt, {}}, &UISlgInjuredFunc::_txtR1),
+            Cure({res + "/txtR2", K::Txt, {}}, &UISlgInjuredFunc::_txtR2),
+            Cure({res + "/txtR5", K::Txt, {}}, &UISlgInjuredFunc::_txtR5),
+            Cure({res + "/txtR6", K::Txt, {}}, &UISlgInjuredFunc::_txtR6),
+            Cure({fn + "/btnQuickSelect", K::Btn, {}}, &UISlgInjuredFunc::_btnQuickSelect),
+            Cure({fn + "/btnCancelCure", K::Btn, {}}, &UISlgInjuredFunc::_btnCancelCure),
+            Cure({fn + "/btnCure", K::Btn, {}}, &UISlgInjuredFunc::_btnCure),
+            Cure({fn + "/btnCureSpeed", K::Btn, {}}, &UISlgInjuredFunc::_btnCureSpeed),
+            Cure({fn + "/btnCompleteCure", K::Btn, {}}, &UISlgInjuredFunc::_btnCompleteCure),
+            Cure({fn + "/btnAcc", K::Btn, {}}, &UISlgInjuredFunc::_btnAcc),
+            Cure({slider, K::Go, {}}, &UISlgInjuredFunc::_goSlider),
+            Cure({slider + "/sliderCure", K::Slider, {}}, &UISlgInjuredFunc::_slider),
+            Cure({slider + "/txtSliderTime", K::Txt, {}}, &UISlgInjuredFunc::_sliderTime),
+            Cure({fn + "/txtQuickCureMoneyCnt", K::Txt, {}}, &UISlgInjuredFunc::_txtQuickCureMoneyCnt),
+            Cure({fn + "/txtCureTime", K::Txt, {}}, &UISlgInjuredFunc::_txtCureTime),
+            PanelRow<UISlgInjuredDismiss>(dismiss, [](U& u, UISlgInjuredDismiss* d) { u._dismiss = d; }),
+            {eng::WidgetRow{choose, K::Go, {}}},
+            {eng::WidgetRow{choose + "/btnDismiss", K::Btn, {}}},
+            {eng::WidgetRow{choose + "/btnDismissClose", K::Btn, {}}},
+            {eng::WidgetRow{dismissItem, K::Go, {}}},
+            {eng::WidgetRow{confirm, K::Go, {}}},
+            {eng::WidgetRow{confirm + "/txtConfirm", K::Txt, {}}},
+            {eng::WidgetRow{confirm + "/btnDismissCancel", K::Btn, {}}},
+            {eng::WidgetRow{confirm + "/btnDismissConfirm", K::Btn, {}}},
+            PanelRow<UICureCancelTip>(cancel, [](U& u, UICureCancelTip* tip) { u._cancelTip = tip; }),
+            {eng::WidgetRow{cancel + "/btnTipCancel", K::Btn, {}}},
+            {eng::WidgetRow{cancel + "/btnTipConfirm", K::Btn, {}}},
+            {eng::WidgetRow{cancel + "/btnTipClose", K::Btn, {}}},
+        };
+        // The dismiss row's widgets carry the soldier row's names: each row finds them below its own node.
+        for (const std::string* w : {&name, &number, &level}) {
+            t.push_back({eng::WidgetRow{dismissItem + "/" + *w, K::Txt, {}}});
+        }
+        for (const std::string* w : {&sub, &add, &remove}) {
+            t.push_back({eng::WidgetRow{dismissItem + "/" + *w, K::Btn, {}}});
+        }
+        for (const std::string* w : {&left, &right, &icon, &type}) {
+            t.push_back({eng::WidgetRow{dismissItem + "/" + *w, K::Img, {}}});
+        }
+        t.push_back({eng::WidgetRow{dismissItem + "/" + bar, K::Slider, {}}});
+        return t;
+    }();
+    return table;
+}
+
+void UISlgInjured::RegisterClass() { DialogRegistry::RegisterBound<UISlgInjured, CGameUI>(kResKey, true, Bindings()); }
 
 void UISlgInjured::Awake() {
     CGameUI::Awake();
@@ -105,48 +177,14 @@ void UISlgInjured::Awake() {
     if (!_model) {
         _model = self.AddComponent<UISlgInjuredModel>();
     }
-    auto* link = self.GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _title._txtTitle = link->Get<eng::Text>("txtTitle");
-    _title._txtInjuredCnt = link->Get<eng::Text>("txtInjuredCnt");
-    _title._txtInjuredTip = link->Get<eng::Text>("txtInjuredTip");
-    _title._btnTip = link->Get<eng::Button>("btnTip");
-    _soldierList._goSoldierItem = link->Get("goSoldierItem");
-    _soldierList._content = link->Get("goContent");
-    _soldierList._emptyTip = link->Get("goEmptyTip");
-    if (eng::SceneObject* fn = link->Get("goFunction")) {
-        UISlgInjuredFunc* f = fn->GetComponent<UISlgInjuredFunc>();
-        _function = f ? f : fn->AddComponent<UISlgInjuredFunc>();
-        f = _function.get();
-        f->_goRes = link->Get("goRes");
-        f->_txtR1 = link->Get<eng::Text>("txtR1");
-        f->_txtR2 = link->Get<eng::Text>("txtR2");
-        f->_txtR5 = link->Get<eng::Text>("txtR5");
-        f->_txtR6 = link->Get<eng::Text>("txtR6");
-        f->_btnQuickSelect = link->Get<eng::Button>("btnQuickSelect");
-        f->_btnCancelCure = link->Get<eng::Button>("btnCancelCure");
-        f->_btnCure = link->Get<eng::Button>("btnCure");
-        f->_btnCureSpeed = link->Get<eng::Button>("btnCureSpeed");
-        f->_btnCompleteCure = link->Get<eng::Button>("btnCompleteCure");
-        f->_btnAcc = link->Get<eng::Button>("btnAcc");
-        f->_goSlider = link->Get("goSlider");
-        f->_slider = link->Get<eng::Slider>("sliderCure");
-        f->_sliderTime = link->Get<eng::Text>("txtSliderTime");
-        f->_txtQuickCureMoneyCnt = link->Get<eng::Text>("txtQuickCureMoneyCnt");
-        f->_txtCureTime = link->Get<eng::Text>("txtCureTime");
+    if (UISlgInjuredFunc* f = _function.get()) {
         f->Bind();
         f->SetModel(_model.get());
     }
-    if (eng::SceneObject* panel = link->Get("goDismiss")) {
-        UISlgInjuredDismiss* d = panel->GetComponent<UISlgInjuredDismiss>();
-        _dismiss = d ? d : panel->AddComponent<UISlgInjuredDismiss>();
+    if (_dismiss) {
         _dismiss->Bind();
     }
-    if (eng::SceneObject* tip = link->Get("goCureCancel")) {
-        UICureCancelTip* t = tip->GetComponent<UICureCancelTip>();
-        _cancelTip = t ? t : tip->AddComponent<UICureCancelTip>();
+    if (_cancelTip) {
         _cancelTip->Bind();
     }
     _title.SetModel(_model.get());
@@ -154,10 +192,6 @@ void UISlgInjured::Awake() {
     if (_dismiss) {
         _dismiss->GameObject().SetActive(false);
     }
-    if (_title._btnTip) {
-        _title._btnTip->onClick.AddListener(eng::Delegate<void()>([this] { _title.OnTipClick(); }));
-    }
-    link->AddClickEvent("btnClose", [this] { onClickClose_(); });
 }
 
 void UISlgInjured::OnUIEnable() {

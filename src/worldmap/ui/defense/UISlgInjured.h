@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -10,6 +11,9 @@
 #include "worldmap/ui/defense/UISlgInjuredTitle.h"
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class BuildingData;
 class UICureCancelTip;
@@ -55,13 +59,16 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgInjured>>& Bindings();
+
     void onClickClose_();  ///< `_OnClickClose`: closes and destroys
 
     UISlgInjuredTitle _title;
     UISlgInjuredList _soldierList;
     eng::Ref<UISlgInjuredFunc> _function;
-    eng::Ref<UISlgInjuredDismiss> _dismiss;  ///< "goDismiss": the dismiss panel
-    eng::Ref<UICureCancelTip> _cancelTip;    ///< "goCureCancel": the cure-cancel tip
+    eng::Ref<UISlgInjuredDismiss> _dismiss;  ///< the dismiss panel
+    eng::Ref<UICureCancelTip> _cancelTip;    ///< the cure-cancel tip
     eng::Ref<UISlgInjuredModel> _model;
     bool registered_ = false;
 };

@@ -15,14 +15,16 @@
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/hud/UISlgMainCom.h"
 #include "worldmap/ui/hud/UISlgMapPosArrow.h"
 #include "worldmap/ui/hud/UISlgPos.h"
 #include "worldmap/ui/hud/UISlgTiLiInfo.h"
+#include "worldmap/ui/warroom/UISlgQueue.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -59,65 +61,6 @@ void CollectActive(const eng::SceneObject& o, std::vector<eng::Ref<UISlgMainCom>
     }
 }
 
-/// The position widget: a button carrying its own binder, which names its two labels and the button itself.
-eng::WidgetRow PosWidget() {
-    using V = eng::LayoutValue;
-    auto link = [](const char* name, const std::string& path) {
-        return V::Record({{"name", V::String(name)}, {"gamobject", V::Record({{"$ref", V::String(path)}})}});
-    };
-    eng::WidgetRow pos{"btnPos", eng::WidgetKind::Registered, "UILink", {"Image", "Button", "UISlgPos"}};
-    pos.values.emplace_back("links", V::List({link("txtPosX", "btnPos/txtPosX"), link("txtPosY", "btnPos/txtPosY"),
-                                              link("btnPos", "btnPos")}));
-    return pos;
-}
-
-/// The march queue: a panel carrying its own binder, which names its open and close buttons, its count line, its
-/// sliding content, the list its cells go in and the cell template (inactive, with its progress bar).
-std::vector<eng::WidgetRow> QueueWidgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    auto link = [](const char* name) {
-        return V::Record({{"name", V::String(name)},
-                          {"gamobject", V::Record({{"$ref", V::String(std::string("goQueue/") + name)}})}});
-    };
-    eng::WidgetRow queue{"goQueue", K::Registered, "UILink", {"UISlgQueue"}};
-    queue.values.emplace_back("links", V::List({link("btnShow"), link("btnClose"), link("txtCount"), link("goContent"),
-                                                link("goList"), link("goQueueTemp")}));
-    eng::WidgetRow cell{"goQueue/goQueueTemp", K::Registered, "UISlgQueueItem"};
-    cell.inactive = true;
-    cell.values = {{"_imgSlider", V::String("goQueue/goQueueTemp/goBar/imgFill")}};
-    std::vector<eng::WidgetRow> rows = {std::move(queue)};
-    for (eng::WidgetRow& w : eng::WidgetTable("goQueue", {"btnShow", "btnClose", "txtCount", "goContent", "goList"})) {
-        rows.push_back(std::move(w));
-    }
-    rows.push_back(std::move(cell));
-    rows.push_back({"goQueue/goQueueTemp/goBar", K::Go, {}});
-    rows.push_back({"goQueue/goQueueTemp/goBar/imgFill", K::Img, {}});
-    return rows;
-}
-
-/// The map's own widgets: the march queue, the position widget with its labels, the home arrow, the position label,
-/// the five buttons, the target node and the stamina.
-std::vector<eng::WidgetRow> OwnWidgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> rows = QueueWidgets();
-    rows.insert(rows.end(), {
-                                PosWidget(),
-                                {"btnPos/txtPosX", K::Txt, {}},
-                                {"btnPos/txtPosY", K::Txt, {}},
-                                {"goPosArrow", K::Registered, "UISlgMapPosArrow"},
-                                {"txtPos", K::Txt, {}},
-                                {"btnSearch", K::Btn, {}},
-                                {"btnBaseDefense", K::Btn, {}},
-                                {"btnOccupyCity", K::Btn, {}},
-                                {"btnSlgAssemble", K::Btn, {}},
-                                {"btnKingCity", K::Btn, {}},
-                                {"goTarget", K::Go, {}},
-                                {"goTiLi", K::Registered, "UISlgTiLiInfo"},
-                            });
-    return rows;
-}
-
 /// The child widget on `o` of the registered type `type`, or null (no object, type not registered, or none there).
 UISlgMainCom* ComOf(eng::SceneObject* o, const char* type) {
     const eng::UiType* t = o ? eng::UiTypeTable::Instance().Find(type) : nullptr;
@@ -125,6 +68,35 @@ UISlgMainCom* ComOf(eng::SceneObject* o, const char* type) {
 }
 
 }  // namespace
+
+// The HUD's widgets: the hall's, which the hall binds, then the map's own, each named once: the march queue, the
+// position widget, the position label, the five buttons that open their dialogs, the target node and the stamina.
+const BindTable<UISlgMain>& UISlgMain::Bindings() {
+    static const BindTable<UISlgMain> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgMain;
+        BindTable<U> t;
+        for (const eng::WidgetRow& w : DialogRegistry::Widgets(*DialogRegistry::Of<UIHallMain>())) {
+            t.emplace_back(w);
+        }
+        const std::string queue = "goQueue";
+        const std::string pos = "btnPos";
+        Append(t, widget_put::PartRows<U>(UISlgQueue::Widgets(queue), queue,
+                                          [](U& u, eng::SceneObject* o) { u._marQueue = ComOf(o, "UISlgQueue"); }));
+        Append(t, widget_put::PartRows<U>(UISlgPos::Widgets(pos), pos, [](U& u, eng::SceneObject* o) {
+                   u._posCom = o ? o->GetComponent<UISlgPos>() : nullptr;
+               }));
+        t.push_back({eng::WidgetRow{"goPosArrow", K::Registered, "UISlgMapPosArrow"}});
+        Append(t, {Bind::Text("txtPos", &U::_txtPos), Bind::OnClick("btnSearch", &U::OnClickSearch),
+                   Bind::OnClick("btnBaseDefense", &U::OnClickBaseDefense),
+                   Bind::OnClick("btnOccupyCity", &U::OnClickOccupyCity),
+                   Bind::OnClick("btnSlgAssemble", &U::OnClickAssemble),
+                   Bind::OnClick("btnKingCity", &U::OnClickKingCity), Bind::Object("goTarget", &U::_goTarget)});
+        t.push_back({eng::WidgetRow{"goTiLi", K::Registered, "UISlgTiLiInfo"}});
+        return t;
+    }();
+    return table;
+}
 
 UISlgMain* UISlgMain::Instance() {
     UISlgMain* hud = State()._instance.get();
@@ -136,39 +108,26 @@ void UISlgMain::RegisterClass() {
     UISlgPos::RegisterClass();
     UISlgMapPosArrow::RegisterClass();
     UISlgTiLiInfo::RegisterClass();
-    std::vector<eng::WidgetRow> widgets = DialogRegistry::Widgets(*DialogRegistry::Of<UIHallMain>());
-    for (eng::WidgetRow& w : OwnWidgets()) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgMain, UIHallMain>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UISlgMain, UIHallMain>(kResKey, true, Bindings());
 }
 
 void UISlgMain::Awake() {
     UIHallMain::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    eng::SceneObject* queue = link ? link->Get("goQueue") : nullptr;
-    _marQueue = ComOf(queue, "UISlgQueue");
-    eng::SceneObject* pos = link ? link->Get("btnPos") : nullptr;
-    _posCom = pos ? pos->GetComponent<UISlgPos>() : nullptr;
-    if (link) {
-        using H = UILink::ClickHandler;
-        const std::pair<const char*, const char*> buttons[] = {
-            {"btnSearch", kSearchDialog},         {"btnBaseDefense", kBaseDefenseDialog},
-            {"btnOccupyCity", kOccupyCityDialog}, {"btnSlgAssemble", kAssembleDialog},
-            {"btnKingCity", kKingCityDialog},
-        };
-        for (const auto& [button, dialog] : buttons) {
-            const char* name = dialog;
-            link->AddClickEvent(button, H([name] { OpenByName(name); }), true, false);
-        }
-        _txtPos = link->Get<eng::Text>("txtPos");
-        _goTarget = link->Get("goTarget");
-    }
     _allCom.clear();
     CollectActive(GameObject(), _allCom);
     State()._instance = this;
     SlgMapTileMgr::Instance()->MsgReqSlgAssemble();
 }
+
+void UISlgMain::OnClickSearch() { OpenByName(kSearchDialog); }
+
+void UISlgMain::OnClickBaseDefense() { OpenByName(kBaseDefenseDialog); }
+
+void UISlgMain::OnClickOccupyCity() { OpenByName(kOccupyCityDialog); }
+
+void UISlgMain::OnClickAssemble() { OpenByName(kAssembleDialog); }
+
+void UISlgMain::OnClickKingCity() { OpenByName(kKingCityDialog); }
 
 std::vector<UISlgMainCom*> UISlgMain::AllCom() const {
     std::vector<UISlgMainCom*> out;

@@ -13,12 +13,15 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UISlgMainCom;
 class UISlgPos;
 
 /// The world map's heads-up display, which the world-map state opens on entry and disposes on leaving. The hall's
 /// widgets its layout holds work as on the hall; its button refresh is the map's own, the hall's island refresh,
-/// online gift and arena block stay off, and "btnHome" leaves the map. It adds the camera position, the march
+/// online gift and arena block stay off, and the home button leaves the map. It adds the camera position, the march
 /// queue, the position widget and five buttons that open their dialogs by name, and shows and hides the child
 /// widgets that were active when it was made together with itself. Leaving the map when its activity closes happens
 /// from the per-frame step.
@@ -27,12 +30,12 @@ public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Slg/UISlgMain";  ///< layout
     static constexpr int64_t kMapActivityId = 4000;  ///< the world map's activity: the map closes with it
 
-    /// The five buttons and the dialogs they open by name, with no context.
-    static constexpr const char* kSearchDialog = "UISlgMapSearch";          ///< "btnSearch"
-    static constexpr const char* kBaseDefenseDialog = "UISlgBaseDefense";   ///< "btnBaseDefense"
-    static constexpr const char* kOccupyCityDialog = "UIOccupySystemCity";  ///< "btnOccupyCity"
-    static constexpr const char* kAssembleDialog = "UISlgWar";              ///< "btnSlgAssemble"
-    static constexpr const char* kKingCityDialog = "UIKingCity";            ///< "btnKingCity"
+    /// The dialogs the five buttons open by name, with no context.
+    static constexpr const char* kSearchDialog = "UISlgMapSearch";          ///< the search button's
+    static constexpr const char* kBaseDefenseDialog = "UISlgBaseDefense";   ///< the base defence button's
+    static constexpr const char* kOccupyCityDialog = "UIOccupySystemCity";  ///< the occupy-city button's
+    static constexpr const char* kAssembleDialog = "UISlgWar";              ///< the assembly button's
+    static constexpr const char* kKingCityDialog = "UIKingCity";            ///< the king's city button's
 
     /// The HUD made last; null once it is destroyed (or disposed).
     [[nodiscard]] static UISlgMain* Instance();
@@ -55,10 +58,10 @@ public:
     /// The child widgets shown and hidden with the HUD that still live, in hierarchy order (`_allCom`).
     [[nodiscard]] std::vector<UISlgMainCom*> AllCom() const;
 
-    eng::Text* _txtPos = nullptr;           ///< "txtPos": the camera position
-    UISlgMainCom* _marQueue = nullptr;      ///< "goQueue": the march queue, when the layout carries one
-    UISlgPos* _posCom = nullptr;            ///< "btnPos": the position widget, when the layout carries one
-    eng::SceneObject* _goTarget = nullptr;  ///< "goTarget": hidden at every button refresh
+    eng::Text* _txtPos = nullptr;           ///< the camera position
+    UISlgMainCom* _marQueue = nullptr;      ///< the march queue, when the layout carries one
+    UISlgPos* _posCom = nullptr;            ///< the position widget, when the layout carries one
+    eng::SceneObject* _goTarget = nullptr;  ///< hidden at every button refresh
 
     [[nodiscard]] const eng::Text* TxtPos() const { return _txtPos; }
 
@@ -67,6 +70,14 @@ protected:
     void Update() override;
 
 private:
+    /// The HUD's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgMain>>& Bindings();
+    void OnClickSearch();       ///< the map search
+    void OnClickBaseDefense();  ///< the base defence
+    void OnClickOccupyCity();   ///< the system-city overview
+    void OnClickAssemble();     ///< the war room
+    void OnClickKingCity();     ///< the king's city
+
     std::vector<eng::Ref<UISlgMainCom>> _allCom;  ///< see AllCom
 };
 

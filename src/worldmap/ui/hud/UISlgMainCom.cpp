@@ -1,4 +1,5 @@
-// The world-map HUD's child widget base: the binder taken on creation, and the show, hide and dispose orders.
+// The world-map HUD's child widget base: the binder taken and the widgets bound on creation, and the show, hide and
+// dispose orders.
 #include "worldmap/ui/hud/UISlgMainCom.h"
 
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,9 @@ void UISlgMainCom::Create() {
     }
     created_ = true;
     _uiLink = GameObject().GetComponent<UILink>();
+    if (_uiLink) {
+        BindOwnWidgets(*_uiLink);
+    }
     OnAwake();
 }
 

@@ -26,10 +26,14 @@ public:
 protected:
     virtual void RegisterEvent() = 0;    ///< subscribes to the events it follows
     virtual void UnRegisterEvent() = 0;  ///< the own unsubscribe step
-    virtual void OnAwake() = 0;          ///< creation, after the binder is taken
+    virtual void OnAwake() = 0;          ///< creation, after the widgets are bound
     virtual void OnShow() = 0;           ///< shown
     virtual void OnHide() = 0;           ///< hidden
     virtual void OnDispose() = 0;        ///< disposed
+
+    /// Fills the widget's members and wires its clicks from its own table over `link` (its binder), right before
+    /// `OnAwake`; a widget without a table binds nothing. A subclass binds with `BindWidgets(Bindings(), *this, link)`.
+    virtual void BindOwnWidgets(UILink& link) { (void)link; }
 
     /// `Create`.
     void Awake() override;
@@ -37,7 +41,7 @@ protected:
     UILink* _uiLink = nullptr;  ///< the widget's own `UILink`
 
 private:
-    /// Once: takes the binder on the widget's own object, then runs `OnAwake`.
+    /// Once: takes the binder on the widget's own object, binds the widgets over it, then runs `OnAwake`.
     void Create();
 
     bool created_ = false;  ///< `Create` ran

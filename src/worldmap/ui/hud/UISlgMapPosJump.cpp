@@ -5,33 +5,31 @@
 #include <string>
 
 #include "engine/ui/InputField.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "events/CEventManager.h"
 #include "foundation/text/AsciiText.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 
 namespace wendle {
 
+// The dialog's widgets, each named once: the two fields, the send button and the three ways out.
+const BindTable<UISlgMapPosJump>& UISlgMapPosJump::Bindings() {
+    static const BindTable<UISlgMapPosJump> table = [] {
+        using U = UISlgMapPosJump;
+        return BindTable<U>{Bind::Object("inputFieldX", &U::_inputX), Bind::Object("inputFieldY", &U::_inputY),
+                            Bind::OnClick("btnSend", &U::OnSend),     Bind::OnClick("btnClose", &U::Dispose),
+                            Bind::OnClick("imgMask", &U::Dispose),    Bind::OnClick("btnCancel", &U::Dispose)};
+    }();
+    return table;
+}
+
 void UISlgMapPosJump::RegisterClass() {
-    DialogRegistry::Register<UISlgMapPosJump, CGameUI>(
-        kResKey, true, eng::WidgetTable({"inputFieldX", "inputFieldY", "btnSend", "btnClose", "imgMask", "btnCancel"}));
+    DialogRegistry::RegisterBound<UISlgMapPosJump, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgMapPosJump::Awake() {
     SingleInstanceUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _inputX = _uiLink->Get<eng::InputField>("inputFieldX");
-    _inputY = _uiLink->Get<eng::InputField>("inputFieldY");
-    using H = UILink::ClickHandler;
-    _uiLink->AddClickEvent("btnSend", H([this] { OnSend(); }), true, false);
-    for (const char* close : {"btnClose", "imgMask", "btnCancel"}) {
-        _uiLink->AddClickEvent(close, H([this] { Dispose(); }), true, false);
-    }
     if (_inputX) {
         _inputX->onValueChanged.AddListener(
             eng::Delegate<void(const std::string&)>([this](const std::string& t) { OnChanged(0, t); }));

@@ -9,16 +9,15 @@
 #include "config/tables/SlgPlaceTables.gen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ExecuteUIEvents.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonSlider.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/grid/SLGMainMgr.h"
@@ -54,44 +53,38 @@ void Count(std::vector<UISlgMapSearch::SearchItemData>& items, std::vector<std::
 
 }  // namespace
 
+// The panel's widgets, each named once: the mask, the panel, the kind tab template, the tabs, the level picker and
+// the search and next buttons.
+const BindTable<UISlgMapSearch>& UISlgMapSearch::Bindings() {
+    static const BindTable<UISlgMapSearch> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgMapSearch;
+        eng::WidgetRow tmpl{"goResTemp", K::Registered, "UISlgMapSearchItem", {"TabButton"}};
+        tmpl.inactive = true;
+        return BindTable<U>{Bind::Image("imgMask", &U::_imgMask),
+                            Bind::Object("goRoot", &U::rootContent),
+                            Bind::Widget(std::move(tmpl), &U::_tabResTemp),
+                            Bind::Part("goResContent", &U::_tabResGroup),
+                            Bind::Part("goCommonSlider", &U::_selectCom),
+                            Bind::Button("btnSearch", &U::_btnSearch, &U::OnClickSearch),
+                            Bind::Button("btnNext", &U::_btnNext, &U::OnClickNext)};
+    }();
+    return table;
+}
+
 void UISlgMapSearch::RegisterClass() {
     UISlgMapSearchItem::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow tmpl{"goResTemp", K::Registered, "UISlgMapSearchItem", {"TabButton"}};
-    tmpl.inactive = true;
-    DialogRegistry::Register<UISlgMapSearch, CGameUI>(kResKey, true,
-                                                      {
-                                                          {"imgMask", K::Img, {}},
-                                                          {"goRoot", K::Go, {}},
-                                                          tmpl,
-                                                          {"goResContent", K::Registered, "TabButtonGroup"},
-                                                          {"goCommonSlider", K::Registered, "UICommonSlider"},
-                                                          {"btnSearch", K::Btn, {}},
-                                                          {"btnNext", K::Btn, {}},
-                                                      });
+    DialogRegistry::RegisterBound<UISlgMapSearch, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgMapSearch::Awake() {
     SingleInstanceUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    rootContent = _uiLink->Get("goRoot");
-    _tabResTemp = _uiLink->Get("goResTemp");
-    _tabResGroup = _uiLink->Get<TabButtonGroup>("goResContent");
-    _selectCom = _uiLink->Get<UICommonSlider>("goCommonSlider");
     if (_tabResGroup) {
         _tabResGroup->SetCurIndex(-1);
         _tabResGroup->TabClickEvent.AddListener(
             eng::Delegate<void(int32_t)>([this](int32_t index) { OnTabClick(index); }));
     }
-    using H = UILink::ClickHandler;
-    _btnSearch = _uiLink->Get("btnSearch");
-    _btnNext = _uiLink->Get("btnNext");
-    _uiLink->AddClickEvent("btnSearch", H([this] { OnClickSearch(); }), true, false);
-    _uiLink->AddClickEvent("btnNext", H([this] { OnClickNext(); }), true, false);
-    ExecuteUIEventHelp::AddExecuteEventsCom(_uiLink->Get("imgMask"), rootContent, [this] { Close(); });
+    ExecuteUIEventHelp::AddExecuteEventsCom(_imgMask, rootContent, [this] { Close(); });
 }
 
 void UISlgMapSearch::OnUIEnable() {

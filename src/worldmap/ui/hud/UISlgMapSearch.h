@@ -13,9 +13,11 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class TabButtonGroup;
 class UICommonSlider;
-class UILink;
 class UISlgMapSearchItem;
 
 /// Opened by the HUD's search button with no context, on the free layer. Each showing rebuilds the kinds (resource
@@ -67,19 +69,22 @@ public:
     /// The tab widgets made so far.
     [[nodiscard]] const std::vector<UISlgMapSearchItem*>& ListItem() const { return _listItem; }
 
-    UILink* _uiLink = nullptr;                ///< the dialog's binder
-    eng::SceneObject* rootContent = nullptr;  ///< "goRoot": the panel
-    eng::SceneObject* _tabResTemp = nullptr;  ///< "goResTemp": one tab's template
-    eng::SceneObject* _btnSearch = nullptr;   ///< "btnSearch"
-    eng::SceneObject* _btnNext = nullptr;     ///< "btnNext"
-    TabButtonGroup* _tabResGroup = nullptr;   ///< "goResContent": the kind tabs
-    UICommonSlider* _selectCom = nullptr;     ///< "goCommonSlider": the level picker
+    eng::SceneObject* _imgMask = nullptr;     ///< the mask, which passes a tap on to what lies below
+    eng::SceneObject* rootContent = nullptr;  ///< the panel
+    eng::SceneObject* _tabResTemp = nullptr;  ///< one tab's template
+    eng::SceneObject* _btnSearch = nullptr;   ///< `btnSearch`
+    eng::SceneObject* _btnNext = nullptr;     ///< `btnNext`
+    TabButtonGroup* _tabResGroup = nullptr;   ///< the kind tabs
+    UICommonSlider* _selectCom = nullptr;     ///< the level picker
     SearchItemData _selectItems;              ///< the kind of the current tab
 
 protected:
     void Awake() override;
 
 private:
+    /// The panel's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgMapSearch>>& Bindings();
+
     void BuildItems();                                          ///< the two passes over the tables
     void BuildTabs();                                           ///< the tab widgets, then the selection
     void OnTabClick(int32_t index);                             ///< a tab's click, or the selection after a rebuild

@@ -8,9 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/hud/FixedStepRefresh.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -21,15 +23,24 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISlgPos>("UISlgPos
 
 void UISlgPos::RegisterClass() { eng::UiTypeTable::Ship(&RegisterTypes); }
 
+// The widget's labels, each named once: the camera's x and y.
+const BindTable<UISlgPos>& UISlgPos::Bindings() {
+    static const BindTable<UISlgPos> table{Bind::Text("txtPosX", &UISlgPos::_txtPosX),
+                                           Bind::Text("txtPosY", &UISlgPos::_txtPosY)};
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISlgPos::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"Image", "Button", "UISlgPos"});
+}
+
+void UISlgPos::BindOwnWidgets(UILink& link) { BindWidgets(Bindings(), *this, link); }
+
 void UISlgPos::OnAwake() {
-    if (!_uiLink) {
-        return;
+    if (_uiLink) {
+        _uiLink->SetClickEvent(
+            UILink::ClickHandler([] { DialogsPort::Current()->OpenUI(kJumpDialog, nullptr, false); }));
     }
-    _txtPosX = _uiLink->Get<eng::Text>("txtPosX");
-    _txtPosY = _uiLink->Get<eng::Text>("txtPosY");
-    _uiLink->AddClickEvent("btnPos",
-                           UILink::ClickHandler([] { DialogsPort::Current()->OpenUI(kJumpDialog, nullptr, false); }),
-                           true, false);
 }
 
 void UISlgPos::Refresh() {

@@ -20,7 +20,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/LayoutValue.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -33,12 +32,12 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/CommonStoreRows.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIResItem.h"
@@ -60,6 +59,7 @@ using widget_show::SetText;
 constexpr auto kRank = ERankType::RANK_TYPE_SLG_HUNTING;
 constexpr const char* kCapKey = "slg_hunting_38";
 constexpr const char* kShortKey = "error_tips_1037";
+constexpr const char* kTabImage = "imgTab";  ///< a tab's picture, below its button
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
@@ -71,111 +71,92 @@ void SetColour(eng::Text* text, const eng::Color& colour) {
 
 }  // namespace
 
-void UISlgHunting::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"UISlgHuntingItem", K::Registered, "UISlgHuntingItem"};
-    item.inactive = true;
-    eng::WidgetRow monster{"goHuntingMonster", K::Registered, "UISlgHuntingMonster"};
-    monster.inactive = true;
-    std::vector<eng::WidgetRow> rows = {{"btnClose", K::Btn, {}},
-                                        {"txtTimer", K::Txt, {}},
-                                        {"btnInfo", K::Btn, {}},
-                                        {"btnTabMain", K::Btn, {}},
-                                        {"btnTabMain/imgTab", K::Img, {}},
-                                        {"btnTabMain/RedDot", K::Registered, "RedDotCom"},
-                                        {"btnTabShop", K::Btn, {}},
-                                        {"btnTabShop/imgTab", K::Img, {}},
-                                        {"btnTabShop/RedDot", K::Registered, "RedDotCom"},
-                                        {"goMainNode", K::Go, {}},
-                                        {"txtNumber", K::Txt, {}},
-                                        {"btnSub", K::Btn, {}},
-                                        {"sliderCount", K::Slider, {}},
-                                        {"btnAdd", K::Btn, {}},
-                                        {"txtTodayCount", K::Txt, {}},
-                                        {"goResItem", K::Registered, "UIResItem"},
-                                        {"txtPoint", K::Txt, {}},
-                                        {"btnHuntingFree", K::Btn, {}},
-                                        {"txtFree", K::Txt, {}},
-                                        {"goOnceText", K::Go, {}},
-                                        {"txtOnceNumber", K::Txt, {}},
-                                        {"imgFreeDot", K::Img, {}},
-                                        {"btnHuntingPlus", K::Btn, {}},
-                                        {"txtPlusNumber", K::Txt, {}},
-                                        {"imgPlusDot", K::Img, {}},
-                                        {"txtTips", K::Txt, {}},
-                                        {"goContent", K::Go, {}},
-                                        monster,
-                                        {"btnRankReward", K::Btn, {}},
-                                        {"btnQuest", K::Btn, {}},
-                                        {"btnQuest/RedDot", K::Registered, "RedDotCom"},
-                                        {"svfScrollView", K::Registered, "ScrollViewFiller"},
-                                        item,
-                                        {"txtRankTip", K::Txt, {}}};
-    // The shop tab is the event store page, laid out as its other hosts lay it out.
-    for (eng::WidgetRow& row : store_rows::CommonStorePage("UICommonStore")) {
-        rows.push_back(std::move(row));
-    }
-    DialogRegistry::Register<UISlgHunting, CGameUI>(kResKey, true, std::move(rows));
+// The dialog's widgets, each named once: the close button, the countdown, the rules button, the two tabs (each with
+// its picture and its red dot), the main tab's node with the level picker, the attempts, the item, the points, the
+// free and the plus searches, the tip, the monsters' list with its template, the ranking reward and quest buttons, the
+// ranking list with its row template and its tip, and the shop tab's store page.
+const BindTable<UISlgHunting>& UISlgHunting::Bindings() {
+    static const BindTable<UISlgHunting> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgHunting;
+        const std::string tabMain = "btnTabMain";
+        const std::string tabShop = "btnTabShop";
+        const std::string quest = "btnQuest";
+        const std::string dot = "/RedDot";
+        const std::string store = "UICommonStore";
+        eng::WidgetRow item{"UISlgHuntingItem", K::Registered, "UISlgHuntingItem"};
+        item.inactive = true;
+        eng::WidgetRow monster{"goHuntingMonster", K::Registered, "UISlgHuntingMonster"};
+        monster.inactive = true;
+        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClickClose),
+                       Bind::Text("txtTimer", &U::_txtTimer),
+                       Bind::OnClick("btnInfo", &U::OnClickInfo),
+                       Bind::Button(tabMain, &U::_btnTabMain, &U::ShowMainTab),
+                       {eng::WidgetRow{tabMain + "/" + kTabImage, K::Img, {}}},
+                       {eng::WidgetRow{tabMain + dot, K::Registered, "RedDotCom"}},
+                       Bind::Button(tabShop, &U::_btnTabShop, &U::ShowShopTab),
+                       {eng::WidgetRow{tabShop + "/" + kTabImage, K::Img, {}}},
+                       {eng::WidgetRow{tabShop + dot, K::Registered, "RedDotCom"}},
+                       Bind::Object("goMainNode", &U::_goMainNode),
+                       Bind::Text("txtNumber", &U::_txtNumber),
+                       Bind::OnClick("btnSub", &U::OnClickSub),
+                       Bind::Widget(eng::WidgetRow{"sliderCount", K::Slider, {}}, &U::_sliderCount),
+                       Bind::OnClick("btnAdd", &U::OnClickAdd),
+                       Bind::Text("txtTodayCount", &U::_txtTodayCount),
+                       Bind::Part("goResItem", &U::_goResItem),
+                       Bind::Text("txtPoint", &U::_txtPoint),
+                       Bind::Button("btnHuntingFree", &U::_btnHuntingFree, &U::OnClickFree),
+                       Bind::Text("txtFree", &U::_txtFree),
+                       Bind::Object("goOnceText", &U::_goOnceText),
+                       Bind::Text("txtOnceNumber", &U::_txtOnceNumber),
+                       Bind::Image("imgFreeDot", &U::_imgFreeDot),
+                       Bind::OnClick("btnHuntingPlus", &U::OnClickPlus),
+                       Bind::Text("txtPlusNumber", &U::_txtPlusNumber),
+                       Bind::Image("imgPlusDot", &U::_imgPlusDot),
+                       Bind::Text("txtTips", &U::_txtTips),
+                       Bind::Object("goContent", &U::_goContent),
+                       Bind::Widget(std::move(monster), &U::_goHuntingMonster),
+                       Bind::OnClick("btnRankReward", &U::OnClickRankReward),
+                       Bind::Button(quest, &U::_btnQuest, &U::OnClickQuest),
+                       {eng::WidgetRow{quest + dot, K::Registered, "RedDotCom"}},
+                       Bind::Part("svfScrollView", &U::_svfScrollView),
+                       Bind::Widget(std::move(item), &U::_rankItem),
+                       Bind::Text("txtRankTip", &U::_txtRankTip)};
+        // The shop tab is the event store page, laid out as its other hosts lay it out.
+        Append(t, Bind::PartRows(store_rows::CommonStorePage(store), store, &U::_store));
+        return t;
+    }();
+    return table;
 }
+
+void UISlgHunting::RegisterClass() { DialogRegistry::RegisterBound<UISlgHunting, CGameUI>(kResKey, true, Bindings()); }
 
 void UISlgHunting::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _txtNumber = link->Get<eng::Text>("txtNumber");
-    _sliderCount = link->Get<eng::Slider>("sliderCount");
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _rankItem = link->Get("UISlgHuntingItem");
-    _txtRankTip = link->Get<eng::Text>("txtRankTip");
-    _txtTodayCount = link->Get<eng::Text>("txtTodayCount");
-    _goOnceText = link->Get("goOnceText");
-    _txtOnceNumber = link->Get<eng::Text>("txtOnceNumber");
-    _goResItem = link->Get<UIResItem>("goResItem");
-    _imgFreeDot = link->Get<eng::Image>("imgFreeDot");
-    _imgPlusDot = link->Get<eng::Image>("imgPlusDot");
-    _txtTips = link->Get<eng::Text>("txtTips");
-    _txtPoint = link->Get<eng::Text>("txtPoint");
-    _btnHuntingFree = link->Get<eng::Button>("btnHuntingFree");
-    _txtFree = link->Get<eng::Text>("txtFree");
-    _txtPlusNumber = link->Get<eng::Text>("txtPlusNumber");
-    _btnTabMain = link->Get("btnTabMain");
-    _btnTabShop = link->Get("btnTabShop");
-    _btnQuest = link->Get("btnQuest");
-    _goMainNode = link->Get("goMainNode");
-    _store = link->Get("UICommonStore");
-    _goContent = link->Get("goContent");
-    _goHuntingMonster = link->Get("goHuntingMonster");
     if (_svfScrollView) {
         _svfScrollView->SetTemplate(_rankItem.get());
     }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnHuntingFree", [this] { OnClickFree(); });
-    link->AddClickEvent("btnHuntingPlus", [this] { OnClickPlus(); });
-    link->AddClickEvent("btnSub", [this] { OnClickSub(); });
-    link->AddClickEvent("btnAdd", [this] { OnClickAdd(); });
-    link->AddClickEvent("btnTabMain", [this] { ShowMainTab(); });
-    link->AddClickEvent("btnTabShop", [this] { ShowShopTab(); });
-    link->AddClickEvent("btnRankReward", [] {
-        if (CUIManager* ui = CUIManager::Current()) {
-            ui->OpenUI(kRankDialog, nullptr, true);
-        }
-    });
-    link->AddClickEvent("btnQuest", [] {
-        if (CUIManager* ui = CUIManager::Current()) {
-            ui->OpenUI(kQuestDialog, nullptr, true);
-        }
-    });
-    link->AddClickEvent("btnInfo", [] {
-        if (CUIManager* ui = CUIManager::Current()) {
-            ui->OpenUI<UINoticeDialog>(std::make_shared<UIContex>(std::any(
-                NoticeDialogData(Localization::GetText("slg_hunting_14"), Localization::GetText("slg_hunting_15")))));
-        }
-    });
     if (_sliderCount) {
         _sliderCount->onValueChanged.AddListener(eng::Delegate<void(float)>([this](float v) { OnSliderChanged(v); }));
+    }
+}
+
+void UISlgHunting::OnClickRankReward() {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI(kRankDialog, nullptr, true);
+    }
+}
+
+void UISlgHunting::OnClickQuest() {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI(kQuestDialog, nullptr, true);
+    }
+}
+
+void UISlgHunting::OnClickInfo() {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI<UINoticeDialog>(std::make_shared<UIContex>(std::any(
+            NoticeDialogData(Localization::GetText("slg_hunting_14"), Localization::GetText("slg_hunting_15")))));
     }
 }
 
@@ -265,7 +246,7 @@ std::optional<int32_t> UISlgHunting::ArgAt(size_t i) {
 
 void UISlgHunting::SetTabs(bool main) {
     const auto tab = [](eng::SceneObject* button, const char* sprite) {
-        eng::SceneObject* img = button ? button->FindChild("imgTab") : nullptr;
+        eng::SceneObject* img = button ? button->FindChild(kTabImage) : nullptr;
         ImageRefHelperExt::SetSpriteDynamic(img ? img->GetComponent<eng::Image>() : nullptr, sprite, kTabRoot, true);
     };
     tab(_btnTabMain.get(), main ? "ui_slg_xz_bg_01" : "ui_slg_xz_bg_02");

@@ -25,6 +25,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class CommonStorePage;
 class ScrollViewFiller;
 class UIResItem;
@@ -75,6 +78,12 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgHunting>>& Bindings();
+    void OnClickRankReward();  ///< the ranking rewards
+    void OnClickQuest();       ///< the hunting quests
+    void OnClickInfo();        ///< the rules, in the notice dialog
+
     /// Element `i` of a configuration list, or none (logged once per list and index).
     std::optional<int32_t> Element(const std::vector<int32_t>* list, size_t i, const char* what);
     std::optional<int32_t> FreeAt(size_t i);

@@ -2,6 +2,7 @@
 #include "worldmap/ui/hunting/UISlgHuntingQuest.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutData.h"
@@ -12,8 +13,8 @@
 #include "player/TaskMgr.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/hunting/UISlgHuntingQuestItem.h"
 
 namespace wendle {
@@ -36,32 +37,36 @@ int32_t StateRank(int32_t state) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the quest list and its row template.
+const BindTable<UISlgHuntingQuest>& UISlgHuntingQuest::Bindings() {
+    static const BindTable<UISlgHuntingQuest> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UISlgHuntingQuest;
+        const std::string filler = "svfScrollView";
+        const std::string view = filler + "/svView";
+        // The quests are a list of whole rows: the filler's scroll view has a list's room, one row after another.
+        eng::WidgetRow list{filler, K::Registered, "ScrollViewFiller"};
+        list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
+        eng::WidgetRow item{"UISlgHuntingQuestItem", K::Registered, "UISlgHuntingQuestItem"};
+        item.inactive = true;
+        return BindTable<U>{Bind::OnClick("btnClose", &U::Close),
+                            Bind::Widget(std::move(list), &U::_svfScrollView),
+                            {eng::WidgetRow{view, K::Svf, {}}},
+                            Bind::Widget(std::move(item), &U::_taskItem)};
+    }();
+    return table;
+}
+
 void UISlgHuntingQuest::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    // The quests are a list of whole rows: the filler's scroll view has a list's room, one row after another.
-    eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-    list.values = {
-        {"ScrollView", V::String("svfScrollView/svView")}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
-    eng::WidgetRow item{"UISlgHuntingQuestItem", K::Registered, "UISlgHuntingQuestItem"};
-    item.inactive = true;
-    DialogRegistry::Register<UISlgHuntingQuest, CGameUI>(
-        kResKey, true,
-        {{"btnClose", K::Btn, {}}, std::move(list), {"svfScrollView/svView", K::Svf, {}}, std::move(item)});
+    DialogRegistry::RegisterBound<UISlgHuntingQuest, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgHuntingQuest::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _taskItem = link->Get("UISlgHuntingQuestItem");
     if (_svfScrollView) {
         _svfScrollView->SetTemplate(_taskItem.get());
     }
-    link->AddClickEvent("btnClose", [this] { Close(); });
 }
 
 void UISlgHuntingQuest::OnUIEnable() {

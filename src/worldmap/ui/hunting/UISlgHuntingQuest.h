@@ -1,6 +1,8 @@
 // The hunting event's quest list: sorted by state, then id, redrawn on every quest update.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Life.h"
 #include "player/TaskMgr.h"
 #include "ui/framework/CGameUI.h"
@@ -10,6 +12,9 @@ class SceneObject;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class ScrollViewFiller;
 
@@ -35,6 +40,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgHuntingQuest>>& Bindings();
+
     eng::Ref<ScrollViewFiller> _svfScrollView;
     eng::Ref<eng::SceneObject> _taskItem;
     TaskGroupList _groups;  ///< the list shown, kept while the list reads it

@@ -2,6 +2,7 @@
 #include "worldmap/ui/hunting/UISlgHuntingRank.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/ports/RankMgrPort.h"
@@ -18,8 +19,8 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/ui/hunting/UISlgHuntingRankItem.h"
 
@@ -34,52 +35,47 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the title, the two tab buttons, the ranking page with its
+// list and the own line, the reward page with its list, and the two lists' row templates.
+const BindTable<UISlgHuntingRank>& UISlgHuntingRank::Bindings() {
+    static const BindTable<UISlgHuntingRank> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgHuntingRank;
+        const std::string rank = "goRank";
+        const std::string preview = "goPreview";
+        eng::WidgetRow rankItem{"UISlgHuntingRankItem", K::Registered, "UISlgHuntingRankItem"};
+        rankItem.inactive = true;
+        eng::WidgetRow rewardItem{"UISlgHuntingRewardItem", K::Registered, "UISlgHuntingRewardItem"};
+        rewardItem.inactive = true;
+        return BindTable<U>{Bind::OnClick("btnClose", &U::Close),
+                            Bind::Text("txtTitle", &U::_txtTitle),
+                            Bind::Button("btnRank", &U::_btnRank, &U::OnClickRank),
+                            Bind::Button("btnPreview", &U::_btnPreview, &U::OnClickPreview),
+                            Bind::Object(rank, &U::_goRank),
+                            Bind::Part(rank + "/svfScrollView", &U::_svfScrollView),
+                            Bind::Part(rank + "/goSelfRank", &U::_selfRank),
+                            Bind::Object(preview, &U::_goPreview),
+                            Bind::Part(preview + "/svfScrollPreview", &U::_svfScrollPreview),
+                            Bind::Widget(std::move(rankItem), &U::rankItem_),
+                            Bind::Widget(std::move(rewardItem), &U::rewardItem_)};
+    }();
+    return table;
+}
+
 void UISlgHuntingRank::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow rankItem{"UISlgHuntingRankItem", K::Registered, "UISlgHuntingRankItem"};
-    rankItem.inactive = true;
-    eng::WidgetRow rewardItem{"UISlgHuntingRewardItem", K::Registered, "UISlgHuntingRewardItem"};
-    rewardItem.inactive = true;
-    DialogRegistry::Register<UISlgHuntingRank, CGameUI>(
-        kResKey, true,
-        {{"btnClose", K::Btn, {}},
-         {"txtTitle", K::Txt, {}},
-         {"btnRank", K::Btn, {}},
-         {"btnPreview", K::Btn, {}},
-         {"goRank", K::Go, {}},
-         {"goRank/svfScrollView", K::Registered, "ScrollViewFiller"},
-         {"goRank/goSelfRank", K::Registered, "UISlgHuntingRankItem"},
-         {"goPreview", K::Go, {}},
-         {"goPreview/svfScrollPreview", K::Registered, "ScrollViewFiller"},
-         rankItem,
-         rewardItem});
+    DialogRegistry::RegisterBound<UISlgHuntingRank, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgHuntingRank::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _btnRank = link->Get<eng::Button>("btnRank");
-    _btnPreview = link->Get<eng::Button>("btnPreview");
-    _goRank = link->Get("goRank");
-    _goPreview = link->Get("goPreview");
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _svfScrollPreview = link->Get<ScrollViewFiller>("svfScrollPreview");
-    _selfRank = link->Get<UISlgHuntingRankItem>("goSelfRank");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
     widget_show::SetText(_txtTitle.get(), Localization::GetText("slg_hunting_25"));
     SetShown(_txtTitle.get(), true);
     if (_svfScrollView) {
-        _svfScrollView->SetTemplate(link->Get("UISlgHuntingRankItem"));
+        _svfScrollView->SetTemplate(rankItem_.get());
     }
     if (_svfScrollPreview) {
-        _svfScrollPreview->SetTemplate(link->Get("UISlgHuntingRewardItem"));
+        _svfScrollPreview->SetTemplate(rewardItem_.get());
     }
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnRank", [this] { OnClickRank(); });
-    link->AddClickEvent("btnPreview", [this] { OnClickPreview(); });
 }
 
 void UISlgHuntingRank::OnUIEnable() {

@@ -17,6 +17,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct JCRankRewardData;
 class ScrollViewFiller;
 class UISlgHuntingRankItem;
@@ -50,6 +53,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgHuntingRank>>& Bindings();
+
     eng::Ref<eng::Button> _btnRank;
     eng::Ref<eng::Button> _btnPreview;
     eng::Ref<eng::SceneObject> _goRank;
@@ -58,6 +64,8 @@ private:
     eng::Ref<ScrollViewFiller> _svfScrollPreview;
     eng::Ref<UISlgHuntingRankItem> _selfRank;
     eng::Ref<eng::Text> _txtTitle;
+    eng::Ref<eng::SceneObject> rankItem_;    ///< the ranking list's row template
+    eng::Ref<eng::SceneObject> rewardItem_;  ///< the reward list's row template
     int32_t _tabIndex = kRankTab;
     RankMgr::PlayerList _players;                                      ///< the ranking shown
     std::vector<std::shared_ptr<const JCRankRewardData>> _rewardRows;  ///< the reward bands shown

@@ -17,11 +17,11 @@
 #include "foundation/schedule/Scheduler.h"
 #include "net/messages/WorldMapMessages.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
@@ -55,14 +55,21 @@ void Open(const char* name, std::shared_ptr<UIContex> context, bool wait) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the countdown, the city's name, position and officer, and the rules,
+// ranking, reward, appointment, close and jump buttons.
+const BindTable<UIKingCity>& UIKingCity::Bindings() {
+    static const BindTable<UIKingCity> table{
+        Bind::Text("txtTime", &T::_txtTime),         Bind::Text("txtName", &T::_txtName),
+        Bind::Text("txtPosition", &T::_txtPosition), Bind::Text("txtOfficer", &T::_txtOfficer),
+        Bind::OnClick("btnRule", &T::OnRuleClick),   Bind::OnClick("btnRank", &T::OnRankClick),
+        Bind::OnClick("btnAward", &T::OnAwardClick), Bind::OnClick("btnAppoint", &T::OnAppointClick),
+        Bind::OnClick("btnClose", &T::Dispose),      Bind::OnClick("btnJump", &T::OnJumpClick)};
+    return table;
+}
+
 void UIKingCity::RegisterClass() {
     KingCityModel::RegisterClass();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{
-        {"txtTime", K::Txt, {}},  {"txtName", K::Txt, {}}, {"txtPosition", K::Txt, {}}, {"txtOfficer", K::Txt, {}},
-        {"btnRule", K::Btn, {}},  {"btnRank", K::Btn, {}}, {"btnAward", K::Btn, {}},    {"btnAppoint", K::Btn, {}},
-        {"btnClose", K::Btn, {}}, {"btnJump", K::Btn, {}}};
-    DialogRegistry::Register<UIKingCity, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIKingCity, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIKingCity::Awake() {
@@ -72,21 +79,11 @@ void UIKingCity::Awake() {
         // A layout made from the widget table has no place for it; the dialog's object carries one all the same.
         model = GameObject().AddComponent<KingCityModel>();
     }
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtPosition = link->Get<eng::Text>("txtPosition");
-    _txtOfficer = link->Get<eng::Text>("txtOfficer");
-    link->AddClickEvent("btnRule", [this] { OnRuleClick(); });
-    link->AddClickEvent("btnRank", [] { Open("UISysCityRankInfo", nullptr, true); });
-    link->AddClickEvent("btnAward", [] { Open("UIKingCityReward", nullptr, true); });
-    link->AddClickEvent("btnAppoint", [] {});
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("btnJump", [this] { OnJumpClick(); });
 }
+
+void UIKingCity::OnRankClick() { Open("UISysCityRankInfo", nullptr, true); }
+
+void UIKingCity::OnAwardClick() { Open("UIKingCityReward", nullptr, true); }
 
 eng::Routine UIKingCity::ShowFace() {
     Open("UIKingCity", nullptr, true);

@@ -18,6 +18,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class KingCityModel;
 
 namespace CEvent {
@@ -58,8 +61,15 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIKingCity>>& Bindings();
+
     void OnGetAllSysCityInfo(const CEvent::GetAllSysCityInfo& e);
     void OnRuleClick();
+    void OnRankClick();   ///< the system-city ranking
+    void OnAwardClick();  ///< the king's city rewards
+    /// The appointment button takes presses and does nothing: officers are not appointed from here.
+    void OnAppointClick() {}
     void OnJumpClick();
 
     std::string timeState;     ///< the key of the phase's format text

@@ -16,9 +16,9 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "worldmap/season/SLGHelpMgr.h"
@@ -42,43 +42,39 @@ std::string EffectDesc(int32_t id) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the tabs with their two buttons, the reward page with its
+// package cell and its bonus lines, the rules page with its text, the package panel and the bonus line template.
+const BindTable<UIKingCityReward>& UIKingCityReward::Bindings() {
+    static const BindTable<UIKingCityReward> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIKingCityReward;
+        const std::string info = "goRewardInfo";
+        const std::string buffs = info + "/goBuffs";
+        const std::string rule = "goListRule";
+        eng::WidgetRow line{buffs + "/txtBuff", K::Txt, {}};
+        line.inactive = true;
+        return BindTable<U>{Bind::OnClick("btnClose", &U::Dispose),
+                            Bind::Part("goTabs", &U::tabButtonGroup),
+                            Bind::OnClick("btnFirstReward", &U::OnFirstRewardClick),
+                            Bind::Button("btnRule", &U::_btnRule, &U::OnRuleClick),
+                            Bind::Object(info, &U::_goRewardInfo),
+                            Bind::Part(info + "/goItem", &U::_goItem),
+                            Bind::Object(buffs, &U::_goBuffs),
+                            Bind::Object(rule, &U::_goListRule),
+                            Bind::Text(rule + "/txtDesc", &U::_txtDesc),
+                            Bind::Part("goPkgInfo", &U::pkgInfo),
+                            Bind::Widget(std::move(line), &U::_txtBuff)};
+    }();
+    return table;
+}
+
 void UIKingCityReward::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},
-                                        {"goTabs", K::Registered, "TabButtonGroup"},
-                                        {"btnFirstReward", K::Btn, {}},
-                                        {"btnRule", K::Btn, {}},
-                                        {"goRewardInfo", K::Go, {}},
-                                        {"goRewardInfo/goItem", K::Registered, "UISysCityRewardItem"},
-                                        {"goRewardInfo/goBuffs", K::Go, {}},
-                                        {"goListRule", K::Go, {}},
-                                        {"goListRule/txtDesc", K::Txt, {}},
-                                        {"goPkgInfo", K::Registered, "UISysPkgInfo"}};
-    eng::WidgetRow line{"goRewardInfo/goBuffs/txtBuff", K::Txt, {}};
-    line.inactive = true;
-    widgets.push_back(std::move(line));
-    DialogRegistry::Register<UIKingCityReward, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIKingCityReward, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIKingCityReward::Awake() {
     SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    pkgInfo = link->Get<UISysPkgInfo>("goPkgInfo");
     SetShown(pkgInfo.get(), false);
-    tabButtonGroup = link->Get<TabButtonGroup>("goTabs");
-    _goItem = link->Get<UISysCityRewardItem>("goItem");
-    _goRewardInfo = link->Get("goRewardInfo");
-    _goListRule = link->Get("goListRule");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _btnRule = link->Get("btnRule");
-    _goBuffs = link->Get("goBuffs");
-    _txtBuff = link->Get("txtBuff");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("btnFirstReward", [this] { OnFirstRewardClick(); });
-    link->AddClickEvent("btnRule", [this] { OnRuleClick(); });
 }
 
 void UIKingCityReward::OnUIEnable() {

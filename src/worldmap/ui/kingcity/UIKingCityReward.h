@@ -14,6 +14,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class TabButtonGroup;
 class UISysCityRewardItem;
 class UISysPkgInfo;
@@ -49,11 +52,14 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIKingCityReward>>& Bindings();
+
     void Refresh();
     void RefreshRewards();
 
-    eng::Ref<UISysPkgInfo> pkgInfo;           ///< "goPkgInfo"
-    eng::Ref<TabButtonGroup> tabButtonGroup;  ///< "goTabs"
+    eng::Ref<UISysPkgInfo> pkgInfo;           ///< the package panel
+    eng::Ref<TabButtonGroup> tabButtonGroup;  ///< the two tabs
     std::vector<eng::Ref<eng::Text>> listBuffs;
     eng::Ref<UISysCityRewardItem> _goItem;
     eng::Ref<eng::SceneObject> _goRewardInfo;

@@ -20,12 +20,12 @@
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "worldmap/grid/SLGMainMgr.h"
@@ -34,14 +34,13 @@
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/march/MarchContext.h"
 #include "worldmap/ui/syscity/SysCityWire.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
 
 using widget_show::SetShown;
 using widget_show::SetText;
-
-constexpr const char* kWarButtons[] = {"btnAttack", "btnMassAttack", "btnGarrison", "btnMassGarrison"};
 
 int64_t OwnUnionId() {
     return SelfPlayerInfo::HasInstance() ? SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId() : 0;
@@ -71,61 +70,50 @@ bool IsGrey(const eng::SceneObject* button) {
 
 }  // namespace
 
-void UISlgClickKingCity::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"imgMask", K::Btn, {}},
-                                        {"goMainNode", K::Go, {}},
-                                        {"goMainNode/imgIcon", K::Img, {}},
-                                        {"goMainNode/txtPos", K::Txt, {}},
-                                        {"goMainNode/txtLv", K::Txt, {}},
-                                        {"goMainNode/txtName", K::Txt, {}},
-                                        {"goMainNode/txtUninName", K::Txt, {}},
-                                        {"goMainNode/txtEffectDesc", K::Txt, {}},
-                                        {"goMainNode/txtCnt", K::Txt, {}},
-                                        {"goMainNode/btnShare", K::Btn, {}},
-                                        {"goMainNode/btnRecord", K::Btn, {}},
-                                        {"goMainNode/btnRule", K::Btn, {}},
-                                        {"goMainNode/btnDefendList", K::Btn, {}}};
-    for (const char* button : kWarButtons) {
-        widgets.push_back({std::string("goMainNode/") + button, K::Btn, {}, {"GrayGraphics"}});
-    }
-    DialogRegistry::Register<UISlgClickKingCity, CGameUI>(kResKey, true, std::move(widgets));
+// The pop-up's widgets, each named once: the mask; the panel with the city's icon, position, level, name, holding
+// alliance, effects and count; the share, record, rules and defenders buttons; and the four war buttons, greyed when
+// refused.
+const BindTable<UISlgClickKingCity>& UISlgClickKingCity::Bindings() {
+    static const BindTable<UISlgClickKingCity> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgClickKingCity;
+        const std::string main = "goMainNode";
+        const auto war = [&main](const char* name, eng::Ref<eng::SceneObject> U::*member, void (U::*click)()) {
+            return Bind::Widget(eng::WidgetRow{main + "/" + name, K::Btn, {}, {"GrayGraphics"}}, member, click);
+        };
+        return BindTable<U>{widget_put::Click(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnClose),
+                            Bind::Object(main, &U::_goMainNode),
+                            Bind::Image(main + "/imgIcon", &U::_imgIcon),
+                            Bind::Text(main + "/txtPos", &U::_txtPos),
+                            Bind::Text(main + "/txtLv", &U::_txtLv),
+                            Bind::Text(main + "/txtName", &U::_txtName),
+                            Bind::Text(main + "/txtUninName", &U::_txtUnionName),
+                            Bind::Text(main + "/txtEffectDesc", &U::_txtEffectDesc),
+                            Bind::Text(main + "/txtCnt", &U::_txtCnt),
+                            Bind::OnClick(main + "/btnShare", &U::OnShareClick),
+                            Bind::Button(main + "/btnRecord", &U::_btnRecord, &U::OnRecordClick),
+                            Bind::Button(main + "/btnRule", &U::_btnRule, &U::OnRuleClick),
+                            Bind::Button(main + "/btnDefendList", &U::_btnDefendList, &U::OnDefendListClick),
+                            war("btnAttack", &U::_btnAttack, &U::OnAttack),
+                            war("btnMassAttack", &U::_btnMassAttack, &U::OnMassAttack),
+                            war("btnGarrison", &U::_btnGarrison, &U::OnGarrison),
+                            war("btnMassGarrison", &U::_btnMassGarrison, &U::OnMassGarrison)};
+    }();
+    return table;
 }
 
-void UISlgClickKingCity::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
+void UISlgClickKingCity::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgClickKingCity, CGameUI>(kResKey, true, Bindings());
+}
+
+void UISlgClickKingCity::OnRecordClick() { OpenWithCity("UISysCityHistory"); }
+
+void UISlgClickKingCity::OnDefendListClick() { OpenWithCity("UISysCityDefendInfo"); }
+
+void UISlgClickKingCity::OnRuleClick() {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI("UIKingCityReward", std::make_shared<UIContex>(kRuleTab, std::any{}), true);
     }
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _txtPos = link->Get<eng::Text>("txtPos");
-    _txtLv = link->Get<eng::Text>("txtLv");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtUnionName = link->Get<eng::Text>("txtUninName");
-    _txtEffectDesc = link->Get<eng::Text>("txtEffectDesc");
-    _txtCnt = link->Get<eng::Text>("txtCnt");
-    _goMainNode = link->Get("goMainNode");
-    _btnRecord = link->Get("btnRecord");
-    _btnRule = link->Get("btnRule");
-    _btnDefendList = link->Get("btnDefendList");
-    _btnAttack = link->Get("btnAttack");
-    _btnMassAttack = link->Get("btnMassAttack");
-    _btnGarrison = link->Get("btnGarrison");
-    _btnMassGarrison = link->Get("btnMassGarrison");
-    link->AddClickEvent("imgMask", [this] { OnClose(); });
-    link->AddClickEvent("btnShare", [] {});
-    link->AddClickEvent("btnRecord", [this] { OpenWithCity("UISysCityHistory"); });
-    link->AddClickEvent("btnDefendList", [this] { OpenWithCity("UISysCityDefendInfo"); });
-    link->AddClickEvent("btnRule", [] {
-        if (CUIManager* ui = CUIManager::Current()) {
-            ui->OpenUI("UIKingCityReward", std::make_shared<UIContex>(kRuleTab, std::any{}), true);
-        }
-    });
-    link->AddClickEvent("btnAttack", [this] { OnAttackClick(false); });
-    link->AddClickEvent("btnMassAttack", [this] { OnAttackClick(true); });
-    link->AddClickEvent("btnGarrison", [this] { OnGarrisonClick(false); });
-    link->AddClickEvent("btnMassGarrison", [this] { OnGarrisonClick(true); });
 }
 
 void UISlgClickKingCity::OnUIEnable() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "net/CSTcpMsg.h"
@@ -17,6 +18,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 namespace CEvent {
 struct GetSysCityDetailInfo;
@@ -45,10 +49,10 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgClickKingCity>>& Bindings();
+
     void RefreshOwnerInfo();
     void OnGetSysCityDetailInfo(const CEvent::GetSysCityDetailInfo& e);
     void RefreshHeader();
@@ -58,6 +62,14 @@ private:
     void RefreshNoneUnionUI();
     void OnAttackClick(bool rally);
     void OnGarrisonClick(bool rally);
+    void OnAttack() { OnAttackClick(false); }
+    void OnMassAttack() { OnAttackClick(true); }
+    void OnGarrison() { OnGarrisonClick(false); }
+    void OnMassGarrison() { OnGarrisonClick(true); }
+    void OnShareClick() {}     ///< sharing the city is not offered: the button takes presses and does nothing
+    void OnRecordClick();      ///< the city's history
+    void OnDefendListClick();  ///< the city's defenders
+    void OnRuleClick();        ///< the king's city rewards on their rules tab
     /// A new march request of `marchType` to the city, opened in the set-up or the rally-time dialog.
     void March(int32_t marchType, bool rally);
     void OpenWithCity(const char* name);

@@ -2,6 +2,7 @@
 #include "worldmap/ui/march/UIRewardPreview.h"
 
 #include <any>
+#include <string>
 #include <utility>
 
 #include "engine/scene/Instantiate.h"
@@ -10,23 +11,37 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
 
+// The pop-up's widgets, each named once: the placed root, its background with the title and the items' parent with
+// the item template, and the mask.
+const BindTable<UIRewardPreview>& UIRewardPreview::Bindings() {
+    static const BindTable<UIRewardPreview> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIRewardPreview;
+        const std::string root = "goTra";
+        const std::string background = root + "/imgBackground";
+        const std::string layout = background + "/goLayout";
+        return BindTable<U>{
+            Bind::Object(root, &U::_goRoot),
+            Bind::Image(background, &U::_imgBackground),
+            Bind::Text(background + "/txtTitle", &U::_txtTitle),
+            Bind::Object(layout, &U::_goLayout),
+            Bind::Widget(eng::WidgetRow{layout + "/UIPropItem", K::Registered, "UIPropItem", {}, 0, {}, true},
+                         &U::_propItem),
+            Bind::OnClick("btnMask", &U::Close)};
+    }();
+    return table;
+}
+
 void UIRewardPreview::RegisterClass() {
-    DialogRegistry::Register<UIRewardPreview, CGameUI>(
-        kResKey, true,
-        {{"goTra", eng::WidgetKind::Go, {}},
-         {"goTra/imgBackground", eng::WidgetKind::Img, {}},
-         {"goTra/imgBackground/txtTitle", eng::WidgetKind::Txt, {}},
-         {"goTra/imgBackground/goLayout", eng::WidgetKind::Go, {}},
-         {"goTra/imgBackground/goLayout/UIPropItem", eng::WidgetKind::Registered, "UIPropItem", {}, 0, {}, true},
-         {"btnMask", eng::WidgetKind::Btn, {}}});
+    DialogRegistry::RegisterBound<UIRewardPreview, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIRewardPreview::Show(eng::Vector3 wPos, const std::vector<JCItemData>& data, const std::string& title) {
@@ -39,18 +54,6 @@ void UIRewardPreview::Show(eng::Vector3 wPos, const std::vector<JCItemData>& dat
     param->showData = data;
     param->Title = title;
     mgr->OpenUI<UIRewardPreview>(std::make_shared<UIContex>(std::move(param)), false);
-}
-
-void UIRewardPreview::Awake() {
-    SingleInstanceUI<UIRewardPreview>::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _goRoot = link->Get("goTra");
-        _goLayout = link->Get("goLayout");
-        _propItem = link->Get<UIPropItem>("UIPropItem");
-        _imgBackground = link->Get<eng::Image>("imgBackground");
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        link->AddClickEvent("btnMask", [this] { Close(); });
-    }
 }
 
 void UIRewardPreview::OnUIEnable() {

@@ -18,6 +18,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UIPropItem;
 
 /// What the preview shows: where, which items, under which title.
@@ -45,18 +48,20 @@ public:
     static void RegisterClass();
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIRewardPreview>>& Bindings();
+
     void InitReward();  ///< builds the list, places the box and sets the title
     void ClearList();   ///< destroys the previous copies
 
-    eng::Ref<eng::SceneObject> _goRoot;               ///< "goTra": placed at the position
-    eng::Ref<eng::SceneObject> _goLayout;             ///< "goLayout": the parent of the copies
+    eng::Ref<eng::SceneObject> _goRoot;               ///< placed at the position
+    eng::Ref<eng::SceneObject> _goLayout;             ///< the parent of the copies
     eng::Ref<UIPropItem> _propItem;                   ///< "UIPropItem": the item template
-    eng::Ref<eng::Image> _imgBackground;              ///< "imgBackground"
-    eng::Ref<eng::Text> _txtTitle;                    ///< "txtTitle"
+    eng::Ref<eng::Image> _imgBackground;              ///< the background
+    eng::Ref<eng::Text> _txtTitle;                    ///< the title
     std::shared_ptr<UIRewardPreviewData> _showParam;  ///< `_showParam`
     eng::Vector3 _wPos;                               ///< `_wPos`
     std::vector<JCItemData> _showData;                ///< `_showData`

@@ -17,10 +17,10 @@
 #include "net/records/WorldMapRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -56,21 +56,28 @@ void WakeNow(eng::SceneObject* o) {
 
 bool& UISlgGoOutTo::FirstOpen() { return eng::Global<GoOutToState>().firstOpen; }
 
-void UISlgGoOutTo::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"txtTitle", K::Txt, {}}, {"btnClose", K::Btn, {}}};
-    for (eng::WidgetRow& w : UIGoOutSoldierList::Widgets("goRight")) {
-        widgets.push_back(std::move(w));
-    }
-    widgets.push_back({"goLeft", K::Registered, "UIGoOutHeroList"});
-    eng::WidgetRow select{"goSelectHero", K::Registered, "UIGoOutHeroSelect"};
-    select.inactive = true;  // an overlay opened by a slot
-    widgets.push_back(std::move(select));
-    eng::WidgetRow percent{"goPercentSetting", K::Registered, "UISlgGoOutPercentSetting"};
-    percent.inactive = true;  // an overlay opened by its button
-    widgets.push_back(std::move(percent));
-    DialogRegistry::Register<UISlgGoOutTo, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the title, the close button, the soldier and hero columns, and the hero
+// picker and the ratio panel, two overlays saved hidden.
+const BindTable<UISlgGoOutTo>& UISlgGoOutTo::Bindings() {
+    static const BindTable<UISlgGoOutTo> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgGoOutTo;
+        const std::string right = "goRight";
+        BindTable<U> t{Bind::Text("txtTitle", &U::_txtTitle), Bind::OnClick("btnClose", &U::OnClickClose)};
+        Append(t, Bind::PartRows(UIGoOutSoldierList::Widgets(right), right, &U::_goRight));
+        t.push_back(Bind::Part("goLeft", &U::_goLeft));
+        eng::WidgetRow select{"goSelectHero", K::Registered, "UIGoOutHeroSelect"};
+        select.inactive = true;  // an overlay opened by a slot
+        t.push_back(Bind::Widget(std::move(select), &U::_goHeroSelect));
+        eng::WidgetRow percent{"goPercentSetting", K::Registered, "UISlgGoOutPercentSetting"};
+        percent.inactive = true;  // an overlay opened by its button
+        t.push_back(Bind::Widget(std::move(percent), &U::_goPercentSetting));
+        return t;
+    }();
+    return table;
 }
+
+void UISlgGoOutTo::RegisterClass() { DialogRegistry::RegisterBound<UISlgGoOutTo, CGameUI>(kResKey, true, Bindings()); }
 
 void UISlgGoOutTo::Awake() {
     CGameUI::Awake();
@@ -88,16 +95,6 @@ void UISlgGoOutTo::Awake() {
     _percentSettingData->Initialize();
     _percentSettingData->SetGoOutModel(_model.get());
     _model->SetPercentSettingData(_percentSettingData.get());
-    auto* link = self.GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _goRight = link->Get<UIGoOutSoldierList>("goRight");
-    _goLeft = link->Get<UIGoOutHeroList>("goLeft");
-    _goHeroSelect = link->Get<UIGoOutHeroSelect>("goSelectHero");
-    _goPercentSetting = link->Get<UISlgGoOutPercentSetting>("goPercentSetting");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
     // The columns take the first fill's events, so they are enabled before the dialog's first showing.
     WakeNow(_goRight ? &_goRight->GameObject() : nullptr);
     WakeNow(_goLeft ? &_goLeft->GameObject() : nullptr);

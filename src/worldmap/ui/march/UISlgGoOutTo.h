@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/core/Subscription.h"
@@ -15,6 +16,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UIGoOutHeroList;
 class UIGoOutHeroSelect;
@@ -62,6 +66,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgGoOutTo>>& Bindings();
+
     void OnGoOutSoldierCntChanged(int32_t type, int32_t number);
     void OnClickMarchButton();
     void OnClickUnDoButton();
@@ -73,11 +80,11 @@ private:
     /// Hands `request` to the world-map manager and closes.
     void Send(const std::shared_ptr<SlgReqMarchData>& request);
 
-    eng::Ref<eng::Text> _txtTitle;                               ///< "txtTitle"
-    eng::Ref<UIGoOutSoldierList> _goRight;                       ///< "goRight": the soldier column
-    eng::Ref<UIGoOutHeroList> _goLeft;                           ///< "goLeft": the hero column
-    eng::Ref<UIGoOutHeroSelect> _goHeroSelect;                   ///< "goSelectHero": the hero picker
-    eng::Ref<UISlgGoOutPercentSetting> _goPercentSetting;        ///< "goPercentSetting": the ratio panel
+    eng::Ref<eng::Text> _txtTitle;                               ///< the title
+    eng::Ref<UIGoOutSoldierList> _goRight;                       ///< the soldier column
+    eng::Ref<UIGoOutHeroList> _goLeft;                           ///< the hero column
+    eng::Ref<UIGoOutHeroSelect> _goHeroSelect;                   ///< the hero picker
+    eng::Ref<UISlgGoOutPercentSetting> _goPercentSetting;        ///< the ratio panel
     eng::Ref<UISlgGoOutModel> _model;                            ///< `_model`
     eng::Ref<UISlgGoOutPercentSettingData> _percentSettingData;  ///< `_percentSettingData`
     int32_t _marchTime = 0;                                      ///< `_marchTime`: seconds to the target

@@ -14,7 +14,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "events/catalog/WorldMapEvents.gen.h"
@@ -23,8 +22,8 @@
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/EventTriggerUtility.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/tiles/UISlgThumbnailCell.h"
@@ -57,56 +56,58 @@ void SetSize(eng::Component* c, eng::Vector2 size) {
 
 eng::PointerEventData* PointerOf(eng::BaseEventData& data) { return dynamic_cast<eng::PointerEventData*>(&data); }
 
-// A marker template: the cell with its names panel; a system city's also carries the holder's name.
-eng::WidgetRow Marker(const std::string& name, bool withAlliance) {
+// A marker template, filling `member`: the cell with its names panel (the owner's name; a system city's also the
+// holder's), the names' rows after it.
+std::vector<BoundWidget<UISlgThumbnail>> Marker(const std::string& name, bool withAlliance,
+                                                eng::Ref<eng::SceneObject> UISlgThumbnail::*member) {
     using K = eng::WidgetKind;
+    const std::string names = name + "/goNames/";
+    const std::string own = "txtOwnName";
+    const std::string alliance = "txtUninName";
     eng::WidgetRow widgetRow{name, K::Registered, "UISlgThumbnailCell"};
     widgetRow.inactive = true;
-    widgetRow.values = {{"txtOwnName", eng::LayoutValue::String(name + "/goNames/txtOwnName")}};
+    widgetRow.values = {{own, eng::LayoutValue::String(names + own)}};
     if (withAlliance) {
-        widgetRow.values.emplace_back("_txtUninName", eng::LayoutValue::String(name + "/goNames/txtUninName"));
+        widgetRow.values.emplace_back("_" + alliance, eng::LayoutValue::String(names + alliance));
     }
-    return widgetRow;
+    std::vector<BoundWidget<UISlgThumbnail>> rows{Bind::Widget(std::move(widgetRow), member),
+                                                  {eng::WidgetRow{names + own, K::Txt, {}}}};
+    if (withAlliance) {
+        rows.push_back({eng::WidgetRow{names + alliance, K::Txt, {}}});
+    }
+    return rows;
 }
 
 }  // namespace
 
+// The overview's widgets, each named once: the scroll view with the map picture, the overlay picture and the overlay
+// button's selected look, the four marker templates, and the close and overlay buttons.
+const BindTable<UISlgThumbnail>& UISlgThumbnail::Bindings() {
+    static const BindTable<UISlgThumbnail> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgThumbnail;
+        const std::string view = "ScrollView";
+        BindTable<U> t{Bind::Widget(eng::WidgetRow{view, K::Svf, {}}, &U::_scrollRect),
+                       Bind::Image(view + "/imgRootMap", &U::_imgRootMap),
+                       Bind::Widget(eng::WidgetRow{"goShowBg1", K::Img, {}}, &U::_goShowBg1),
+                       Bind::Object("goBtnSelect", &U::_goBtnSelect)};
+        Append(t, Marker("goSysCity", true, &U::_goSysCity));
+        Append(t, Marker("goUninCity", false, &U::_goUninCity));
+        Append(t, Marker("goMyCity", false, &U::_goMyCity));
+        Append(t, Marker("goClick", false, &U::_goClick));
+        t.push_back(Bind::OnClick("btnClose", &U::Dispose));
+        t.push_back(Bind::OnClick("btnSelect", &U::OnSelect));
+        return t;
+    }();
+    return table;
+}
+
 void UISlgThumbnail::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UISlgThumbnail, CGameUI>(kResKey, true,
-                                                      {
-                                                          {"ScrollView", K::Svf, {}},
-                                                          {"ScrollView/imgRootMap", K::Img, {}},
-                                                          {"goShowBg1", K::Img, {}},
-                                                          {"goBtnSelect", K::Go, {}},
-                                                          Marker("goSysCity", true),
-                                                          {"goSysCity/goNames/txtOwnName", K::Txt, {}},
-                                                          {"goSysCity/goNames/txtUninName", K::Txt, {}},
-                                                          Marker("goUninCity", false),
-                                                          {"goUninCity/goNames/txtOwnName", K::Txt, {}},
-                                                          Marker("goMyCity", false),
-                                                          {"goMyCity/goNames/txtOwnName", K::Txt, {}},
-                                                          Marker("goClick", false),
-                                                          {"goClick/goNames/txtOwnName", K::Txt, {}},
-                                                          {"btnClose", K::Btn, {}},
-                                                          {"btnSelect", K::Btn, {}},
-                                                      });
+    DialogRegistry::RegisterBound<UISlgThumbnail, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgThumbnail::Awake() {
     SingleInstanceUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _imgRootMap = _uiLink->Get<eng::Image>("imgRootMap");
-    _scrollRect = _uiLink->Get<eng::ScrollRect>("ScrollView");
-    _goShowBg1 = _uiLink->Get<eng::Image>("goShowBg1");
-    _goBtnSelect = _uiLink->Get("goBtnSelect");
-    _goSysCity = _uiLink->Get("goSysCity");
-    _goUninCity = _uiLink->Get("goUninCity");
-    _goMyCity = _uiLink->Get("goMyCity");
-    _goClick = _uiLink->Get("goClick");
     if (eng::Image* map = _imgRootMap.get()) {
         using E = eng::EventTriggerType;
         using H = EventTriggerUtility::Handler;
@@ -118,9 +119,6 @@ void UISlgThumbnail::Awake() {
             _scrollRect->SetContent(RectOf(map));
         }
     }
-    using C = UILink::ClickHandler;
-    _uiLink->AddClickEvent("btnClose", C([this] { Dispose(); }), true, false);
-    _uiLink->AddClickEvent("btnSelect", C([this] { OnSelect(); }), true, false);
     _initialWidth = SizeOf(_imgRootMap.get()).x;
     _initialWidth1 = SizeOf(_goShowBg1.get()).x;
 }

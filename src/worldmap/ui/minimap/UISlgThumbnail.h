@@ -21,8 +21,10 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct MsgRspSlgSysCity;
-class UILink;
 class UISlgThumbnailCell;
 
 /// Opened by the mini map with no context. Each showing asks for every system city's holder and for the alliance
@@ -65,7 +67,6 @@ public:
     /// The markers of one kind, in placing order.
     [[nodiscard]] std::vector<UISlgThumbnailCell*> Cells(MarkerKind kind) const;
 
-    UILink* _uiLink = nullptr;                                        ///< the dialog's binder
     std::shared_ptr<SlgMiniMapInfo::BelongMap> _cityBelongInfo;       ///< system city → holding alliance
     std::shared_ptr<SlgMiniMapInfo::UnionList> _unions;               ///< the holding alliances
     std::shared_ptr<SlgMiniMapInfo::MarkerList> _slgMiniMapDataList;  ///< point lists of the mini-map reply
@@ -91,6 +92,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The overview's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgThumbnail>>& Bindings();
+
     void OnMiniMapInfo(const std::shared_ptr<std::vector<std::shared_ptr<SlgMiniMapData>>>& infos);
     void OnAllSysCityInfo(const std::shared_ptr<MsgRspSlgSysCity>& info);
     void RebuildInfo();

@@ -17,10 +17,12 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/queues/MarchQueueMgr.h"
 #include "worldmap/ui/warroom/UISlgQueueItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -33,6 +35,36 @@ const eng::Vector2 UISlgQueue::_contentSize{100, 360};
 
 void UISlgQueue::RegisterClass() { eng::UiTypeTable::Ship(&RegisterTypes); }
 
+// The panel's widgets, each named once: the open and close buttons, the count line, the sliding content, the list the
+// cells go in and the cell template with its progress bar.
+const BindTable<UISlgQueue>& UISlgQueue::Bindings() {
+    static const BindTable<UISlgQueue> table = [] {
+        using K = eng::WidgetKind;
+        using Q = UISlgQueue;
+        const std::string cell = "goQueueTemp";
+        const std::string bar = cell + "/goBar";
+        const std::string fill = bar + "/imgFill";
+        eng::WidgetRow cellRow{cell, K::Registered, "UISlgQueueItem"};
+        cellRow.inactive = true;
+        cellRow.values = {{"_imgSlider", eng::LayoutValue::String(fill)}};
+        return BindTable<Q>{Bind::Button("btnShow", &Q::_btnShow, &Q::OnClickShow),
+                            Bind::Button("btnClose", &Q::_btnHide, &Q::OnClickShow),
+                            Bind::Text("txtCount", &Q::_txtMarch),
+                            Bind::Object("goContent", &Q::_targetRect),
+                            Bind::Object("goList", &Q::_rectContent),
+                            Bind::Widget(std::move(cellRow), &Q::_goPathTemp),
+                            {eng::WidgetRow{bar, K::Go, {}}},
+                            {eng::WidgetRow{fill, K::Img, {}}}};
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISlgQueue::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISlgQueue"});
+}
+
+void UISlgQueue::BindOwnWidgets(UILink& link) { BindWidgets(Bindings(), *this, link); }
+
 void UISlgQueue::RegisterEvent() {
     CEventManager::RegEventHandler<CEvent::UpdateMarchQueue>(
         this, [this](const EventSender&, const CEvent::UpdateMarchQueue&) { ShowAllPath(); });
@@ -41,20 +73,6 @@ void UISlgQueue::RegisterEvent() {
 void UISlgQueue::UnRegisterEvent() { CEventManager::UnregEventHandler(this); }
 
 void UISlgQueue::OnAwake() {
-    if (UILink* link = Link()) {
-        _btnShow = link->Get<eng::Button>("btnShow");
-        _btnHide = link->Get<eng::Button>("btnClose");
-        _goPathTemp = link->Get("goQueueTemp");
-        _rectContent = link->Get<eng::RectTransform>("goList");
-        _txtMarch = link->Get<eng::Text>("txtCount");
-        _targetRect = link->Get<eng::RectTransform>("goContent");
-    }
-    for (eng::Button* button : {_btnShow.get(), _btnHide.get()}) {
-        if (button) {
-            // The buttons live under the panel, so the panel outlives their clicks.
-            button->onClick.AddListener(eng::Delegate<void()>(this, &UISlgQueue::OnClickShow));
-        }
-    }
     if (eng::RectTransform* panel = _targetRect.get()) {
         panel->SetLocalPosition(_hidePos);
     }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "worldmap/ui/hud/UISlgMainCom.h"
 
 namespace eng {
@@ -19,6 +21,9 @@ class Tweener;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class MarchQueueData;
 class UISlgQueueItem;
@@ -33,6 +38,8 @@ public:
 
     /// Declares the part's type to layouts (once).
     static void RegisterClass();
+    /// The panel's rows at `path` of its host's table: the panel with its binder, then its widgets.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
     eng::Vector3 _showPos{143, -340, 0};     ///< the content panel's local position when open
     eng::Vector3 _hidePos{-143, -340, 0};    ///< and when closed
@@ -58,19 +65,23 @@ public:
 protected:
     void RegisterEvent() override;
     void UnRegisterEvent() override;
+    void BindOwnWidgets(UILink& link) override;
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override {}
     void OnDispose() override {}
 
 private:
-    eng::Ref<eng::Text> _txtMarch;                    ///< "txtCount": the count line
-    eng::Ref<eng::SceneObject> _goPathTemp;           ///< "goQueueTemp": the cell template
-    eng::Ref<eng::RectTransform> _rectContent;        ///< "goList": where cells are made
-    eng::Ref<eng::Button> _btnShow;                   ///< "btnShow"
-    eng::Ref<eng::Button> _btnHide;                   ///< "btnClose"
+    /// The panel's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgQueue>>& Bindings();
+
+    eng::Ref<eng::Text> _txtMarch;                    ///< the count line
+    eng::Ref<eng::SceneObject> _goPathTemp;           ///< the cell template
+    eng::Ref<eng::RectTransform> _rectContent;        ///< where cells are made
+    eng::Ref<eng::Button> _btnShow;                   ///< `btnShow`
+    eng::Ref<eng::Button> _btnHide;                   ///< `btnClose`
     bool _isShow = false;                             ///< the panel is open
-    eng::Ref<eng::RectTransform> _targetRect;         ///< "goContent": the sliding panel
+    eng::Ref<eng::RectTransform> _targetRect;         ///< the sliding panel
     std::vector<eng::Ref<UISlgQueueItem>> _listItem;  ///< the cell pool; cell i shows slot i
     eng::Ref<eng::Tweener<eng::Vector3>> slide_;      ///< the running slide, or none
 };

@@ -195,7 +195,7 @@ TEST_F(UISlgMapSearchTest, ACachedPanelKeepsItsTabAndTheMonsterKindStartsFromThe
 TEST_F(UISlgMapSearchTest, ATapOnTheMaskOverAHudButtonClosesThePanelAndPressesTheButton) {
     UISlgMapSearch* search = OpenSearch();
     ASSERT_NE(search, nullptr);
-    eng::SceneObject* mask = search->_uiLink->Get("imgMask");
+    eng::SceneObject* mask = search->_imgMask;
     ASSERT_NE(mask, nullptr);
     auto* events = mask->GetComponent<ExecuteUIEvents>();
     ASSERT_NE(events, nullptr);
