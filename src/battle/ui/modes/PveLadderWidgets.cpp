@@ -2,8 +2,6 @@
 // checks.
 #include "battle/ui/modes/PveLadderWidgets.h"
 
-#include <utility>
-
 #include "activities/MonthlyMgr.h"
 #include "app/ports/RankMgrPort.h"
 #include "battle/ui/modes/UIRevengeWarItem.h"
@@ -23,23 +21,6 @@ namespace {
 constexpr int64_t kQuickCleanCD = 2000;  // ms between two accepted quick clears
 
 }  // namespace
-
-void PveLadderWidgets::Declare(std::vector<eng::WidgetRow>& w) {
-    using K = eng::WidgetKind;
-    for (eng::WidgetRow& widgetRow : w) {
-        if (widgetRow.name == "goSortReward" || widgetRow.name == "goUnitContent") {
-            widgetRow.parts = {"HorizontalLayoutGroup"};
-        }
-    }
-    eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-    w.push_back(std::move(list));
-    eng::WidgetRow row{"UIRevengeWarItem", K::Registered, "UIRevengeWarItem"};
-    row.inactive = true;
-    w.push_back(std::move(row));
-    w.push_back({"UICommonRewardIcon", K::Registered, "UICommonRewardIcon"});
-    w.push_back({"UIRevengeWarUnit", K::Registered, "UICommonRewardIcon"});
-}
 
 void PveLadderWidgets::ShowRanking(ScrollViewFiller* svf, UIRevengeWarItem* row, int32_t rankType, PlayerList& shown) {
     auto* ranks = dynamic_cast<RankMgr*>(RankMgrPort::Current().get());

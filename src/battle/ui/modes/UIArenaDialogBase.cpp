@@ -32,6 +32,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonRewardIcon.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
@@ -43,10 +44,13 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-/// The cell on the widget `name`; either edition's cell type.
-UIArenaCell* CellOf(UILink& link, std::string_view name) {
-    eng::SceneObject* o = link.Get(name);
-    return o ? o->GetComponent<UIArenaCell>() : nullptr;
+/// A row whose widget's cell fills `member`: the cell is either edition's type, so it is found as their shared base.
+BoundWidget<UIArenaDialogBase> CellRow(eng::WidgetRow row, eng::Ref<UIArenaCell> UIArenaDialogBase::*member) {
+    std::string name = bind_detail::LastName(row.name);
+    return {std::move(row), [name = std::move(name), member](UIArenaDialogBase& dialog, UILink& link) {
+                eng::SceneObject* o = link.Get(name);
+                dialog.*member = o ? o->GetComponent<UIArenaCell>() : nullptr;
+            }};
 }
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
@@ -77,68 +81,55 @@ int32_t UIArenaDialogBase::SecondsUntil(int64_t end) {
         std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-std::vector<eng::WidgetRow> UIArenaDialogBase::Widgets(const ArenaEdition& edition) {
+BindTable<UIArenaDialogBase> UIArenaDialogBase::Bindings(const ArenaEdition& edition) {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w =
-        eng::WidgetTable({"txtChallengeCount", "txtChallengePur", "txtUpdateCount", "txtCDDesc",
-                          "txtCDCount",        "txtTimer",        "txtMyRank",      "txtTitle",
-                          "goSortReward",      "goSortRank",      "goCD",           "imgArrow",
-                          "btnDeploy",         "btnRank",         "btnReport",      "btnBuyChallenge",
-                          "btnUpdate",         "btnInfo",         "btnCD",          "btnClose",
-                          "btnReturn"});
-    for (const char* cell : {"goNo1Item", "goNo2Item", "goNo3Item"}) {
-        w.push_back({cell, K::Registered, edition.cellName});
-    }
+    using U = UIArenaDialogBase;
+    const auto cell = [&edition](std::string name, eng::Ref<UIArenaCell> U::*member) {
+        return CellRow(eng::WidgetRow{std::move(name), K::Registered, edition.cellName}, member);
+    };
     // The opponents' row template, cloned into the rank list: saved hidden, so that each row holds its widgets.
     eng::WidgetRow row{edition.cellName, K::Registered, edition.cellName};
     row.inactive = true;
-    w.push_back(row);
     // The clones line up under their parents, as the authored layouts place them.
-    for (eng::WidgetRow& widgetRow : w) {
-        if (widgetRow.name == "goSortRank") {
-            widgetRow.parts = {"VerticalLayoutGroup"};
-        } else if (widgetRow.name == "goSortReward") {
-            widgetRow.parts = {"HorizontalLayoutGroup"};
-        }
-    }
-    w.push_back({"UICommonRewardIcon", K::Registered, "UICommonRewardIcon"});
-    return w;
+    eng::WidgetRow sortReward{"goSortReward", K::Go, {}, {"HorizontalLayoutGroup"}};
+    eng::WidgetRow sortRank{"goSortRank", K::Go, {}, {"VerticalLayoutGroup"}};
+    return BindTable<U>{
+        Bind::Text("txtChallengeCount", &U::_txtChallengeCount),
+        Bind::Text("txtChallengePur", &U::_txtChallengePur),
+        Bind::Text("txtUpdateCount", &U::_txtUpdateCount),
+        Bind::Text("txtCDDesc", &U::_txtCDDesc),
+        Bind::Text("txtCDCount", &U::_txtCDCount),
+        Bind::Text("txtTimer", &U::_txtTimer),
+        Bind::Text("txtMyRank", &U::_txtMyRank),
+        Bind::Text("txtTitle", &U::_txtTitle),
+        Bind::Widget(std::move(sortReward), &U::_goSortReward),
+        Bind::Widget(std::move(sortRank), &U::_goSortRank),
+        Bind::Object("goCD", &U::_goCD),
+        Bind::Image("imgArrow", &U::_imgArrow),
+        Bind::OnClick("btnDeploy", &U::OnClickDeploy),
+        Bind::OnClick("btnRank", &U::OnClickRank),
+        Bind::OnClick("btnReport", &U::OnClickReport),
+        Bind::OnClick("btnBuyChallenge", &U::OnBuyChallenge),
+        Bind::OnClick("btnUpdate", &U::OnClickUpdate),
+        Bind::OnClick("btnInfo", &U::OnClickInfo),
+        Bind::OnClick("btnCD", &U::OnClickCD),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::OnClick("btnReturn", &U::OnClickReturn),
+        cell("goNo1Item", &U::_goNo1Item),
+        cell("goNo2Item", &U::_goNo2Item),
+        cell("goNo3Item", &U::_goNo3Item),
+        CellRow(std::move(row), &U::rankItem_),
+        Bind::Widget(eng::WidgetRow{"UICommonRewardIcon", K::Registered, "UICommonRewardIcon"}, &U::rewardItem_),
+    };
 }
 
 void UIArenaDialogBase::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _txtChallengeCount = link->Get<eng::Text>("txtChallengeCount");
-    _txtChallengePur = link->Get<eng::Text>("txtChallengePur");
-    _txtUpdateCount = link->Get<eng::Text>("txtUpdateCount");
-    _txtCDDesc = link->Get<eng::Text>("txtCDDesc");
-    _txtCDCount = link->Get<eng::Text>("txtCDCount");
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _txtMyRank = link->Get<eng::Text>("txtMyRank");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _goSortReward = link->Get("goSortReward");
-    _goSortRank = link->Get("goSortRank");
-    _goCD = link->Get("goCD");
-    _imgArrow = link->Get<eng::Image>("imgArrow");
-    _goNo1Item = CellOf(*link, "goNo1Item");
-    _goNo2Item = CellOf(*link, "goNo2Item");
-    _goNo3Item = CellOf(*link, "goNo3Item");
-    rankItem_ = CellOf(*link, edition_.cellName);
     SetShown(rankItem_.get(), false);
-    rewardItem_ = link->Get<UICommonRewardIcon>("UICommonRewardIcon");
     SetShown(rewardItem_.get(), false);
-    link->AddClickEvent("btnDeploy", [this] { OnClickDeploy(); });
-    link->AddClickEvent("btnRank", [this] { OnClickRank(); });
-    link->AddClickEvent("btnReport", [this] { OnClickReport(); });
-    link->AddClickEvent("btnBuyChallenge", [this] { OnBuyChallenge(); });
-    link->AddClickEvent("btnUpdate", [this] { OnClickUpdate(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnCD", [this] { OnClickCD(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
     SetText(_txtTitle, Localization::GetText(edition_.title));
     SetShown(_txtTitle, true);
 }

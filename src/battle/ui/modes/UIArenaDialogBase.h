@@ -29,6 +29,8 @@ class UIArenaCell;
 class UICommonRewardIcon;
 struct CJsonPlayerBattle;
 struct CJsonVar;
+template <class Owner>
+struct BoundWidget;
 
 /// What tells the two arena editions apart.
 struct ArenaEdition {
@@ -69,7 +71,7 @@ public:
     void OnClickRank();
     void OnClickReport();
     void OnBuyChallenge();
-    /// "btnUpdate" offers nothing yet.
+    /// The update button offers nothing yet.
     void OnClickUpdate() {}
     void OnClickInfo();
     void OnClickCD();
@@ -85,8 +87,6 @@ public:
 
     /// Seconds from now to `end`, worked out in 64 bits and held to the 32-bit range the countdowns use.
     [[nodiscard]] static int32_t SecondsUntil(int64_t end);
-    /// The widget table of an edition.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const ArenaEdition& edition);
 
     eng::Text* _txtChallengeCount = nullptr;
     eng::Text* _txtChallengePur = nullptr;
@@ -123,6 +123,8 @@ public:
 
 protected:
     explicit UIArenaDialogBase(const ArenaEdition& edition) : edition_(edition) {}
+    /// An edition's widgets and what the screen binds to them; each edition registers its own copy.
+    [[nodiscard]] static std::vector<BoundWidget<UIArenaDialogBase>> Bindings(const ArenaEdition& edition);
     void Awake() override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "engine/core/GlobalState.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -39,7 +40,12 @@ UIArenaGlobalDialog* UIArenaGlobalDialog::Instance() {
 }
 
 void UIArenaGlobalDialog::RegisterClass() {
-    DialogRegistry::Register<UIArenaGlobalDialog, CGameUI>(kResKey, true, Widgets(kEdition));
+    // The registry keeps the table it binds from: one copy for this edition, made once.
+    static const BindTable<UIArenaGlobalDialog> table = [] {
+        const BindTable<UIArenaDialogBase> shared = Bindings(kEdition);
+        return BindTable<UIArenaGlobalDialog>(shared.begin(), shared.end());
+    }();
+    DialogRegistry::RegisterBound<UIArenaGlobalDialog, CGameUI>(kResKey, true, table);
 }
 
 void UIArenaGlobalDialog::Awake() {

@@ -17,9 +17,9 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -38,30 +38,32 @@ int32_t CurrentGroup() {
 
 }  // namespace
 
+// The log's widgets, each named once: the content, the title, the empty-log tip, the two ways out, the list (rows a
+// tenth of the synthesised viewport high, so several show at once) and its hidden row template.
+const BindTable<UIArenaLogDialog>& UIArenaLogDialog::Bindings() {
+    static const BindTable<UIArenaLogDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIArenaLogDialog;
+        eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        eng::WidgetRow row{"UIArenaLogItem", K::Registered, "UIArenaLogItem"};
+        row.inactive = true;
+        return BindTable<U>{
+            Bind::Object("goContent", &U::_goContent),   Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTip", &U::_txtTip),           Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::OnClick("btnClose", &U::OnClickClose), Bind::Widget(std::move(list), &U::_svfScrollView),
+            Bind::Widget(std::move(row), &U::_logItem),
+        };
+    }();
+    return table;
+}
+
 void UIArenaLogDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = eng::WidgetTable({"goContent", "txtTitle", "txtTip", "btnReturn", "btnClose"});
-    // Rows a tenth of the synthesised viewport high, so several show at once.
-    eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-    w.push_back(std::move(list));
-    eng::WidgetRow row{"UIArenaLogItem", K::Registered, "UIArenaLogItem"};
-    row.inactive = true;
-    w.push_back(std::move(row));
-    DialogRegistry::Register<UIArenaLogDialog, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIArenaLogDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIArenaLogDialog::Awake() {
     SingleInstanceUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _goContent = link->Get("goContent");
-        _logItem = link->Get<UIArenaLogItem>("UIArenaLogItem");
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _txtTip = link->Get<eng::Text>("txtTip");
-        _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    }
     widget_show::SetText(_txtTitle, Localization::GetText("attack_log_title"));
     widget_show::SetShown(_txtTitle, true);
 }

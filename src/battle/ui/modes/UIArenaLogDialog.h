@@ -15,6 +15,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class CSTcpMsg;
 class ScrollViewFiller;
 class UIArenaLogItem;
@@ -55,6 +58,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIArenaLogDialog>>& Bindings();
     std::vector<eng::Ref<UIArenaLogItem>> _itemList;  ///< never filled: the rows belong to the list
     std::vector<std::shared_ptr<CJsonBattleLog>> _logs;
 };

@@ -16,8 +16,8 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -38,28 +38,33 @@ std::shared_ptr<CJsonPlayerBase> MadeUpRow(int32_t rank) {
 
 }  // namespace
 
+// The ranking's widgets, each named once: the title, the two ways out, the list (rows a tenth of the synthesised
+// viewport high, so several show at once) and its hidden row template.
+const BindTable<UIArenaRankDialog>& UIArenaRankDialog::Bindings() {
+    static const BindTable<UIArenaRankDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIArenaRankDialog;
+        eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        eng::WidgetRow row{"UIArenaRankRewardItem", K::Registered, "UIArenaRankRewardItem"};
+        row.inactive = true;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::Widget(std::move(list), &U::_svfScrollView),
+            Bind::Widget(std::move(row), &U::_rankRewardItem),
+        };
+    }();
+    return table;
+}
+
 void UIArenaRankDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTitle", "btnClose", "btnReturn"});
-    // Rows a tenth of the synthesised viewport high, so several show at once.
-    eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-    w.push_back(std::move(list));
-    eng::WidgetRow row{"UIArenaRankRewardItem", K::Registered, "UIArenaRankRewardItem"};
-    row.inactive = true;
-    w.push_back(std::move(row));
-    DialogRegistry::Register<UIArenaRankDialog, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIArenaRankDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIArenaRankDialog::Awake() {
     SingleInstanceUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-        _rankRewardItem = link->Get<UIArenaRankRewardItem>("UIArenaRankRewardItem");
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-    }
     const RankMgr* ranks = Ranks();
     const bool zone = !ranks || ranks->ArenaRankType() == ERankType::RANK_TYPE_BATTLE_ZONE_ARENA;
     widget_show::SetText(_txtTitle, Localization::GetText(zone ? "pk_t6" : "pk2_t5"));

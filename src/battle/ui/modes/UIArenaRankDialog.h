@@ -14,6 +14,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class ScrollViewFiller;
 class UIArenaRankRewardItem;
 struct CJsonPlayerBase;
@@ -53,6 +56,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIArenaRankDialog>>& Bindings();
     /// The list shown, shared with the filler; never null.
     std::shared_ptr<std::vector<std::shared_ptr<CJsonPlayerBase>>> rows_ =
         std::make_shared<std::vector<std::shared_ptr<CJsonPlayerBase>>>();

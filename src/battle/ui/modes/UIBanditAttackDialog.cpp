@@ -19,6 +19,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -31,48 +32,58 @@ namespace {
 
 }  // namespace
 
-void UIBanditAttackDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {
-        {"btnClose", K::Btn, {}}, {"btnAttack", K::Btn, {}}, {"btnAttackSingle", K::Btn, {}}, {"imgIcon", K::Img, {}},
-        {"txtName", K::Txt, {}},  {"txtCount", K::Txt, {}},  {"txtCountSingle", K::Txt, {}},  {"txtTime", K::Txt, {}},
-        {"goHat", K::Go, {}},     {"goContent", K::Go, {}},  {"goContentSingle", K::Go, {}}};
-    for (auto rows : {bandit_ui::HatRows("imgHat", true), std::vector<eng::WidgetRow>{{"goRewardItem", K::Go, {}}},
-                      bandit_ui::RewardRows("goRewardItem/UICommonReward", false),
-                      std::vector<eng::WidgetRow>{{"goRewardItemSingle", K::Go, {}}},
-                      bandit_ui::RewardRows("goRewardItemSingle/UICommonReward", false)}) {
-        widgets.insert(widgets.end(), rows.begin(), rows.end());
-    }
-    for (eng::WidgetRow& w : widgets) {
-        if (w.name == "goRewardItem" || w.name == "goRewardItemSingle") {
-            w.inactive = true;  // cell templates
+// The dialog's widgets, each named once: the ways out and the two fights, the token, its name, the two participant
+// counts and the time, the marks' parent and template, and for the alliance and the solo fight a reward cells' parent
+// and hidden cell template.
+const BindTable<UIBanditAttackDialog>& UIBanditAttackDialog::Bindings() {
+    static const BindTable<UIBanditAttackDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIBanditAttackDialog;
+        const auto cellTemplate = [](std::string path, eng::Ref<eng::SceneObject> U::*member) {
+            eng::WidgetRow row{std::move(path), K::Go, {}};
+            row.inactive = true;
+            return Bind::Widget(std::move(row), member);
+        };
+        const std::string cell = "goRewardItem";
+        const std::string soloCell = "goRewardItemSingle";
+        const std::string hat = "imgHat";
+        BindTable<U> rows{
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::Button("btnAttack", &U::_btnAttack, &U::OnClickAttack),
+            Bind::OnClick("btnAttackSingle", &U::OnClickAttackSingle),
+            Bind::Image("imgIcon", &U::_imgIcon),
+            Bind::Text("txtName", &U::_txtName),
+            Bind::Text("txtCount", &U::_txtCount),
+            Bind::Text("txtCountSingle", &U::_txtCountSingle),
+            Bind::Text("txtTime", &U::_txtTime),
+            Bind::Object("goHat", &U::_goHat),
+            Bind::Object("goContent", &U::_goContent),
+            Bind::Object("goContentSingle", &U::_goContentSingle),
+        };
+        Append(rows, Bind::PartRows(bandit_ui::HatRows(hat, true), hat, &U::_imgHat));
+        rows.push_back(cellTemplate(cell, &U::_goRewardItem));
+        for (eng::WidgetRow& row : bandit_ui::RewardRows(cell + "/UICommonReward", false)) {
+            rows.emplace_back(std::move(row));
         }
-    }
-    DialogRegistry::Register<UIBanditAttackDialog, CGameUI>(kResKey, true, std::move(widgets));
+        rows.push_back(cellTemplate(soloCell, &U::_goRewardItemSingle));
+        for (eng::WidgetRow& row : bandit_ui::RewardRows(soloCell + "/UICommonReward", false)) {
+            rows.emplace_back(std::move(row));
+        }
+        return rows;
+    }();
+    return table;
+}
+
+void UIBanditAttackDialog::RegisterClass() {
+    DialogRegistry::RegisterBound<UIBanditAttackDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBanditAttackDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtCount = link->Get<eng::Text>("txtCount");
-    _txtCountSingle = link->Get<eng::Text>("txtCountSingle");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _goHat = link->Get("goHat");
-    _imgHat = link->Get<eng::Image>("imgHat");
-    _goContent = link->Get("goContent");
-    _goRewardItem = link->Get("goRewardItem");
-    _goContentSingle = link->Get("goContentSingle");
-    _goRewardItemSingle = link->Get("goRewardItemSingle");
-    _btnAttack = link->Get<eng::Button>("btnAttack");
     _hatList = bandit_ui::MakeHats(_imgHat.get(), _goHat.get());
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnAttack", [this] { OnClickAttack(); });
-    link->AddClickEvent("btnAttackSingle", [this] { OnClickAttackSingle(); });
 }
 
 void UIBanditAttackDialog::OnUIEnable() {

@@ -17,6 +17,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct CJsonBandit;
 
 /// Opened from the bandit dialog with a bandit record made up for the chosen token (`CJsonBandit` in the context).
@@ -45,24 +48,26 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& Rewards() const { return _rewardList; }
 
     // ---- widgets, bound on creation ----
-    eng::Ref<eng::Image> _imgIcon;                   ///< "imgIcon": the token's picture
-    eng::Ref<eng::Text> _txtName;                    ///< "txtName"
-    eng::Ref<eng::Text> _txtCount;                   ///< "txtCount": participants against the limit
-    eng::Ref<eng::Text> _txtCountSingle;             ///< "txtCountSingle": the solo fight's 0 of 1
-    eng::Ref<eng::Text> _txtTime;                    ///< "txtTime": the fight's time
-    eng::Ref<eng::SceneObject> _goHat;               ///< "goHat": parent of the marks
-    eng::Ref<eng::Image> _imgHat;                    ///< "imgHat": mark template
-    eng::Ref<eng::SceneObject> _goContent;           ///< "goContent": parent of the alliance reward cells
-    eng::Ref<eng::SceneObject> _goRewardItem;        ///< "goRewardItem": alliance reward cell template
-    eng::Ref<eng::SceneObject> _goContentSingle;     ///< "goContentSingle": parent of the solo reward cells
-    eng::Ref<eng::SceneObject> _goRewardItemSingle;  ///< "goRewardItemSingle": solo reward cell template
-    eng::Ref<eng::Button> _btnAttack;                ///< "btnAttack": summons
+    eng::Ref<eng::Image> _imgIcon;  ///< the token's picture
+    eng::Ref<eng::Text> _txtName;
+    eng::Ref<eng::Text> _txtCount;                   ///< participants against the limit
+    eng::Ref<eng::Text> _txtCountSingle;             ///< the solo fight's 0 of 1
+    eng::Ref<eng::Text> _txtTime;                    ///< the fight's time
+    eng::Ref<eng::SceneObject> _goHat;               ///< parent of the marks
+    eng::Ref<eng::Image> _imgHat;                    ///< mark template
+    eng::Ref<eng::SceneObject> _goContent;           ///< parent of the alliance reward cells
+    eng::Ref<eng::SceneObject> _goRewardItem;        ///< alliance reward cell template
+    eng::Ref<eng::SceneObject> _goContentSingle;     ///< parent of the solo reward cells
+    eng::Ref<eng::SceneObject> _goRewardItemSingle;  ///< solo reward cell template
+    eng::Ref<eng::Button> _btnAttack;                ///< summons
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBanditAttackDialog>>& Bindings();
     std::vector<eng::Ref<eng::SceneObject>> _rewardList;  ///< the cloned reward cells
     std::shared_ptr<CJsonBandit> _bandit;                 ///< the bandit shown
     std::vector<eng::Ref<eng::Image>> _hatList;           ///< the twelve cloned marks

@@ -23,6 +23,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonReward.h"
 
 namespace wendle {
@@ -35,50 +36,55 @@ namespace {
 
 }  // namespace
 
-void UIBanditAttackOtherDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    std::vector<eng::WidgetRow> widgets = {
-        {"btnClose", K::Btn, {}}, {"btnAttack", K::Btn, {}}, {"imgIcon", K::Img, {}},   {"txtName", K::Txt, {}},
-        {"txtCount", K::Txt, {}}, {"txtTip", K::Txt, {}},    {"txtSource", K::Txt, {}}, {"goHat", K::Go, {}},
-        {"goReward", K::Go, {}},  {"goList", K::Go, {}}};
-    eng::WidgetRow row{"UIBanditListItem", K::Registered, "UIBanditListItem"};
-    row.inactive = true;  // the participant row template
-    std::vector<eng::WidgetRow> rows = {row};
-    for (const char* hat : {"_imgHat1", "_imgHat2", "_imgHat3"}) {
-        const std::string path = std::string("UIBanditListItem/") + (hat + 1);
-        rows.front().values.emplace_back(hat, V::String(path));
-        for (eng::WidgetRow& w : bandit_ui::HatRows(path, false)) {
-            rows.push_back(std::move(w));
+// The dialog's widgets, each named once: the way out and the fight, the token, its name, the participant count, the
+// player's reward count, who summoned it, the marks', rewards' and participants' parents, the mark and reward
+// templates, and the hidden participant row template with its three marks.
+const BindTable<UIBanditAttackOtherDialog>& UIBanditAttackOtherDialog::Bindings() {
+    static const BindTable<UIBanditAttackOtherDialog> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UIBanditAttackOtherDialog;
+        const std::string hat = "imgHat";
+        const std::string reward = "UICommonReward";
+        BindTable<U> rows{
+            Bind::OnClick("btnClose", &U::Close),    Bind::Button("btnAttack", &U::_btnAttack, &U::OnClickAttack),
+            Bind::Image("imgIcon", &U::_imgIcon),    Bind::Text("txtName", &U::_txtName),
+            Bind::Text("txtCount", &U::_txtCount),   Bind::Text("txtTip", &U::_txtTip),
+            Bind::Text("txtSource", &U::_txtSource), Bind::Object("goHat", &U::_goHat),
+            Bind::Object("goReward", &U::_goReward), Bind::Object("goList", &U::_goList),
+        };
+        Append(rows, Bind::PartRows(bandit_ui::HatRows(hat, true), hat, &U::_imgHat));
+        Append(rows, Bind::PartRows(bandit_ui::RewardRows(reward, true), reward, &U::_rewardItem));
+        const std::string player = "UIBanditListItem";
+        eng::WidgetRow row{player, K::Registered, player};
+        row.inactive = true;  // the participant row template
+        std::vector<eng::WidgetRow> marks;
+        for (const char* field : {"_imgHat1", "_imgHat2", "_imgHat3"}) {
+            const std::string path = player + "/" + (field + 1);
+            row.values.emplace_back(field, V::String(path));
+            for (eng::WidgetRow& w : bandit_ui::HatRows(path, false)) {
+                marks.push_back(std::move(w));
+            }
         }
-    }
-    for (auto part : {bandit_ui::HatRows("imgHat", true), bandit_ui::RewardRows("UICommonReward", true), rows}) {
-        widgets.insert(widgets.end(), part.begin(), part.end());
-    }
-    DialogRegistry::Register<UIBanditAttackOtherDialog, CGameUI>(kResKey, true, std::move(widgets));
+        rows.push_back(Bind::Widget(std::move(row), &U::_playerItem));
+        for (eng::WidgetRow& w : marks) {
+            rows.emplace_back(std::move(w));
+        }
+        return rows;
+    }();
+    return table;
+}
+
+void UIBanditAttackOtherDialog::RegisterClass() {
+    DialogRegistry::RegisterBound<UIBanditAttackOtherDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBanditAttackOtherDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtCount = link->Get<eng::Text>("txtCount");
-    _goHat = link->Get("goHat");
-    _imgHat = link->Get<eng::Image>("imgHat");
-    _goReward = link->Get("goReward");
-    _rewardItem = link->Get<UICommonReward>("UICommonReward");
-    _txtTip = link->Get<eng::Text>("txtTip");
-    _txtSource = link->Get<eng::Text>("txtSource");
-    _btnAttack = link->Get<eng::Button>("btnAttack");
-    _goList = link->Get("goList");
-    _playerItem = link->Get<UIBanditListItem>("UIBanditListItem");
     _hatList = bandit_ui::MakeHats(_imgHat.get(), _goHat.get());
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnAttack", [this] { OnClickAttack(); });
 }
 
 void UIBanditAttackOtherDialog::OnUIEnable() {

@@ -18,6 +18,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct CJsonBandit;
 class UIBanditListItem;
 class UICommonReward;
@@ -47,23 +50,25 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& Rewards() const { return _rewardList; }
 
     // ---- widgets, bound on creation ----
-    eng::Ref<eng::Image> _imgIcon;           ///< "imgIcon": the token's picture
-    eng::Ref<eng::Text> _txtName;            ///< "txtName"
-    eng::Ref<eng::Text> _txtCount;           ///< "txtCount": participants against the limit
-    eng::Ref<eng::SceneObject> _goHat;       ///< "goHat": parent of the marks
-    eng::Ref<eng::Image> _imgHat;            ///< "imgHat": mark template
-    eng::Ref<eng::SceneObject> _goReward;    ///< "goReward": parent of the reward icons
-    eng::Ref<UICommonReward> _rewardItem;    ///< "UICommonReward": reward icon template
-    eng::Ref<eng::Text> _txtTip;             ///< "txtTip": the player's reward count against its limit
-    eng::Ref<eng::Button> _btnAttack;        ///< "btnAttack"
-    eng::Ref<eng::Text> _txtSource;          ///< "txtSource": who summoned it
-    eng::Ref<eng::SceneObject> _goList;      ///< "goList": parent of the participant rows
-    eng::Ref<UIBanditListItem> _playerItem;  ///< "UIBanditListItem": participant row template
+    eng::Ref<eng::Image> _imgIcon;  ///< the token's picture
+    eng::Ref<eng::Text> _txtName;
+    eng::Ref<eng::Text> _txtCount;         ///< participants against the limit
+    eng::Ref<eng::SceneObject> _goHat;     ///< parent of the marks
+    eng::Ref<eng::Image> _imgHat;          ///< mark template
+    eng::Ref<eng::SceneObject> _goReward;  ///< parent of the reward icons
+    eng::Ref<UICommonReward> _rewardItem;  ///< reward icon template
+    eng::Ref<eng::Text> _txtTip;           ///< the player's reward count against its limit
+    eng::Ref<eng::Button> _btnAttack;
+    eng::Ref<eng::Text> _txtSource;          ///< who summoned it
+    eng::Ref<eng::SceneObject> _goList;      ///< parent of the participant rows
+    eng::Ref<UIBanditListItem> _playerItem;  ///< participant row template
 
 protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBanditAttackOtherDialog>>& Bindings();
     std::vector<eng::Ref<UIBanditListItem>> _playerList;  ///< the cloned participant rows
     /// The rows the dialog shows: as many as the bandit takes fighters (its row's `max_player`).
     ServerListBound players_{"UIBanditAttackOtherDialog", "participants", 0};

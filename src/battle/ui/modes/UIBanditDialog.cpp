@@ -44,6 +44,7 @@
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/BanditRewardData.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -72,60 +73,55 @@ T* ChildOf(eng::Component* c, const char* name) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the ways out and the rules, the hidden bandit row template with its mark,
+// the summon, the chest's purchase with its label, price and name, the title, the token tabs' parent with its hidden
+// tab template, and the bandit list.
+const BindTable<UIBanditDialog>& UIBanditDialog::Bindings() {
+    static const BindTable<UIBanditDialog> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UIBanditDialog;
+        const std::string row = "UIBanditItem";
+        const std::string hat = row + "/imgHat";
+        const std::string tab = "btnIcon";
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::CloseAbsolute),
+            Bind::OnClick("btnReturn", &U::Back),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+            // The row's mark template carries the cross the row shows over a lost hit point.
+            Bind::Widget(eng::WidgetRow{row, K::Registered, row, {}, 0, {}, true, {{"_imgHat", V::String(hat)}}},
+                         &U::_banditItem),
+            eng::WidgetRow{hat, K::Img, {}},
+            eng::WidgetRow{hat + "/imgX", K::Img, {}},
+            Bind::Button("btnTake", &U::_btnTake, &U::OnClickTake),
+            Bind::Widget(eng::WidgetRow{"btnBuy", K::Btn, {}, {"GrayGraphics"}}, &U::_btnBuy, &U::OnClickBuy),
+            Bind::OnClick("btnChest", &U::OnClickChest),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtBuy", &U::_txtBuy),
+            Bind::Text("txtTip3", &U::_txtTip3),
+            Bind::Image("imgGold", &U::_imgGold),
+            Bind::Text("txtGoldCount", &U::_txtGoldCount),
+            Bind::Text("txtChest", &U::_txtChest),
+            Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab),
+            Bind::Widget(eng::WidgetRow{tab, K::Btn, {}, {}, 0, {}, true}, &U::_btnIcon),
+            eng::WidgetRow{tab + "/imgIcon", K::Img, {}},
+            eng::WidgetRow{tab + "/txtIconCount", K::Txt, {}},
+            eng::WidgetRow{tab + "/imgLight", K::Img, {}},
+            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
+        };
+    }();
+    return table;
+}
+
 void UIBanditDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    DialogRegistry::Register<UIBanditDialog, CGameUI>(
-        kResKey, true,
-        {{"btnClose", K::Btn, {}},
-         {"btnReturn", K::Btn, {}},
-         {"btnInfo", K::Btn, {}},
-         // The row's mark template carries the cross the row shows over a lost hit point.
-         {"UIBanditItem",
-          K::Registered,
-          "UIBanditItem",
-          {},
-          0,
-          {},
-          true,
-          {{"_imgHat", V::String("UIBanditItem/imgHat")}}},
-         {"UIBanditItem/imgHat", K::Img, {}},
-         {"UIBanditItem/imgHat/imgX", K::Img, {}},
-         {"btnTake", K::Btn, {}},
-         {"btnBuy", K::Btn, {}, {"GrayGraphics"}},
-         {"btnChest", K::Btn, {}},
-         {"txtTitle", K::Txt, {}},
-         {"txtBuy", K::Txt, {}},
-         {"txtTip3", K::Txt, {}},
-         {"imgGold", K::Img, {}},
-         {"txtGoldCount", K::Txt, {}},
-         {"txtChest", K::Txt, {}},
-         {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
-         {"btnIcon", K::Btn, {}, {}, 0, {}, true},
-         {"btnIcon/imgIcon", K::Img, {}},
-         {"btnIcon/txtIconCount", K::Txt, {}},
-         {"btnIcon/imgLight", K::Img, {}},
-         {"svfScrollView", K::Registered, "ScrollViewFiller"}});
+    DialogRegistry::RegisterBound<UIBanditDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBanditDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _banditItem = link->Get<UIBanditItem>("UIBanditItem");
-    _goTab = link->Get("goTab");
-    _btnIcon = link->Get<eng::Button>("btnIcon");
-    _btnTake = link->Get<eng::Button>("btnTake");
-    _btnBuy = link->Get<eng::Button>("btnBuy");
-    _txtBuy = link->Get<eng::Text>("txtBuy");
-    _txtTip3 = link->Get<eng::Text>("txtTip3");
-    _imgGold = link->Get<eng::Image>("imgGold");
-    _txtGoldCount = link->Get<eng::Text>("txtGoldCount");
-    _txtChest = link->Get<eng::Text>("txtChest");
     if (_txtTitle) {
         _txtTitle->SetText(Localization::GetText("bandit_title"));
         SetShown(_txtTitle.get(), true);
@@ -133,12 +129,6 @@ void UIBanditDialog::Awake() {
     // The templates are patterns for the rows and tabs, never shown themselves.
     SetShown(_banditItem.get(), false);
     SetShown(_btnIcon.get(), false);
-    link->AddClickEvent("btnClose", [this] { CloseAbsolute(); });
-    link->AddClickEvent("btnReturn", [this] { Back(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnTake", [this] { OnClickTake(); });
-    link->AddClickEvent("btnBuy", [this] { OnClickBuy(); });
-    link->AddClickEvent("btnChest", [this] { OnClickChest(); });
 }
 
 void UIBanditDialog::OnUIEnable() {

@@ -18,6 +18,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct CJsonBandit;
 class ScrollViewFiller;
 class UIBanditItem;
@@ -65,18 +68,18 @@ public:
     [[nodiscard]] ScrollViewFiller* ScrollList() const { return _svfScrollView.get(); }
 
     // ---- widgets, bound on creation ----
-    eng::Ref<ScrollViewFiller> _svfScrollView;  ///< "svfScrollView": the bandit list
-    eng::Ref<eng::SceneObject> _goTab;          ///< "goTab": parent of the token tabs
-    eng::Ref<eng::Button> _btnIcon;             ///< "btnIcon": token tab template
-    eng::Ref<eng::Button> _btnTake;             ///< "btnTake": summon
-    eng::Ref<eng::Button> _btnBuy;              ///< "btnBuy": buys the chest
-    eng::Ref<eng::Text> _txtBuy;                ///< "txtBuy": its label
-    eng::Ref<eng::Text> _txtTip3;               ///< "txtTip3": shown when the chest is not on sale
-    eng::Ref<eng::Image> _imgGold;              ///< "imgGold": the price's item
-    eng::Ref<eng::Text> _txtGoldCount;          ///< "txtGoldCount": the price
-    eng::Ref<eng::Text> _txtChest;              ///< "txtChest": the chest's name
-    eng::Ref<UIBanditItem> _banditItem;         ///< "UIBanditItem": row template
-    eng::Ref<eng::Text> _txtTitle;              ///< "txtTitle"
+    eng::Ref<ScrollViewFiller> _svfScrollView;  ///< the bandit list
+    eng::Ref<eng::SceneObject> _goTab;          ///< parent of the token tabs
+    eng::Ref<eng::Button> _btnIcon;             ///< token tab template
+    eng::Ref<eng::Button> _btnTake;             ///< summon
+    eng::Ref<eng::Button> _btnBuy;              ///< buys the chest
+    eng::Ref<eng::Text> _txtBuy;                ///< its label
+    eng::Ref<eng::Text> _txtTip3;               ///< shown when the chest is not on sale
+    eng::Ref<eng::Image> _imgGold;              ///< the price's item
+    eng::Ref<eng::Text> _txtGoldCount;          ///< the price
+    eng::Ref<eng::Text> _txtChest;              ///< the chest's name
+    eng::Ref<UIBanditItem> _banditItem;         ///< row template
+    eng::Ref<eng::Text> _txtTitle;
 
     [[nodiscard]] int32_t IndexClicking() const { return _indexClicking; }
     [[nodiscard]] const std::vector<eng::Ref<eng::Button>>& Tabs() const { return _btnTabList; }
@@ -88,6 +91,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBanditDialog>>& Bindings();
     int32_t _indexClicking = -1;                              ///< the selected tab, -1 for none
     std::vector<eng::Ref<eng::Button>> _btnTabList;           ///< the cloned tabs
     std::vector<int32_t> _tokenList = {17101, 17102, 17103};  ///< tab i shows token i

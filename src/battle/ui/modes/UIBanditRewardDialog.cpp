@@ -21,6 +21,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/BanditRewardData.h"
 
 namespace wendle {
@@ -39,32 +40,25 @@ const JCItemData* FirstOf(const JCPropData& config, size_t i) {
 
 }  // namespace
 
-void UIBanditRewardDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow cell{"UIBanditRewardItem", K::Registered, "UIBanditRewardItem"};
-    cell.inactive = true;  // the day cell template
-    DialogRegistry::Register<UIBanditRewardDialog, CGameUI>(kResKey, true,
-                                                            {{"btnClose", K::Btn, {}},
-                                                             {"btnClaim", K::Btn, {}},
-                                                             {"txtChest", K::Txt, {}},
-                                                             {"txtTip", K::Txt, {}},
-                                                             {"goContent", K::Go, {}},
-                                                             std::move(cell)});
+// The dialog's widgets, each named once: the way back, the claim, the chest's name and description, the day cells'
+// parent and the hidden day cell template.
+const BindTable<UIBanditRewardDialog>& UIBanditRewardDialog::Bindings() {
+    static const BindTable<UIBanditRewardDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIBanditRewardDialog;
+        eng::WidgetRow cell{"UIBanditRewardItem", K::Registered, "UIBanditRewardItem"};
+        cell.inactive = true;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::Back),       Bind::Button("btnClaim", &U::_btnClaim, &U::OnClickClaim),
+            Bind::Text("txtChest", &U::_txtChest),     Bind::Text("txtTip", &U::_txtTip),
+            Bind::Object("goContent", &U::_goContent), Bind::Widget(std::move(cell), &U::_rewardItem),
+        };
+    }();
+    return table;
 }
 
-void UIBanditRewardDialog::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goContent = link->Get("goContent");
-    _rewardItem = link->Get<UIBanditRewardItem>("UIBanditRewardItem");
-    _txtChest = link->Get<eng::Text>("txtChest");
-    _txtTip = link->Get<eng::Text>("txtTip");
-    _btnClaim = link->Get<eng::Button>("btnClaim");
-    link->AddClickEvent("btnClose", [this] { Back(); });
-    link->AddClickEvent("btnClaim", [this] { OnClickClaim(); });
+void UIBanditRewardDialog::RegisterClass() {
+    DialogRegistry::RegisterBound<UIBanditRewardDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBanditRewardDialog::OnUIEnable() {

@@ -16,6 +16,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct BanditRewardData;
 class UIBanditRewardItem;
 
@@ -46,16 +49,15 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UIBanditRewardItem>>& Items() const { return _itemList; }
 
     // ---- widgets, bound on creation ----
-    eng::Ref<eng::Text> _txtChest;             ///< "txtChest": the chest's name
-    eng::Ref<eng::Text> _txtTip;               ///< "txtTip": its description
-    eng::Ref<eng::Button> _btnClaim;           ///< "btnClaim"
-    eng::Ref<eng::SceneObject> _goContent;     ///< "goContent": parent of the day cells
-    eng::Ref<UIBanditRewardItem> _rewardItem;  ///< "UIBanditRewardItem": day cell template
-
-protected:
-    void Awake() override;
+    eng::Ref<eng::Text> _txtChest;  ///< the chest's name
+    eng::Ref<eng::Text> _txtTip;    ///< its description
+    eng::Ref<eng::Button> _btnClaim;
+    eng::Ref<eng::SceneObject> _goContent;     ///< parent of the day cells
+    eng::Ref<UIBanditRewardItem> _rewardItem;  ///< day cell template
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBanditRewardDialog>>& Bindings();
     /// The days received: the owned chest's count, 0 for a preview; sets the claim button's visibility.
     int32_t Received();
 

@@ -24,6 +24,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -65,33 +66,46 @@ void AddCardTemplate(std::vector<eng::WidgetRow>& w, const std::string& name, st
     }
 }
 
-std::vector<eng::WidgetRow> Widgets() {
-    using K = eng::WidgetKind;
-    // The mask first: it lies under every other widget.
-    std::vector<eng::WidgetRow> w = {{"imgMask", K::Img, ""},
-                                     {"goTab", K::Registered, "TabButtonGroup"},
-                                     {"btnTab", K::Btn, "", {"TabButton"}},
-                                     {"btnTab/txtTab", K::Txt, ""},
-                                     {"btnTab/goRedDot", K::Registered, "RedDotCom"},
-                                     {"goList", K::Registered, "ScrollViewEx"},
-                                     {"btnClose", K::Btn, ""}};
-    w[2].inactive = true;
-    AddCardTemplate(w, "goBaseTemp", {});
-    AddCardTemplate(w, "goHeroJJCTemp", {{"btnDef", K::Btn, ""}});
-    AddCardTemplate(w, "goSSPVP", {{"txtInfo3", K::Txt, ""}, {"imgRankIcon", K::Img, ""}});
-    AddCardTemplate(w, "goOresWarTemp", {{"txtInfo3", K::Txt, ""}});
-    AddCardTemplate(w, "goCampaignTemp", {{"btnShop", K::Btn, ""}, {"btnRank", K::Btn, ""}});
-    return w;
-}
-
 eng::RectTransform* RectOf(eng::SceneObject* o) {
     return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
 }
 
 }  // namespace
 
+// The dialog's widgets, each named once: the mask first (it lies under every other widget), the tab bar with its
+// hidden tab template, the card list and the close button, then the hidden card templates.
+const BindTable<UIBattleCenter>& UIBattleCenter::Bindings() {
+    static const BindTable<UIBattleCenter> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIBattleCenter;
+        const std::string tab = "btnTab";
+        eng::WidgetRow tabTemplate{tab, K::Btn, "", {"TabButton"}};
+        tabTemplate.inactive = true;
+        BindTable<U> rows{
+            Bind::OnClick("imgMask", &U::OnClickMask),
+            Bind::Widget(eng::WidgetRow{"goTab", K::Registered, "TabButtonGroup"}, &U::_tabBtns),
+            Bind::Widget(std::move(tabTemplate), &U::_tabBtnTemp),
+            eng::WidgetRow{tab + "/txtTab", K::Txt, ""},
+            eng::WidgetRow{tab + "/goRedDot", K::Registered, "RedDotCom"},
+            Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewEx"}, &U::_scrollView),
+            Bind::OnClick("btnClose", &U::OnClose),
+        };
+        std::vector<eng::WidgetRow> cards;
+        AddCardTemplate(cards, "goBaseTemp", {});
+        AddCardTemplate(cards, "goHeroJJCTemp", {{"btnDef", K::Btn, ""}});
+        AddCardTemplate(cards, "goSSPVP", {{"txtInfo3", K::Txt, ""}, {"imgRankIcon", K::Img, ""}});
+        AddCardTemplate(cards, "goOresWarTemp", {{"txtInfo3", K::Txt, ""}});
+        AddCardTemplate(cards, "goCampaignTemp", {{"btnShop", K::Btn, ""}, {"btnRank", K::Btn, ""}});
+        for (eng::WidgetRow& row : cards) {
+            rows.emplace_back(std::move(row));
+        }
+        return rows;
+    }();
+    return table;
+}
+
 void UIBattleCenter::RegisterClass() {
-    DialogRegistry::Register<UIBattleCenter, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIBattleCenter, CGameUI>(kResKey, true, Bindings());
     BattleCenterCardTable::RegisterAll();
 }
 
@@ -126,16 +140,11 @@ void UIBattleCenter::Awake() {
     if (!link) {
         return;
     }
-    _tabBtns = link->Get<TabButtonGroup>("goTab");
-    _tabBtnTemp = link->Get("btnTab");
-    _scrollView = link->Get<ScrollViewEx>("goList");
     for (auto& [name, temp] : _tempObj) {
         temp = link->Get(name);
         widget_show::SetShown(temp.get(), false);
     }
     widget_show::SetShown(_tabBtnTemp.get(), false);
-    link->AddClickEvent("btnClose", [this] { OnClose(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
     if (TabButtonGroup* bar = _tabBtns.get()) {
         bar->TabClickEvent.AddListener([this](int32_t index) { OnTabClick(index); });
     }
@@ -177,6 +186,8 @@ void UIBattleCenter::OnClose() {
     CEventManager::FireEvent(EventSender(this), CEvent::SelectGateway{false});
     Dispose();
 }
+
+void UIBattleCenter::OnClickMask() { Dispose(); }
 
 void UIBattleCenter::OnFunctionUnlock() { InitShowList(); }
 

@@ -17,6 +17,9 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class BattleCenterBase;
 class ScrollViewEx;
 class TabButtonGroup;
@@ -76,7 +79,10 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBattleCenter>>& Bindings();
     void OnClose();
+    void OnClickMask();  ///< the mask closes the dialog without its leaving event
     void OnFunctionUnlock();
     [[nodiscard]] eng::SceneObject* GetTemp(int32_t index) const;
     [[nodiscard]] eng::Vector2 ListSize(int32_t index) const;
@@ -89,9 +95,9 @@ private:
     void SpreadTabs(size_t count) const;
 
     eng::Ref<UILink> _uiLink;                ///< the layout's widget binder
-    eng::Ref<TabButtonGroup> _tabBtns;       ///< "goTab"
-    eng::Ref<eng::SceneObject> _tabBtnTemp;  ///< "btnTab"
-    eng::Ref<ScrollViewEx> _scrollView;      ///< "goList"
+    eng::Ref<TabButtonGroup> _tabBtns;       ///< the tab bar
+    eng::Ref<eng::SceneObject> _tabBtnTemp;  ///< the tab template
+    eng::Ref<ScrollViewEx> _scrollView;      ///< the card list
     int32_t _baseFuncID = kBaseFuncID;       ///< the function whose children are the tabs
     std::vector<int32_t> _tabFuncList;       ///< tab function ids, in display order
     int32_t _showTabIndex = -1;              ///< 1-based number of the tab to show; -1 until the first show

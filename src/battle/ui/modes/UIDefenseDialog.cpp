@@ -29,7 +29,6 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UINoticeDialog.h"
@@ -69,35 +68,36 @@ std::string Countdown(int32_t left) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the labels, the countdown, the title and the revenge count, the revenge and
+// quick-clear buttons, the reward and unit rows, the ways out and the help, then what it shares with the revenge war.
+const BindTable<UIDefenseDialog>& UIDefenseDialog::Bindings() {
+    static const BindTable<UIDefenseDialog> table = [] {
+        using U = UIDefenseDialog;
+        BindTable<U> rows{
+            Bind::Text("txtLabel1", &U::_txtLabel1),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtRevenge", &U::_txtRevenge),
+            Bind::Button("btnRevenge", &U::_btnRevenge, &U::OnClickRevenge),
+            Bind::Button("btnQuickClean", &U::_btnQuickClean, &U::OnCLickQuickClean),
+            PveLadderWidgets::IconRow("goSortReward", &U::_goSortReward),
+            PveLadderWidgets::IconRow("goUnitContent", &U::_goUnitContent),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::OnClick("btnHelp", &U::OnClickHelp),
+        };
+        PveLadderWidgets::Declare(rows);
+        return rows;
+    }();
+    return table;
+}
+
 void UIDefenseDialog::RegisterClass() {
-    std::vector<eng::WidgetRow> w =
-        eng::WidgetTable({"txtLabel1", "txtTimer", "txtTitle", "txtRevenge", "btnRevenge", "btnQuickClean",
-                          "goSortReward", "goUnitContent", "btnClose", "btnReturn", "btnHelp"});
-    PveLadderWidgets::Declare(w);
-    DialogRegistry::Register<UIDefenseDialog, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIDefenseDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIDefenseDialog::Awake() {
     SingleInstanceUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-        _warItem = link->Get<UIRevengeWarItem>("UIRevengeWarItem");
-        _txtLabel1 = link->Get<eng::Text>("txtLabel1");
-        _txtTimer = link->Get<eng::Text>("txtTimer");
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _txtRevenge = link->Get<eng::Text>("txtRevenge");
-        _btnRevenge = link->Get<eng::Button>("btnRevenge");
-        _btnQuickClean = link->Get<eng::Button>("btnQuickClean");
-        _goSortReward = link->Get("goSortReward");
-        _goUnitContent = link->Get("goUnitContent");
-        _rewardIcon = link->Get<UICommonRewardIcon>("UICommonRewardIcon");
-        _unitIcon = link->Get<UICommonRewardIcon>("UIRevengeWarUnit");
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-        link->AddClickEvent("btnRevenge", [this] { OnClickRevenge(); });
-        link->AddClickEvent("btnQuickClean", [this] { OnCLickQuickClean(); });
-        link->AddClickEvent("btnHelp", [this] { OnClickHelp(); });
-    }
     SetText(_txtTitle, Localization::GetText("act_title10"));
     SetShown(_txtTitle, true);
     SetShown(_rewardIcon.get(), false);

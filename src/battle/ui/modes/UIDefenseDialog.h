@@ -22,6 +22,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class ScrollViewFiller;
 class UICommonRewardIcon;
 class UIRevengeWarItem;
@@ -76,6 +79,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIDefenseDialog>>& Bindings();
     void OnRspSweepPve();  ///< `_OnRspSweepPve`
     eng::Routine OnTimer();
     [[nodiscard]] int64_t ActivityEnd() const;

@@ -23,6 +23,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
@@ -47,61 +48,53 @@ void OpenByName(std::string_view name, std::shared_ptr<UIContex> context = nullp
 
 }  // namespace
 
+// The page's widgets, each named once: the two backgrounds, the titles, the league's name and share, the strongholds'
+// parent and template, the ways out, the page arrows, the rules, the log, the deploy button with its pointer, the
+// ranking, and the stronghold panel under its touch mask.
+const BindTable<UIOresWarDialog>& UIOresWarDialog::Bindings() {
+    static const BindTable<UIOresWarDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIOresWarDialog;
+        const std::string mask = "imgMaskTouch";
+        return BindTable<U>{
+            Bind::Image("imgBackgroundGlobal", &U::_imgBackgroundGlobal),
+            Bind::Object("goHill", &U::_goHill),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtLabel1", &U::_txtLabel1),
+            Bind::Text("txtLeague", &U::_txtLeague),
+            Bind::Text("txtLeaguePercent", &U::_txtLeaguePercent),
+            // The strongholds spread over the page's texts and below its buttons; the panel opens above both.
+            Bind::Object("goTown", &U::_goTown),
+            Bind::Widget(eng::WidgetRow{"UIOresWarTown", K::Registered, "UIOresWarTown"}, &U::_goTownItem),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::OnClick("btnLeft", &U::OnClickLeft),
+            Bind::OnClick("btnRight", &U::OnClickRight),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+            Bind::OnClick("btnReport", &U::OnClickReport),
+            Bind::OnClick("btnDeploy", &U::OnClickDeploy),
+            Bind::Image("imgArrow", &U::_imgArrow),
+            Bind::Button("btnRank", &U::_btnRank, &U::OnClickRank),
+            // The panel sits under the touch mask: showing and hiding the mask shows and hides the panel.
+            Bind::Image(mask, &U::_imgMaskTouch),
+            Bind::Widget(eng::WidgetRow{mask + "/UIOresWarInfoDialog", K::Registered, "UIOresWarInfoDialog"},
+                         &U::_occupyWindow),
+        };
+    }();
+    return table;
+}
+
 void UIOresWarDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIOresWarDialog, CGameUI>(
-        kResKey, true,
-        {{"imgBackgroundGlobal", K::Img, {}},
-         {"goHill", K::Go, {}},
-         {"txtTitle", K::Txt, {}},
-         {"txtLabel1", K::Txt, {}},
-         {"txtLeague", K::Txt, {}},
-         {"txtLeaguePercent", K::Txt, {}},
-         // The strongholds spread over the page's texts and below its buttons; the panel opens above both.
-         {"goTown", K::Go, {}},
-         {"UIOresWarTown", K::Registered, "UIOresWarTown"},
-         {"btnClose", K::Btn, {}},
-         {"btnReturn", K::Btn, {}},
-         {"btnLeft", K::Btn, {}},
-         {"btnRight", K::Btn, {}},
-         {"btnInfo", K::Btn, {}},
-         {"btnReport", K::Btn, {}},
-         {"btnDeploy", K::Btn, {}},
-         {"imgArrow", K::Img, {}},
-         {"btnRank", K::Btn, {}},
-         // The panel sits under the touch mask: showing and hiding the mask shows and hides the panel.
-         {"imgMaskTouch", K::Img, {}},
-         {"imgMaskTouch/UIOresWarInfoDialog", K::Registered, "UIOresWarInfoDialog"}});
+    DialogRegistry::RegisterBound<UIOresWarDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIOresWarDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _txtLabel1 = link->Get<eng::Text>("txtLabel1");
-    _txtLeague = link->Get<eng::Text>("txtLeague");
-    _txtLeaguePercent = link->Get<eng::Text>("txtLeaguePercent");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
     SetText(_txtTitle.get(), Localization::GetText("act_title14"));
     SetShown(_txtTitle.get(), true);
-    _goTown = link->Get("goTown");
-    _goTownItem = link->Get<UIOresWarTown>("UIOresWarTown");
-    _occupyWindow = link->Get<UIOresWarInfoDialog>("UIOresWarInfoDialog");
-    _imgMaskTouch = link->Get("imgMaskTouch");
-    _imgArrow = link->Get("imgArrow");
-    _btnRank = link->Get("btnRank");
-    _imgBackgroundGlobal = link->Get("imgBackgroundGlobal");
-    _goHill = link->Get("goHill");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-    link->AddClickEvent("btnRight", [this] { OnClickRight(); });
-    link->AddClickEvent("btnLeft", [this] { OnClickLeft(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnReport", [this] { OnClickReport(); });
-    link->AddClickEvent("btnDeploy", [this] { OnClickDeploy(); });
-    link->AddClickEvent("btnRank", [this] { OnClickRank(); });
     SetShown(_goTownItem.get(), false);
     InitTown();
 }

@@ -22,6 +22,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UIOresWarInfoDialog;
 class UIOresWarTown;
 
@@ -74,6 +77,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIOresWarDialog>>& Bindings();
     void InitTown();
     /// `_OnShowWindow`: opens the panel for stronghold `index` of the current page.
     void OnShowWindow(int32_t index);

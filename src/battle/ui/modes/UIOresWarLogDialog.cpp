@@ -17,6 +17,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -32,32 +33,36 @@ using widget_show::SetText;
 
 }  // namespace
 
+// The log's widgets, each named once: the title, the empty-log tip, the rows' parent, the row template and the two
+// ways out.
+const BindTable<UIOresWarLogDialog>& UIOresWarLogDialog::Bindings() {
+    static const BindTable<UIOresWarLogDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIOresWarLogDialog;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTip", &U::_txtTip),
+            Bind::Object("goContent", &U::_goContent),
+            Bind::Widget(eng::WidgetRow{"UIOresWarLogItem", K::Registered, "UIOresWarLogItem"}, &U::_logItem),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIOresWarLogDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIOresWarLogDialog, CGameUI>(kResKey, true,
-                                                          {{"txtTitle", K::Txt, {}},
-                                                           {"txtTip", K::Txt, {}},
-                                                           {"goContent", K::Go, {}},
-                                                           {"UIOresWarLogItem", K::Registered, "UIOresWarLogItem"},
-                                                           {"btnReturn", K::Btn, {}},
-                                                           {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIOresWarLogDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIOresWarLogDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _goContent = link->Get("goContent");
-    _logItem = link->Get<UIOresWarLogItem>("UIOresWarLogItem");
     SetShown(_logItem.get(), false);
-    _txtTitle = link->Get<eng::Text>("txtTitle");
     SetText(_txtTitle.get(), Localization::GetText("attack_log_title"));
     SetShown(_txtTitle.get(), true);
-    _txtTip = link->Get<eng::Text>("txtTip");
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
 
 void UIOresWarLogDialog::OnUIEnable() {

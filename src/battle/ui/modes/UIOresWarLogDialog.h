@@ -16,6 +16,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class CSTcpMsg;
 class UIOresWarLogItem;
 
@@ -49,7 +52,9 @@ protected:
     void Awake() override;
 
 private:
-    eng::Ref<eng::Text> _txtTitle;                      ///< "txtTitle"
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIOresWarLogDialog>>& Bindings();
+    eng::Ref<eng::Text> _txtTitle;
     eng::Ref<eng::Text> _txtTip;                        ///< shown when there is no log
     eng::Ref<UIOresWarLogItem> _logItem;                ///< the row template
     eng::Ref<eng::SceneObject> _goContent;              ///< parent of the rows

@@ -20,6 +20,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -43,34 +44,37 @@ std::shared_ptr<CJsonUnionBase> MadeUpRow() { return std::make_shared<CJsonUnion
 
 }  // namespace
 
+// The ranking's widgets, each named once: the title, the time to the period's end, the player's points, the list and
+// its hidden row template, and the two ways out.
+const BindTable<UIOresWarRankDialog>& UIOresWarRankDialog::Bindings() {
+    static const BindTable<UIOresWarRankDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIOresWarRankDialog;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::Text("txtPoint", &U::_txtPoint),
+            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
+            Bind::Widget(eng::WidgetRow{"UIOresRankRewardItem", K::Registered, "UIOresRankRewardItem", {}, 0, {}, true},
+                         &U::_rankRewardItem),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+        };
+    }();
+    return table;
+}
+
 void UIOresWarRankDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIOresWarRankDialog, CGameUI>(
-        kResKey, true,
-        {{"txtTitle", K::Txt, {}},
-         {"txtTimer", K::Txt, {}},
-         {"txtPoint", K::Txt, {}},
-         {"svfScrollView", K::Registered, "ScrollViewFiller"},
-         {"UIOresRankRewardItem", K::Registered, "UIOresRankRewardItem", {}, 0, {}, true},
-         {"btnClose", K::Btn, {}},
-         {"btnReturn", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIOresWarRankDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIOresWarRankDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _rankRewardItem = link->Get("UIOresRankRewardItem");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
     SetText(_txtTitle.get(), Localization::GetText("pk_t6"));
     SetShown(_txtTitle.get(), true);
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _txtPoint = link->Get<eng::Text>("txtPoint");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
 }
 
 void UIOresWarRankDialog::OnUIEnable() {

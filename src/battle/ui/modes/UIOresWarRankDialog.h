@@ -16,6 +16,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class ScrollViewFiller;
 
 /// Asks for rank type 13 when shown and draws its list on each rank reply.
@@ -46,9 +49,11 @@ protected:
     void Awake() override;
 
 private:
-    eng::Ref<ScrollViewFiller> _svfScrollView;           ///< the list
-    eng::Ref<eng::SceneObject> _rankRewardItem;          ///< the row template
-    eng::Ref<eng::Text> _txtTitle;                       ///< "txtTitle"
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIOresWarRankDialog>>& Bindings();
+    eng::Ref<ScrollViewFiller> _svfScrollView;   ///< the list
+    eng::Ref<eng::SceneObject> _rankRewardItem;  ///< the row template
+    eng::Ref<eng::Text> _txtTitle;
     eng::Ref<eng::Text> _txtTimer;                       ///< time to the end of the result period
     eng::Ref<eng::Text> _txtPoint;                       ///< the player's points
     std::vector<std::shared_ptr<CJsonUnionBase>> rows_;  ///< the list's rows

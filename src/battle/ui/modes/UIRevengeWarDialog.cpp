@@ -38,7 +38,6 @@
 #include "ui/common/Util.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -72,42 +71,41 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 }  // namespace
 
+// The dialog's widgets, each named once: the allowed unit groups, the labels, the countdown, the title and the revenge
+// count, the reward and unit rows, the revenge and quick-clear buttons, the three difficulty tabs, the loading mark
+// and the ways out, then what it shares with the base defence.
+const BindTable<UIRevengeWarDialog>& UIRevengeWarDialog::Bindings() {
+    static const BindTable<UIRevengeWarDialog> table = [] {
+        using U = UIRevengeWarDialog;
+        BindTable<U> rows{
+            Bind::Text("txtTip", &U::_txtTip),
+            Bind::Text("txtLabel1", &U::_txtLabel1),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtRevenge", &U::_txtRevenge),
+            PveLadderWidgets::IconRow("goSortReward", &U::_goSortReward),
+            PveLadderWidgets::IconRow("goUnitContent", &U::_goUnitContent),
+            Bind::Button("btnRevenge", &U::_btnRevenge, &U::OnClickRevenge),
+            Bind::Button("btnQuickClean", &U::_btnQuickClean, &U::OnCLickQuickClean),
+            Bind::Button("btnV", &U::_btnV, &U::OnClickBtnV),
+            Bind::Button("btnX", &U::_btnX, &U::OnClickBtnX),
+            Bind::Button("btnZ", &U::_btnZ, &U::OnClickBtnZ),
+            Bind::Image("imgLoading", &U::_imgLoading),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+        };
+        PveLadderWidgets::Declare(rows);
+        return rows;
+    }();
+    return table;
+}
+
 void UIRevengeWarDialog::RegisterClass() {
-    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTip", "txtLabel1", "txtTimer", "txtTitle", "txtRevenge",
-                                                      "goSortReward", "goUnitContent", "btnRevenge", "btnQuickClean",
-                                                      "btnV", "btnX", "btnZ", "imgLoading", "btnClose", "btnReturn"});
-    PveLadderWidgets::Declare(w);
-    DialogRegistry::Register<UIRevengeWarDialog, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIRevengeWarDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIRevengeWarDialog::Awake() {
     SingleInstanceUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-        _warItem = link->Get<UIRevengeWarItem>("UIRevengeWarItem");
-        _txtTip = link->Get<eng::Text>("txtTip");
-        _txtLabel1 = link->Get<eng::Text>("txtLabel1");
-        _txtTimer = link->Get<eng::Text>("txtTimer");
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _txtRevenge = link->Get<eng::Text>("txtRevenge");
-        _goSortReward = link->Get("goSortReward");
-        _goUnitContent = link->Get("goUnitContent");
-        _rewardIcon = link->Get<UICommonRewardIcon>("UICommonRewardIcon");
-        _unitIcon = link->Get<UICommonRewardIcon>("UIRevengeWarUnit");
-        _btnRevenge = link->Get<eng::Button>("btnRevenge");
-        _btnQuickClean = link->Get<eng::Button>("btnQuickClean");
-        _btnV = link->Get<eng::Button>("btnV");
-        _btnX = link->Get<eng::Button>("btnX");
-        _btnZ = link->Get<eng::Button>("btnZ");
-        _imgLoading = link->Get<eng::Image>("imgLoading");
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-        link->AddClickEvent("btnV", [this] { OnClickBtnV(); });
-        link->AddClickEvent("btnX", [this] { OnClickBtnX(); });
-        link->AddClickEvent("btnZ", [this] { OnClickBtnZ(); });
-        link->AddClickEvent("btnRevenge", [this] { OnClickRevenge(); });
-        link->AddClickEvent("btnQuickClean", [this] { OnCLickQuickClean(); });
-    }
     SetShown(_txtTitle, true);
     SetShown(_rewardIcon.get(), false);
     SetShown(_unitIcon.get(), false);

@@ -24,6 +24,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class CSTcpMsg;
 class ScrollViewFiller;
 class UICommonRewardIcon;
@@ -89,6 +92,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIRevengeWarDialog>>& Bindings();
     void RequestRank(int32_t rankType);
     void OnReqSign(bool requesting);
     void OnShow(int32_t rankType, eng::Button* selected);
@@ -98,7 +103,7 @@ private:
 
     std::shared_ptr<std::vector<std::shared_ptr<CJsonPlayerBase>>> _itemList =
         std::make_shared<std::vector<std::shared_ptr<CJsonPlayerBase>>>();  ///< the ranking shown
-    std::vector<eng::Ref<eng::Button>> _tabList;                            ///< "btnV", "btnX", "btnZ"
+    std::vector<eng::Ref<eng::Button>> _tabList;                            ///< the three difficulty tabs
     bool _requesting = false;
     std::vector<eng::Ref<UICommonRewardIcon>> _rewardList;
     std::vector<eng::Ref<UICommonRewardIcon>> _unitList;
