@@ -31,6 +31,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UILoading.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -63,47 +64,49 @@ int32_t Negated(int32_t honor) {
 
 }  // namespace
 
+// The screen's widgets, each named once: the share button, the two star backgrounds and the three stars (the first
+// two stars' names cross), the destroyed share, the reward and loss cell templates, the campaign score,
+// the rewards' parent, the two loss lists and the way home.
+const BindTable<UIBattleEndResult>& UIBattleEndResult::Bindings() {
+    static const BindTable<UIBattleEndResult> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIBattleEndResult;
+        const auto cell = [](std::string name, BattleGetResItem* U::*member) {
+            return Bind::Widget(eng::WidgetRow{std::move(name), K::Registered, "BattleGetResItem"}, member);
+        };
+        const auto list = [](std::string name, eng::SceneObject* U::*member) {
+            return Bind::Widget(eng::WidgetRow{std::move(name), K::Svf, {}}, member);
+        };
+        return BindTable<U>{
+            Bind::Button("btnShare", &U::_btnShare, &U::OnClickShare),
+            Bind::Image("goStarsBg1", &U::_goStarsBg1),
+            Bind::Image("goStarsBg2", &U::_goStarsBg2),
+            Bind::Image("goStar2", &U::_star1),
+            Bind::Image("goStar1", &U::_star2),
+            Bind::Image("goStar3", &U::_star3),
+            Bind::Text("textBattlePercent", &U::_textBattlePercent),
+            cell("goResItem", &U::_goResItem),
+            cell("goSoldierItem", &U::_goSoldierItem),
+            Bind::Text("txtCampaignScoreDisplay", &U::_txtCampaignScoreDisplay),
+            Bind::Object("goResGroup", &U::_goResGroup),
+            list("goSelfCostSoldierScroll", &U::_goSelfCostSoldierScroll),
+            list("goEnemyCostSoldierScroll", &U::_goEnemyCostSoldierScroll),
+            Bind::OnClick("btnGoHome", &U::OnClickBackHome),
+        };
+    }();
+    return table;
+}
+
 void UIBattleEndResult::RegisterClass() {
-    DialogRegistry::Register<UIBattleEndResult, CGameUI>(
-        kResKey, true,
-        {{"btnShare", eng::WidgetKind::Btn, {}},
-         {"goStarsBg1", eng::WidgetKind::Img, {}},
-         {"goStarsBg2", eng::WidgetKind::Img, {}},
-         {"goStar2", eng::WidgetKind::Img, {}},
-         {"goStar1", eng::WidgetKind::Img, {}},
-         {"goStar3", eng::WidgetKind::Img, {}},
-         {"textBattlePercent", eng::WidgetKind::Txt, {}},
-         {"goResItem", eng::WidgetKind::Registered, "BattleGetResItem"},
-         {"goSoldierItem", eng::WidgetKind::Registered, "BattleGetResItem"},
-         {"txtCampaignScoreDisplay", eng::WidgetKind::Txt, {}},
-         {"goResGroup", eng::WidgetKind::Go, {}},
-         {"goSelfCostSoldierScroll", eng::WidgetKind::Svf, {}},
-         {"goEnemyCostSoldierScroll", eng::WidgetKind::Svf, {}},
-         {"btnGoHome", eng::WidgetKind::Btn, {}}});
+    DialogRegistry::RegisterBound<UIBattleEndResult, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBattleEndResult::Awake() {
     SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _btnShare = link->Get("btnShare");
-    _goStarsBg1 = link->Get("goStarsBg1");
-    _goStarsBg2 = link->Get("goStarsBg2");
-    _star1 = link->Get("goStar2");
-    _star2 = link->Get("goStar1");
-    _star3 = link->Get("goStar3");
-    _textBattlePercent = link->Get<eng::Text>("textBattlePercent");
-    _goResItem = link->Get<BattleGetResItem>("goResItem");
-    _goSoldierItem = link->Get<BattleGetResItem>("goSoldierItem");
-    _txtCampaignScoreDisplay = link->Get<eng::Text>("txtCampaignScoreDisplay");
     _goStars = {_star1, _star2, _star3};
-    _goResGroup = link->Get("goResGroup");
-    _goSelfCostSoldierScroll = link->Get("goSelfCostSoldierScroll");
-    _goEnemyCostSoldierScroll = link->Get("goEnemyCostSoldierScroll");
-    link->AddClickEvent("btnGoHome", [this] { OnClickBackHome(); });
-    link->AddClickEvent("btnShare", [this] { OnClickShare(); });
 }
 
 void UIBattleEndResult::OnDestroy() {

@@ -17,6 +17,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class BattleGetResItem;
 struct CJsonBattleResult;
 
@@ -64,20 +67,20 @@ public:
     [[nodiscard]] const eng::SceneObject* GoEnemyCostSoldierScroll() const { return _goEnemyCostSoldierScroll; }
 
     // ---- widgets, in declaration order ----
-    eng::SceneObject* _btnShare = nullptr;                  ///< "btnShare": only in alliance friendly battles
-    eng::SceneObject* _goStarsBg1 = nullptr;                ///< "goStarsBg1": greyed on a loss
-    eng::SceneObject* _goStarsBg2 = nullptr;                ///< "goStarsBg2": greyed on a loss
-    eng::SceneObject* _star1 = nullptr;                     ///< "goStar2" (the names cross)
-    eng::SceneObject* _star2 = nullptr;                     ///< "goStar1"
-    eng::SceneObject* _star3 = nullptr;                     ///< "goStar3"
-    eng::Text* _textBattlePercent = nullptr;                ///< "textBattlePercent"
-    BattleGetResItem* _goResItem = nullptr;                 ///< "goResItem": the reward cell template
-    BattleGetResItem* _goSoldierItem = nullptr;             ///< "goSoldierItem": the loss cell template
-    eng::Text* _txtCampaignScoreDisplay = nullptr;          ///< "txtCampaignScoreDisplay"
+    eng::SceneObject* _btnShare = nullptr;    ///< only in alliance friendly battles
+    eng::SceneObject* _goStarsBg1 = nullptr;  ///< greyed on a loss
+    eng::SceneObject* _goStarsBg2 = nullptr;  ///< greyed on a loss
+    eng::SceneObject* _star1 = nullptr;       ///< the first star (the names cross)
+    eng::SceneObject* _star2 = nullptr;
+    eng::SceneObject* _star3 = nullptr;
+    eng::Text* _textBattlePercent = nullptr;
+    BattleGetResItem* _goResItem = nullptr;      ///< the reward cell template
+    BattleGetResItem* _goSoldierItem = nullptr;  ///< the loss cell template
+    eng::Text* _txtCampaignScoreDisplay = nullptr;
     std::vector<eng::SceneObject*> _goStars;                ///< the stars in lighting order
-    eng::SceneObject* _goResGroup = nullptr;                ///< "goResGroup": parent of the reward cells
-    eng::SceneObject* _goSelfCostSoldierScroll = nullptr;   ///< "goSelfCostSoldierScroll": own losses
-    eng::SceneObject* _goEnemyCostSoldierScroll = nullptr;  ///< "goEnemyCostSoldierScroll": the other side's
+    eng::SceneObject* _goResGroup = nullptr;                ///< parent of the reward cells
+    eng::SceneObject* _goSelfCostSoldierScroll = nullptr;   ///< own losses
+    eng::SceneObject* _goEnemyCostSoldierScroll = nullptr;  ///< the other side's
 
     using CGameUI::Dispose;
 
@@ -86,6 +89,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBattleEndResult>>& Bindings();
     /// A copy of `cellTemplate` under `parent`, kept in `_resItems`; null without template or parent.
     BattleGetResItem* NewCell(const BattleGetResItem* cellTemplate, eng::SceneObject* parent);
     void OnClickBackHome();  ///< `_OnClickBackHome`

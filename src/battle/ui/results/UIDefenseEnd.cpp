@@ -21,6 +21,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -53,49 +54,45 @@ BattleGetResItem* Cell(GameObjectPool* pool, eng::SceneObject* parent) {
 UIDefenseEnd::UIDefenseEnd() : tempDeadDict(std::make_unique<eng::OrderedMap<int32_t, int32_t>>()) {}
 UIDefenseEnd::~UIDefenseEnd() = default;
 
-void UIDefenseEnd::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {{"btnGoHomeDefault", K::Btn, {}},
-                                     {"goStarsBG1", K::Img, {}},
-                                     {"goStarsBG2", K::Img, {}},
-                                     {"goStar2", K::Img, {}},
-                                     {"goStar1", K::Img, {}},
-                                     {"goStar3", K::Img, {}},
-                                     {"goEnemyCostSoilderScroll", K::Svf, {}},
-                                     {"goResGroup", K::Go, {}},
-                                     {"txtTitle", K::Txt, {}},
-                                     {"txtBreakPer", K::Txt, {}},
-                                     {"btnGoHome", K::Btn, {}}};
-    for (const char* name : {"goresItem", "goSoildertem"}) {
-        eng::WidgetRow cell{name, K::Registered, "BattleGetResItem"};
-        cell.inactive = true;
-        w.push_back(std::move(cell));
-    }
-    DialogRegistry::Register<UIDefenseEnd, CGameUI>(kResKey, true, std::move(w));
+// The screen's widgets, each named once: the two ways home, the two star backgrounds and the three stars (the first
+// two stars' names cross), the other side's losses, the rewards' parent, the title, the destroyed share, and the
+// hidden reward and loss cell templates.
+const BindTable<UIDefenseEnd>& UIDefenseEnd::Bindings() {
+    static const BindTable<UIDefenseEnd> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIDefenseEnd;
+        const auto cell = [](std::string name, eng::Ref<eng::SceneObject> U::*member) {
+            eng::WidgetRow row{std::move(name), K::Registered, "BattleGetResItem"};
+            row.inactive = true;
+            return Bind::Widget(std::move(row), member);
+        };
+        return BindTable<U>{
+            Bind::Button("btnGoHomeDefault", &U::_btnGoHomeDefault, &U::OnClickBackHome),
+            Bind::Image("goStarsBG1", &U::_goStarsBG1),
+            Bind::Image("goStarsBG2", &U::_goStarsBG2),
+            Bind::Image("goStar2", &U::_goStar1),
+            Bind::Image("goStar1", &U::_goStar2),
+            Bind::Image("goStar3", &U::_goStar3),
+            Bind::Widget(eng::WidgetRow{"goEnemyCostSoilderScroll", K::Svf, {}}, &U::_goEnemyCostSoilderScroll),
+            Bind::Object("goResGroup", &U::_goResGroup),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtBreakPer", &U::_txtBreakPer),
+            Bind::Button("btnGoHome", &U::_btnGoHome, &U::OnClickBackHome),
+            cell("goresItem", &U::_goresItem),
+            cell("goSoildertem", &U::_goSoildertem),
+        };
+    }();
+    return table;
 }
+
+void UIDefenseEnd::RegisterClass() { DialogRegistry::RegisterBound<UIDefenseEnd, CGameUI>(kResKey, true, Bindings()); }
 
 void UIDefenseEnd::Awake() {
     SingleInstanceUI<UIDefenseEnd>::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _btnGoHomeDefault = link->Get("btnGoHomeDefault");
-    _goresItem = link->Get("goresItem");
-    _goSoildertem = link->Get("goSoildertem");
-    _goStarsBG1 = link->Get("goStarsBG1");
-    _goStarsBG2 = link->Get("goStarsBG2");
-    _goStar1 = link->Get("goStar2");
-    _goStar2 = link->Get("goStar1");
-    _goStar3 = link->Get("goStar3");
-    _goEnemyCostSoilderScroll = link->Get("goEnemyCostSoilderScroll");
-    _goResGroup = link->Get("goResGroup");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtBreakPer = link->Get<eng::Text>("txtBreakPer");
-    _btnGoHome = link->Get("btnGoHome");
     _goStars = {_goStar1, _goStar2, _goStar3};
-    link->AddClickEvent("btnGoHome", [this] { OnClickBackHome(); });
-    link->AddClickEvent("btnGoHomeDefault", [this] { OnClickBackHome(); });
     if (_goSoildertem) {
         pool_unitCost = std::make_unique<GameObjectPool>(_goSoildertem.get());
     }

@@ -18,6 +18,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct CJsonBattleResult;
 class GameObjectPool;
 
@@ -45,7 +48,7 @@ public:
     /// The home buttons: the clouds, then the battle is left.
     void OnClickBackHome();
 
-    /// The stars in their order (`_goStars`): "goStar2", "goStar1", "goStar3".
+    /// The stars in their lighting order (`_goStars`).
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& Stars() const { return _goStars; }
 
 protected:
@@ -56,24 +59,26 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIDefenseEnd>>& Bindings();
     /// `_InitCostSoilderView` (sic): the loss cells of one list under `patentTrans` (sic).
     void InitCostSoilderView(const std::vector<int64_t>& instanceIds, BattleMgr::ItemType type, bool isAttacker,
                              eng::SceneObject* patentTrans);
     void InitRewards(const CJsonBattleResult& result, bool won);
 
-    eng::Ref<eng::SceneObject> _btnGoHomeDefault;                     ///< "btnGoHomeDefault"
-    eng::Ref<eng::SceneObject> _goresItem;                            ///< "goresItem"
-    eng::Ref<eng::SceneObject> _goSoildertem;                         ///< "goSoildertem" (sic)
-    eng::Ref<eng::SceneObject> _goStarsBG1;                           ///< "goStarsBG1"
-    eng::Ref<eng::SceneObject> _goStarsBG2;                           ///< "goStarsBG2"
-    eng::Ref<eng::SceneObject> _goStar1;                              ///< "goStar2"
-    eng::Ref<eng::SceneObject> _goStar2;                              ///< "goStar1"
-    eng::Ref<eng::SceneObject> _goStar3;                              ///< "goStar3"
-    eng::Ref<eng::SceneObject> _goEnemyCostSoilderScroll;             ///< "goEnemyCostSoilderScroll" (sic)
-    eng::Ref<eng::SceneObject> _goResGroup;                           ///< "goResGroup"
-    eng::Ref<eng::Text> _txtTitle;                                    ///< "txtTitle"
-    eng::Ref<eng::Text> _txtBreakPer;                                 ///< "txtBreakPer"
-    eng::Ref<eng::SceneObject> _btnGoHome;                            ///< "btnGoHome"
+    eng::Ref<eng::SceneObject> _btnGoHomeDefault;
+    eng::Ref<eng::SceneObject> _goresItem;
+    eng::Ref<eng::SceneObject> _goSoildertem;  ///< (sic)
+    eng::Ref<eng::SceneObject> _goStarsBG1;
+    eng::Ref<eng::SceneObject> _goStarsBG2;
+    eng::Ref<eng::SceneObject> _goStar1;
+    eng::Ref<eng::SceneObject> _goStar2;
+    eng::Ref<eng::SceneObject> _goStar3;
+    eng::Ref<eng::SceneObject> _goEnemyCostSoilderScroll;  ///< (sic)
+    eng::Ref<eng::SceneObject> _goResGroup;
+    eng::Ref<eng::Text> _txtTitle;
+    eng::Ref<eng::Text> _txtBreakPer;
+    eng::Ref<eng::SceneObject> _btnGoHome;
     std::vector<eng::Ref<eng::SceneObject>> _goStars;                 ///< `_goStars`
     std::unique_ptr<GameObjectPool> pool_unitCost;                    ///< `pool_unitCost`, the loss cells
     std::unique_ptr<GameObjectPool> pool_Res;                         ///< `pool_Res`, the reward cells

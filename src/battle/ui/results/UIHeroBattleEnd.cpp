@@ -30,6 +30,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -73,38 +74,50 @@ std::vector<std::shared_ptr<CJsonHero>> HeroesIn(const CJsonPlayer* player, cons
 UIHeroBattleEnd::UIHeroBattleEnd() = default;
 UIHeroBattleEnd::~UIHeroBattleEnd() = default;
 
+// The screen's widgets, each named once: the title, the two loss lists with their content, the exit, the hidden
+// cells' parent, the rewards' parent, the two watch marks, and the hidden reward and hero cell templates.
+const BindTable<UIHeroBattleEnd>& UIHeroBattleEnd::Bindings() {
+    static const BindTable<UIHeroBattleEnd> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIHeroBattleEnd;
+        const auto cellTemplate = [](std::string name, std::string type, eng::Ref<eng::SceneObject> U::*member) {
+            eng::WidgetRow row{std::move(name), K::Registered, std::move(type)};
+            row.inactive = true;
+            return Bind::Widget(std::move(row), member);
+        };
+        const auto watch = [](std::string name, eng::Ref<eng::Image> U::*member) {
+            return Bind::Widget(eng::WidgetRow{std::move(name), K::Img, {}, {"GrayGraphics"}}, member);
+        };
+        const std::string ownLosses = "goSelfCostSoildersScroll";
+        const std::string otherLosses = "goEnemyCostSoilderScroll";
+        const std::string content = "/goList";
+        return BindTable<U>{
+            Bind::Image("imgTitle", &U::_imgTitle),
+            Bind::Object(ownLosses, &U::_goSelfCostSoildersScroll),
+            Bind::Object(otherLosses, &U::_goEnemyCostSoilderScroll),
+            eng::WidgetRow{ownLosses + content, K::Go, {}},
+            eng::WidgetRow{otherLosses + content, K::Go, {}},
+            Bind::Button("btnExi", &U::_btnExi),
+            Bind::Object("goUnactiveTrans", &U::_unActiveTrans),
+            Bind::Object("goResRect", &U::_goResRect),
+            watch("imgWacthleft", &U::_imgWacthleft),
+            watch("imgWatchright", &U::_imgWatchright),
+            cellTemplate("goResItem", "HeroAwardItem", &U::_goResItem),
+            cellTemplate("goUnitSetItem", "HeroUnitItem", &U::_goUnitSetItem),
+        };
+    }();
+    return table;
+}
+
 void UIHeroBattleEnd::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = eng::WidgetTable(
-        {"imgTitle", "goSelfCostSoildersScroll", "goEnemyCostSoilderScroll", "goSelfCostSoildersScroll/goList",
-         "goEnemyCostSoilderScroll/goList", "btnExi", "goUnactiveTrans", "goResRect"});
-    w.push_back({"imgWacthleft", K::Img, {}, {"GrayGraphics"}});
-    w.push_back({"imgWatchright", K::Img, {}, {"GrayGraphics"}});
-    eng::WidgetRow award{"goResItem", K::Registered, "HeroAwardItem"};
-    award.inactive = true;
-    w.push_back(std::move(award));
-    eng::WidgetRow hero{"goUnitSetItem", K::Registered, "HeroUnitItem"};
-    hero.inactive = true;
-    w.push_back(std::move(hero));
-    DialogRegistry::Register<UIHeroBattleEnd, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIHeroBattleEnd, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroBattleEnd::Awake() {
     SingleInstanceUI<UIHeroBattleEnd>::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _imgWacthleft = link->Get<eng::Image>("imgWacthleft");
-    _imgWatchright = link->Get<eng::Image>("imgWatchright");
-    _imgTitle = link->Get<eng::Image>("imgTitle");
-    _goSelfCostSoildersScroll = link->Get("goSelfCostSoildersScroll");
-    _goEnemyCostSoilderScroll = link->Get("goEnemyCostSoilderScroll");
-    _goResItem = link->Get("goResItem");
-    _goUnitSetItem = link->Get("goUnitSetItem");
-    _btnExi = link->Get<eng::Button>("btnExi");
-    _unActiveTrans = link->Get("goUnactiveTrans");
-    _goResRect = link->Get("goResRect");
     if (_btnExi) {
         _btnExi->onClick.AddListener(eng::Delegate<void()>(this, &UIHeroBattleEnd::OnClickExit));
     }

@@ -14,6 +14,9 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct CJsonBattleResult;
 class GameObjectPool;
 
@@ -43,22 +46,24 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroBattleEnd>>& Bindings();
     void CreateHeroItem(bool isWin);  ///< `_CreateHeroItem`
     void OnClickExit();               ///< `_OnClickExit`
 
-    eng::Ref<eng::Image> _imgWacthleft;                    ///< "imgWacthleft" (sic)
-    eng::Ref<eng::Image> _imgWatchright;                   ///< "imgWatchright"
-    eng::Ref<eng::Image> _imgTitle;                        ///< "imgTitle"
-    eng::Ref<eng::SceneObject> _goSelfCostSoildersScroll;  ///< "goSelfCostSoildersScroll" (sic)
-    eng::Ref<eng::SceneObject> _goEnemyCostSoilderScroll;  ///< "goEnemyCostSoilderScroll" (sic)
-    eng::Ref<eng::SceneObject> _goResItem;                 ///< "goResItem"
-    eng::Ref<eng::SceneObject> _goUnitSetItem;             ///< "goUnitSetItem"
-    eng::Ref<eng::Button> _btnExi;                         ///< "btnExi" (sic)
-    eng::Ref<eng::SceneObject> _unActiveTrans;             ///< "goUnactiveTrans"
-    eng::Ref<eng::SceneObject> _goResRect;                 ///< "goResRect"
-    std::shared_ptr<CJsonBattleResult> result;             ///< the result on show
-    std::unique_ptr<GameObjectPool> _pool;                 ///< `_pool`, hero cells
-    std::unique_ptr<GameObjectPool> _pool_award;           ///< `_pool_award`, award cells
+    eng::Ref<eng::Image> _imgWacthleft;  ///< (sic)
+    eng::Ref<eng::Image> _imgWatchright;
+    eng::Ref<eng::Image> _imgTitle;
+    eng::Ref<eng::SceneObject> _goSelfCostSoildersScroll;  ///< (sic)
+    eng::Ref<eng::SceneObject> _goEnemyCostSoilderScroll;  ///< (sic)
+    eng::Ref<eng::SceneObject> _goResItem;
+    eng::Ref<eng::SceneObject> _goUnitSetItem;
+    eng::Ref<eng::Button> _btnExi;  ///< (sic)
+    eng::Ref<eng::SceneObject> _unActiveTrans;
+    eng::Ref<eng::SceneObject> _goResRect;
+    std::shared_ptr<CJsonBattleResult> result;    ///< the result on show
+    std::unique_ptr<GameObjectPool> _pool;        ///< `_pool`, hero cells
+    std::unique_ptr<GameObjectPool> _pool_award;  ///< `_pool_award`, award cells
 };
 
 }  // namespace wendle

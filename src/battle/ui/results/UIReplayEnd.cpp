@@ -23,9 +23,9 @@
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "ui/common/GameObjectPool.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -57,33 +57,26 @@ int32_t Negated(int32_t honor) {
 UIReplayEnd::UIReplayEnd() = default;
 UIReplayEnd::~UIReplayEnd() = default;
 
-void UIReplayEnd::RegisterClass() {
-    DialogRegistry::Register<UIReplayEnd, CGameUI>(kResKey, true,
-                                                   {{"txtResHorDef", eng::WidgetKind::Txt, {}},
-                                                    {"txtResHorAtk", eng::WidgetKind::Txt, {}},
-                                                    {"goContentAtk", eng::WidgetKind::Go, {}},
-                                                    {"goContentDef", eng::WidgetKind::Go, {}},
-                                                    {"goUnActiveTrans", eng::WidgetKind::Go, {}},
-                                                    {"goUnitItem", eng::WidgetKind::Registered, "ReplayUnitItem"},
-                                                    {"btnBack", eng::WidgetKind::Btn, {}},
-                                                    {"btnReplay", eng::WidgetKind::Btn, {}}});
+// The screen's widgets, each named once: the two sides' honour, their cells' parents, the idle cells' parent, the cell
+// template and the two buttons.
+const BindTable<UIReplayEnd>& UIReplayEnd::Bindings() {
+    static const BindTable<UIReplayEnd> table = [] {
+        using U = UIReplayEnd;
+        return BindTable<U>{
+            Bind::Text("txtResHorDef", &U::_txtResHorDef),
+            Bind::Text("txtResHorAtk", &U::_txtResHorAtk),
+            Bind::Object("goContentAtk", &U::_goContentAtk),
+            Bind::Object("goContentDef", &U::_goContentDef),
+            Bind::Object("goUnActiveTrans", &U::_goUnActiveTrans),
+            Bind::Part("goUnitItem", &U::_goUnitItem),
+            Bind::OnClick("btnBack", &U::OnClickBack),
+            Bind::OnClick("btnReplay", &U::OnClickReplay),
+        };
+    }();
+    return table;
 }
 
-void UIReplayEnd::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtResHorDef = link->Get<eng::Text>("txtResHorDef");
-    _txtResHorAtk = link->Get<eng::Text>("txtResHorAtk");
-    _goContentAtk = link->Get("goContentAtk");
-    _goContentDef = link->Get("goContentDef");
-    _goUnActiveTrans = link->Get("goUnActiveTrans");
-    _goUnitItem = link->Get<ReplayUnitItem>("goUnitItem");
-    link->AddClickEvent("btnBack", [this] { OnClickBack(); });
-    link->AddClickEvent("btnReplay", [this] { OnClickReplay(); });
-}
+void UIReplayEnd::RegisterClass() { DialogRegistry::RegisterBound<UIReplayEnd, CGameUI>(kResKey, true, Bindings()); }
 
 void UIReplayEnd::OnUIEnable() {
     const BattleWorld* world = BattleWorld::Instance();

@@ -18,6 +18,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class GameObjectPool;
 class ReplayUnitItem;
 struct CJsonBattleResult;
@@ -61,19 +64,18 @@ public:
     [[nodiscard]] const eng::SceneObject* GoContentDef() const { return _goContentDef; }
 
     // ---- widgets, in declaration order ----
-    eng::Text* _txtResHorDef = nullptr;            ///< "txtResHorDef": the defender's honour
-    eng::Text* _txtResHorAtk = nullptr;            ///< "txtResHorAtk": the attacker's honour
-    eng::SceneObject* _goContentAtk = nullptr;     ///< "goContentAtk": the attacker's cells
-    eng::SceneObject* _goContentDef = nullptr;     ///< "goContentDef": the defender's cells
-    eng::SceneObject* _goUnActiveTrans = nullptr;  ///< "goUnActiveTrans": parking parent of idle cells
-    ReplayUnitItem* _goUnitItem = nullptr;         ///< "goUnitItem": the cell template
+    eng::Text* _txtResHorDef = nullptr;            ///< the defender's honour
+    eng::Text* _txtResHorAtk = nullptr;            ///< the attacker's honour
+    eng::SceneObject* _goContentAtk = nullptr;     ///< the attacker's cells
+    eng::SceneObject* _goContentDef = nullptr;     ///< the defender's cells
+    eng::SceneObject* _goUnActiveTrans = nullptr;  ///< parking parent of idle cells
+    ReplayUnitItem* _goUnitItem = nullptr;         ///< the cell template
 
     using CGameUI::Dispose;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIReplayEnd>>& Bindings();
     /// The sort of one side's entries: heroes, then air units by config id ascending, then ground units; heroes
     /// and ground units by config id descending.
     [[nodiscard]] static std::vector<UnitPlaceData> Sorted(const std::map<int32_t, UnitPlaceData>& entries);
