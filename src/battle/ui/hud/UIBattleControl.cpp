@@ -60,6 +60,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UILoading.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
@@ -84,10 +85,6 @@ constexpr float kTipFadeOut = 0.8f;
 constexpr float kTipRise = 25;
 constexpr int32_t kHonorRewardId = 5002;  // the revenge stage's honour item
 
-constexpr std::array kLabels = {"textTipsUp", "texttips",     "textName",    "textLv",      "textSociatyName",
-                                "textHonor",  "textPVEName",  "txtNextCost", "txtNumMetal", "txtNumOil",
-                                "txtNumU",    "txtDmgNumber", "txtDmgTitle"};
-
 bool IsRevenge(Mode m) {
     return m == Mode::BattleGroupRevengeX || m == Mode::BattleGroupRevengeV || m == Mode::BattleGroupRevengeZ;
 }
@@ -111,84 +108,87 @@ const CJsonPlayer* Attacker() { return BattleMgr::Instance()->PlayerAttacker().P
 
 }  // namespace
 
-void UIBattleControl::RegisterClass() { DialogRegistry::Register<UIBattleControl, CGameUI>(kResKey, true, Widgets()); }
-
-std::vector<eng::WidgetRow> UIBattleControl::Widgets() {
-    using eng::WidgetKind;
-    std::vector<eng::WidgetRow> w;
-    for (const char* name : kLabels) {
-        if (std::string_view(name) == "txtNumU") {
-            w.push_back({"goResInfo/goNumU/txtNumU", WidgetKind::Txt, ""});
-        } else if (std::string_view(name) == "txtNumMetal" || std::string_view(name) == "txtNumOil") {
-            w.push_back({std::string("goResInfo/") + name, WidgetKind::Txt, ""});
-        } else {
-            w.push_back({name, WidgetKind::Txt, ""});
-        }
-    }
-    for (const char* name : {"imgPlaneShadow", "imgSociatyIcon", "imgExpProgress"}) {
-        w.push_back({name, WidgetKind::Img, ""});
-    }
-    for (const char* name : {"btnkBtn", "btnAuto", "btnAll", "btnSearCh", "btnStartBattle", "goBtnAdd"}) {
-        w.push_back({name, WidgetKind::Btn, ""});
-    }
-    w.push_back({"toggleAuto", WidgetKind::Toggle, ""});
-    w.push_back({"goInput", WidgetKind::Input, ""});
-    for (const char* name : {"goResInfo", "goPVPInfo", "goPVEInfo", "goUnionBossDmg", "goLeftCenter",
-                             "goCollectSymbolTip", "goOld", "goNew"}) {
-        w.push_back({name, WidgetKind::Go, ""});
-    }
-    // The deploy cells stand side by side in their content, as the authored bar lays them out.
-    w.push_back({"goButtonContent", WidgetKind::Go, "", {"HorizontalLayoutGroup"}});
-    w.push_back({"goUnitSetItem", WidgetKind::Registered, "BattleUnitItem", {}, 0, {}, true});
-    w.push_back({"goArmyCnt", WidgetKind::Registered, "BattleArmyCnt"});
-    for (eng::WidgetRow& s : UIBattleHeroInfo::WidgetRows("goHeroInfo")) {
-        w.push_back(std::move(s));
-    }
-    for (eng::WidgetRow& s : UIBattleWeaponInfo::WidgetRows("goWeaponInfo")) {
-        w.push_back(std::move(s));
-    }
-    for (eng::WidgetRow& s : BattleTopCenterUI::WidgetRows("goCenterUpInfo")) {
-        w.push_back(std::move(s));
-    }
-    return w;
+// The HUD's widgets, each named once: its labels (the loot counters inside the loot panel), pictures, buttons, the
+// auto toggle, the search input and its panels, the deploy bar's content and hidden cell template, the army count,
+// then the hero, weapon and top-centre panels with their own rows.
+const BindTable<UIBattleControl>& UIBattleControl::Bindings() {
+    static const BindTable<UIBattleControl> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIBattleControl;
+        // Most labels' names start "text", no kind prefix: the labels get their kind by hand.
+        const auto label = [](std::string path, eng::Ref<eng::Text> U::*member) {
+            return Bind::Widget(eng::WidgetRow{std::move(path), K::Txt, ""}, member);
+        };
+        const auto button = [](std::string name, auto member, void (U::*click)()) {
+            return Bind::Widget(eng::WidgetRow{std::move(name), K::Btn, ""}, member, click);
+        };
+        const std::string loot = "goResInfo";
+        const std::string heroInfo = "goHeroInfo";
+        const std::string weaponInfo = "goWeaponInfo";
+        const std::string topCenter = "goCenterUpInfo";
+        BindTable<U> rows{
+            label("textTipsUp", &U::textTipsUp_),
+            label("texttips", &U::texttips_),
+            label("textName", &U::textName_),
+            label("textLv", &U::textLv_),
+            label("textSociatyName", &U::textSociatyName_),
+            label("textHonor", &U::textHonor_),
+            label("textPVEName", &U::textPVEName_),
+            label("txtNextCost", &U::txtNextCost_),
+            label(loot + "/txtNumMetal", &U::txtNumMetal_),
+            label(loot + "/txtNumOil", &U::txtNumOil_),
+            label(loot + "/goNumU/txtNumU", &U::txtNumU_),
+            label("txtDmgNumber", &U::txtDmgNumber_),
+            label("txtDmgTitle", &U::txtDmgTitle_),
+            Bind::Image("imgPlaneShadow", &U::imgPlaneShadow_),
+            Bind::Image("imgSociatyIcon", &U::imgSociatyIcon_),
+            Bind::Image("imgExpProgress", &U::imgExpProgress_),
+            button("btnkBtn", static_cast<eng::SceneObject * U::*>(nullptr), &U::OnRetreat),
+            button("btnAuto", &U::btnAuto_, &U::OnClickAuto),
+            button("btnAll", &U::btnAll_, &U::OnClickAllIn),
+            button("btnSearCh", &U::btnSearCh_, &U::OnCLickSearch),
+            button("btnStartBattle", &U::btnStartBattle_, &U::OnStartBattleClick),
+            button("goBtnAdd", static_cast<eng::SceneObject * U::*>(nullptr), &U::OnClickSet),
+            Bind::Widget(eng::WidgetRow{"toggleAuto", K::Toggle, ""}, &U::toggleAuto_),
+            Bind::Widget(eng::WidgetRow{"goInput", K::Input, ""}, &U::input_),
+            Bind::Object(loot, &U::goResInfo_),
+            Bind::Object("goPVPInfo", &U::goPVPInfo_),
+            Bind::Object("goPVEInfo", &U::goPVEInfo_),
+            Bind::Object("goUnionBossDmg", &U::goUnionBossDmg_),
+            Bind::Object("goLeftCenter", &U::goLeftCenter_),
+            Bind::Object("goCollectSymbolTip", &U::goCollectSymbolTip_),
+            Bind::Object("goOld", &U::goOld_),
+            Bind::Object("goNew", &U::goNew_),
+            // The deploy cells stand side by side in their content, as the authored bar lays them out.
+            Bind::Widget(eng::WidgetRow{"goButtonContent", K::Go, "", {"HorizontalLayoutGroup"}}, &U::buttonContent_),
+            Bind::Widget(eng::WidgetRow{"goUnitSetItem", K::Registered, "BattleUnitItem", {}, 0, {}, true},
+                         &U::goUnitSetItem_),
+            Bind::Part("goArmyCnt", &U::armyCnt_),
+        };
+        Append(rows, Bind::PartRows(UIBattleHeroInfo::WidgetRows(heroInfo), heroInfo, &U::heroInfo_));
+        Append(rows, Bind::PartRows(UIBattleWeaponInfo::WidgetRows(weaponInfo), weaponInfo, &U::weaponInfo_));
+        Append(rows, Bind::PartRows(BattleTopCenterUI::WidgetRows(topCenter), topCenter, &U::topCenter_));
+        return rows;
+    }();
+    return table;
 }
 
-eng::Text* UIBattleControl::Label(const char* name) {
-    auto* link = GameObject().GetComponent<UILink>();
-    return link ? link->Get<eng::Text>(name) : nullptr;
-}
-
-eng::SceneObject* UIBattleControl::Group(const char* name) {
-    auto* link = GameObject().GetComponent<UILink>();
-    return link ? link->Get(name) : nullptr;
+void UIBattleControl::RegisterClass() {
+    DialogRegistry::RegisterBound<UIBattleControl, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBattleControl::Awake() {
     SingleInstanceUI<UIBattleControl>::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
     const bool tagNew = PlatformBridge::TagNewBattle();
-    SetShown(link->Get("goOld"), !tagNew);
-    SetShown(link->Get("goNew"), tagNew);
-    heroInfo_ = link->Get<UIBattleHeroInfo>("goHeroInfo");
-    weaponInfo_ = link->Get<UIBattleWeaponInfo>("goWeaponInfo");
-    topCenter_ = link->Get<BattleTopCenterUI>("goCenterUpInfo");
-    armyCnt_ = link->Get<BattleArmyCnt>("goArmyCnt");
-    buttonContent_ = link->Get("goButtonContent");
-    toggleAuto_ = link->Get<eng::Toggle>("toggleAuto");
-    input_ = link->Get<eng::InputField>("goInput");
-    if (eng::Text* tip = link->Get<eng::Text>("textTipsUp")) {
+    SetShown(goOld_, !tagNew);
+    SetShown(goNew_, tagNew);
+    if (eng::Text* tip = textTipsUp_.get()) {
         tipsHome_ = tip->transform().LocalPosition();
     }
-    pool_ = std::make_unique<GameObjectPool>(link->Get("goUnitSetItem"));
-    link->AddClickEvent("btnkBtn", [this] { OnRetreat(); });
-    link->AddClickEvent("btnAll", [this] { OnClickAllIn(); });
-    link->AddClickEvent("btnAuto", [this] { OnClickAuto(); });
-    link->AddClickEvent("btnSearCh", [this] { OnCLickSearch(); });
-    link->AddClickEvent("btnStartBattle", [this] { OnStartBattleClick(); });
-    link->AddClickEvent("goBtnAdd", [this] { OnClickSet(); });
+    pool_ = std::make_unique<GameObjectPool>(goUnitSetItem_.get());
     if (eng::Toggle* t = toggleAuto_.get()) {
         t->onValueChanged.AddListener(eng::Delegate<void(bool)>(this, &UIBattleControl::OnAutoToggle));
     }
@@ -203,7 +203,7 @@ void UIBattleControl::OnUIEnable() {
             DebugLogger::Log("place one unit.");
             RefreshPopulation();
             if (BattleMgr::Instance()->CurrentPhase() != BattlePhase::Fighting) {
-                SetShown(Group("btnStartBattle"), true);
+                SetShown(btnStartBattle_.get(), true);
             }
         });
     CEventManager::RegEventHandler<BattleEvt::OnSelfUnitDeadEvent>(
@@ -222,7 +222,7 @@ void UIBattleControl::OnUIEnable() {
         this, [this](const EventSender&, const BattleEvt::OnPhaseChangeEvent& e) { OnPhaseChange(e.phase); });
     CEventManager::RegEventHandler<BattleEvt::OnDmgCausedSetEvent>(
         this, [this](const EventSender&, const BattleEvt::OnDmgCausedSetEvent& e) {
-            eng::Text* dmg = Label("txtDmgNumber");
+            eng::Text* dmg = txtDmgNumber_.get();
             if (dmg && dmg->GameObject().ActiveSelf()) {
                 dmg->SetText(std::to_string(e.damage));
             }
@@ -231,7 +231,7 @@ void UIBattleControl::OnUIEnable() {
         this, [this](const EventSender&, const BattleEvt::OnEnemyPlayerChange&) { InitView(); });
     CEventManager::RegEventHandler<BattleEvt::OnEnemyDeadCountChange>(
         this, [this](const EventSender&, const BattleEvt::OnEnemyDeadCountChange& e) {
-            eng::Text* dmg = Label("txtDmgNumber");
+            eng::Text* dmg = txtDmgNumber_.get();
             if (!dmg || !dmg->GameObject().ActiveSelf()) {
                 return;
             }
@@ -291,10 +291,10 @@ void UIBattleControl::FireOperation(Op type, bool boolValue, int32_t intValue) {
 void UIBattleControl::Reset() {
     deployedInfantry_ = deployedTank_ = deployedAir_ = false;
     _showUnControlAir = false;
-    if (eng::SceneObject* shadow = Group("imgPlaneShadow")) {
+    if (eng::SceneObject* shadow = imgPlaneShadow_.get()) {
         shadow->transform().SetPosition(kShadowHome);
     }
-    if (eng::Text* tip = Label("textTipsUp")) {
+    if (eng::Text* tip = textTipsUp_.get()) {
         eng::Color c = tip->color();
         c.a = 0;
         tip->SetColor(c);
@@ -386,13 +386,13 @@ std::vector<std::shared_ptr<UnitPlaceData>> UIBattleControl::SortUnitPlaceData(
 }
 
 void UIBattleControl::InitView() {
-    SetShown(Label("texttips"), true);
-    SetText(Label("texttips"), Localization::GetText("deploy_tip"));
-    SetShown(Group("btnStartBattle"), false);
+    SetShown(texttips_.get(), true);
+    SetText(texttips_.get(), Localization::GetText("deploy_tip"));
+    SetShown(btnStartBattle_.get(), false);
     SetShown(armyCnt_.get(), false);
-    SetShown(Group("goCollectSymbolTip"), false);
-    SetShown(Group("btnAuto"), true);
-    SetShown(Group("btnAll"), true);
+    SetShown(goCollectSymbolTip_.get(), false);
+    SetShown(btnAuto_.get(), true);
+    SetShown(btnAll_.get(), true);
     const Mode mode = BattleMgr::Instance()->BattleMode();
     switch (mode) {
         case Mode::BattleGroupDungeons_0:
@@ -402,8 +402,8 @@ void UIBattleControl::InitView() {
             break;
         case Mode::BattleHeroExperience:
             InitViewPVE(mode);
-            SetShown(Group("goResInfo"), false);
-            SetShown(Group("goPVEInfo"), false);
+            SetShown(goResInfo_.get(), false);
+            SetShown(goPVEInfo_.get(), false);
             break;
         case Mode::BattleGroupHeroArena:
         case Mode::BattleGroupPolishDefense:
@@ -443,7 +443,7 @@ void UIBattleControl::InitView() {
             InitViewPVP(mode);
             break;
     }
-    if (eng::SceneObject* res = Group("goResInfo"); res && res->ActiveInHierarchy()) {
+    if (eng::SceneObject* res = goResInfo_.get(); res && res->ActiveInHierarchy()) {
         RefreshLoot(true);
     }
     if (topCenter_) {
@@ -455,14 +455,14 @@ void UIBattleControl::InitView() {
 
 void UIBattleControl::SetPanels(bool search, bool leftCenter, bool pvp, bool pve, std::optional<bool> res,
                                 bool bossDmg) {
-    SetShown(Group("btnSearCh"), search);
-    SetShown(Group("goLeftCenter"), leftCenter);
-    SetShown(Group("goPVPInfo"), pvp);
-    SetShown(Group("goPVEInfo"), pve);
+    SetShown(btnSearCh_.get(), search);
+    SetShown(goLeftCenter_.get(), leftCenter);
+    SetShown(goPVPInfo_.get(), pvp);
+    SetShown(goPVEInfo_.get(), pve);
     if (res) {
-        SetShown(Group("goResInfo"), *res);
+        SetShown(goResInfo_.get(), *res);
     }
-    SetShown(Group("goUnionBossDmg"), bossDmg);
+    SetShown(goUnionBossDmg_.get(), bossDmg);
 }
 
 void UIBattleControl::InitViewPVP(Mode mode) {
@@ -471,15 +471,15 @@ void UIBattleControl::InitViewPVP(Mode mode) {
     defender.PlayerData = BattleMgr::Instance()->PlayerDefender().PlayerData;
     RefreshUnionMessage(defender);
     const JCItemData* price = NormalConfigMgr::Instance()->GetFindEnemyPrice();
-    SetText(Label("txtNextCost"), price ? std::to_string(price->number) : std::string("ERROR!!"));
+    SetText(txtNextCost_.get(), price ? std::to_string(price->number) : std::string("ERROR!!"));
     if (mode == Mode::BattleGroupHonor) {
-        SetShown(Group("goCollectSymbolTip"), CollectSymbolMgrPort::Current()->IsActivityOpen());
+        SetShown(goCollectSymbolTip_.get(), CollectSymbolMgrPort::Current()->IsActivityOpen());
     }
 }
 
 void UIBattleControl::InitViewPVE(Mode mode) {
     SetPanels(false, false, false, true, mode != Mode::BattleGroupHeroEquip, false);
-    SetText(Label("textPVEName"), SeaMapMgrPort::Current()->selectAIUnitName());
+    SetText(textPVEName_.get(), SeaMapMgrPort::Current()->selectAIUnitName());
 }
 
 void UIBattleControl::InitViewOpponent() {
@@ -490,20 +490,18 @@ void UIBattleControl::InitViewOpponent() {
 }
 
 void UIBattleControl::RefreshUnionMessage(const PlayerInfo& info) {
-    SetText(Label("textName"), info.UserName());
-    SetText(Label("textLv"), std::to_string(info.UserLv()));
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        if (eng::Image* exp = link->Get<eng::Image>("imgExpProgress")) {
-            exp->SetFillAmount(info.CurExpPec());
-        }
-        const bool inUnion = info.UnionId() > 0;
-        eng::Image* icon = link->Get<eng::Image>("imgSociatyIcon");
-        SetShown(icon, inUnion);
-        SetShown(Label("textSociatyName"), inUnion);
-        if (inUnion) {
-            SetText(Label("textSociatyName"), info.UnionName());
-            ImageRefHelperExt::SetSpriteDynamic(icon, info.UnionIcon(), "");
-        }
+    SetText(textName_.get(), info.UserName());
+    SetText(textLv_.get(), std::to_string(info.UserLv()));
+    if (eng::Image* exp = imgExpProgress_.get()) {
+        exp->SetFillAmount(info.CurExpPec());
+    }
+    const bool inUnion = info.UnionId() > 0;
+    eng::Image* icon = imgSociatyIcon_.get();
+    SetShown(icon, inUnion);
+    SetShown(textSociatyName_.get(), inUnion);
+    if (inUnion) {
+        SetText(textSociatyName_.get(), info.UnionName());
+        ImageRefHelperExt::SetSpriteDynamic(icon, info.UnionIcon(), "");
     }
 }
 
@@ -514,15 +512,13 @@ void UIBattleControl::InitViewRevange() {
         return;
     }
     const char* key = t == 20006 ? "world_boss2" : t == 20007 ? "world_boss" : "world_boss3";
-    SetText(Label("textName"), Localization::GetText(key, BattlePlayerMgr::Instance()->GetPVELevelNow(t)));
+    SetText(textName_.get(), Localization::GetText(key, BattlePlayerMgr::Instance()->GetPVELevelNow(t)));
     const std::string level = BattlePlayerMgr::Instance()->GetPVELevel(t);
-    SetText(Label("textLv"), level.substr(0, level.find('/')));
-    SetShown(Group("imgSociatyIcon"), false);
-    SetShown(Label("textSociatyName"), false);
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        if (eng::Image* exp = link->Get<eng::Image>("imgExpProgress")) {
-            exp->SetFillAmount(0);
-        }
+    SetText(textLv_.get(), level.substr(0, level.find('/')));
+    SetShown(imgSociatyIcon_.get(), false);
+    SetShown(textSociatyName_.get(), false);
+    if (eng::Image* exp = imgExpProgress_.get()) {
+        exp->SetFillAmount(0);
     }
     int64_t honor = 0;
     if (const PVEStageData* stage = BattlePlayerMgr::Instance()->GetPVEStageConfigNow(t)) {
@@ -532,30 +528,30 @@ void UIBattleControl::InitViewRevange() {
             }
         }
     }
-    SetText(Label("textHonor"), honor < 1 ? std::string("?") : std::to_string(honor));
+    SetText(textHonor_.get(), honor < 1 ? std::string("?") : std::to_string(honor));
 }
 
 void UIBattleControl::InitViewGroupBoss() {
     SetPanels(false, false, false, false, false, true);
-    SetText(Label("txtDmgTitle"), Localization::GetText("campaign_text_297"));
+    SetText(txtDmgTitle_.get(), Localization::GetText("campaign_text_297"));
 }
 
 void UIBattleControl::InitViewBandit(Mode mode) {
     InitViewPVP(mode);
-    SetShown(Group("goResInfo"), false);
-    SetShown(Group("btnSearCh"), false);
+    SetShown(goResInfo_.get(), false);
+    SetShown(btnSearCh_.get(), false);
     if (auto row = AllianceMgr::Instance()->GetClickingBanditConfig()) {
-        SetText(Label("textName"), Localization::GetText(text::Format("bandit_name{0}", row->quality)));
+        SetText(textName_.get(), Localization::GetText(text::Format("bandit_name{0}", row->quality)));
     }
-    SetShown(Group("imgSociatyIcon"), false);
-    SetShown(Label("textSociatyName"), false);
+    SetShown(imgSociatyIcon_.get(), false);
+    SetShown(textSociatyName_.get(), false);
 }
 
 void UIBattleControl::InitViewXmas(Mode mode) {
     InitViewPVP(mode);
-    SetShown(Group("goResInfo"), false);
-    SetShown(Group("btnSearCh"), false);
-    SetText(Label("textLv"), std::to_string(BattlePlayerMgr::Instance()->GetPVELevelNow(static_cast<int32_t>(mode))));
+    SetShown(goResInfo_.get(), false);
+    SetShown(btnSearCh_.get(), false);
+    SetText(textLv_.get(), std::to_string(BattlePlayerMgr::Instance()->GetPVELevelNow(static_cast<int32_t>(mode))));
 }
 
 void UIBattleControl::InitViewCampaign(Mode mode) {
@@ -564,17 +560,17 @@ void UIBattleControl::InitViewCampaign(Mode mode) {
         return;
     }
     SetShown(armyCnt_.get(), true);
-    SetText(Label("texttips"), Localization::GetText("campaign_text_227"));
-    SetShown(Group("goPVPInfo"), true);
+    SetText(texttips_.get(), Localization::GetText("campaign_text_227"));
+    SetShown(goPVPInfo_.get(), true);
     RefreshUnionMessage(SelfPlayerInfo::Instance()->GetPlayerInfo());
-    SetShown(Group("btnAuto"), false);
-    SetShown(Group("btnAll"), false);
-    SetShown(Group("goUnionBossDmg"), true);
-    SetText(Label("txtDmgTitle"), Localization::GetText("campaign_text_298"));
+    SetShown(btnAuto_.get(), false);
+    SetShown(btnAll_.get(), false);
+    SetShown(goUnionBossDmg_.get(), true);
+    SetText(txtDmgTitle_.get(), Localization::GetText("campaign_text_298"));
 }
 
 void UIBattleControl::RefreshLoot(bool onLayout) {
-    eng::SceneObject* res = Group("goResInfo");
+    eng::SceneObject* res = goResInfo_.get();
     if (!onLayout && (!res || !res->ActiveInHierarchy())) {
         return;
     }
@@ -606,9 +602,9 @@ void UIBattleControl::RefreshLoot(bool onLayout) {
     if (onLayout && noR5) {
         values[2] = 0;
     }
-    SetText(Label("txtNumMetal"), LootText(values[0]));
-    SetText(Label("txtNumOil"), LootText(values[1]));
-    eng::Text* r5 = Label("txtNumU");
+    SetText(txtNumMetal_.get(), LootText(values[0]));
+    SetText(txtNumOil_.get(), LootText(values[1]));
+    eng::Text* r5 = txtNumU_.get();
     SetText(r5, LootText(values[2]));
     if (onLayout && r5) {
         const bool hidden = noR5 || mode == Mode::Playback;
@@ -630,15 +626,10 @@ void UIBattleControl::RefreshPopulation() {
 }
 
 void UIBattleControl::RefreshAllInIcon() {
-    auto* link = GameObject().GetComponent<UILink>();
-    SetButtonIcon(link ? link->Get<eng::Button>("btnAll") : nullptr,
-                  BattleMgr::IsAllIn() ? "ccbpng_all_in" : "ccbpng_all_out");
+    SetButtonIcon(btnAll_.get(), BattleMgr::IsAllIn() ? "ccbpng_all_in" : "ccbpng_all_out");
 }
 
-void UIBattleControl::SetAutoIcon(bool on) {
-    auto* link = GameObject().GetComponent<UILink>();
-    SetButtonIcon(link ? link->Get<eng::Button>("btnAuto") : nullptr, on ? "ccbpng_auto_on" : "ccbpng_auto_off");
-}
+void UIBattleControl::SetAutoIcon(bool on) { SetButtonIcon(btnAuto_.get(), on ? "ccbpng_auto_on" : "ccbpng_auto_off"); }
 
 void UIBattleControl::RefreshAutoToggle() {
     if (!PlatformBridge::TagNewBattle() || !toggleAuto_) {
@@ -759,7 +750,7 @@ void UIBattleControl::DisplayWeaponInfo(EWeaponEquipType kind) {
 }
 
 void UIBattleControl::ShowTopTips(const std::string& key) {
-    eng::Text* tip = Label("textTipsUp");
+    eng::Text* tip = textTipsUp_.get();
     if (!tip) {
         return;
     }
@@ -771,7 +762,7 @@ void UIBattleControl::ShowTopTips(const std::string& key) {
 }
 
 void UIBattleControl::OnPhaseChange(BattlePhase phase) {
-    eng::SceneObject* shadow = Group("imgPlaneShadow");
+    eng::SceneObject* shadow = imgPlaneShadow_.get();
     if (phase == BattlePhase::Fighting) {
         AudioPort::Current()->PlaySound("soldier_air_alarm", AudioGroupType::Bgm, AudioPort::Current()->ListenerNode(),
                                         1);
@@ -781,9 +772,9 @@ void UIBattleControl::OnPhaseChange(BattlePhase phase) {
                 .SetEase(eng::Ease::Linear)
                 .OnComplete([shadow = eng::Ref<eng::SceneObject>(shadow)] { SetShown(shadow.get(), false); });
         }
-        SetShown(Label("texttips"), false);
-        SetShown(Group("btnSearCh"), false);
-        SetShown(Group("btnStartBattle"), false);
+        SetShown(texttips_.get(), false);
+        SetShown(btnSearCh_.get(), false);
+        SetShown(btnStartBattle_.get(), false);
         SetShown(armyCnt_.get(), true);
     } else if (phase == BattlePhase::Observe) {
         if (shadow) {

@@ -27,6 +27,9 @@ class Toggle;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class BattleArmyCnt;
 class BattleTopCenterUI;
 class HeroCardData;
@@ -49,8 +52,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    /// The widgets the HUD binds, its panels' included (the contract with the layout).
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void OnUIEnable() override;
     void OnUIDisable() override;
@@ -82,8 +83,8 @@ protected:
     void Awake() override;
 
 private:
-    eng::Text* Label(const char* name);
-    eng::SceneObject* Group(const char* name);
+    /// The HUD's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBattleControl>>& Bindings();
     /// The reset, when shown and when the battle enters `Observe`.
     void Reset();
     /// The mode layout (`_InitView`).
@@ -126,6 +127,35 @@ private:
     eng::Ref<eng::SceneObject> buttonContent_;
     eng::Ref<eng::Toggle> toggleAuto_;
     eng::Ref<eng::InputField> input_;
+    eng::Ref<eng::SceneObject> goUnitSetItem_;  // the deploy cell template
+    eng::Ref<eng::Text> textTipsUp_;            // the top tip
+    eng::Ref<eng::Text> texttips_;              // the deploy tip
+    eng::Ref<eng::Text> textName_;
+    eng::Ref<eng::Text> textLv_;
+    eng::Ref<eng::Text> textSociatyName_;
+    eng::Ref<eng::Text> textHonor_;
+    eng::Ref<eng::Text> textPVEName_;
+    eng::Ref<eng::Text> txtNextCost_;  // the next search's price
+    eng::Ref<eng::Text> txtNumMetal_;
+    eng::Ref<eng::Text> txtNumOil_;
+    eng::Ref<eng::Text> txtNumU_;
+    eng::Ref<eng::Text> txtDmgNumber_;
+    eng::Ref<eng::Text> txtDmgTitle_;
+    eng::Ref<eng::SceneObject> imgPlaneShadow_;
+    eng::Ref<eng::Image> imgSociatyIcon_;
+    eng::Ref<eng::Image> imgExpProgress_;
+    eng::Ref<eng::Button> btnAuto_;
+    eng::Ref<eng::Button> btnAll_;
+    eng::Ref<eng::SceneObject> btnSearCh_;
+    eng::Ref<eng::SceneObject> btnStartBattle_;
+    eng::Ref<eng::SceneObject> goResInfo_;  // the loot panel
+    eng::Ref<eng::SceneObject> goPVPInfo_;
+    eng::Ref<eng::SceneObject> goPVEInfo_;
+    eng::Ref<eng::SceneObject> goUnionBossDmg_;
+    eng::Ref<eng::SceneObject> goLeftCenter_;
+    eng::Ref<eng::SceneObject> goCollectSymbolTip_;
+    eng::Ref<eng::SceneObject> goOld_;  // shown in the old battle form
+    eng::Ref<eng::SceneObject> goNew_;  // shown in the new one
 };
 
 }  // namespace wendle

@@ -28,8 +28,8 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -64,36 +64,32 @@ void SetText(eng::Text* label, std::string text) {
 UIBattleReplay::UIBattleReplay() = default;
 UIBattleReplay::~UIBattleReplay() = default;
 
-void UIBattleReplay::RegisterClass() {
-    std::vector<eng::WidgetRow> widgets = {
-        {"txtSpeed", eng::WidgetKind::Txt, {}},    {"goStars", eng::WidgetKind::Go, {}},
-        {"txtBreakPer", eng::WidgetKind::Txt, {}}, {"txtDelay", eng::WidgetKind::Txt, {}},
-        {"txtTips", eng::WidgetKind::Txt, {}},     {"btnBack", eng::WidgetKind::Btn, {}},
-        {"btnspeed", eng::WidgetKind::Btn, {}}};
-    for (eng::WidgetRow& w : UIBattleHeroInfo::WidgetRows("goHeroInfo")) {
-        widgets.push_back(std::move(w));
-    }
-    for (eng::WidgetRow& w : UIBattleWeaponInfo::WidgetRows("goWeaponInfo")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UIBattleReplay, CGameUI>(kResKey, true, std::move(widgets));
+// The screen's widgets, each named once: the speed, the stars, the destroyed share, the fight clock, the tip, the two
+// buttons, then the hero and weapon panels with their own rows.
+const BindTable<UIBattleReplay>& UIBattleReplay::Bindings() {
+    static const BindTable<UIBattleReplay> table = [] {
+        using U = UIBattleReplay;
+        const std::string heroInfo = "goHeroInfo";
+        const std::string weaponInfo = "goWeaponInfo";
+        BindTable<U> rows{
+            Bind::Text("txtSpeed", &U::_txtSpeed),
+            Bind::Object("goStars", &U::_goStars),
+            Bind::Text("txtBreakPer", &U::_textBreakPer),
+            Bind::Text("txtDelay", &U::_txtDelay),
+            Bind::Text("txtTips", &U::_txtTips),
+            Bind::OnClick("btnBack", &U::OnClickBack),
+            // A lower-case letter after its prefix: its kind by hand.
+            Bind::OnClick(eng::WidgetRow{"btnspeed", eng::WidgetKind::Btn, {}}, &U::OnClickSpeed),
+        };
+        Append(rows, Bind::PartRows(UIBattleHeroInfo::WidgetRows(heroInfo), heroInfo, &U::_battleHeroInfo));
+        Append(rows, Bind::PartRows(UIBattleWeaponInfo::WidgetRows(weaponInfo), weaponInfo, &U::_battleWeaponInfo));
+        return rows;
+    }();
+    return table;
 }
 
-void UIBattleReplay::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtSpeed = link->Get<eng::Text>("txtSpeed");
-    _goStars = link->Get("goStars");
-    _textBreakPer = link->Get<eng::Text>("txtBreakPer");
-    _txtDelay = link->Get<eng::Text>("txtDelay");
-    _txtTips = link->Get<eng::Text>("txtTips");
-    _battleHeroInfo = link->Get<UIBattleHeroInfo>("goHeroInfo");
-    _battleWeaponInfo = link->Get<UIBattleWeaponInfo>("goWeaponInfo");
-    link->AddClickEvent("btnBack", [this] { OnClickBack(); });
-    link->AddClickEvent("btnspeed", [this] { OnClickSpeed(); });
+void UIBattleReplay::RegisterClass() {
+    DialogRegistry::RegisterBound<UIBattleReplay, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBattleReplay::OnUIEnable() {

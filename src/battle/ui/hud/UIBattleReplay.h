@@ -21,6 +21,9 @@ class Tween;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UIBattleHeroInfo;
 class UIBattleWeaponInfo;
 class HeroCardData;
@@ -57,18 +60,17 @@ public:
     static void RegisterClass();
 
     // ---- widgets, in declaration order ----
-    eng::Text* _txtSpeed = nullptr;                   ///< "txtSpeed"
-    eng::SceneObject* _goStars = nullptr;             ///< "goStars"
-    eng::Text* _textBreakPer = nullptr;               ///< "txtBreakPer"
-    eng::Text* _txtDelay = nullptr;                   ///< "txtDelay": the fight clock
-    eng::Text* _txtTips = nullptr;                    ///< "txtTips"
-    UIBattleHeroInfo* _battleHeroInfo = nullptr;      ///< "goHeroInfo"
-    UIBattleWeaponInfo* _battleWeaponInfo = nullptr;  ///< "goWeaponInfo"
-
-protected:
-    void Awake() override;
+    eng::Text* _txtSpeed = nullptr;
+    eng::SceneObject* _goStars = nullptr;
+    eng::Text* _textBreakPer = nullptr;
+    eng::Text* _txtDelay = nullptr;  ///< the fight clock
+    eng::Text* _txtTips = nullptr;
+    UIBattleHeroInfo* _battleHeroInfo = nullptr;
+    UIBattleWeaponInfo* _battleWeaponInfo = nullptr;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBattleReplay>>& Bindings();
     void InitView();         ///< `_Init`
     void UpdateBreakPer();   ///< `_UpdateBreakPer`
     void OnTimerStart();     ///< `_OnTimerStart`
