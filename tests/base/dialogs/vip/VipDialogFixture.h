@@ -20,6 +20,7 @@
 #include "player/StoreMgr.h"
 #include "player/VipMgr.h"
 #include "support/LocalServerLogin.h"
+#include "support/PopupMessages.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
@@ -122,8 +123,8 @@ protected:
     /// The texts of the floating messages queued or shown.
     static std::vector<std::string> Messages() {
         std::vector<std::string> out;
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            out.push_back(item->Msg);
+        for (const auto& item : PopupMessages()) {
+            out.push_back(item.first);
         }
         return out;
     }
