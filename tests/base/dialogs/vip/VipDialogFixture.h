@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/SlgMapPort.h"
+#include "base/dialogs/BaseDialogs.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "hall/HallDialogs.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "player/StoreMgr.h"
@@ -54,7 +54,7 @@ protected:
     static constexpr int32_t kGiftShop = 9002;   ///< the gift shop row of rank level 2
 
     VipDialogTest() {
-        RegisterHallDialogs();
+        RegisterBaseDialogs();
         texts.texts = {{"limit_purchase_tip12", "pay {0} {1} for {2}"},
                        {"resource_type60", "Credits"},
                        {"newvip_desc17", "day {0}: {1}"},
