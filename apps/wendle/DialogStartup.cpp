@@ -10,6 +10,7 @@
 #include "app/CCoroutineEngine.h"
 #include "app/CObjectManager.h"
 #include "app/Global.h"
+#include "base/dialogs/BaseDialogs.h"
 #include "battle/campaign/ui/CampaignDialogs.h"
 #include "battle/ui/BattleDialogs.h"
 #include "engine/core/Engine.h"
@@ -23,7 +24,7 @@
 #include "hall/AwayDialogs.h"
 #include "hall/HallDialogs.h"
 #include "heroes/ui/HeroDialogs.h"
-#include "player/ui/StoresDialogs.h"
+#include "player/ui/PlayerDialogs.h"
 #include "PopUpLog.h"
 #include "ui/flow/UIAttackedDialog.h"
 #include "ui/flow/UIChangeServer.h"
@@ -131,7 +132,9 @@ void RegisterAllDialogs() {
     GuideMgr::RegisterDialogClasses();
     UIGuide::RegisterClass();
     UIGuideMain::RegisterClass();
-    // The hall and the screens of every feature, which the hall and the tutorial open by name.
+    // The hall and the screens of every feature, which the hall and the tutorial open by name, and the home
+    // base's and the player's dialogs two screen libraries share (buildings, backpack, account, VIP, chat).
+    RegisterBaseDialogs();
     RegisterHallDialogs();
     RegisterAwayDialogs();
     RegisterBattleDialogs();
@@ -140,7 +143,7 @@ void RegisterAllDialogs() {
     RegisterAllianceDialogs();
     RegisterCampaignDialogs();
     RegisterActivitiesDialogs();
-    RegisterStoresDialogs();
+    RegisterPlayerDialogs();
 }
 
 DialogStartup::DialogStartup(bool verbose) {

@@ -1,7 +1,6 @@
 // The registration of the hall's dialogs.
 #include "hall/HallDialogs.h"
 
-#include "base/dialogs/BaseDialogs.h"
 #include "hall/MapSceneUI.h"
 #include "hall/tasks/UIHallAchievement.h"
 #include "hall/UIBuildingRepairing.h"
@@ -34,8 +33,6 @@ void RegisterHallDialogs() {
     UIBuildingRepairing::RegisterClass();
     UIGunFortress::RegisterClass();
     UITrophyEffect::RegisterClass();
-    // The base, backpack, account, VIP, chat and exchange store dialogs the hall opens live below it.
-    RegisterBaseDialogs();
 }
 
 }  // namespace wendle

@@ -4,8 +4,8 @@
 namespace wendle {
 
 /// Registers the hall main screen, the base overlay, the level-up pop-up, the windows the hall reopens after a fight,
-/// the arrival pop-ups and every other dialog and page of the hall library (backpack, buildings, weapon centre, chat)
-/// with the dialog registry (once).
+/// the arrival pop-ups and every other dialog and page of the hall library (weapon centre, repairs, the bunker
+/// garrison) with the dialog registry (once). The base dialogs the hall opens register with their own library.
 void RegisterHallDialogs();
 
 }  // namespace wendle

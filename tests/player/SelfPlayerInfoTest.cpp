@@ -26,6 +26,7 @@
 #include "player/ServerMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "support/ports/FakePlayerServices.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUILayer.h"
@@ -192,10 +193,10 @@ TEST_F(SelfPlayerInfoTest, JoiningAnAllianceShowsTheHintUnlessTheLeaderIsThePlay
         UIPopupMessage::Clear(true);
         alliance->leader = c.leader;
         Push(R"({"data":{"base2":{"user_id":5001,"level":7,"union_id":3,"union_name":"Wolves"}}})");
-        EXPECT_EQ(!UIPopupMessage::_waitDatas().empty(), c.shown);
+        EXPECT_EQ(!PopupMessages().empty(), c.shown);
         if (c.shown) {
-            EXPECT_EQ(UIPopupMessage::_waitDatas().back()->Msg, "union_join_hint Wolves");
-            EXPECT_EQ(UIPopupMessage::_waitDatas().back()->Style, EMessageTipsStyle::NORMAL);
+            EXPECT_EQ(PopupMessages().back().first, "union_join_hint Wolves");
+            EXPECT_EQ(PopupMessages().back().second, EMessageTipsStyle::NORMAL);
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
+#include "support/PopupMessages.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
 
@@ -79,10 +80,10 @@ TEST(StoreMgrServerTest, APurchaseHoldsItsLockUntilTheServersReplyAndSettlesIt) 
     EXPECT_EQ(success.Of<CMessageEvent::MsgEventShopPurchaseSuccess>()[0].buyShopID, 31);
     const auto frames = server.FramesOf(devserver::Direction::In, "game.shopPurchase");
     ASSERT_EQ(frames.size(), 1u);
-    ASSERT_EQ(UIPopupMessage::_waitDatas().size(), 2u);
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Msg, Localization::GetText("metal_purchased_title"));
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Style, EMessageTipsStyle::WARING);
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[1]->Msg, Localization::GetText("resources_compressed_title"));
+    ASSERT_EQ(PopupMessages().size(), 2u);
+    EXPECT_EQ(PopupMessages()[0].first, Localization::GetText("metal_purchased_title"));
+    EXPECT_EQ(PopupMessages()[0].second, EMessageTipsStyle::WARING);
+    EXPECT_EQ(PopupMessages()[1].first, Localization::GetText("resources_compressed_title"));
 }
 
 }  // namespace

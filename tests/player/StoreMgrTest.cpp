@@ -31,6 +31,7 @@
 #include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -96,13 +97,6 @@ protected:
         msg->Rsp = rsp;
         CEventManager::FireEvent(EventSender(), CMessageEvent::MsgEventShopPurchase(msg));
     }
-    static std::vector<std::pair<std::string, EMessageTipsStyle>> Messages() {
-        std::vector<std::pair<std::string, EMessageTipsStyle>> out;
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            out.emplace_back(item->Msg, item->Style);
-        }
-        return out;
-    }
 
     eng::test::EngineHarness h;
     // The format keys with a placeholder after the key, every other key as itself.
@@ -151,7 +145,7 @@ TEST_F(StoreMgrTest, PurchaseHoldsTheLockUntilItsReplyAndSettlesByItsKind) {
     PurchaseReply(0, {Item(60, 100), Item(61, 50), Item(7, 1)});
     EXPECT_TRUE(locks->held.empty());
     using Shown = std::vector<std::pair<std::string, EMessageTipsStyle>>;
-    EXPECT_EQ(Messages(), (Shown{{"recharge_text_6 150", EMessageTipsStyle::AWARD}}));
+    EXPECT_EQ(PopupMessages(), (Shown{{"recharge_text_6 150", EMessageTipsStyle::AWARD}}));
     ASSERT_EQ(success.Size(), 1u);
     EXPECT_EQ(success.Of<CMessageEvent::MsgEventShopPurchaseSuccess>()[0].buyShopID, 7);
     ASSERT_NE(success.Of<CMessageEvent::MsgEventShopPurchaseSuccess>()[0].data, nullptr);
@@ -160,15 +154,15 @@ TEST_F(StoreMgrTest, PurchaseHoldsTheLockUntilItsReplyAndSettlesByItsKind) {
     UIPopupMessage::Clear(true);
     mgr->ReqShopPurchase(8, EStoreBuyType::BaseStore, 1);
     PurchaseReply(0, {Item(21, 1), Item(92, 1), Item(7, 1), Item(3, 1)});
-    EXPECT_EQ(Messages(), (Shown{{"metal_purchased_title", EMessageTipsStyle::WARING},
-                                 {"resources_compressed_title", EMessageTipsStyle::WARING},
-                                 {"wc_gaincard vip_store", EMessageTipsStyle::ERROR}}));
+    EXPECT_EQ(PopupMessages(), (Shown{{"metal_purchased_title", EMessageTipsStyle::WARING},
+                                      {"resources_compressed_title", EMessageTipsStyle::WARING},
+                                      {"wc_gaincard vip_store", EMessageTipsStyle::ERROR}}));
 
     // An error shows the server's code and reports no success.
     UIPopupMessage::Clear(true);
     PurchaseReply(1234, {Item(21, 1)});
     EXPECT_EQ(UIPopupTips::tips(), "error_tips_1234");
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(PopupMessages().empty());
     EXPECT_EQ(success.Size(), 2u);
 }
 
@@ -194,9 +188,9 @@ TEST_F(StoreMgrTest, ASecondPurchaseBeforeTheFirstReplyReportsBothWithTheSeconds
     for (const auto& e : success.Of<CMessageEvent::MsgEventShopPurchaseSuccess>()) {
         EXPECT_EQ(e.buyShopID, 2);
     }
-    ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages()[0].first, "continue_purchase_buy_success");
-    EXPECT_EQ(Messages()[1].first, "continue_purchase_buy_success");
+    ASSERT_EQ(PopupMessages().size(), 2u);
+    EXPECT_EQ(PopupMessages()[0].first, "continue_purchase_buy_success");
+    EXPECT_EQ(PopupMessages()[1].first, "continue_purchase_buy_success");
 }
 
 TEST_F(StoreMgrTest, AShopConfigReplyReplacesOnlyItsGroupSorted) {

@@ -24,6 +24,7 @@
 #include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -156,8 +157,8 @@ protected:
     /// The floating messages queued, each as "style: text".
     static Log Messages() {
         Log out;
-        for (const auto& m : UIPopupMessage::_waitDatas()) {
-            out.push_back(std::to_string(static_cast<int32_t>(m->Style)) + ": " + m->Msg);
+        for (const auto& m : PopupMessages()) {
+            out.push_back(std::to_string(static_cast<int32_t>(m.second)) + ": " + m.first);
         }
         return out;
     }

@@ -21,6 +21,7 @@
 #include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
@@ -158,7 +159,7 @@ TEST_F(TaskMgrRequestsTest, ARewardClaimTipsUnlessItIsTheUnfinishedDefendTargetA
         EXPECT_EQ(mgr->CurRewardTaskId(), c.quest);
         Reply<MsgRspReceiveQuestReward, CMessageEvent::MsgEventReceiveQuestReward>(c.code, true);
         EXPECT_EQ(UIPopupTips::tips(), c.tip);
-        EXPECT_EQ(UIPopupMessage::_waitDatas().size(), c.update ? 1u : 0u) << "the rewards' box";
+        EXPECT_EQ(PopupMessages().size(), c.update ? 1u : 0u) << "the rewards' box";
         EXPECT_EQ(updates.Size(), c.update ? 1u : 0u);
         EXPECT_EQ(mgr->CurRewardTaskId(), 0);
         EXPECT_FALSE(mgr->DefendTargetFinish());
@@ -167,7 +168,7 @@ TEST_F(TaskMgrRequestsTest, ARewardClaimTipsUnlessItIsTheUnfinishedDefendTargetA
     ClearTips();
     mgr->ReqReceiveQuestReward(501, {}, false);
     Reply<MsgRspReceiveQuestReward, CMessageEvent::MsgEventReceiveQuestReward>(0, true);
-    EXPECT_TRUE(UIPopupMessage::_waitDatas().empty());
+    EXPECT_TRUE(PopupMessages().empty());
 }
 
 TEST_F(TaskMgrRequestsTest, AQuestRowsButtonGoesWhileRunningClaimsWhenCompletedAndIsIdleOtherwise) {
@@ -200,7 +201,7 @@ TEST_F(TaskMgrRequestsTest, AQuestRowsButtonGoesWhileRunningClaimsWhenCompletedA
             Reply<MsgRspReceiveQuestReward, CMessageEvent::MsgEventReceiveQuestReward>(0, true);
         }
         EXPECT_EQ(UIPopupTips::tips(), c.tip);
-        EXPECT_EQ(UIPopupMessage::_waitDatas().size(), c.boxes);
+        EXPECT_EQ(PopupMessages().size(), c.boxes);
     }
 }
 

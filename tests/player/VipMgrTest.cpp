@@ -20,6 +20,7 @@
 #include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "util/time/UtilityTime.h"
 
@@ -164,9 +165,9 @@ TEST_F(VipMgrTest, TheDailyExperienceReplyShowsTheDayAndCount) {
     EXPECT_EQ(changed.Size(), 0u);
     rsp->code = 0;
     mgr->OnDailyExpReply(msg);
-    ASSERT_EQ(UIPopupMessage::_waitDatas().size(), 1u);
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Msg, "newvip_desc17 5 80");
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Style, EMessageTipsStyle::AWARD);
+    ASSERT_EQ(PopupMessages().size(), 1u);
+    EXPECT_EQ(PopupMessages()[0].first, "newvip_desc17 5 80");
+    EXPECT_EQ(PopupMessages()[0].second, EMessageTipsStyle::AWARD);
     EXPECT_EQ(changed.Size(), 1u);
 }
 

@@ -9,8 +9,8 @@
 
 #include "app/ports/BattlePlayerListMgrPort.h"
 #include "battle/pve/ChapterData.h"
+#include "battle/pve/PveDayLimit.h"
 #include "config/JCManager.h"
-#include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "engine/core/Log.h"
 #include "events/catalog/CEvent.h"
@@ -259,16 +259,8 @@ void BattlePlayerListMgr::UpdateNormalPVERedDot() {
         const int32_t count = rows ? static_cast<int32_t>(rows->size()) : 0;
         if (VarValue(LevelKey(*group)) < count) {
             const int32_t used = VarValue("arena_times_" + std::to_string(*group));
-            int32_t limit = 0;
-            int32_t flag = -1;
-            const std::shared_ptr<JCNormal> normal = JCNormal::Instance();
-            const auto field = normal ? normal->GetPropertyValue(function->param()) : std::nullopt;
-            const std::vector<int32_t>* values = field ? field->As<std::vector<int32_t>>() : nullptr;
-            if (values && values->size() >= 2) {
-                limit = (*values)[1];
-                flag = (*values)[0];
-            }
-            on = limit - used > 0 && flag >= 0;
+            const PveDayLimit limit = PveDayLimit::Read(function->param());
+            on = limit.levelsLimit - used > 0 && limit.limitType >= 0;
         }
     }
     RedDotMgr::Instance()->UpdateRedDotInfo(kNormalPve, "base", on ? 1 : 0);

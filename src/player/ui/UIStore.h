@@ -7,7 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
-#include "storesui/EStoreItemType.gen.h"
+#include "playerui/EStoreItemType.gen.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
-#include "storesui/EStoreItemType.gen.h"
+#include "playerui/EStoreItemType.gen.h"
 
 namespace wendle {
 

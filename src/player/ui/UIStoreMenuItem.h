@@ -6,7 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
-#include "storesui/EStoreItemType.gen.h"
+#include "playerui/EStoreItemType.gen.h"
 
 namespace eng {
 class SceneObject;

@@ -45,6 +45,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
+#include "support/PopupMessages.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
 
@@ -240,10 +241,10 @@ TEST_F(MapUnitModelTest, AStanceOrderPlaysOneVoicePerSoundPackAndNoneForUnitsWit
         for (int64_t id : ids) {
             EXPECT_EQ(map->GetMapUnitData(id)->CacheStatus, 2) << id;
         }
-        const auto& shown = UIPopupMessage::_waitDatas();
+        const auto shown = PopupMessages();
         ASSERT_EQ(shown.size(), 1u) << "one stance message";
-        EXPECT_EQ(shown[0]->Msg, "Attack stance");
-        EXPECT_EQ(shown[0]->Style, EMessageTipsStyle::ERROR);
+        EXPECT_EQ(shown[0].first, "Attack stance");
+        EXPECT_EQ(shown[0].second, EMessageTipsStyle::ERROR);
         h.RunFor(1.0, 0.1);  // past the voice manager's repeat guard
     }
 
@@ -253,7 +254,7 @@ TEST_F(MapUnitModelTest, AStanceOrderPlaysOneVoicePerSoundPackAndNoneForUnitsWit
     UIPopupMessage::Clear(true);
     MapUnitModel::SetUnitStatus(1);
     EXPECT_TRUE(audio->played.empty());
-    EXPECT_TRUE(UIPopupMessage::_waitDatas().empty());
+    EXPECT_TRUE(PopupMessages().empty());
     AudioPort::Install(nullptr);
 }
 

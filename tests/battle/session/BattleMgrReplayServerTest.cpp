@@ -29,6 +29,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
+#include "support/PopupMessages.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -286,9 +287,9 @@ TEST(BattleMgrReplayServerTest, DownloadedReplaysOfAnotherVersionOrWithPlayerTex
     mgr.ReqEnterPlayback(files.Url("/replay/old.json"));
     ASSERT_TRUE(finished());
     EXPECT_EQ(tap.Count<Fight>(), 0u);
-    ASSERT_FALSE(UIPopupMessage::_waitDatas().empty());
-    EXPECT_EQ(UIPopupMessage::_waitDatas().back()->Msg, "数据格式不兼容！不能回放");
-    EXPECT_EQ(UIPopupMessage::_waitDatas().back()->Style, EMessageTipsStyle::ERROR);
+    ASSERT_FALSE(test::PopupMessages().empty());
+    EXPECT_EQ(test::PopupMessages().back().first, "数据格式不兼容！不能回放");
+    EXPECT_EQ(test::PopupMessages().back().second, EMessageTipsStyle::ERROR);
 
     // Only the players' texts: they are the battle's players.
     mgr.ReqEnterPlayback(files.Url("/replay/texts.json"));

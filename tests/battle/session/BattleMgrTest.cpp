@@ -50,6 +50,7 @@
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
+#include "support/PopupMessages.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -245,11 +246,11 @@ TEST(BattleMgrTest, TheSimulationsPortAnswersFromTheManagersAboveIt) {
     UIPopupMessage::Clear(true);
     port.ShowTip("mine_exploded", BattleTipStyle::Error);
     port.ShowTip("wave_warning", BattleTipStyle::Warning);
-    ASSERT_EQ(UIPopupMessage::_waitDatas().size(), 2u);
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Msg, Localization::GetText("mine_exploded"));
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Style, EMessageTipsStyle::ERROR);
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[1]->Msg, Localization::GetText("wave_warning"));
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[1]->Style, EMessageTipsStyle::WARING);
+    ASSERT_EQ(PopupMessages().size(), 2u);
+    EXPECT_EQ(PopupMessages()[0].first, Localization::GetText("mine_exploded"));
+    EXPECT_EQ(PopupMessages()[0].second, EMessageTipsStyle::ERROR);
+    EXPECT_EQ(PopupMessages()[1].first, Localization::GetText("wave_warning"));
+    EXPECT_EQ(PopupMessages()[1].second, EMessageTipsStyle::WARING);
     UIPopupMessage::Clear(true);
 
     EXPECT_EQ(port.HeroInstanceId(HeroData(41, nullptr, nullptr)), 41);
@@ -372,7 +373,7 @@ TEST(BattleMgrTest, PhaseNoticesChangeThePhaseAndTheEndAfterTheFightSettles) {
     EventTap<CEvent::BattleEvt::OnPhaseChangeEvent, CEvent::BattleEvt::OnSettlementEvent> tap;
     UIPopupMessage::Show("waiting", EMessageTipsStyle::ERROR);
     UIPopupMessage::Show("queued", EMessageTipsStyle::ERROR);
-    ASSERT_FALSE(UIPopupMessage::_waitDatas().empty());
+    ASSERT_FALSE(PopupMessages().empty());
     Notice(StateNotice(0, 1));
     Notice(StateNotice(0, 2));
     Notice(StateNotice(5, 3));   // not 0: ignored
@@ -390,7 +391,7 @@ TEST(BattleMgrTest, PhaseNoticesChangeThePhaseAndTheEndAfterTheFightSettles) {
     EXPECT_EQ(changes[2].lastPhase, Phase::Fighting);
     ASSERT_TRUE(tap.Of<CEvent::BattleEvt::OnSettlementEvent>()[0].result);
     EXPECT_EQ(tap.Of<CEvent::BattleEvt::OnSettlementEvent>()[0].result->winner, 77);
-    EXPECT_TRUE(UIPopupMessage::_waitDatas().empty()) << "the end clears the pending messages";
+    EXPECT_TRUE(PopupMessages().empty()) << "the end clears the pending messages";
     EXPECT_TRUE(dialogs->Of("cloudsOpen").empty()) << "the settlement, not the way out";
 
     // The end while only observing leaves without a settlement.
@@ -487,9 +488,9 @@ TEST(BattleMgrTest, AnEntryWithoutBattleReadyUnitsShowsTheTipAndChangesNothing) 
     tap.Clear();
     mgr.ReqEnterAlliancePK(CJsonPlayer{});
     EXPECT_EQ(tap.Size(), 0u) << "the practice fight fires no unit sync";
-    ASSERT_EQ(UIPopupMessage::_waitDatas().size(), 1u);
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Msg, "[no_available_units_to_attack]");
-    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Style, EMessageTipsStyle::ERROR);
+    ASSERT_EQ(PopupMessages().size(), 1u);
+    EXPECT_EQ(PopupMessages()[0].first, "[no_available_units_to_attack]");
+    EXPECT_EQ(PopupMessages()[0].second, EMessageTipsStyle::ERROR);
     EXPECT_TRUE(battles->ids.empty());
 
     // With units ignored the entry goes ahead: it remembers the target for the campaign and the

@@ -21,7 +21,7 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
-#include "player/ui/StoresDialogs.h"
+#include "player/ui/PlayerDialogs.h"
 #include "player/ui/UIStore.h"
 #include "player/ui/UIStoreBuyItem.h"
 #include "player/ui/UIStoreBuyList.h"
@@ -65,7 +65,7 @@ protected:
 
     StoreUiTest() {
         texts.AnswerBridge();
-        RegisterStoresDialogs();
+        RegisterPlayerDialogs();
         ScreenLockPort::Install(locks);
     }
     void SetUp() override {

@@ -16,7 +16,7 @@
 #include "player/StoreMgr.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
-#include "player/ui/StoresDialogs.h"
+#include "player/ui/PlayerDialogs.h"
 #include "player/ui/UIHeroPacksStoreDialog.h"
 #include "support/EngineHarness.h"
 #include "support/LocalServerLogin.h"
@@ -39,7 +39,7 @@ constexpr int64_t kNow = 1'800'000'000;
 class UIHeroPacksStoreDialogTest : public PopupTest {
 protected:
     UIHeroPacksStoreDialogTest() {
-        RegisterStoresDialogs();
+        RegisterPlayerDialogs();
         texts.texts = {{"store_text_6", "{0}/{1}"}, {"store_text_22", "Buy all for {0}?"}};
     }
     void SetUp() override {

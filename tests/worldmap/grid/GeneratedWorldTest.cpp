@@ -19,6 +19,7 @@
 #include "events/catalog/CEvent.h"
 #include "support/EchoTexts.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "support/TestPaths.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -58,9 +59,9 @@ protected:
         WorldMapServerFixture::TearDown();
     }
     static size_t Shown(const std::string& text) {
-        const auto& items = UIPopupMessage::_waitDatas();
+        const auto items = PopupMessages();
         return static_cast<size_t>(
-            std::count_if(items.begin(), items.end(), [&](const auto& i) { return i->Msg == text; }));
+            std::count_if(items.begin(), items.end(), [&](const auto& i) { return i.first == text; }));
     }
     /// Runs `request` and waits until it has shown `key`'s text once more (texts without a
     /// translation may read alike, so the count is taken before).

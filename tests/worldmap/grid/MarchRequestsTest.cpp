@@ -20,6 +20,7 @@
 #include "player/RedDotMgr.h"
 #include "support/EchoTexts.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "util/time/UtilityTime.h"
@@ -63,8 +64,8 @@ protected:
     static size_t Shown(const std::string& key) {
         const std::string text = Localization::GetText(key);
         size_t n = 0;
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            n += item->Msg == text ? 1 : 0;
+        for (const auto& item : PopupMessages()) {
+            n += item.first == text ? 1 : 0;
         }
         return n;
     }

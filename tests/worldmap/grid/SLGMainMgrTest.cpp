@@ -21,6 +21,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "player/RedDotMgr.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "ui/common/download/FileDownloadMgr.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "worldmap/buffs/SlgBuffFixture.h"
@@ -75,8 +76,8 @@ protected:
     }
     static size_t Shown(const std::string& key) {
         size_t n = 0;
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            n += item->Msg == Localization::GetText(key) ? 1 : 0;
+        for (const auto& item : PopupMessages()) {
+            n += item.first == Localization::GetText(key) ? 1 : 0;
         }
         return n;
     }

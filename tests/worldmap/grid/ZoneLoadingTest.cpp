@@ -12,6 +12,7 @@
 #include "events/catalog/CEvent.h"
 #include "support/EchoTexts.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -42,8 +43,8 @@ protected:
         WorldMapServerFixture::TearDown();
     }
     static bool Shown(const std::string& text) {
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            if (item->Msg == text) {
+        for (const auto& item : PopupMessages()) {
+            if (item.first == text) {
                 return true;
             }
         }

@@ -17,6 +17,7 @@
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
+#include "support/PopupMessages.h"
 #include "support/TestPaths.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIScreenLock.h"
@@ -65,8 +66,8 @@ protected:
     }
 
     static bool Waiting(const std::string& text) {
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            if (item->Msg == text) {
+        for (const auto& item : PopupMessages()) {
+            if (item.first == text) {
                 return true;
             }
         }
@@ -165,8 +166,8 @@ TEST_F(SystemCityRequestsTest, GivingUpACityShowsItsUntranslatedMessageOnlyOnSuc
 TEST_F(SystemCityRequestsTest, DeclaringWarLocksUnderItsCommandThroughEveryKindOfReply) {
     UIPopupMessage::Clear(true);
     Round("union.slgDeclareWar", [&] { mgr->ReqUnionDeclareWar(11, 3); });
-    EXPECT_FALSE(UIPopupMessage::_waitDatas().empty());  // the success message
-    for (int round = 0; round < 3; ++round) {            // refused twice (one code with its own text), then dropped
+    EXPECT_FALSE(PopupMessages().empty());     // the success message
+    for (int round = 0; round < 3; ++round) {  // refused twice (one code with its own text), then dropped
         Round("union.slgDeclareWar", [&] { mgr->ReqUnionDeclareWar(11, 3); });
     }
 }

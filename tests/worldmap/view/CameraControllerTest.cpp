@@ -18,6 +18,7 @@
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/view/CameraController.h"
@@ -87,8 +88,8 @@ protected:
     }
     static size_t Shown(const std::string& msg) {
         size_t n = 0;
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            n += item->Msg == msg ? 1 : 0;
+        for (const auto& item : PopupMessages()) {
+            n += item.first == msg ? 1 : 0;
         }
         return n;
     }

@@ -30,6 +30,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
@@ -215,8 +216,7 @@ protected:
         h.Frame();
     }
     [[nodiscard]] bool TileSelectionActed() const {
-        return tiles->selectNull->ActiveSelf() || tiles->selectNullRed->ActiveSelf() ||
-               !UIPopupMessage::_waitDatas().empty();
+        return tiles->selectNull->ActiveSelf() || tiles->selectNullRed->ActiveSelf() || !PopupMessages().empty();
     }
 
     CObjectManager objs;
@@ -334,8 +334,8 @@ TEST_F(SlgMapObjectControllerTest, ATapOpensNothingInALockedAreaDuringAGlideOrWh
         Tap(*lockedCreep);
         h.RunFor(0.5);
         nothingOpened(lockedCreep, shown);
-        ASSERT_EQ(UIPopupMessage::_waitDatas().size(), 1u) << "the tile selection tells when the area opens";
-        EXPECT_EQ(UIPopupMessage::_waitDatas().front()->Msg, "slg_map_text_61 600");
+        ASSERT_EQ(PopupMessages().size(), 1u) << "the tile selection tells when the area opens";
+        EXPECT_EQ(PopupMessages().front().first, "slg_map_text_61 600");
         UIPopupMessage::Clear(true);
         Global::ui_mgr() = ui;
     }

@@ -22,6 +22,7 @@
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "util/time/UtilityTime.h"
@@ -123,8 +124,8 @@ protected:
     }
     [[nodiscard]] static size_t Shown(const std::string& msg) {
         size_t n = 0;
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            n += item->Msg == msg ? 1 : 0;
+        for (const auto& item : PopupMessages()) {
+            n += item.first == msg ? 1 : 0;
         }
         return n;
     }
@@ -240,10 +241,10 @@ TEST_F(TileSelectionControllerTest, ATapSelectsAfterItsWaitByWhatTheCellIs) {
         EXPECT_FALSE(tiles->selectNull->ActiveSelf()) << "the tap hides both markers at once";
         EXPECT_FALSE(tiles->selectNullRed->ActiveSelf());
         h.RunFor(0.1);
-        EXPECT_TRUE(UIPopupMessage::_waitDatas().empty()) << "nothing before the wait is over";
+        EXPECT_TRUE(PopupMessages().empty()) << "nothing before the wait is over";
         ASSERT_TRUE(h.RunUntil(
             [&] {
-                return !UIPopupMessage::_waitDatas().empty() || tiles->selectNull->ActiveSelf() ||
+                return !PopupMessages().empty() || tiles->selectNull->ActiveSelf() ||
                        tiles->selectNullRed->ActiveSelf();
             },
             60));
@@ -254,7 +255,7 @@ TEST_F(TileSelectionControllerTest, ATapSelectsAfterItsWaitByWhatTheCellIs) {
             EXPECT_TRUE(Marked(tiles->selectNullRed, c.grid));
         }
         if (c.message.empty()) {
-            EXPECT_TRUE(UIPopupMessage::_waitDatas().empty());
+            EXPECT_TRUE(PopupMessages().empty());
         } else {
             EXPECT_EQ(Shown(c.message), 1u);
         }
@@ -272,7 +273,7 @@ TEST_F(TileSelectionControllerTest, AFreeCellEndsTheCityMoveAndAnOffMapTapOnlyHi
     h.RunFor(0.5);
     EXPECT_FALSE(tiles->selectNull->ActiveSelf());
     EXPECT_FALSE(tiles->selectNullRed->ActiveSelf());
-    EXPECT_TRUE(UIPopupMessage::_waitDatas().empty());
+    EXPECT_TRUE(PopupMessages().empty());
     EXPECT_EQ(sounds->played.size(), 2u);
 }
 

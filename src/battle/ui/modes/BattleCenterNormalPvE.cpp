@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/pve/BattlePlayerListMgr.h"
-#include "battle/ui/modes/PveDayLimit.h"
+#include "battle/pve/PveDayLimit.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "guide/FunctionData.h"
 #include "player/PlayerInfo.h"

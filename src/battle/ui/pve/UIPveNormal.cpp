@@ -5,9 +5,9 @@
 #include <string>
 
 #include "battle/pve/BattlePlayerListMgr.h"
+#include "battle/pve/PveDayLimit.h"
 #include "battle/seamap/SeaMapMgr.h"
 #include "battle/session/BattleMgr.h"
-#include "battle/ui/modes/PveDayLimit.h"
 #include "battle/ui/pve/PveContext.h"
 #include "battle/world/BattleTypes.h"
 #include "config/tables/JCStageLevel.gen.h"

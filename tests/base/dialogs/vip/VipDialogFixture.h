@@ -10,16 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/SlgMapPort.h"
+#include "base/dialogs/BaseDialogs.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "hall/HallDialogs.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "player/StoreMgr.h"
 #include "player/VipMgr.h"
 #include "support/LocalServerLogin.h"
+#include "support/PopupMessages.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
@@ -53,7 +54,7 @@ protected:
     static constexpr int32_t kGiftShop = 9002;   ///< the gift shop row of rank level 2
 
     VipDialogTest() {
-        RegisterHallDialogs();
+        RegisterBaseDialogs();
         texts.texts = {{"limit_purchase_tip12", "pay {0} {1} for {2}"},
                        {"resource_type60", "Credits"},
                        {"newvip_desc17", "day {0}: {1}"},
@@ -122,8 +123,8 @@ protected:
     /// The texts of the floating messages queued or shown.
     static std::vector<std::string> Messages() {
         std::vector<std::string> out;
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            out.push_back(item->Msg);
+        for (const auto& item : PopupMessages()) {
+            out.push_back(item.first);
         }
         return out;
     }

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/pve/GroupLevelsData.h"
+#include "battle/pve/PveDayLimit.h"
 #include "battle/seamap/SeaMapMgr.h"
-#include "battle/ui/modes/PveDayLimit.h"
 #include "battle/ui/pve/PveScreensFixture.h"
 #include "battle/ui/pve/UIPveNormal.h"
 #include "engine/ui/Button.h"

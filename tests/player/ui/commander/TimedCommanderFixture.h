@@ -28,7 +28,7 @@
 #include "player/items/PropMgr.h"
 #include "player/PlayerPorts.h"
 #include "player/ui/commander/UITimedCommanderStoreDialog.h"
-#include "player/ui/StoresDialogs.h"
+#include "player/ui/PlayerDialogs.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakePlayerServices.h"
 #include "support/UiDriver.h"
@@ -99,7 +99,7 @@ protected:
     static constexpr const char* kDialog = "UITimedCommanderStoreDialog";
 
     TimedCommanderTest() {
-        RegisterStoresDialogs();
+        RegisterPlayerDialogs();
         AddTable<JCHeroCard>(kCommanderCards);
         AddTable<JCNormal>(kCommanderNormal);
         AddTable<JCProp>(R"({"prop": {"32201": {"id": 32201}, "32202": {"id": 32202}}})");

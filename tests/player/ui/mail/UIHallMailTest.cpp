@@ -39,7 +39,7 @@
 #include "player/ui/mail/UILogsItemUnit.h"
 #include "player/ui/mail/UIMailItem.h"
 #include "player/ui/mail/UIShareLogDialog.h"
-#include "player/ui/StoresDialogs.h"
+#include "player/ui/PlayerDialogs.h"
 #include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
@@ -66,7 +66,7 @@ class UIHallMailTest : public FrameworkTest {
 protected:
     void SetUp() override {
         texts.AnswerBridge();
-        RegisterStoresDialogs();
+        RegisterPlayerDialogs();
         ASSERT_TRUE(net.Start("mail.json"));
         ASSERT_TRUE(net.LogIn());
         MailMgr::Instance()->ReqGetMail();

@@ -24,7 +24,7 @@
 #include "heroes/HeroBattleMgr.h"
 #include "net/GameConnector.h"
 #include "player/ui/pass/PassDialogBase.h"
-#include "player/ui/StoresDialogs.h"
+#include "player/ui/PlayerDialogs.h"
 #include "support/LocalServerLogin.h"
 #include "support/PopupMessages.h"
 #include "support/ports/FakeBagMgr.h"
@@ -42,7 +42,7 @@ protected:
     static constexpr const char* kBuy = "game.purchaseBattlePass";
     static constexpr const char* kClaim = "game.receiveBattlePassRewards";
 
-    PassUiTest() { RegisterStoresDialogs(); }
+    PassUiTest() { RegisterPlayerDialogs(); }
 
     void SetUp() override {
         // 20010: levels 1-15 with three tracks; 20011: 1-8 with two; the season pass 30001: 1-5; the operation pass

@@ -24,10 +24,10 @@
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
 #include "player/TriggerPlotMgr.h"
+#include "player/ui/PlayerDialogs.h"
 #include "player/ui/quest/UIQuestDialog.h"
 #include "player/ui/quest/UIQuestItem.h"
 #include "player/ui/quest/UIQuestNextChapter.h"
-#include "player/ui/StoresDialogs.h"
 #include "support/EchoTexts.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
@@ -49,7 +49,7 @@ class UIQuestDialogTest : public FrameworkTest {
 protected:
     void SetUp() override {
         texts.AnswerBridge();
-        RegisterStoresDialogs();
+        RegisterPlayerDialogs();
         quest = std::make_shared<JCQuest>();
         normal = std::make_shared<JCNormal>();
         normal->normal.questinit = {{1}};

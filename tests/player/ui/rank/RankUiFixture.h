@@ -17,8 +17,8 @@
 #include "net/GameConnector.h"
 #include "player/RankMgr.h"
 #include "player/TaskMgr.h"
+#include "player/ui/PlayerDialogs.h"
 #include "player/ui/rank/UIRank.h"
-#include "player/ui/StoresDialogs.h"
 #include "support/EchoTexts.h"
 #include "support/LocalServerLogin.h"
 #include "support/UiDriver.h"
@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override {
         texts.AnswerBridge();
-        RegisterStoresDialogs();
+        RegisterPlayerDialogs();
         RankMgr::InstallPort();
         quest = std::make_shared<JCQuest>();
         normal = std::make_shared<JCNormal>();

@@ -19,7 +19,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "player/StoreMgr.h"
 #include "player/TriggerGiftMgr.h"
-#include "player/ui/StoresDialogs.h"
+#include "player/ui/PlayerDialogs.h"
 #include "player/ui/trigger/UIPopTriggerGift.h"
 #include "player/ui/trigger/UITriggerGift.h"
 #include "player/ui/trigger/UITriggerGiftCom.h"
@@ -48,7 +48,7 @@ class UITriggerGiftTest : public FrameworkTest {
 protected:
     void SetUp() override {
         texts.AnswerBridge();
-        RegisterStoresDialogs();
+        RegisterPlayerDialogs();
         dialogs = FakeDialogs::Install();
         charge = FakeChargeMgr::Install();
         shop = std::make_shared<JCShop>();

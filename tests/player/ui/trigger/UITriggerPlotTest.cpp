@@ -17,7 +17,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TriggerPlotMgr.h"
-#include "player/ui/StoresDialogs.h"
+#include "player/ui/PlayerDialogs.h"
 #include "player/ui/trigger/UITriggerPlot.h"
 #include "support/EchoTexts.h"
 #include "support/ports/FakeAudio.h"
@@ -32,7 +32,7 @@ class UITriggerPlotTest : public FrameworkTest {
 protected:
     void SetUp() override {
         texts.AnswerBridge();
-        RegisterStoresDialogs();
+        RegisterPlayerDialogs();
         dialogs = FakeDialogs::Install();
         audio = FakeAudio::Install();
         SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = std::make_shared<CJsonPlayer>();

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPresser.h"
 #include "net/GameConnector.h"
+#include "support/PopupMessages.h"
 #include "support/UiDriver.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/TabButtonGroup.h"
@@ -140,8 +141,8 @@ TEST_F(UISlgMapSearchTest, AnEmptyAnswerShowsItsMessageAndARefusalKeepsTheSearch
     ASSERT_TRUE(ui.Click("UISlgMapSearch/btnSearch"));  // the second: none
     ASSERT_TRUE(Answered());
     ASSERT_TRUE(net.Pump([] {
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            if (item->Msg == Localization::GetText("ui_slg_bookmark_4") && item->Style == EMessageTipsStyle::IDLE) {
+        for (const auto& item : PopupMessages()) {
+            if (item.first == Localization::GetText("ui_slg_bookmark_4") && item.second == EMessageTipsStyle::IDLE) {
                 return true;
             }
         }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/PopupMessages.h"
 #include "support/UiDriver.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -200,8 +201,8 @@ TEST_F(UISlgMapPosJumpTest, SendingACellOffTheMapIsRefusedByTheMapAndDisposesThe
     ASSERT_TRUE(ui.Click("btnSend"));
     EXPECT_EQ(UISlgMapPosJump::Instance(), nullptr);
     size_t refused = 0;
-    for (const auto& item : UIPopupMessage::_waitDatas()) {
-        refused += item->Msg == "目标位置无效" && item->Style == EMessageTipsStyle::IDLE ? 1 : 0;
+    for (const auto& item : PopupMessages()) {
+        refused += item.first == "目标位置无效" && item.second == EMessageTipsStyle::IDLE ? 1 : 0;
     }
     EXPECT_EQ(refused, 1u);
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "net/GameConnector.h"
+#include "support/PopupMessages.h"
 #include "support/UiDriver.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
@@ -172,9 +173,9 @@ TEST_F(UISlgThumbnailTest, AnotherSystemCityReplyOrShowingReplacesTheMarkersOfIt
     // Shown again: the mini-map answer is code 7, shown as its text, and replaces nothing; the own city is placed once.
     const auto shown = [] {
         const std::string text = Localization::GetText("error_tips_7");
-        const auto& items = UIPopupMessage::_waitDatas();
+        const auto items = PopupMessages();
         return std::count_if(items.begin(), items.end(),
-                             [&](const auto& i) { return i->Msg == text && i->Style == EMessageTipsStyle::IDLE; });
+                             [&](const auto& i) { return i.first == text && i.second == EMessageTipsStyle::IDLE; });
     };
     const auto before = shown();
     view->OnUIDisable();

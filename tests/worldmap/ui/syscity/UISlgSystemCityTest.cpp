@@ -22,6 +22,7 @@
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/LocalServerLogin.h"
+#include "support/PopupMessages.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -183,8 +184,8 @@ protected:
         return true;
     }
     static bool Waiting(const std::string& text) {
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            if (item->Msg == text) {
+        for (const auto& item : PopupMessages()) {
+            if (item.first == text) {
                 return true;
             }
         }

@@ -8,6 +8,7 @@
 #include "config/tables/SlgPlaceTables.gen.h"
 #include "net/GameConnector.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "support/PopupMessages.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
@@ -63,8 +64,8 @@ TEST_F(UISlgCreepServerTest, TheSearchAsksForTheNextLevelJumpsOnAnAnswerAndKeeps
     ASSERT_NE(dlg, nullptr);
     UIPopupMessage::Clear(true);
     dlg->OnBtnGO();
-    ASSERT_TRUE(net.Pump([&] { return !UIPopupMessage::_waitDatas().empty(); }));
-    EXPECT_EQ(UIPopupMessage::_waitDatas().back()->Msg, "ui_slg_bookmark_4 {0}");
+    ASSERT_TRUE(net.Pump([&] { return !PopupMessages().empty(); }));
+    EXPECT_EQ(PopupMessages().back().first, "ui_slg_bookmark_4 {0}");
     h.Frame();
     EXPECT_FALSE(PopUpGone()) << "the pop-up stays";
 }

@@ -20,6 +20,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIPropItem.h"
@@ -233,9 +234,9 @@ TEST_F(UISlgCreepTest, AnEmptySearchShowsItsMessageAndKeepsThePopUpAFoundOneClos
     ASSERT_NE(dlg, nullptr);
     UIPopupMessage::Clear(true);
     CEventManager::FireEvent(EventSender(), CEvent::SlgMapSearch());
-    ASSERT_FALSE(UIPopupMessage::_waitDatas().empty());
-    EXPECT_EQ(UIPopupMessage::_waitDatas().back()->Msg, "T:ui_slg_bookmark_4");
-    EXPECT_EQ(UIPopupMessage::_waitDatas().back()->Style, EMessageTipsStyle::IDLE);
+    ASSERT_FALSE(PopupMessages().empty());
+    EXPECT_EQ(PopupMessages().back().first, "T:ui_slg_bookmark_4");
+    EXPECT_EQ(PopupMessages().back().second, EMessageTipsStyle::IDLE);
     EXPECT_NE(Shown("UISlgCreep"), nullptr);
     CEvent::SlgMapSearch found;
     found.unitsPos = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{5020});

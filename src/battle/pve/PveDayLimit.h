@@ -6,7 +6,8 @@
 
 namespace wendle {
 
-/// Read by the stage-group dialog and the battle centre's stage card, so both show the same limit.
+/// Read by the stage-group dialog, the battle centre's stage card and the normal PvE red dot, so all three count
+/// against the same limit.
 struct PveDayLimit {
     int32_t limitType = -1;   ///< element 0 of the constant; -1 without a limit
     int32_t levelsLimit = 0;  ///< element 1: battles allowed per day; 0 without a limit

@@ -1,5 +1,5 @@
-// The registration of the base store's dialogs and components.
-#include "player/ui/StoresDialogs.h"
+// The registration of the player screens' dialogs: stores, passes, quests, rankings, trigger gifts, mail.
+#include "player/ui/PlayerDialogs.h"
 
 #include "player/ui/commander/UITimedCommanderStoreDialog.h"
 #include "player/ui/mail/UIHallMail.h"
@@ -18,7 +18,7 @@
 
 namespace wendle {
 
-void RegisterStoresDialogs() {
+void RegisterPlayerDialogs() {
     // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
 
     // The base store.

@@ -1,5 +1,5 @@
 // The daily battle limit of a PvE stage group, read from the general constants.
-#include "battle/ui/modes/PveDayLimit.h"
+#include "battle/pve/PveDayLimit.h"
 
 #include <memory>
 #include <optional>
