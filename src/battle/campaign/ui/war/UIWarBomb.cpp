@@ -36,6 +36,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -81,78 +82,73 @@ std::vector<std::string> GroupNames() {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIWarBomb::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {{"txtTitle", K::Txt, {}},
-                                     {"txtTen", K::Txt, {}},
-                                     {"btnTick", K::Btn, {}},
-                                     {"imgShadow", K::Img, {}},
-                                     {"imgShadow/imgArrow", K::Img, {}},
-                                     {"imgShadow/goButtonLayout", K::Go, {}},
-                                     {"imgShadow/goDescLayout", K::Go, {}},
-                                     {"UICampaignStageInfo", K::Registered, "UICampaignStageInfo"},
-                                     {"imgMap", K::Img, {}},
-                                     {"btnClose", K::Btn, {}},
-                                     {"btnPay", K::Btn, {}},
-                                     {"btnInfo", K::Btn, {}},
-                                     {"imgShadow/btnHide", K::Btn, {}}};
-    for (int i = 0; i < kRows; ++i) {
-        const std::string group = "imgShadow/goButtonLayout/goGroup" + std::to_string(i);
-        w.push_back(UILink::NestedRow(group, GroupNames()));
-        w.push_back({group + "/btnBomb", K::Btn, {}});
-        w.push_back({group + "/btnBomb/txtBomb", K::Txt, {}});
-        w.push_back({group + "/PropItem", K::Registered, "UIPropItem"});
-        w.push_back({group + "/txtBombNumber", K::Txt, {}});
-        w.push_back({group + "/imgBg", K::Img, {}});
-        w.push_back({group + "/imgBg/imgProgress", K::Img, {}});
-        const std::string desc = "imgShadow/goDescLayout/goDesc" + std::to_string(i);
-        w.push_back(UILink::NestedRow(desc, {"txtBombT", "txtBombD"}));
-        w.push_back({desc + "/txtBombT", K::Txt, {}});
-        w.push_back({desc + "/txtBombD", K::Txt, {}});
-    }
-    // Bomb layout 1: four bombs and the three sets of target places.
-    eng::WidgetRow bombs{"imgMap/goBomb_1", K::Go, {}};
-    bombs.inactive = true;
-    w.push_back(std::move(bombs));
-    for (int i = 0; i < kBombs; ++i) {
-        w.push_back({"imgMap/goBomb_1/imgBomb" + std::to_string(i), K::Img, {}});
-    }
-    for (const char* set : {"goPosA_1", "goPosB_1", "goPosC_1"}) {
-        w.push_back({std::string("imgMap/") + set, K::Go, {}});
-        for (int i = 0; i < kBombs; ++i) {
-            w.push_back({std::string("imgMap/") + set + "/goPos" + std::to_string(i), K::Go, {}});
+// The dialog's widgets: the title, the ten-draw text and tick, the sliding shadow with its arrow, the bombs' button
+// and description groups and the hide button, the stage banner, the map, the close, pay and rules buttons; then each
+// bomb's button group and description, and the map's bomb layout with its three sets of target places.
+const BindTable<UIWarBomb>& UIWarBomb::Bindings() {
+    static const BindTable<UIWarBomb> table = [] {
+        using U = UIWarBomb;
+        using K = eng::WidgetKind;
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTen", &U::_txtTen),
+            Bind::Button("btnTick", &U::_btnTick, &U::OnClickTick),
+            Bind::Image("imgShadow", &U::_imgShadow),
+            Bind::Image("imgShadow/imgArrow", &U::_imgArrow),
+            Bind::Object("imgShadow/goButtonLayout", &U::_goButtonLayout),
+            Bind::Object("imgShadow/goDescLayout", &U::_goDescLayout),
+            Bind::Part("UICampaignStageInfo", &U::_topBanner),
+            Bind::Image("imgMap", &U::_imgMap),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnPay", &U::OnClickPay),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+            Bind::OnClick("imgShadow/btnHide", &U::OnClickHide),
+        };
+        std::vector<eng::WidgetRow> w;
+        for (int i = 0; i < kRows; ++i) {
+            const std::string group = "imgShadow/goButtonLayout/goGroup" + std::to_string(i);
+            w.push_back(UILink::NestedRow(group, GroupNames()));
+            w.push_back({group + "/btnBomb", K::Btn, {}});
+            w.push_back({group + "/btnBomb/txtBomb", K::Txt, {}});
+            w.push_back({group + "/PropItem", K::Registered, "UIPropItem"});
+            w.push_back({group + "/txtBombNumber", K::Txt, {}});
+            w.push_back({group + "/imgBg", K::Img, {}});
+            w.push_back({group + "/imgBg/imgProgress", K::Img, {}});
+            const std::string desc = "imgShadow/goDescLayout/goDesc" + std::to_string(i);
+            w.push_back(UILink::NestedRow(desc, {"txtBombT", "txtBombD"}));
+            w.push_back({desc + "/txtBombT", K::Txt, {}});
+            w.push_back({desc + "/txtBombD", K::Txt, {}});
         }
-    }
-    return w;
+        // Bomb layout 1: four bombs and the three sets of target places.
+        eng::WidgetRow bombs{"imgMap/goBomb_1", K::Go, {}};
+        bombs.inactive = true;
+        w.push_back(std::move(bombs));
+        for (int i = 0; i < kBombs; ++i) {
+            w.push_back({"imgMap/goBomb_1/imgBomb" + std::to_string(i), K::Img, {}});
+        }
+        for (const char* set : {"goPosA_1", "goPosB_1", "goPosC_1"}) {
+            w.push_back({std::string("imgMap/") + set, K::Go, {}});
+            for (int i = 0; i < kBombs; ++i) {
+                w.push_back({std::string("imgMap/") + set + "/goPos" + std::to_string(i), K::Go, {}});
+            }
+        }
+        for (eng::WidgetRow& row : w) {
+            t.emplace_back(std::move(row));
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UIWarBomb::RegisterClass() { DialogRegistry::Register<UIWarBomb, CGameUI>(kResKey, true, Widgets()); }
+void UIWarBomb::RegisterClass() { DialogRegistry::RegisterBound<UIWarBomb, CGameUI>(kResKey, true, Bindings()); }
 
 void UIWarBomb::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtTen = link->Get<eng::Text>("txtTen");
-    _btnTick = link->Get<eng::Button>("btnTick");
-    _imgShadow = link->Get<eng::Image>("imgShadow");
-    _imgArrow = link->Get<eng::Image>("imgArrow");
-    _goButtonLayout = link->Get("goButtonLayout");
-    _goDescLayout = link->Get("goDescLayout");
-    _topBanner = link->Get<UICampaignStageInfo>("UICampaignStageInfo");
-    _imgMap = link->Get<eng::Image>("imgMap");
     if (eng::Image* shadow = _imgShadow.get()) {
         _shadowBase = shadow->transform().LocalPosition();
     }
     SetShown(_txtTitle.get(), true);
     SetText(_txtTitle.get(), Localization::GetText("campaign_text_104"));
-    link->AddClickEvent("btnTick", [this] { OnClickTick(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnPay", [this] { OnClickPay(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnHide", [this] { OnClickHide(); });
 }
 
 void UIWarBomb::OnUIEnable() {
