@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "alliance/ChatMgr.h"
+#include "battle/campaign/CampaignData.h"
 #include "battle/campaign/ui/CampaignUiFixture.h"
 #include "battle/campaign/ui/energy/CampaignResItem.h"
 #include "battle/campaign/ui/info/UICampaignChapterDescCom.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "guide/FunctionUi.h"
 #include "player/RankMgr.h"
 #include "support/DebugSwitch.h"
 #include "ui/common/widgets/TabButtonGroup.h"
@@ -189,6 +191,55 @@ TEST_F(CampaignInfoTest, ScoreRewardsFillInSinglePrecision) {
     EXPECT_FLOAT_EQ(com->_imgProcess->fillAmount(), 0.5f) << "own stage score 150";
     com->Show(Campaign());
     EXPECT_EQ(com->Rows().size(), 3u) << "rows reused";
+}
+
+/// Records the dialogs that campaign functions open, with their payloads.
+class OpenedByFunction final : public FunctionUi {
+public:
+    bool OpenUI(const std::string& name, const std::string&, std::shared_ptr<UIContex> context, bool) override {
+        opened.emplace_back(name, std::move(context));
+        return true;
+    }
+    std::vector<std::pair<std::string, std::shared_ptr<UIContex>>> opened;
+};
+
+/// The score rewards with the campaign's reward function (1006) configured.
+class CampaignScoreTest : public CampaignInfoTest {
+protected:
+    CampaignScoreTest() {
+        AddTable<JCCampaignFunction>(R"({"campaign_function": {
+            "1": {"extraData": {"functype": "1", "funcID": "1006", "uiName": "UICampaignRankReward"}}}})");
+        FunctionUi::Install(functions);
+    }
+    ~CampaignScoreTest() override { FunctionUi::Install(nullptr); }
+
+    std::shared_ptr<OpenedByFunction> functions = std::make_shared<OpenedByFunction>();
+};
+
+TEST_F(CampaignScoreTest, EachRowsIconOpensTheRewardsOfTheCurrentStage) {
+    auto* com = BuildWith<UICampaignScoreCom>(
+        "goScore", "UICampaignScoreCom",
+        {{"_goRewardTemp", LayoutValue::String("goRow")}, {"_goRewardContent", LayoutValue::String("goRows")}},
+        {UILink::NestedRow("goRow", {"btnProcessIcon", "txtScore"}, {}, true),
+         {"goRow/btnProcessIcon", K::Btn, ""},
+         {"goRow/txtScore", K::Txt, ""},
+         {"goRows", K::Go, "", {"VerticalLayoutGroup"}}});
+    ASSERT_NE(com, nullptr);
+    com->Show(Campaign());
+    com->Show(Campaign());
+    ASSERT_EQ(com->Rows().size(), 3u);
+    for (size_t i = 0; i < com->Rows().size(); ++i) {
+        ASSERT_TRUE(ui.Click(com->Rows()[i]->GameObject(), "btnProcessIcon")) << i;
+        ASSERT_EQ(functions->opened.size(), i + 1) << "one dialog a press, though the rows were filled twice";
+        const auto& [name, context] = functions->opened.back();
+        EXPECT_EQ(name, "UICampaignRankReward");
+        const auto* data = context ? std::any_cast<CampaignUIData>(&context->customContex) : nullptr;
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(data->args.size(), 3u);
+        EXPECT_EQ(std::any_cast<int32_t>(data->args[0]), kCampaign);
+        EXPECT_EQ(std::any_cast<int>(data->args[1]), 1) << "the score tab";
+        EXPECT_EQ(std::any_cast<int32_t>(data->args[2]), Campaign()->CurSvrStage());
+    }
 }
 
 TEST_F(CampaignInfoTest, TheStageRankingShowsTenRowsAndIgnoresAnotherStage) {
