@@ -27,7 +27,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "guide/FunctionUi.h"
 #include "player/RankMgr.h"
 #include "support/DebugSwitch.h"
 #include "ui/common/widgets/TabButtonGroup.h"
@@ -73,6 +72,16 @@ protected:
         return c;
     }
     /// The texts of `names` in each shown row, one "a|b|c" per row.
+    /// The score rewards' widget with its hidden row template (an icon and a score) and the rows' list.
+    UICampaignScoreCom* ScoreWidget() {
+        return BuildWith<UICampaignScoreCom>(
+            "goScore", "UICampaignScoreCom",
+            {{"_goRewardTemp", LayoutValue::String("goRow")}, {"_goRewardContent", LayoutValue::String("goRows")}},
+            {UILink::NestedRow("goRow", {"btnProcessIcon", "txtScore"}, {}, true),
+             {"goRow/btnProcessIcon", K::Btn, ""},
+             {"goRow/txtScore", K::Txt, ""},
+             {"goRows", K::Go, "", {"VerticalLayoutGroup"}}});
+    }
     static std::vector<std::string> RowTexts(const std::vector<UILink*>& rows, const std::vector<const char*>& names) {
         std::vector<std::string> out;
         for (UILink* row : rows) {
@@ -178,13 +187,7 @@ TEST_F(CampaignInfoTest, ScoreRewardsFillInSinglePrecision) {
     }
     EXPECT_FLOAT_EQ(UICampaignScoreCom::Fill({}, 50), 0.0f) << "no rows, an empty bar";
 
-    auto* com = BuildWith<UICampaignScoreCom>(
-        "goScore", "UICampaignScoreCom",
-        {{"_goRewardTemp", LayoutValue::String("goRow")}, {"_goRewardContent", LayoutValue::String("goRows")}},
-        {UILink::NestedRow("goRow", {"btnProcessIcon", "txtScore"}, {}, true),
-         {"goRow/btnProcessIcon", K::Btn, ""},
-         {"goRow/txtScore", K::Txt, ""},
-         {"goRows", K::Go, ""}});
+    auto* com = ScoreWidget();
     ASSERT_NE(com, nullptr);
     com->Show(Campaign());
     EXPECT_EQ(RowTexts(com->Rows(), {"txtScore"}), (std::vector<std::string>{"100", "200", "400"}));
@@ -192,16 +195,6 @@ TEST_F(CampaignInfoTest, ScoreRewardsFillInSinglePrecision) {
     com->Show(Campaign());
     EXPECT_EQ(com->Rows().size(), 3u) << "rows reused";
 }
-
-/// Records the dialogs that campaign functions open, with their payloads.
-class OpenedByFunction final : public FunctionUi {
-public:
-    bool OpenUI(const std::string& name, const std::string&, std::shared_ptr<UIContex> context, bool) override {
-        opened.emplace_back(name, std::move(context));
-        return true;
-    }
-    std::vector<std::pair<std::string, std::shared_ptr<UIContex>>> opened;
-};
 
 /// The score rewards with the campaign's reward function (1006) configured.
 class CampaignScoreTest : public CampaignInfoTest {
@@ -217,13 +210,7 @@ protected:
 };
 
 TEST_F(CampaignScoreTest, EachRowsIconOpensTheRewardsOfTheCurrentStage) {
-    auto* com = BuildWith<UICampaignScoreCom>(
-        "goScore", "UICampaignScoreCom",
-        {{"_goRewardTemp", LayoutValue::String("goRow")}, {"_goRewardContent", LayoutValue::String("goRows")}},
-        {UILink::NestedRow("goRow", {"btnProcessIcon", "txtScore"}, {}, true),
-         {"goRow/btnProcessIcon", K::Btn, ""},
-         {"goRow/txtScore", K::Txt, ""},
-         {"goRows", K::Go, "", {"VerticalLayoutGroup"}}});
+    auto* com = ScoreWidget();
     ASSERT_NE(com, nullptr);
     com->Show(Campaign());
     com->Show(Campaign());
