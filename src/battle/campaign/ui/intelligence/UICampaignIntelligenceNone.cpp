@@ -92,25 +92,43 @@ void RegisterKind(const char* resKey, std::vector<eng::WidgetRow> rows) {
 
 }  // namespace
 
-// The family's widgets: the title, description, icon, reward title, the hidden reward cell template and the cells'
-// content, the start button, and the close button and mask, which both close the dialog.
+namespace {
+
+/// The event's description, which the family and its result show alike.
+template <class U>
+BoundWidget<U> DescRow() {
+    return Bind::Text("txtDesc", &U::_txtDesc);
+}
+
+/// The rewards' title, the hidden reward cell template and the cells' content, of the family and its result alike.
+template <class U>
+std::vector<BoundWidget<U>> RewardRows() {
+    using K = eng::WidgetKind;
+    eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
+    item.inactive = true;
+    return {Bind::Widget(eng::WidgetRow{"txtRewardTitle", K::Txt, {}}, &U::_goRewardTitle),
+            Bind::Widget(std::move(item), &U::_goItemTemp), Bind::Object("goContent", &U::_transContent)};
+}
+
+/// The close button and the mask, which both close the dialog.
+template <class U>
+std::vector<BoundWidget<U>> CloseRows() {
+    return {Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", eng::WidgetKind::Btn, {}}, &CGameUI::Dispose)};
+}
+
+}  // namespace
+
+// The family's widgets: the title, description, icon, the rewards' rows, the start button and the close rows.
 const BindTable<UICampaignIntelligenceNone>& UICampaignIntelligenceNone::Bindings() {
     static const BindTable<UICampaignIntelligenceNone> table = [] {
         using U = UICampaignIntelligenceNone;
-        using K = eng::WidgetKind;
-        eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
-        item.inactive = true;
-        return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtDesc", &U::_txtDesc),
-            Bind::Image("imgIcon", &U::_imgIcon),
-            Bind::Widget(eng::WidgetRow{"txtRewardTitle", K::Txt, {}}, &U::_goRewardTitle),
-            Bind::Widget(std::move(item), &U::_goItemTemp),
-            Bind::Object("goContent", &U::_transContent),
-            Bind::Widget(eng::WidgetRow{"btnStart", K::Registered, "UICampaignBtnFightByEnergy"}, &U::_btnStart),
-            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
-            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Btn, {}}, &CGameUI::Dispose),
-        };
+        BindTable<U> t{Bind::Text("txtTitle", &U::_txtTitle), DescRow<U>(), Bind::Image("imgIcon", &U::_imgIcon)};
+        Append(t, RewardRows<U>());
+        t.push_back(Bind::Widget(eng::WidgetRow{"btnStart", eng::WidgetKind::Registered, "UICampaignBtnFightByEnergy"},
+                                 &U::_btnStart));
+        Append(t, CloseRows<U>());
+        return t;
     }();
     return table;
 }
@@ -258,23 +276,16 @@ void UICampaignIntelligenceBattle::OnClickStart() {
                                           0, mission);
 }
 
-// The result's widgets: the description, reward title, the hidden reward cell template and the cells' content, and
-// the close button, mask and confirm button, each of which closes it.
+// The result's widgets: the description, the rewards' rows, the close rows and the confirm button, which closes it
+// too.
 const BindTable<UICampaignIntelligenceEnd>& UICampaignIntelligenceEnd::Bindings() {
     static const BindTable<UICampaignIntelligenceEnd> table = [] {
         using U = UICampaignIntelligenceEnd;
-        using K = eng::WidgetKind;
-        eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
-        item.inactive = true;
-        return BindTable<U>{
-            Bind::Text("txtDesc", &U::_txtDesc),
-            Bind::Widget(eng::WidgetRow{"txtRewardTitle", K::Txt, {}}, &U::_goRewardTitle),
-            Bind::Widget(std::move(item), &U::_goItemTemp),
-            Bind::Object("goContent", &U::_transContent),
-            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
-            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Btn, {}}, &CGameUI::Dispose),
-            Bind::OnClick<CGameUI>("btnConfirm", &CGameUI::Dispose),
-        };
+        BindTable<U> t{DescRow<U>()};
+        Append(t, RewardRows<U>());
+        Append(t, CloseRows<U>());
+        t.push_back(Bind::OnClick<CGameUI>("btnConfirm", &CGameUI::Dispose));
+        return t;
     }();
     return table;
 }

@@ -75,9 +75,23 @@ std::vector<eng::Vector3> PlacesOf(eng::SceneObject* set) {
     return out;
 }
 
+// The widgets of a bomb's button group and of its description, found by name below each group.
+constexpr const char* kBombButton = "btnBomb";
+constexpr const char* kBombPrice = "txtBomb";  ///< on the bomb's button
+constexpr const char* kBombProp = "PropItem";
+constexpr const char* kBombStock = "txtBombNumber";
+constexpr const char* kBombBar = "imgBg";
+constexpr const char* kBombTitle = "txtBombT";
+constexpr const char* kBombDesc = "txtBombD";
+
+std::string Below(const std::string& at, const std::string& name) { return at + "/" + name; }
+
+/// The bomb's fill, on its bar's background.
+std::string BombFill() { return Below(kBombBar, "imgProgress"); }
+
 std::vector<std::string> GroupNames() {
     // The bomb's count sits on its button and the progress on its background: their links name those paths.
-    return {"btnBomb", "btnBomb/txtBomb", "PropItem", "txtBombNumber", "imgBg", "imgBg/imgProgress"};
+    return {kBombButton, Below(kBombButton, kBombPrice), kBombProp, kBombStock, kBombBar, BombFill()};
 }
 
 }  // namespace
@@ -89,47 +103,53 @@ const BindTable<UIWarBomb>& UIWarBomb::Bindings() {
     static const BindTable<UIWarBomb> table = [] {
         using U = UIWarBomb;
         using K = eng::WidgetKind;
+        const std::string shadow = "imgShadow";
+        const std::string buttons = Below(shadow, "goButtonLayout");
+        const std::string descs = Below(shadow, "goDescLayout");
+        const std::string map = "imgMap";
         BindTable<U> t{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtTen", &U::_txtTen),
             Bind::Button("btnTick", &U::_btnTick, &U::OnClickTick),
-            Bind::Image("imgShadow", &U::_imgShadow),
-            Bind::Image("imgShadow/imgArrow", &U::_imgArrow),
-            Bind::Object("imgShadow/goButtonLayout", &U::_goButtonLayout),
-            Bind::Object("imgShadow/goDescLayout", &U::_goDescLayout),
+            Bind::Image(shadow, &U::_imgShadow),
+            Bind::Image(Below(shadow, "imgArrow"), &U::_imgArrow),
+            Bind::Object(buttons, &U::_goButtonLayout),
+            Bind::Object(descs, &U::_goDescLayout),
             Bind::Part("UICampaignStageInfo", &U::_topBanner),
-            Bind::Image("imgMap", &U::_imgMap),
+            Bind::Image(map, &U::_imgMap),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnPay", &U::OnClickPay),
             Bind::OnClick("btnInfo", &U::OnClickInfo),
-            Bind::OnClick("imgShadow/btnHide", &U::OnClickHide),
+            Bind::OnClick(Below(shadow, "btnHide"), &U::OnClickHide),
         };
         std::vector<eng::WidgetRow> w;
         for (int i = 0; i < kRows; ++i) {
-            const std::string group = "imgShadow/goButtonLayout/goGroup" + std::to_string(i);
+            const std::string group = Below(buttons, "goGroup" + std::to_string(i));
+            const std::string button = Below(group, kBombButton);
             w.push_back(UILink::NestedRow(group, GroupNames()));
-            w.push_back({group + "/btnBomb", K::Btn, {}});
-            w.push_back({group + "/btnBomb/txtBomb", K::Txt, {}});
-            w.push_back({group + "/PropItem", K::Registered, "UIPropItem"});
-            w.push_back({group + "/txtBombNumber", K::Txt, {}});
-            w.push_back({group + "/imgBg", K::Img, {}});
-            w.push_back({group + "/imgBg/imgProgress", K::Img, {}});
-            const std::string desc = "imgShadow/goDescLayout/goDesc" + std::to_string(i);
-            w.push_back(UILink::NestedRow(desc, {"txtBombT", "txtBombD"}));
-            w.push_back({desc + "/txtBombT", K::Txt, {}});
-            w.push_back({desc + "/txtBombD", K::Txt, {}});
+            w.push_back({button, K::Btn, {}});
+            w.push_back({Below(button, kBombPrice), K::Txt, {}});
+            w.push_back({Below(group, kBombProp), K::Registered, "UIPropItem"});
+            w.push_back({Below(group, kBombStock), K::Txt, {}});
+            w.push_back({Below(group, kBombBar), K::Img, {}});
+            w.push_back({Below(group, BombFill()), K::Img, {}});
+            const std::string desc = Below(descs, "goDesc" + std::to_string(i));
+            w.push_back(UILink::NestedRow(desc, {kBombTitle, kBombDesc}));
+            w.push_back({Below(desc, kBombTitle), K::Txt, {}});
+            w.push_back({Below(desc, kBombDesc), K::Txt, {}});
         }
         // Bomb layout 1: four bombs and the three sets of target places.
-        eng::WidgetRow bombs{"imgMap/goBomb_1", K::Go, {}};
+        const std::string bombsPath = Below(map, "goBomb_1");
+        eng::WidgetRow bombs{bombsPath, K::Go, {}};
         bombs.inactive = true;
         w.push_back(std::move(bombs));
         for (int i = 0; i < kBombs; ++i) {
-            w.push_back({"imgMap/goBomb_1/imgBomb" + std::to_string(i), K::Img, {}});
+            w.push_back({Below(bombsPath, "imgBomb" + std::to_string(i)), K::Img, {}});
         }
         for (const char* set : {"goPosA_1", "goPosB_1", "goPosC_1"}) {
-            w.push_back({std::string("imgMap/") + set, K::Go, {}});
+            w.push_back({Below(map, set), K::Go, {}});
             for (int i = 0; i < kBombs; ++i) {
-                w.push_back({std::string("imgMap/") + set + "/goPos" + std::to_string(i), K::Go, {}});
+                w.push_back({Below(Below(map, set), "goPos" + std::to_string(i)), K::Go, {}});
             }
         }
         for (eng::WidgetRow& row : w) {
@@ -257,8 +277,8 @@ void UIWarBomb::InitUI() {
             continue;
         }
         const std::string name = r->extraData ? r->extraData->name : std::string();
-        SetText(TextAt(desc, "txtBombT"), Localization::GetText(name));
-        SetText(TextAt(desc, "txtBombD"), Localization::GetText("campaign_text_204", r->points, r->personal_points));
+        SetText(TextAt(desc, kBombTitle), Localization::GetText(name));
+        SetText(TextAt(desc, kBombDesc), Localization::GetText("campaign_text_204", r->points, r->personal_points));
     }
 }
 
@@ -274,15 +294,15 @@ void UIWarBomb::InitButton() {
             continue;
         }
         JCItemData cost = l->cost;
-        if (eng::SceneObject* bomb = group->FindChild("btnBomb")) {
+        if (eng::SceneObject* bomb = group->FindChild(kBombButton)) {
             if (auto* button = bomb->GetComponent<eng::Button>()) {
                 button->onClick.RemoveAllListeners();
                 const auto idx = static_cast<int32_t>(i);
                 button->onClick.AddListener([this, idx] { OnClickBomb(idx); });
             }
-            SetText(TextAt(bomb, "txtBomb"), cost.Name());
+            SetText(TextAt(bomb, kBombPrice), cost.Name());
         }
-        eng::SceneObject* prop = group->FindChild("PropItem");
+        eng::SceneObject* prop = group->FindChild(kBombProp);
         if (UIPropItem* item = prop ? prop->GetComponent<UIPropItem>() : nullptr) {
             item->Show(cost);
             item->SetDescEnable(true);
@@ -311,8 +331,8 @@ void UIWarBomb::UpdateUI() {
         }
         const int64_t stock = PropMgr::Instance()->GetPropsCountById(l->cost.id);
         const int64_t need = _single ? l->cost.number : static_cast<int64_t>(r->count) * l->cost.number;
-        SetText(TextAt(group, "txtBombNumber"), Localization::GetText("deployed_label", stock, need));
-        eng::SceneObject* progress = group->FindChild("imgBg/imgProgress");
+        SetText(TextAt(group, kBombStock), Localization::GetText("deployed_label", stock, need));
+        eng::SceneObject* progress = group->FindChild(BombFill());
         if (auto* fill = progress ? progress->GetComponent<eng::Image>() : nullptr) {
             // A row without a cap has nothing left to fill.
             const float left = r->count_max > 0 ? static_cast<float>(r->count_max - GetLimitCount(r->id)) /
