@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,12 +19,14 @@
 #include "config/tables/CampaignTables.gen.h"
 #include "config/tables/JCFunction.gen.h"
 #include "config/tables/JCNormal.gen.h"
+#include "guide/FunctionUi.h"
 #include "net/GameConnector.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ScreenTest.h"
+#include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
@@ -49,6 +52,28 @@ inline constexpr const char* kCampaignFunctions = R"({"function": {
 inline constexpr const char* kEnergySettings = R"({"normal": {"campaignstrengthmax": 100, "campaignstrengthbuy": 10,
     "campaignstrengthtime": 3600,
     "campaignstrengthcost": [{"type": 61, "id": 0, "number": 50}, {"type": 61, "id": 0, "number": 100}]}})";
+
+/// Records the dialogs that campaign functions open, with their payloads; a dialog named in `missing` has no class.
+class OpenedByFunction final : public FunctionUi {
+public:
+    bool OpenUI(const std::string& name, const std::string&, std::shared_ptr<UIContex> context, bool) override {
+        opened.emplace_back(name, std::move(context));
+        return true;
+    }
+    bool HasDialogClass(const std::string& name) override {
+        return !missing.contains(name) && FunctionUi::HasDialogClass(name);
+    }
+    /// The names of the dialogs opened, in order.
+    [[nodiscard]] std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        for (const auto& [name, context] : opened) {
+            out.push_back(name);
+        }
+        return out;
+    }
+    std::set<std::string> missing;
+    std::vector<std::pair<std::string, std::shared_ptr<UIContex>>> opened;
+};
 
 /// The campaign screens' fixture: player 10001 of "campaign-ui.json" logged in with 120 credits, campaign 7 current
 /// at energy 10 of 100 with no purchase, in its first stage. Every dialog asked for by name is recorded.

@@ -19,9 +19,9 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -59,43 +59,43 @@ std::vector<std::string> Entries(const JCStageLevelData& level, const char* key)
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIAttackBoss::Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    const std::string boss = "goBossInfo";
-    const std::string traits = boss + "/goTraits";
-    eng::WidgetRow panel{boss, K::Registered, "UIAttackBossInfo"};
-    panel.values = {{"_imgBossIcon", V::String(boss + "/imgBossIcon")},
-                    {"_bossIconGray", V::String(boss + "/imgBossIcon")},
-                    {"_attributeList", V::String(traits)}};
-    eng::WidgetRow traitList{traits, K::Registered, "UIAllianceBossAttributeList"};
-    traitList.values = {{"_itemPrefab", V::String(traits + "/goContent/goItem")},
-                        {"_content", V::String(traits + "/goContent")}};
-    eng::WidgetRow trait{traits + "/goContent/goItem", K::Registered, "UIAllianceBossAttributeItem"};
-    trait.inactive = true;
-    return {{"goStageInfo", K::Registered, "UICampaignStageInfo"},
-            {"txtTitle", K::Txt, {}},
-            {"txtDesc", K::Txt, {}},
-            std::move(panel),
-            {boss + "/imgBossIcon", K::Img, {}, {"GrayGraphics"}},
-            std::move(traitList),
-            {traits + "/goContent", K::Go, {}},
-            std::move(trait),
-            {"btnClose", K::Btn, {}}};
+// The dialog's widgets: the stage banner, title, description, the boss panel with its icon (greyed as a whole) and
+// its trait list with the list's content and hidden trait template, and the close button.
+const BindTable<UIAttackBoss>& UIAttackBoss::Bindings() {
+    static const BindTable<UIAttackBoss> table = [] {
+        using U = UIAttackBoss;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string boss = "goBossInfo";
+        const std::string traits = boss + "/goTraits";
+        const std::string icon = boss + "/imgBossIcon";
+        const std::string content = traits + "/goContent";
+        const std::string traitPath = content + "/goItem";
+        eng::WidgetRow panel{boss, K::Registered, "UIAttackBossInfo"};
+        panel.values = {{"_imgBossIcon", V::String(icon)},
+                        {"_bossIconGray", V::String(icon)},
+                        {"_attributeList", V::String(traits)}};
+        eng::WidgetRow traitList{traits, K::Registered, "UIAllianceBossAttributeList"};
+        traitList.values = {{"_itemPrefab", V::String(traitPath)}, {"_content", V::String(content)}};
+        eng::WidgetRow trait{traitPath, K::Registered, "UIAllianceBossAttributeItem"};
+        trait.inactive = true;
+        BindTable<U> t{
+            Bind::Part("goStageInfo", &U::_goStageInfo),
+        };
+        t.emplace_back(eng::WidgetRow{"txtTitle", K::Txt, {}});
+        t.emplace_back(eng::WidgetRow{"txtDesc", K::Txt, {}});
+        t.push_back(Bind::Widget(std::move(panel), &U::_goBossInfo));
+        t.emplace_back(eng::WidgetRow{icon, K::Img, {}, {"GrayGraphics"}});
+        t.emplace_back(std::move(traitList));
+        t.emplace_back(eng::WidgetRow{content, K::Go, {}});
+        t.emplace_back(std::move(trait));
+        t.push_back(Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose));
+        return t;
+    }();
+    return table;
 }
 
-void UIAttackBoss::RegisterClass() { DialogRegistry::Register<UIAttackBoss, CGameUI>(kResKey, true, Widgets()); }
-
-void UIAttackBoss::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goStageInfo = link->Get<UICampaignStageInfo>("goStageInfo");
-    _goBossInfo = link->Get<UIAttackBossInfo>("goBossInfo");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-}
+void UIAttackBoss::RegisterClass() { DialogRegistry::RegisterBound<UIAttackBoss, CGameUI>(kResKey, true, Bindings()); }
 
 void UIAttackBoss::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -6,11 +6,10 @@
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
 
-namespace eng {
-struct WidgetRow;
-}  // namespace eng
-
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UIAttackBossInfo;
 class UICampaignStageInfo;
@@ -27,7 +26,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Rebuilds the boss panel from the current campaign; a data fault shows its message (and mostly closes).
     void RefreshUI();
@@ -38,8 +36,9 @@ public:
     eng::Ref<UICampaignStageInfo> _goStageInfo;
     eng::Ref<UIAttackBossInfo> _goBossInfo;
 
-protected:
-    void Awake() override;
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAttackBoss>>& Bindings();
 };
 
 }  // namespace wendle

@@ -9,49 +9,47 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "events/CEventManager.h"
 #include "player/RankRewardMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UIAttackBossReward::Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    const std::string list = "goList";
-    eng::WidgetRow rows{list, K::Registered, "UIAttackBossRewardList"};
-    rows.values = {{"_itemPrefab", V::String(list + "/goContent/goItem")},
-                   {"_goContent", V::String(list + "/goContent")}};
-    const std::string row = list + "/goContent/goItem";
-    eng::WidgetRow item{row, K::Registered, "UIAttackBossRewardListItem"};
-    item.inactive = true;
-    item.values = {{"_awardItem", V::String(row + "/goAwards/goCell")}, {"_awardList", V::String(row + "/goAwards")}};
-    eng::WidgetRow cell{row + "/goAwards/goCell", K::Registered, "UIBPAwardItem"};
-    cell.inactive = true;
-    std::vector<eng::WidgetRow> out;
-    for (int i = 0; i <= 4; ++i) {
-        out.push_back({"txtTip" + std::to_string(i), K::Txt, {}});
-    }
-    out.push_back(std::move(rows));
-    out.push_back({list + "/goContent", K::Go, {}});
-    out.push_back(std::move(item));
-    out.push_back({row + "/goAwards", K::Go, {}});
-    out.push_back(std::move(cell));
-    out.push_back({"btnClose", K::Btn, {}});
-    return out;
+// The dialog's widgets: the tips 0 to 4, the reward list with its content and hidden row template (with its reward
+// cells' list and hidden cell), and the close button.
+const BindTable<UIAttackBossReward>& UIAttackBossReward::Bindings() {
+    static const BindTable<UIAttackBossReward> table = [] {
+        using U = UIAttackBossReward;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string list = "goList";
+        eng::WidgetRow rows{list, K::Registered, "UIAttackBossRewardList"};
+        const std::string content = list + "/goContent";
+        const std::string row = content + "/goItem";
+        rows.values = {{"_itemPrefab", V::String(row)}, {"_goContent", V::String(content)}};
+        const std::string awards = row + "/goAwards";
+        const std::string cellPath = awards + "/goCell";
+        eng::WidgetRow item{row, K::Registered, "UIAttackBossRewardListItem"};
+        item.inactive = true;
+        item.values = {{"_awardItem", V::String(cellPath)}, {"_awardList", V::String(awards)}};
+        eng::WidgetRow cell{cellPath, K::Registered, "UIBPAwardItem"};
+        cell.inactive = true;
+        BindTable<U> t;
+        for (int i = 0; i <= 4; ++i) {
+            t.emplace_back(eng::WidgetRow{"txtTip" + std::to_string(i), K::Txt, {}});
+        }
+        t.push_back(Bind::Widget(std::move(rows), &U::_goList));
+        t.emplace_back(eng::WidgetRow{content, K::Go, {}});
+        t.emplace_back(std::move(item));
+        t.emplace_back(eng::WidgetRow{awards, K::Go, {}});
+        t.emplace_back(std::move(cell));
+        t.push_back(Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose));
+        return t;
+    }();
+    return table;
 }
 
 void UIAttackBossReward::RegisterClass() {
-    DialogRegistry::Register<UIAttackBossReward, CGameUI>(kResKey, true, Widgets());
-}
-
-void UIAttackBossReward::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goList = link->Get<UIAttackBossRewardList>("goList");
-    link->AddClickEvent("btnClose", [this] { CGameUI::Dispose(); });
+    DialogRegistry::RegisterBound<UIAttackBossReward, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAttackBossReward::OnUIEnable() {

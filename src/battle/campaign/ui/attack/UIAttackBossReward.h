@@ -6,11 +6,10 @@
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
 
-namespace eng {
-struct WidgetRow;
-}  // namespace eng
-
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UIAttackBossRewardList;
 
@@ -25,13 +24,15 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     eng::Ref<UIAttackBossRewardList> _goList;
 
 protected:
-    void Awake() override;
     void Dispose(bool disposing) override { (void)disposing; }
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAttackBossReward>>& Bindings();
 };
 
 }  // namespace wendle

@@ -22,9 +22,9 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -38,39 +38,40 @@ void ShowError(const char* text) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIAttackEnemy::Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    const std::string row = "goItem";
-    eng::WidgetRow item{row, K::Registered, "UIAttackEnemyItem"};
-    item.inactive = true;
-    item.values = {{"_awardItem", V::String(row + "/goAwards/goCell")}, {"_awardList", V::String(row + "/goAwards")}};
-    eng::WidgetRow cell{row + "/goAwards/goCell", K::Registered, "UIBPAwardItem"};
-    cell.inactive = true;
-    return {{"goStageInfo", K::Registered, "UICampaignStageInfo"},
-            {"txtTitle", K::Txt, {}},
-            {"txtDesc", K::Txt, {}},
-            std::move(item),
-            {row + "/goAwards", K::Go, {}},
-            std::move(cell),
-            {"goContent", K::Go, {}},
-            {"btnClose", K::Btn, {}}};
+// The dialog's widgets, each named once: the stage banner, title, description, the hidden row template with its
+// hidden reward cell and the cells' list, the rows' content and the close button.
+const BindTable<UIAttackEnemy>& UIAttackEnemy::Bindings() {
+    static const BindTable<UIAttackEnemy> table = [] {
+        using U = UIAttackEnemy;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string row = "goItem";
+        const std::string awards = row + "/goAwards";
+        const std::string cellPath = awards + "/goCell";
+        eng::WidgetRow item{row, K::Registered, "UIAttackEnemyItem"};
+        item.inactive = true;
+        item.values = {{"_awardItem", V::String(cellPath)}, {"_awardList", V::String(awards)}};
+        eng::WidgetRow cell{cellPath, K::Registered, "UIBPAwardItem"};
+        cell.inactive = true;
+        BindTable<U> t{
+            Bind::Part("goStageInfo", &U::_goStageInfo),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Widget(std::move(item), &U::_goItem),
+        };
+        t.emplace_back(eng::WidgetRow{awards, K::Go, {}});
+        t.emplace_back(std::move(cell));
+        Append(t, {
+                      Bind::Object("goContent", &U::_goContent),
+                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+                  });
+        return t;
+    }();
+    return table;
 }
 
-void UIAttackEnemy::RegisterClass() { DialogRegistry::Register<UIAttackEnemy, CGameUI>(kResKey, true, Widgets()); }
-
-void UIAttackEnemy::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goStageInfo = link->Get<UICampaignStageInfo>("goStageInfo");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _goItem = link->Get("goItem");
-    _goContent = link->Get("goContent");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
+void UIAttackEnemy::RegisterClass() {
+    DialogRegistry::RegisterBound<UIAttackEnemy, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAttackEnemy::OnUIEnable() {

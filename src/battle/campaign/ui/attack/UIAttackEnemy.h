@@ -9,10 +9,12 @@
 namespace eng {
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UIAttackEnemyItem;
 class UICampaignStageInfo;
@@ -30,7 +32,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// The header, the description and the rows of the current stage's enemy group; a data fault shows its message
     /// and closes.
@@ -47,10 +48,9 @@ public:
     eng::Ref<eng::SceneObject> _goItem;
     eng::Ref<eng::SceneObject> _goContent;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAttackEnemy>>& Bindings();
     std::vector<eng::Ref<UIAttackEnemyItem>> _attackEnemyList;
 };
 

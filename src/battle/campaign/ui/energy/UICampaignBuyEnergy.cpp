@@ -14,9 +14,9 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -34,32 +34,24 @@ const JCNormalData* Settings() {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignBuyEnergy::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"goContainer", K::Go, {}},     {"goBtnContainer", K::Go, {}}, {"txtDesc", K::Txt, {}},
-            {"txtEnergyTitle", K::Txt, {}}, {"txtEnergyInfo", K::Txt, {}}, {"txtLimite", K::Txt, {}},
-            {"btnClose", K::Btn, {}},       {"btn0", K::Btn, {}},          {"btn1", K::Btn, {}}};
+// The dialog's widgets, each named once: the container and the buttons' container, the description, the energy title
+// and information, the purchase limit, and the close and two purchase buttons.
+const BindTable<UICampaignBuyEnergy>& UICampaignBuyEnergy::Bindings() {
+    static const BindTable<UICampaignBuyEnergy> table = [] {
+        using U = UICampaignBuyEnergy;
+        return BindTable<U>{
+            Bind::Object("goContainer", &U::_traRoot),       Bind::Object("goBtnContainer", &U::_goBtns),
+            Bind::Text("txtDesc", &U::_txtContent),          Bind::Text("txtEnergyTitle", &U::_txtEnergyTitle),
+            Bind::Text("txtEnergyInfo", &U::_txtEnergyInfo), Bind::Text("txtLimite", &U::_txtLimite),
+            Bind::OnClick("btnClose", &U::OnClickClose),     Bind::OnClick("btn0", &U::OnClickBtn1),
+            Bind::OnClick("btn1", &U::OnClickBtn2),
+        };
+    }();
+    return table;
 }
 
 void UICampaignBuyEnergy::RegisterClass() {
-    DialogRegistry::Register<UICampaignBuyEnergy, CGameUI>(kResKey, true, Widgets());
-}
-
-void UICampaignBuyEnergy::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtContent = link->Get<eng::Text>("txtDesc");
-    _txtEnergyTitle = link->Get<eng::Text>("txtEnergyTitle");
-    _txtEnergyInfo = link->Get<eng::Text>("txtEnergyInfo");
-    _txtLimite = link->Get<eng::Text>("txtLimite");
-    _traRoot = link->Get("goContainer");
-    _goBtns = link->Get("goBtnContainer");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btn0", [this] { OnClickBtn1(); });
-    link->AddClickEvent("btn1", [this] { OnClickBtn2(); });
+    DialogRegistry::RegisterBound<UICampaignBuyEnergy, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignBuyEnergy::OnUIEnable() { Show(); }

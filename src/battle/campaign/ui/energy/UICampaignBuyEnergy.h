@@ -14,10 +14,12 @@ namespace eng {
 class Text;
 class Button;
 class SceneObject;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignData;
 
@@ -32,7 +34,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Fills the texts from the current campaign and the energy settings.
     void Show();
@@ -57,8 +58,9 @@ public:
     int32_t _allTimes = 0;
     JCItemData costItemData;
 
-protected:
-    void Awake() override;
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignBuyEnergy>>& Bindings();
 };
 
 }  // namespace wendle

@@ -18,6 +18,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
@@ -31,49 +32,53 @@ constexpr int16_t kStatusOut = 101;  ///< a unit away from the base
 /// gaps), and a gap between two.
 constexpr float kCellSize = 760;
 
-/// A sideways unit list: the filler on `name` and the scroll view of the table it fills, which takes the lines of a
-/// list and clips its cells.
-void AddList(std::vector<eng::WidgetRow>& w, const std::string& name) {
-    using V = eng::LayoutValue;
-    eng::WidgetRow filler{name, eng::WidgetKind::Registered, "ScrollViewFiller"};
-    filler.values = {{"ScrollView", V::String(name + "/ScrollView")}, {"CellSize", V::Number(kCellSize)}};
-    w.push_back(std::move(filler));
-    eng::WidgetRow view{name + "/ScrollView", eng::WidgetKind::Registered, "ScrollRect"};
-    view.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
-    w.push_back(std::move(view));
-}
-
 }  // namespace
 
-std::vector<eng::WidgetRow> DispatchListsDialog::ListWidgets() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"goItem", K::Registered, "UIDispatchItem"};
-    item.inactive = true;
-    item.parts = {"Image"};  // the cell's background takes its presses
-    eng::WidgetRow select{"btnOneSelect", K::Btn, {}};
-    select.parts = {"GrayGraphics"};
-    std::vector<eng::WidgetRow> w = {
-        {"txtTip1", K::Txt, {}}, {"txtTip2", K::Txt, {}}, {"txtTip3", K::Txt, {}}, {"txtTip4", K::Txt, {}}};
-    AddList(w, "goDispatchList");
-    AddList(w, "goHoldList");
-    w.push_back(std::move(item));
-    w.push_back(std::move(select));
-    return w;
-}
-
-void DispatchListsDialog::BindLists(UILink& link) {
-    _txtTip1 = link.Get<eng::Text>("txtTip1");
-    _txtTip2 = link.Get<eng::Text>("txtTip2");
-    _txtTip3 = link.Get<eng::Text>("txtTip3");
-    _txtTip4 = link.Get<eng::Text>("txtTip4");
-    _goDispatchList = link.Get("goDispatchList");
-    _goHoldList = link.Get("goHoldList");
-    _dispatchFiller = _goDispatchList ? _goDispatchList->GetComponent<ScrollViewFiller>() : nullptr;
-    _holdFiller = _goHoldList ? _goHoldList->GetComponent<ScrollViewFiller>() : nullptr;
-    _goItemPrefab = link.Get<UIDispatchItem>("goItem");
-    if (eng::SceneObject* select = link.Get("btnOneSelect")) {
-        _btnOneSelectGray = select->GetComponent<GrayGraphics>();
-    }
+// The lists' widgets: four tips, the dispatch and hold lists (each a sideways filler, its object and filler bound,
+// with the scroll view of the table it fills, which takes the lines of a list and clips its cells), the hidden cell
+// template, whose background takes its presses, and the one-select button (greyed as a whole).
+const BindTable<DispatchListsDialog>& DispatchListsDialog::ListBindings() {
+    static const BindTable<DispatchListsDialog> table = [] {
+        using D = DispatchListsDialog;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        BindTable<D> t{
+            Bind::Text("txtTip1", &D::_txtTip1),
+            Bind::Text("txtTip2", &D::_txtTip2),
+            Bind::Text("txtTip3", &D::_txtTip3),
+            Bind::Text("txtTip4", &D::_txtTip4),
+        };
+        const auto list = [&t](const std::string& name, eng::Ref<eng::SceneObject> D::*object,
+                               eng::Ref<ScrollViewFiller> D::*filler) {
+            const std::string view = name + "/ScrollView";
+            eng::WidgetRow row{name, K::Registered, "ScrollViewFiller"};
+            row.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(kCellSize)}};
+            t.emplace_back(std::move(row), [name, object, filler](D& d, UILink& link) {
+                d.*object = link.Get(name);
+                d.*filler = d.*object ? (d.*object)->GetComponent<ScrollViewFiller>() : nullptr;
+            });
+            eng::WidgetRow scroll{view, K::Registered, "ScrollRect"};
+            scroll.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
+            t.emplace_back(std::move(scroll));
+        };
+        list("goDispatchList", &D::_goDispatchList, &D::_dispatchFiller);
+        list("goHoldList", &D::_goHoldList, &D::_holdFiller);
+        eng::WidgetRow item{"goItem", K::Registered, "UIDispatchItem"};
+        item.inactive = true;
+        item.parts = {"Image"};
+        t.push_back(Bind::Widget(std::move(item), &D::_goItemPrefab));
+        eng::WidgetRow select{"btnOneSelect", K::Btn, {}};
+        select.parts = {"GrayGraphics"};
+        const std::string selectName = select.name;
+        t.emplace_back(std::move(select), [selectName](D& d, UILink& link) {
+            if (eng::SceneObject* button = link.Get(selectName)) {
+                d._btnOneSelectGray = button->GetComponent<GrayGraphics>();
+                link.AddClickEvent(selectName, UILink::ClickHandler(&d, &D::OnOneSelectClick), true, false);
+            }
+        });
+        return t;
+    }();
+    return table;
 }
 
 void DispatchListsDialog::FilterUnits(std::vector<std::shared_ptr<CJsonUnit>>& units) {

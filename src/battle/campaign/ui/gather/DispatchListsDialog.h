@@ -14,7 +14,6 @@
 
 namespace eng {
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -22,7 +21,8 @@ namespace wendle {
 class GrayGraphics;
 class ScrollViewFiller;
 class UIDispatchItem;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// One row of a unit list (`UIDispatch.ListItemData`): the units of one type and level.
 struct UIDispatch_ListItemData {
@@ -53,9 +53,8 @@ public:
     static constexpr int32_t kDispatch = 2;
     static constexpr size_t kRowsInView = 5;  ///< dispatch rows shown before the list follows its end
 
-    /// The widgets of the lists: "txtTip1" to "txtTip4", both lists, the cell template and "btnOneSelect".
-    [[nodiscard]] static std::vector<eng::WidgetRow> ListWidgets();
-
+    /// The one-select button: each dialog's own choice of units.
+    virtual void OnOneSelectClick() = 0;
     /// A press gesture of a cell: moves one unit once the press ended or repeats.
     void OnClickUnitItem(const Row& row, EPointerFlags flags);
     /// The last unit of a hold row into the dispatch list.
@@ -90,8 +89,9 @@ public:
     eng::Ref<GrayGraphics> _btnOneSelectGray;
 
 protected:
-    /// Binds the widgets of `ListWidgets` from the dialog's table.
-    void BindLists(UILink& link);
+    /// The lists' widgets and what they bind (the one-select button to `OnOneSelectClick`); a dialog's table starts
+    /// with them.
+    static const std::vector<BoundWidget<DispatchListsDialog>>& ListBindings();
     [[nodiscard]] Row FindRow(const Rows& rows, const ListItemData& like) const;
     [[nodiscard]] Row NewRow(int32_t useType, int32_t type, int32_t level, bool withDelete);
     enum Fired { kHoldChange, kDispatchChange, kCancelLongPress };

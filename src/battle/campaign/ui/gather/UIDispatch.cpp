@@ -17,9 +17,9 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -29,27 +29,25 @@ using widget_show::SetText;
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIDispatch::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = ListWidgets();
-    w.push_back({"btnClose", K::Btn, {}});
-    w.push_back({"btnConfirm", K::Btn, {}});
-    return w;
+// The dialog's widgets: the lists' (the one-select button moving one of each hold row), then the close and confirm
+// buttons.
+const BindTable<UIDispatch>& UIDispatch::Bindings() {
+    static const BindTable<UIDispatch> table = [] {
+        using U = UIDispatch;
+        BindTable<U> t;
+        for (const BoundWidget<DispatchListsDialog>& row : ListBindings()) {
+            t.emplace_back(row);
+        }
+        Append(t, {
+                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+                      Bind::OnClick("btnConfirm", &U::OnConfirmClick),
+                  });
+        return t;
+    }();
+    return table;
 }
 
-void UIDispatch::RegisterClass() { DialogRegistry::Register<UIDispatch, CGameUI>(kResKey, true, Widgets()); }
-
-void UIDispatch::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    BindLists(*link);
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("btnOneSelect", [this] { OnOneSelectClick(); });
-    link->AddClickEvent("btnConfirm", [this] { OnConfirmClick(); });
-}
+void UIDispatch::RegisterClass() { DialogRegistry::RegisterBound<UIDispatch, CGameUI>(kResKey, true, Bindings()); }
 
 void UIDispatch::OnUIEnable() {
     CEventManager::UnregEventHandler(this);

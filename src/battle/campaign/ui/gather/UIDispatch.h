@@ -7,11 +7,10 @@
 
 #include "battle/campaign/ui/gather/DispatchListsDialog.h"
 
-namespace eng {
-struct WidgetRow;
-}  // namespace eng
-
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened only by the gathering battle; a fresh instance per opening (closing destroys it).
 class UIDispatch final : public DispatchListsDialog {
@@ -24,20 +23,18 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void RefreshUI();
     /// Every held unit into the dispatch list.
-    void OnOneSelectClick();
+    void OnOneSelectClick() override;
     void OnConfirmClick();
     void UpdateDisplayNumber() override;
     /// The ceiling of the rows' single-precision contribution sum.
     [[nodiscard]] int32_t CalculateContributionCredit() const;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIDispatch>>& Bindings();
     mutable bool shortValueLogged_ = false;  ///< a unit type without a contribution row was reported
 };
 

@@ -27,10 +27,10 @@
 #include "net/records/CampaignRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
@@ -55,46 +55,43 @@ std::shared_ptr<CJsonCampaignStageData> CurrentStage() {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIGatherBattle::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w;
-    for (int n = 3; n <= 9; ++n) {
-        w.push_back({"txtTip" + std::to_string(n), K::Txt, {}});
-    }
-    eng::WidgetRow gather{"btnGather", K::Btn, {}};
-    gather.parts = {"GrayGraphics"};
-    w.push_back(std::move(gather));
-    w.push_back({"btnGather/txtCnt", K::Txt, {}});
-    w.push_back({"goStageInfo", K::Registered, "UICampaignStageInfo"});
-    w.push_back({"goRewardDisplay", K::Registered, "UIRewardDisplay"});
-    for (const char* button : {"btnReward", "btnRewardDisplay", "btnClose"}) {
-        w.push_back({button, K::Btn, {}});
-    }
-    return w;
+// The dialog's widgets, each named once: the tips 3 to 9 (a missing one kept as a null tip, so each keeps its
+// number), the gather button (greyed as a whole) with its count, the stage banner, the reward display, and the
+// reward, reward display and close buttons.
+const BindTable<UIGatherBattle>& UIGatherBattle::Bindings() {
+    static const BindTable<UIGatherBattle> table = [] {
+        using U = UIGatherBattle;
+        using K = eng::WidgetKind;
+        const std::string gather = "btnGather";
+        BindTable<U> t;
+        for (int n = 3; n <= 9; ++n) {
+            const std::string name = "txtTip" + std::to_string(n);
+            t.emplace_back(eng::WidgetRow{name, K::Txt, {}},
+                           [name](U& u, UILink& link) { u._txtTips.emplace_back(link.Get<eng::Text>(name)); });
+        }
+        Append(t, {
+                      Bind::Widget(eng::WidgetRow{gather, K::Btn, {}, {"GrayGraphics"}}, &U::_btnGather,
+                                   &U::OnGatherClick),
+                      Bind::Text(gather + "/txtCnt", &U::_txtCnt),
+                      Bind::Part("goStageInfo", &U::_info),
+                      Bind::Part("goRewardDisplay", &U::_rewardDisplay),
+                      Bind::Button("btnReward", &U::_btnReward, &U::OnRewardClick),
+                      Bind::OnClick("btnRewardDisplay", &U::OnRewardDisplayClick),
+                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+                  });
+        return t;
+    }();
+    return table;
 }
 
-void UIGatherBattle::RegisterClass() { DialogRegistry::Register<UIGatherBattle, CGameUI>(kResKey, true, Widgets()); }
+void UIGatherBattle::RegisterClass() {
+    DialogRegistry::RegisterBound<UIGatherBattle, CGameUI>(kResKey, true, Bindings());
+}
 
 void UIGatherBattle::Awake() {
     CGameUI::Awake();
     _canvasGroup = GameObject().GetComponent<eng::CanvasGroup>();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    for (int n = 3; n <= 9; ++n) {
-        _txtTips.emplace_back(link->Get<eng::Text>("txtTip" + std::to_string(n)));
-    }
-    _info = link->Get<UICampaignStageInfo>("goStageInfo");
-    _btnGather = link->Get<eng::Button>("btnGather");
     _btnGatherGray = _btnGather ? _btnGather->GetComponent<GrayGraphics>() : nullptr;
-    _txtCnt = link->Get<eng::Text>("txtCnt");
-    _btnReward = link->Get<eng::Button>("btnReward");
-    _rewardDisplay = link->Get<UIRewardDisplay>("goRewardDisplay");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("btnGather", [this] { OnGatherClick(); });
-    link->AddClickEvent("btnReward", [this] { OnRewardClick(); });
-    link->AddClickEvent("btnRewardDisplay", [this] { OnRewardDisplayClick(); });
 }
 
 eng::Text* UIGatherBattle::Tip(int n) const {

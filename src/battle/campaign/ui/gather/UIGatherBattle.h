@@ -13,10 +13,12 @@ namespace eng {
 class Button;
 class CanvasGroup;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class GrayGraphics;
 class UICampaignStageInfo;
@@ -35,7 +37,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void RefreshUI();
     /// Starts the settlement countdown, or shows the reward state when it is over.
@@ -62,6 +63,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIGatherBattle>>& Bindings();
     /// "txtTip{n}", n from 3 to 9.
     [[nodiscard]] eng::Text* Tip(int n) const;
     /// The state once the settlement is over: no countdown, the gather button hidden, the reward button for donors.

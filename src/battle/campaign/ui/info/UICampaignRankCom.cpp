@@ -6,6 +6,7 @@
 
 #include "app/ports/RankMgrPort.h"
 #include "battle/campaign/CampaignData.h"
+#include "battle/campaign/ui/info/CampaignRankRow.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -46,12 +47,6 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 const MsgRspRank_Data* DataOf(const std::shared_ptr<CSTcpMsg>& reply) {
     const std::shared_ptr<MsgRspRank> rsp = reply ? reply->RspAs<MsgRspRank>() : nullptr;
     return rsp && rsp->code == 0 && rsp->data ? rsp->data.get() : nullptr;
-}
-
-void SetRowText(UILink& row, const char* name, const std::string& text) {
-    if (eng::Text* t = row.Get<eng::Text>(name)) {
-        t->SetText(text);
-    }
 }
 
 }  // namespace
@@ -146,6 +141,7 @@ void UICampaignRankCom::ShowRank() {
             eng::SceneObject* made = eng::Instantiate(*_goTemp, &_goContent->transform());
             row = made ? made->GetComponent<UILink>() : nullptr;
             if (row) {
+                made->AddComponent<CampaignRankRow>()->Init();
                 _listItem.push_back(row);
             }
         }
@@ -153,10 +149,10 @@ void UICampaignRankCom::ShowRank() {
             continue;
         }
         widget_show::SetShown(row, true);
-        const CJsonPlayerBase& player = *_rankPlayer[i];
-        SetRowText(*row, "txtRank", std::to_string(player.rank + 1));
-        SetRowText(*row, "txtName", player.name);
-        SetRowText(*row, "txtScore", std::to_string(player.score));
+        if (CampaignRankRow* item = row->GameObject().GetComponent<CampaignRankRow>()) {
+            const CJsonPlayerBase& player = *_rankPlayer[i];
+            item->Show(player.rank, player.name, player.score);
+        }
     }
     widget_show::SetText(_txtMineRank.get(), _selfRank < 0 ? Localization::GetText("campaign_text_22", "--")
                                                            : std::to_string(_selfRank + 1));

@@ -21,8 +21,8 @@ class CSTcpMsg;
 class TabButtonGroup;
 class UILink;
 
-/// Its references are set in the layout; the row template carries its own name table ("txtRank", "txtName",
-/// "txtScore").
+/// Its references are set in the layout; the row template carries its own name table, which each row made from it
+/// binds (`CampaignRankRow`).
 class UICampaignRankCom : public eng::Component {
 public:
     /// Keeps the widget's layout fields in the program (they are declared when it starts).

@@ -6,13 +6,12 @@
 
 #include "battle/campaign/CampaignData.h"
 #include "battle/campaign/CampaignFuncMgr.h"
+#include "battle/campaign/ui/info/CampaignScoreRow.h"
 #include "config/JCManager.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/widgets/UILink.h"
@@ -93,6 +92,7 @@ void UICampaignScoreCom::ShowPreviewList() {
             eng::SceneObject* made = eng::Instantiate(*_goRewardTemp, &_goRewardContent->transform());
             row = made ? made->GetComponent<UILink>() : nullptr;
             if (row) {
+                made->AddComponent<CampaignScoreRow>()->Init([this] { GoRewardPreview(); });
                 _listItem.push_back(row);
             }
         }
@@ -100,13 +100,8 @@ void UICampaignScoreCom::ShowPreviewList() {
             continue;
         }
         widget_show::SetShown(row, true);
-        row->AddClickEvent(
-            "btnProcessIcon", [this] { GoRewardPreview(); }, true, true);
-        if (eng::Text* score = row->Get<eng::Text>("txtScore")) {
-            score->SetText(std::to_string(t));
-            if (eng::SceneObject* parent = score->GameObject().parent()) {
-                eng::LayoutRebuilder::ForceRebuildLayoutImmediate(widget_show::Rect(parent));
-            }
+        if (CampaignScoreRow* item = row->GameObject().GetComponent<CampaignScoreRow>()) {
+            item->SetScore(t);
         }
     }
     if (eng::Image* fill = _imgProcess.get()) {

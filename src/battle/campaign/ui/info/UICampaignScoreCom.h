@@ -18,8 +18,8 @@ namespace wendle {
 class CampaignData;
 class UILink;
 
-/// Its references are set in the layout; the row template carries its own name table ("btnProcessIcon",
-/// "txtScore").
+/// Its references are set in the layout; the row template carries its own name table, which each row made from it
+/// binds (`CampaignScoreRow`).
 class UICampaignScoreCom : public eng::Component {
 public:
     /// Keeps the widget's layout fields in the program (they are declared when it starts).

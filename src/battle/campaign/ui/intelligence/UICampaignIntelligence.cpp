@@ -19,50 +19,46 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UICampaignIntelligence::Widgets() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"goItem", K::Registered, "UICampaignIntelligenceItem"};
-    item.inactive = true;
-    item.values = {{"_rewardContent", eng::LayoutValue::String("goItem/goRewards")}};
-    std::vector<eng::WidgetRow> w{{"goStageInfo", K::Registered, "UICampaignStageInfo"},
-                                  {"txtTitle", K::Txt, {}},
-                                  {"txtDesc", K::Txt, {}},
-                                  {"goContent", K::Go, {}},
-                                  item,
-                                  {"goItem/goRewards", K::Go, {}}};
-    for (int i = 0; i < UICampaignIntelligenceItem::kRewardSlots; ++i) {
-        const std::string slot = "goItem/goRewards/prop" + std::to_string(i);
-        w.push_back({slot, K::Go, {}});
-        w.push_back({slot + "/goProp", K::Registered, "UIPropItem"});
-    }
-    w.push_back({"btnClose", K::Btn, {}});
-    w.push_back({"imgMask", K::Btn, {}});
-    return w;
+// The dialog's widgets: the stage banner, title, description, the rows' content, the hidden row template with its
+// reward slots, and the close button and mask (both close it).
+const BindTable<UICampaignIntelligence>& UICampaignIntelligence::Bindings() {
+    static const BindTable<UICampaignIntelligence> table = [] {
+        using U = UICampaignIntelligence;
+        using K = eng::WidgetKind;
+        eng::WidgetRow item{"goItem", K::Registered, "UICampaignIntelligenceItem"};
+        item.inactive = true;
+        const std::string rewards = item.name + "/goRewards";
+        item.values = {{"_rewardContent", eng::LayoutValue::String(rewards)}};
+        BindTable<U> t{
+            Bind::Part("goStageInfo", &U::_campaignStageInfo),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Object("goContent", &U::_itemContent),
+            Bind::Widget(std::move(item), &U::_itemTemp),
+        };
+        t.emplace_back(eng::WidgetRow{rewards, K::Go, {}});
+        for (int i = 0; i < UICampaignIntelligenceItem::kRewardSlots; ++i) {
+            const std::string slot = rewards + "/prop" + std::to_string(i);
+            t.emplace_back(eng::WidgetRow{slot, K::Go, {}});
+            t.emplace_back(eng::WidgetRow{slot + "/goProp", K::Registered, "UIPropItem"});
+        }
+        Append(t, {
+                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+                      Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Btn, {}}, &CGameUI::Dispose),
+                  });
+        return t;
+    }();
+    return table;
 }
 
 void UICampaignIntelligence::RegisterClass() {
-    DialogRegistry::Register<UICampaignIntelligence, CGameUI>(kResKey, true, Widgets());
-}
-
-void UICampaignIntelligence::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _campaignStageInfo = link->Get<UICampaignStageInfo>("goStageInfo");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _itemContent = link->Get("goContent");
-    _itemTemp = link->Get("goItem");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
+    DialogRegistry::RegisterBound<UICampaignIntelligence, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignIntelligence::OnUIEnable() {

@@ -11,10 +11,12 @@
 namespace eng {
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignData;
 class UICampaignIntelligenceItem;
@@ -33,7 +35,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void ShowContent();
     void InitIntelligence();
@@ -46,10 +47,9 @@ public:
     eng::Ref<eng::SceneObject> _itemTemp;
     eng::Ref<UICampaignStageInfo> _campaignStageInfo;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignIntelligence>>& Bindings();
     int32_t _campaignID = 0;
     std::shared_ptr<CampaignData> _campaignData;
     std::vector<eng::Ref<UICampaignIntelligenceItem>> _listItem;

@@ -24,10 +24,10 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -84,56 +84,61 @@ void FillItems(std::vector<eng::Ref<UIPropItem>>& items, std::vector<JCItemData>
     }
 }
 
-/// The dialog of `T` with the family's widgets, under `resKey`.
+/// The dialog of `T` with the family's widgets, under `resKey`: the family's table binds them.
 template <class T>
-void RegisterKind(const char* resKey, bool unit = false) {
-    DialogRegistry::Register<T, UICampaignIntelligenceNone>(resKey, true, UICampaignIntelligenceNone::Widgets(unit));
+void RegisterKind(const char* resKey, std::vector<eng::WidgetRow> rows) {
+    DialogRegistry::Register<T, UICampaignIntelligenceNone>(resKey, true, std::move(rows));
 }
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignIntelligenceNone::Widgets(bool unit) {
+namespace {
+
+/// The event's description, which the family and its result show alike.
+template <class U>
+BoundWidget<U> DescRow() {
+    return Bind::Text("txtDesc", &U::_txtDesc);
+}
+
+/// The rewards' title, the hidden reward cell template and the cells' content, of the family and its result alike.
+template <class U>
+std::vector<BoundWidget<U>> RewardRows() {
     using K = eng::WidgetKind;
     eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
     item.inactive = true;
-    std::vector<eng::WidgetRow> w{{"txtTitle", K::Txt, {}},
-                                  {"txtDesc", K::Txt, {}},
-                                  {"imgIcon", K::Img, {}},
-                                  {"txtRewardTitle", K::Txt, {}},
-                                  item,
-                                  {"goContent", K::Go, {}},
-                                  {"btnStart", K::Registered, "UICampaignBtnFightByEnergy"},
-                                  {"btnClose", K::Btn, {}},
-                                  {"imgMask", K::Btn, {}}};
-    if (unit) {
-        w.push_back({"txtUnitNeedInfo", K::Txt, {}});
-    }
-    return w;
+    return {Bind::Widget(eng::WidgetRow{"txtRewardTitle", K::Txt, {}}, &U::_goRewardTitle),
+            Bind::Widget(std::move(item), &U::_goItemTemp), Bind::Object("goContent", &U::_transContent)};
+}
+
+/// The close button and the mask, which both close the dialog.
+template <class U>
+std::vector<BoundWidget<U>> CloseRows() {
+    return {Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", eng::WidgetKind::Btn, {}}, &CGameUI::Dispose)};
+}
+
+}  // namespace
+
+// The family's widgets: the title, description, icon, the rewards' rows, the start button and the close rows.
+const BindTable<UICampaignIntelligenceNone>& UICampaignIntelligenceNone::Bindings() {
+    static const BindTable<UICampaignIntelligenceNone> table = [] {
+        using U = UICampaignIntelligenceNone;
+        BindTable<U> t{Bind::Text("txtTitle", &U::_txtTitle), DescRow<U>(), Bind::Image("imgIcon", &U::_imgIcon)};
+        Append(t, RewardRows<U>());
+        t.push_back(Bind::Widget(eng::WidgetRow{"btnStart", eng::WidgetKind::Registered, "UICampaignBtnFightByEnergy"},
+                                 &U::_btnStart));
+        Append(t, CloseRows<U>());
+        return t;
+    }();
+    return table;
 }
 
 void UICampaignIntelligenceNone::RegisterClass() {
-    DialogRegistry::Register<UICampaignIntelligenceNone, CGameUI>(kResKey, true, Widgets());
-    RegisterKind<UICampaignIntelligenceNormal>(UICampaignIntelligenceNormal::kResKey);
-    RegisterKind<UICampaignIntelligenceRes>(UICampaignIntelligenceRes::kResKey);
-    RegisterKind<UICampaignIntelligenceUnit>(UICampaignIntelligenceUnit::kResKey, true);
-    RegisterKind<UICampaignIntelligenceBattle>(UICampaignIntelligenceBattle::kResKey);
-}
-
-void UICampaignIntelligenceNone::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _goRewardTitle = link->Get("txtRewardTitle");
-    _goItemTemp = link->Get("goPropItem");
-    _transContent = link->Get("goContent");
-    _btnStart = link->Get<UICampaignBtnFightByEnergy>("btnStart");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
+    DialogRegistry::RegisterBound<UICampaignIntelligenceNone, CGameUI>(kResKey, true, Bindings());
+    RegisterKind<UICampaignIntelligenceNormal>(UICampaignIntelligenceNormal::kResKey, WidgetRows(Bindings()));
+    RegisterKind<UICampaignIntelligenceRes>(UICampaignIntelligenceRes::kResKey, WidgetRows(Bindings()));
+    UICampaignIntelligenceUnit::RegisterClass();
+    RegisterKind<UICampaignIntelligenceBattle>(UICampaignIntelligenceBattle::kResKey, WidgetRows(Bindings()));
 }
 
 void UICampaignIntelligenceNone::OnUIEnable() {
@@ -220,11 +225,21 @@ void UICampaignIntelligenceRes::OnClickStart() {
     SendStart();
 }
 
-void UICampaignIntelligenceUnit::Awake() {
-    UICampaignIntelligenceNone::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _txtNeedInfo = link->Get<eng::Text>("txtUnitNeedInfo");
-    }
+// The family's rows, then the units needed, which only this kind shows.
+const BindTable<UICampaignIntelligenceUnit>& UICampaignIntelligenceUnit::Bindings() {
+    static const BindTable<UICampaignIntelligenceUnit> table = [] {
+        BindTable<UICampaignIntelligenceUnit> t;
+        for (eng::WidgetRow& row : WidgetRows(UICampaignIntelligenceNone::Bindings())) {
+            t.emplace_back(std::move(row));
+        }
+        t.push_back(Bind::Text("txtUnitNeedInfo", &UICampaignIntelligenceUnit::_txtNeedInfo));
+        return t;
+    }();
+    return table;
+}
+
+void UICampaignIntelligenceUnit::RegisterClass() {
+    DialogRegistry::RegisterBound<UICampaignIntelligenceUnit, UICampaignIntelligenceNone>(kResKey, true, Bindings());
 }
 
 void UICampaignIntelligenceUnit::InitBaseInfo() {
@@ -261,32 +276,22 @@ void UICampaignIntelligenceBattle::OnClickStart() {
                                           0, mission);
 }
 
-std::vector<eng::WidgetRow> UICampaignIntelligenceEnd::Widgets() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
-    item.inactive = true;
-    return {{"txtDesc", K::Txt, {}},   {"txtRewardTitle", K::Txt, {}}, item,
-            {"goContent", K::Go, {}},  {"btnClose", K::Btn, {}},       {"imgMask", K::Btn, {}},
-            {"btnConfirm", K::Btn, {}}};
+// The result's widgets: the description, the rewards' rows, the close rows and the confirm button, which closes it
+// too.
+const BindTable<UICampaignIntelligenceEnd>& UICampaignIntelligenceEnd::Bindings() {
+    static const BindTable<UICampaignIntelligenceEnd> table = [] {
+        using U = UICampaignIntelligenceEnd;
+        BindTable<U> t{DescRow<U>()};
+        Append(t, RewardRows<U>());
+        Append(t, CloseRows<U>());
+        t.push_back(Bind::OnClick<CGameUI>("btnConfirm", &CGameUI::Dispose));
+        return t;
+    }();
+    return table;
 }
 
 void UICampaignIntelligenceEnd::RegisterClass() {
-    DialogRegistry::Register<UICampaignIntelligenceEnd, CGameUI>(kResKey, true, Widgets());
-}
-
-void UICampaignIntelligenceEnd::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _goRewardTitle = link->Get("txtRewardTitle");
-    _goItemTemp = link->Get("goPropItem");
-    _transContent = link->Get("goContent");
-    for (const char* close : {"btnClose", "imgMask", "btnConfirm"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
+    DialogRegistry::RegisterBound<UICampaignIntelligenceEnd, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignIntelligenceEnd::OnUIEnable() {

@@ -15,7 +15,6 @@ namespace eng {
 class Image;
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -24,6 +23,8 @@ class CampaignData;
 class CampaignIntelligenceEventData;
 class UICampaignBtnFightByEnergy;
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the map's marker with the event as `customContex` and the campaign as `args[0]`; closing destroys
 /// it. Without the event it logs and disposes itself.
@@ -37,7 +38,6 @@ public:
 
     /// Registers the family with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(bool unit = false);
 
     virtual void InitBaseInfo();
     virtual void ShowContent();
@@ -58,7 +58,8 @@ public:
     eng::Ref<UICampaignBtnFightByEnergy> _btnStart;
 
 protected:
-    void Awake() override;
+    /// The family's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignIntelligenceNone>>& Bindings();
     /// The start button's text key of the kind.
     [[nodiscard]] virtual const char* StartText() const { return "campaign_text_348"; }
     /// The energy check of every kind: false (with the message) when the campaign cannot pay the event.
@@ -100,9 +101,15 @@ public:
 
     eng::Ref<eng::Text> _txtNeedInfo;
 
+    /// Registers the kind with the dialog registry (once; the family's registration calls it).
+    static void RegisterClass();
+
 protected:
-    void Awake() override;
     [[nodiscard]] const char* StartText() const override { return "campaign_text_347"; }
+
+private:
+    /// The kind's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignIntelligenceUnit>>& Bindings();
 };
 
 /// Type 5: closes itself and asks for the event's battle.
@@ -127,7 +134,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     virtual void ShowContent();
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& Items() const { return _listItem; }
@@ -137,10 +143,10 @@ public:
     eng::Ref<eng::SceneObject> _goRewardTitle;
     eng::Ref<eng::SceneObject> _transContent;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignIntelligenceEnd>>& Bindings();
+
     std::shared_ptr<CampaignData> _campaignData;
     std::shared_ptr<CampaignIntelligenceEventData> _intelligenceData;
     std::vector<JCItemData> _previewReward;

@@ -16,9 +16,9 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -30,30 +30,27 @@ void ShowMessage(const char* key) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignIntelligenceUnitChoice::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = ListWidgets();
-    for (const char* button : {"btnSend", "btnClose", "imgMask"}) {
-        w.push_back({button, K::Btn, {}});
-    }
-    return w;
+// The dialog's widgets: the lists' (the one-select button filling the units the event needs), then the send button
+// and the close button and mask, which both close it.
+const BindTable<UICampaignIntelligenceUnitChoice>& UICampaignIntelligenceUnitChoice::Bindings() {
+    static const BindTable<UICampaignIntelligenceUnitChoice> table = [] {
+        using U = UICampaignIntelligenceUnitChoice;
+        BindTable<U> t;
+        for (const BoundWidget<DispatchListsDialog>& row : ListBindings()) {
+            t.emplace_back(row);
+        }
+        Append(t, {
+                      Bind::OnClick("btnSend", &U::OnClickStart),
+                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+                      Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", eng::WidgetKind::Btn, {}}, &CGameUI::Dispose),
+                  });
+        return t;
+    }();
+    return table;
 }
 
 void UICampaignIntelligenceUnitChoice::RegisterClass() {
-    DialogRegistry::Register<UICampaignIntelligenceUnitChoice, CGameUI>(kResKey, true, Widgets());
-}
-
-void UICampaignIntelligenceUnitChoice::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    BindLists(*link);
-    link->AddClickEvent("btnOneSelect", [this] { OnOneSelectClick(); });
-    link->AddClickEvent("btnSend", [this] { OnClickStart(); });
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
+    DialogRegistry::RegisterBound<UICampaignIntelligenceUnitChoice, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignIntelligenceUnitChoice::OnUIEnable() {

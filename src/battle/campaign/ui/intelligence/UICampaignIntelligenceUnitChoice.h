@@ -8,11 +8,10 @@
 
 #include "battle/campaign/ui/gather/DispatchListsDialog.h"
 
-namespace eng {
-struct WidgetRow;
-}  // namespace eng
-
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignData;
 class CampaignIntelligenceEventData;
@@ -29,14 +28,13 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void ShowContent();
     /// Refused, with "campaign_text_355", once the chosen units fill the need.
     void DispatchOne(const Row& row) override;
     /// Units from the end of each hold row until the need is filled.
-    void OnOneSelectClick();
-    /// "btnSend": the event started with the chosen units, once energy and capacity suffice.
+    void OnOneSelectClick() override;
+    /// The send button: the event started with the chosen units, once energy and capacity suffice.
     void OnClickStart();
     void UpdateDisplayNumber() override;
     /// The capacity the dispatch rows take.
@@ -44,10 +42,9 @@ public:
 
     [[nodiscard]] const std::shared_ptr<CampaignIntelligenceEventData>& Event() const { return _intelligenceData; }
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignIntelligenceUnitChoice>>& Bindings();
     /// The capacity one unit of `type` takes; 0 (said once) for a type without its config.
     [[nodiscard]] int32_t StorageOf(int32_t type) const;
     [[nodiscard]] int32_t NeedDispatch() const;

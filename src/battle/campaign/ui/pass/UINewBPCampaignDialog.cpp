@@ -31,7 +31,6 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -39,6 +38,7 @@
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -56,8 +56,9 @@ constexpr float kLockSeconds = 5;
 constexpr int32_t kButton1 = 1;  ///< `EButtonType.Button1`
 constexpr const char* kPassVar = "pass_1";
 
-/// The widgets of one level row under `root`: three cells and three claim buttons.
-void AddRow(std::vector<eng::WidgetRow>& out, const std::string& root, bool inactive) {
+/// The widgets of one level row under `root`: the row itself (filling `member`), three cells and three claim buttons.
+template <class Owner, class Member>
+std::vector<BoundWidget<Owner>> RowBindings(const std::string& root, bool inactive, Member Owner::*member) {
     using K = eng::WidgetKind;
     eng::WidgetRow row{root, K::Registered, "UINewBpCamignListItem"};
     row.inactive = inactive;
@@ -68,11 +69,13 @@ void AddRow(std::vector<eng::WidgetRow>& out, const std::string& root, bool inac
         buttons.push_back(root + "/btnGet" + std::to_string(i));
     }
     row.refLists = {{"_AwardItemList", cells}, {"_btnGetAwardList", buttons}};
-    out.push_back(std::move(row));
+    std::vector<BoundWidget<Owner>> out;
+    out.push_back(Bind::Widget(std::move(row), member));
     for (int i = 0; i < 3; ++i) {
-        out.push_back({cells[static_cast<size_t>(i)], K::Registered, "UINewBpCamignAwardItem"});
-        out.push_back({buttons[static_cast<size_t>(i)], K::Btn, {}});
+        out.emplace_back(eng::WidgetRow{cells[static_cast<size_t>(i)], K::Registered, "UINewBpCamignAwardItem"});
+        out.emplace_back(eng::WidgetRow{buttons[static_cast<size_t>(i)], K::Btn, {}});
     }
+    return out;
 }
 
 /// Every grey-out under `button` (the button's own included).
@@ -94,64 +97,55 @@ bool IsGray(const eng::Button* button) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UINewBPCampaignDialog::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {{"svfScrollview", K::Registered, "ScrollViewFiller"},
-                                     {"goPreferredList", K::Go, {}},
-                                     {"golock", K::Go, {}},
-                                     {"golockHighest", K::Go, {}},
-                                     {"txtLevel", K::Txt, {}},
-                                     {"txtTime", K::Txt, {}},
-                                     {"txtExp", K::Txt, {}},
-                                     {"sliderExp", K::Slider, {}},
-                                     {"btnUnlockBtn", K::Btn, {}, {"GrayGraphics"}},
-                                     {"btnUnlockHighestBtn", K::Btn, {}, {"GrayGraphics"}},
-                                     {"btnGetAll", K::Btn, {}, {"GrayGraphics"}},
-                                     {"btnInfo", K::Btn, {}},
-                                     {"btnClose", K::Btn, {}},
-                                     {"txtTitle", K::Txt, {}},
-                                     {"txtTip", K::Txt, {}},
-                                     {"txtGetAll", K::Txt, {}},
-                                     {"txtNumber", K::Txt, {}},
-                                     {"imgRes", K::Img, {}},
-                                     {"imgReshighest", K::Img, {}},
-                                     {"txtNumberhighest", K::Txt, {}}};
-    AddRow(w, "goItem", true);
-    AddRow(w, "goPointItem", false);
-    return w;
+// The dialog's widgets, each named once: the level list with its row template, the preferred list, the two locks,
+// the level, time and points texts with the points bar, the two unlock buttons and claim-all (each greyed as a
+// whole), the rules and close buttons, the fixed labels, the top level's price, and the top level's preview row.
+const BindTable<UINewBPCampaignDialog>& UINewBPCampaignDialog::Bindings() {
+    static const BindTable<UINewBPCampaignDialog> table = [] {
+        using U = UINewBPCampaignDialog;
+        using K = eng::WidgetKind;
+        BindTable<U> t{
+            Bind::Widget(eng::WidgetRow{"svfScrollview", K::Registered, "ScrollViewFiller"}, &U::_svfScrollview),
+            Bind::Object("goPreferredList", &U::_goPreferredList),
+            Bind::Object("golock", &U::_golock),
+            Bind::Object("golockHighest", &U::_golockHighest),
+            Bind::Text("txtLevel", &U::_txtLevel),
+            Bind::Text("txtTime", &U::_txtTime),
+            Bind::Text("txtExp", &U::_txtExp),
+            Bind::Widget(eng::WidgetRow{"sliderExp", K::Slider, {}}, &U::_sliderExp),
+            Bind::Widget(eng::WidgetRow{"btnUnlockBtn", K::Btn, {}, {"GrayGraphics"}}, &U::_btnUnlockBtn,
+                         &U::OnUnlockClick),
+            Bind::Widget(eng::WidgetRow{"btnUnlockHighestBtn", K::Btn, {}, {"GrayGraphics"}}, &U::_btnUnlockHighestBtn,
+                         &U::OnUnlockHighestBtnClick),
+            Bind::Widget(eng::WidgetRow{"btnGetAll", K::Btn, {}, {"GrayGraphics"}}, &U::_btnGetAll, &U::OnGetAllClick),
+            Bind::OnClick("btnInfo", &U::OnInfoBtnClick),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+        };
+        for (eng::WidgetRow row : std::vector<eng::WidgetRow>{{"txtTitle", K::Txt, {}},
+                                                              {"txtTip", K::Txt, {}},
+                                                              {"txtGetAll", K::Txt, {}},
+                                                              {"txtNumber", K::Txt, {}},
+                                                              {"imgRes", K::Img, {}},
+                                                              {"imgReshighest", K::Img, {}},
+                                                              {"txtNumberhighest", K::Txt, {}}}) {
+            t.emplace_back(std::move(row));
+        }
+        Append(t, RowBindings("goItem", true, &U::_goItem));
+        Append(t, RowBindings("goPointItem", false, &U::_goPointItem));
+        return t;
+    }();
+    return table;
 }
 
 void UINewBPCampaignDialog::RegisterClass() {
-    DialogRegistry::Register<UINewBPCampaignDialog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UINewBPCampaignDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINewBPCampaignDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _svfScrollview = link->Get<ScrollViewFiller>("svfScrollview");
-    _goItem = link->Get<UINewBpCamignListItem>("goItem");
-    _goPointItem = link->Get<UINewBpCamignListItem>("goPointItem");
-    _goPreferredList = link->Get("goPreferredList");
-    _golock = link->Get("golock");
-    _golockHighest = link->Get("golockHighest");
-    _txtLevel = link->Get<eng::Text>("txtLevel");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _txtExp = link->Get<eng::Text>("txtExp");
-    _sliderExp = link->Get<eng::Slider>("sliderExp");
-    _btnUnlockBtn = link->Get<eng::Button>("btnUnlockBtn");
-    _btnUnlockHighestBtn = link->Get<eng::Button>("btnUnlockHighestBtn");
-    _btnGetAll = link->Get<eng::Button>("btnGetAll");
     if (ScrollViewFiller* list = _svfScrollview.get(); list && _goItem) {
         list->SetTemplate(&_goItem->GameObject());
     }
-    link->AddClickEvent("btnUnlockBtn", [this] { OnUnlockClick(); });
-    link->AddClickEvent("btnUnlockHighestBtn", [this] { OnUnlockHighestBtnClick(); });
-    link->AddClickEvent("btnGetAll", [this] { OnGetAllClick(); });
-    link->AddClickEvent("btnInfo", [this] { OnInfoBtnClick(); });
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
 
 void UINewBPCampaignDialog::OnUIEnable() {

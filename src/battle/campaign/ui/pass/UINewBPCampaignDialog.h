@@ -17,7 +17,6 @@ class Button;
 class SceneObject;
 class Slider;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -25,6 +24,8 @@ namespace wendle {
 class CSTcpMsg;
 class ScrollViewFiller;
 class UINewBpCamignListItem;  // (sic)
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by class name from configuration; reads no payload. The server keeps the pass in the player variable
 /// "pass_1": the dialog reads it, sends claims and purchases, and refreshes when the variable changes.
@@ -40,7 +41,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Reads "pass_1" again (kept as it was, with an error line, while the player has none) and the group's levels.
     void UpdateData();
@@ -80,6 +80,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UINewBPCampaignDialog>>& Bindings();
     void RefreshActive();  ///< `_RefreshActive`
     void Unlock(int32_t lev, eng::Button* button);
     void OnBuyByCredits(int32_t lev);  ///< `_OnBuyByCredits`

@@ -21,9 +21,9 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
@@ -37,45 +37,46 @@ constexpr int32_t kPlay = UICampaignDefendFightItem::kDefendPlay;
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignDefendFight::Widgets() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"goItem", K::Registered, "UICampaignDefendFightItem"};
-    item.inactive = true;
-    return {{"imgProgres", K::Img, {}},
-            {"btnClose", K::Btn, {}},
-            {"txtProgres", K::Txt, {}},
-            {"sliderExp", K::Slider, {}},
-            {"goEnergy", K::Registered, "CampaignResItem"},
-            std::move(item),
-            {"txtTitle", K::Txt, {}},
-            {"txtDes", K::Txt, {}},
-            {"txtTips", K::Txt, {}},
-            {"goStageInfo", K::Registered, "UICampaignStageInfo"},
-            {"svfScrollview", K::Registered, "ScrollViewFiller"},
-            {"txtBroadcast", K::Txt, {}}};
+// The dialog's widgets, each named once: the progress image, close button, progress text and bar, the energy, the
+// hidden row template, the title, description and tips, the stage banner, the row list and the broadcast.
+const BindTable<UICampaignDefendFight>& UICampaignDefendFight::Bindings() {
+    static const BindTable<UICampaignDefendFight> table = [] {
+        using U = UICampaignDefendFight;
+        using K = eng::WidgetKind;
+        eng::WidgetRow item{"goItem", K::Registered, "UICampaignDefendFightItem"};
+        item.inactive = true;
+        BindTable<U> t;
+        t.emplace_back(eng::WidgetRow{"imgProgres", K::Img, {}});
+        t.push_back(Bind::OnClick("btnClose", &U::Close));
+        t.emplace_back(eng::WidgetRow{"txtProgres", K::Txt, {}});
+        t.emplace_back(eng::WidgetRow{"sliderExp", K::Slider, {}});
+        Append(t, {
+                      Bind::Part("goEnergy", &U::_goEnergy),
+                      Bind::Widget(std::move(item), &U::_goItem),
+                      Bind::Text("txtTitle", &U::_txtTitle),
+                  });
+        t.emplace_back(eng::WidgetRow{"txtDes", K::Txt, {}});
+        Append(t, {
+                      Bind::Text("txtTips", &U::_txtTips),
+                      Bind::Part("goStageInfo", &U::_campaignStageInfo),
+                      Bind::Part("svfScrollview", &U::_svfScrollview),
+                  });
+        t.emplace_back(eng::WidgetRow{"txtBroadcast", K::Txt, {}});
+        return t;
+    }();
+    return table;
 }
 
 void UICampaignDefendFight::RegisterClass() {
-    DialogRegistry::Register<UICampaignDefendFight, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UICampaignDefendFight, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignDefendFight::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtTips = link->Get<eng::Text>("txtTips");
-    _goEnergy = link->Get<CampaignResItem>("goEnergy");
-    _campaignStageInfo = link->Get<UICampaignStageInfo>("goStageInfo");
-    _goItem = link->Get<UICampaignDefendFightItem>("goItem");
-    _svfScrollview = link->Get<ScrollViewFiller>("svfScrollview");
     if (ScrollViewFiller* list = _svfScrollview.get()) {
         list->SetItemsParams(nullptr);
         list->SetTemplate(_goItem ? &_goItem->GameObject() : nullptr);
     }
-    link->AddClickEvent("btnClose", [this] { Close(); });
 }
 
 void UICampaignDefendFight::OnUIEnable() {

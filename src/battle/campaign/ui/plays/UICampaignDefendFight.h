@@ -9,10 +9,12 @@
 
 namespace eng {
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignData;
 class CampaignResItem;
@@ -32,7 +34,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// The header, the energy and the list, in that order.
     void SetView();
@@ -56,6 +57,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignDefendFight>>& Bindings();
     std::shared_ptr<CampaignData> _campaignData;
     std::vector<std::shared_ptr<const JCCampaignBattleData>> rows_;  ///< what the list shows (it reads this vector)
 };

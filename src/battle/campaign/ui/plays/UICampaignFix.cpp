@@ -20,9 +20,9 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -35,56 +35,58 @@ constexpr int32_t kRepairReward = 2;  ///< the stage reward type of a repair
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignFix::Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    // The row's countdown, progress and cost parts sit in holders of their own, which the row shows and hides.
-    eng::WidgetRow item{"goItem", K::Registered, "UICampaignFixItem"};
-    item.inactive = true;
-    item.values = {{"_txtTime", V::String("goItem/goDuration/txtTime")},
-                   {"_txtInfo", V::String("goItem/goProgress/txtInfo")},
-                   {"_txtProcessTime", V::String("goItem/goProgress/txtProcessTime")},
-                   {"_imgProcess", V::String("goItem/goProgress/goBar/imgProcess")},
-                   {"_costContent", V::String("goItem/goCost")},
-                   {"_costTemp", V::String("goItem/goCost/costTemp")},
-                   {"_rewardContent", V::String("goItem/goRewards")}};
-    eng::WidgetRow costTemp{"goItem/goCost/costTemp", K::Registered, "ResItem"};
-    costTemp.inactive = true;
-    std::vector<eng::WidgetRow> w = {{"goStageInfo", K::Registered, "UICampaignStageInfo"},
-                                     {"txtTitle", K::Txt, {}},
-                                     {"txtDesc", K::Txt, {}},
-                                     {"goContent", K::Go, {}},
-                                     std::move(item),
-                                     {"goItem/goDuration/txtTime", K::Txt, {}},
-                                     {"goItem/goProgress/txtInfo", K::Txt, {}},
-                                     {"goItem/goProgress/txtProcessTime", K::Txt, {}},
-                                     {"goItem/goProgress/goBar/imgProcess", K::Img, {}},
-                                     {"goItem/goCost", K::Go, {}},
-                                     std::move(costTemp),
-                                     {"goItem/goRewards", K::Go, {}}};
-    for (int32_t i = 0; i < UICampaignFixItem::kRewardCells; ++i) {
-        w.push_back({"goItem/goRewards/prop" + std::to_string(i) + "/goProp", K::Registered, "UIPropItem"});
-    }
-    w.push_back({"btnClose", K::Btn, {}});
-    w.push_back({"imgMask", K::Img, {}});
-    return w;
+// The dialog's widgets: the stage banner, title, description, the rows' content, the hidden row template with its
+// duration, progress, cost and reward parts, and the close button and mask, which both close it.
+const BindTable<UICampaignFix>& UICampaignFix::Bindings() {
+    static const BindTable<UICampaignFix> table = [] {
+        using U = UICampaignFix;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        // The row's countdown, progress and cost parts sit in holders of their own, which the row shows and hides.
+        eng::WidgetRow item{"goItem", K::Registered, "UICampaignFixItem"};
+        item.inactive = true;
+        const std::string duration = item.name + "/goDuration";
+        const std::string progress = item.name + "/goProgress";
+        const std::string cost = item.name + "/goCost";
+        const std::string rewards = item.name + "/goRewards";
+        // The row's parts below it, each with the reference field it fills.
+        eng::WidgetRow costTemp{cost + "/costTemp", K::Registered, "ResItem"};
+        costTemp.inactive = true;
+        std::vector<std::pair<const char*, eng::WidgetRow>> parts;
+        parts.emplace_back("_txtTime", eng::WidgetRow{duration + "/txtTime", K::Txt, {}});
+        parts.emplace_back("_txtInfo", eng::WidgetRow{progress + "/txtInfo", K::Txt, {}});
+        parts.emplace_back("_txtProcessTime", eng::WidgetRow{progress + "/txtProcessTime", K::Txt, {}});
+        parts.emplace_back("_imgProcess", eng::WidgetRow{progress + "/goBar/imgProcess", K::Img, {}});
+        parts.emplace_back("_costContent", eng::WidgetRow{cost, K::Go, {}});
+        parts.emplace_back("_costTemp", std::move(costTemp));
+        parts.emplace_back("_rewardContent", eng::WidgetRow{rewards, K::Go, {}});
+        std::vector<eng::WidgetRow> w;
+        for (auto& [field, row] : parts) {
+            item.values.emplace_back(field, V::String(row.name));
+            w.push_back(std::move(row));
+        }
+        BindTable<U> t{
+            Bind::Part("goStageInfo", &U::_goStageInfo), Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),         Bind::Object("goContent", &U::_goContent),
+            Bind::Widget(std::move(item), &U::_goItem),
+        };
+        for (int32_t i = 0; i < UICampaignFixItem::kRewardCells; ++i) {
+            w.push_back({rewards + "/prop" + std::to_string(i) + "/goProp", K::Registered, "UIPropItem"});
+        }
+        for (eng::WidgetRow& row : w) {
+            t.emplace_back(std::move(row));
+        }
+        Append(t, {
+                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+                      Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Img, {}}, &CGameUI::Dispose),
+                  });
+        return t;
+    }();
+    return table;
 }
 
-void UICampaignFix::RegisterClass() { DialogRegistry::Register<UICampaignFix, CGameUI>(kResKey, true, Widgets()); }
-
-void UICampaignFix::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goStageInfo = link->Get<UICampaignStageInfo>("goStageInfo");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _goContent = link->Get("goContent");
-    _goItem = link->Get<UICampaignFixItem>("goItem");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
+void UICampaignFix::RegisterClass() {
+    DialogRegistry::RegisterBound<UICampaignFix, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignFix::OnUIEnable() {

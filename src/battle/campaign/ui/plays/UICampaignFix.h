@@ -12,10 +12,12 @@
 namespace eng {
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignData;
 class UICampaignFixItem;
@@ -36,7 +38,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// The header and the missions of the payload's campaign.
     void ShowContent();
@@ -54,10 +55,9 @@ public:
     eng::Ref<eng::SceneObject> _goContent;
     eng::Ref<UICampaignFixItem> _goItem;  ///< the row template
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignFix>>& Bindings();
     /// "campaign_text_181" with the points of mission `id`, when it is one of the dialog's; then the content again.
     void ShowCompletion(int32_t id);
 

@@ -14,33 +14,34 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UICampaignPopUp::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"imgMask", K::Img, {}},
-            {"txtTitle", K::Txt, {}},
-            {"txtDesc", K::Txt, {}},
-            {"btnGo", K::Btn, {}},
-            {"btnClose", K::Btn, {}}};
+// The dialog's widgets, each named once: the mask and close button (both close it), the title, description and the
+// go button.
+const BindTable<UICampaignPopUp>& UICampaignPopUp::Bindings() {
+    static const BindTable<UICampaignPopUp> table = [] {
+        using U = UICampaignPopUp;
+        return BindTable<U>{
+            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", eng::WidgetKind::Img, {}}, &CGameUI::Dispose),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::OnClick("btnGo", &U::OnClickGo),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+        };
+    }();
+    return table;
 }
 
-void UICampaignPopUp::RegisterClass() { DialogRegistry::Register<UICampaignPopUp, CGameUI>(kResKey, true, Widgets()); }
+void UICampaignPopUp::RegisterClass() {
+    DialogRegistry::RegisterBound<UICampaignPopUp, CGameUI>(kResKey, true, Bindings());
+}
 
 void UICampaignPopUp::Awake() {
     SingleInstanceUI<UICampaignPopUp>::Awake();
     _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    link->AddClickEvent("btnGo", [this] { OnClickGo(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
 
 void UICampaignPopUp::OnUIEnable() {

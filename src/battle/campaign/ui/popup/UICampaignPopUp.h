@@ -11,10 +11,12 @@
 
 namespace eng {
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignData;
 class UILink;
@@ -33,7 +35,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Opens the pop-up for `campaignID` (behind the waiting screen while it loads) and ends one frame after it
     /// appeared; also when the open ended without a pop-up staying (it failed, or the pop-up disposed itself).
@@ -52,6 +53,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignPopUp>>& Bindings();
 };
 
 }  // namespace wendle

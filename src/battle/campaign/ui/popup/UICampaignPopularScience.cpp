@@ -25,6 +25,7 @@
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -34,52 +35,55 @@ constexpr std::string_view kHttps = "https://";
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignPopularScience::Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow chapter{"goChapter", K::Registered, "UICampaignChapterItem"};
-    chapter.inactive = true;
-    chapter.values = {{"_btnClick", V::String("goChapter/btnClick")}};
-    // The screen's player is the widget's own type, so its values reach it; the picture and the engine's player beside
-    // it.
-    eng::WidgetRow player{"goVideo/goVideoPlayer", K::Registered, "UIVideoPlayer", {"RawImage", "VideoPlayer"}};
-    // The video plays once and reports its end.
-    player.values = {{"Loop", V::Bool(false)}};
-    return {{"imgMask", K::Img, {}},
-            {"btnClose", K::Btn, {}},
-            {"txtTitle", K::Txt, {}},
-            {"goPanel", K::Registered, "UICampaignChapterDescCom"},
-            {"goList", K::Registered, "ScrollViewEx"},
-            std::move(chapter),
-            {"goChapter/btnClick", K::Btn, {}},
-            {"btnPlay", K::Btn, {}},
-            {"goVideo", K::Btn, {}},
-            std::move(player)};
+// The dialog's widgets, each named once: the mask and close button (both close it), the title, the chapter panel, the
+// chapter list with its hidden row template and the template's button, the play button, and the video panel (a press
+// hides it) with its player.
+const BindTable<UICampaignPopularScience>& UICampaignPopularScience::Bindings() {
+    static const BindTable<UICampaignPopularScience> table = [] {
+        using U = UICampaignPopularScience;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        eng::WidgetRow chapter{"goChapter", K::Registered, "UICampaignChapterItem"};
+        chapter.inactive = true;
+        const std::string button = chapter.name + "/btnClick";
+        chapter.values = {{"_btnClick", V::String(button)}};
+        const std::string chapterName = chapter.name;
+        // The screen's player is the widget's own type, so its values reach it; the picture and the engine's player
+        // beside it.
+        const std::string video = "goVideo";
+        eng::WidgetRow player{video + "/goVideoPlayer", K::Registered, "UIVideoPlayer", {"RawImage", "VideoPlayer"}};
+        // The video plays once and reports its end.
+        player.values = {{"Loop", V::Bool(false)}};
+        BindTable<U> t{
+            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Img, {}}, &CGameUI::Dispose),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Part("goPanel", &U::_descCom),
+            Bind::Part("goList", &U::_scrollView),
+        };
+        t.emplace_back(std::move(chapter), [chapterName](U& u, UILink& link) {
+            if (eng::SceneObject* temp = link.Get(chapterName)) {
+                u._chapterTemp = temp->GetComponent<eng::RectTransform>();
+            }
+        });
+        t.emplace_back(eng::WidgetRow{button, K::Btn, {}});
+        Append(t, {
+                      Bind::OnClick("btnPlay", &U::ShowVideo),
+                      Bind::Button(video, &U::_videoContent, &U::HideVideo),
+                      Bind::Widget(std::move(player), &U::_goVideoPlayer),
+                  });
+        return t;
+    }();
+    return table;
 }
 
 void UICampaignPopularScience::RegisterClass() {
-    DialogRegistry::Register<UICampaignPopularScience, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UICampaignPopularScience, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignPopularScience::Awake() {
     CGameUI::Awake();
     _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _descCom = link->Get<UICampaignChapterDescCom>("goPanel");
-    _scrollView = link->Get<ScrollViewEx>("goList");
-    if (eng::SceneObject* temp = link->Get("goChapter")) {
-        _chapterTemp = temp->GetComponent<eng::RectTransform>();
-    }
-    _videoContent = link->Get("goVideo");
-    _goVideoPlayer = link->Get<UIVideoPlayer>("goVideoPlayer");
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("goVideo", [this] { HideVideo(); });
-    link->AddClickEvent("btnPlay", [this] { ShowVideo(); });
     widget_show::SetShown(_videoContent.get(), false);
     UICampaignChapterItem::ClickAction() = [this](int32_t index) { ClickChapter(index); };
     if (ScrollViewEx* list = _scrollView.get()) {

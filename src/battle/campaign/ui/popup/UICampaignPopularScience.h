@@ -16,10 +16,12 @@ namespace eng {
 class RectTransform;
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignData;
 class ScrollViewEx;
@@ -43,7 +45,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Title, the campaign's chapters (the first one to select) and the list rebuilt at row 0; disposes the dialog
     /// when the campaign is unknown.
@@ -84,6 +85,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignPopularScience>>& Bindings();
     eng::RectTransform* GetItemTemp(int32_t index);
     void RecycleItem(int32_t index, eng::RectTransform* row);
     void VideoCompleted();  ///< `_VideoCompleted`

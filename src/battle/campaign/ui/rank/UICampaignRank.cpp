@@ -23,6 +23,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -42,44 +43,48 @@ const int* CampaignIdOf(const CampaignUIData& payload) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignRank::Widgets() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow tab{"goTabTemp", K::Btn, "", {"TabButton"}};
-    tab.inactive = true;
-    eng::WidgetRow row{"goRankItem", K::Registered, "UICampaignRankItem"};
-    row.inactive = true;
-    return {{"txtTitle", K::Txt, {}},
-            {"txtNoRank", K::Txt, {}},
-            std::move(tab),
-            {"goTabTemp/txtName", K::Txt, {}},
-            {"goTabs", K::Registered, "TabButtonGroup"},
-            std::move(row),
-            {"goSelfRank", K::Registered, "UICampaignRankItem"},
-            {"goPlayerList", K::Registered, "ScrollViewEx"},
-            {"btnClose", K::Btn, {}},
-            {"imgMask", K::Img, {}}};
+// The dialog's widgets, each named once: the title and the no-rank note, the hidden tab template with its name, the
+// tabs, the hidden rank row template, the player's own row, the player list, and the close button and mask.
+const BindTable<UICampaignRank>& UICampaignRank::Bindings() {
+    static const BindTable<UICampaignRank> table = [] {
+        using U = UICampaignRank;
+        using K = eng::WidgetKind;
+        eng::WidgetRow tab{"goTabTemp", K::Btn, "", {"TabButton"}};
+        tab.inactive = true;
+        const std::string tabName = tab.name;
+        eng::WidgetRow row{"goRankItem", K::Registered, "UICampaignRankItem"};
+        row.inactive = true;
+        const std::string rowName = row.name;
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtNoRank", &U::_txtNoRank),
+            Bind::Widget(std::move(tab), &U::_goTabTemp),
+        };
+        t.emplace_back(eng::WidgetRow{tabName + "/txtName", K::Txt, {}});
+        t.push_back(Bind::Part("goTabs", &U::_tabButtonGroup));
+        t.emplace_back(std::move(row), [rowName](U& u, UILink& link) {
+            if (eng::SceneObject* temp = link.Get(rowName)) {
+                u._goPlayerTemp = temp->GetComponent<eng::RectTransform>();
+            }
+        });
+        Append(t, {
+                      Bind::Part("goSelfRank", &U::_selfRankItem),
+                      Bind::Part("goPlayerList", &U::_scrollView),
+                      Bind::OnClick("btnClose", &U::Close),
+                      Bind::OnClick(eng::WidgetRow{"imgMask", K::Img, {}}, &U::Close),
+                  });
+        return t;
+    }();
+    return table;
 }
 
-void UICampaignRank::RegisterClass() { DialogRegistry::Register<UICampaignRank, CGameUI>(kResKey, true, Widgets()); }
+void UICampaignRank::RegisterClass() {
+    DialogRegistry::RegisterBound<UICampaignRank, CGameUI>(kResKey, true, Bindings());
+}
 
 void UICampaignRank::Awake() {
     CGameUI::Awake();
     _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtNoRank = link->Get<eng::Text>("txtNoRank");
-    _goTabTemp = link->Get("goTabTemp");
-    _tabButtonGroup = link->Get<TabButtonGroup>("goTabs");
-    if (eng::SceneObject* temp = link->Get("goRankItem")) {
-        _goPlayerTemp = temp->GetComponent<eng::RectTransform>();
-    }
-    _selfRankItem = link->Get<UICampaignRankItem>("goSelfRank");
-    _scrollView = link->Get<ScrollViewEx>("goPlayerList");
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("imgMask", [this] { Close(); });
     if (TabButtonGroup* tabs = _tabButtonGroup.get()) {
         tabs->TabClickEvent.AddListener([this](int32_t index) { OnTabClick(index); });
     }

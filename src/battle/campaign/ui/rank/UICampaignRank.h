@@ -16,10 +16,12 @@ namespace eng {
 class RectTransform;
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignData;
 class ScrollViewEx;
@@ -40,7 +42,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void ShowContent();
     void InitTab();
@@ -67,6 +68,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignRank>>& Bindings();
     [[nodiscard]] int32_t CurrentKey() const;
 
     std::shared_ptr<CampaignUIData> _openParam;

@@ -21,6 +21,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -38,57 +39,58 @@ const int* ArgOf(const CampaignUIData& payload, size_t i) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignRankReward::Widgets() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow tab{"goTabTemp", K::Btn, "", {"TabButton"}};
-    tab.inactive = true;
-    eng::WidgetRow row{"goRankItem", K::Registered, "UICampaignRankRewardItem"};
-    row.inactive = true;
-    // The type buttons are the type group's two tabs.
-    eng::WidgetRow types{"goTypeTab", K::Registered, "TabButtonGroup"};
-    return {{"txtTitle", K::Txt, {}},
-            {"txtRankTitle", K::Txt, {}},
-            {"txtScoreTitle", K::Txt, {}},
-            std::move(types),
-            {"goTypeTab/btnRank", K::Btn, "", {"TabButton"}},
-            {"goTypeTab/btnScore", K::Btn, "", {"TabButton"}},
-            std::move(tab),
-            {"goTabTemp/txtName", K::Txt, {}},
-            {"goTabs", K::Registered, "TabButtonGroup"},
-            std::move(row),
-            {"goRankItem/goPropTemp", K::Go, "", {}, 0, {}, true},
-            {"goRankItem/goPropTemp/goProp", K::Registered, "UIPropItem"},
-            {"goRankItem/goPropContent", K::Go, {}},
-            {"goPlayerList", K::Registered, "ScrollViewEx"},
-            {"btnClose", K::Btn, {}},
-            {"imgMask", K::Img, {}}};
+// The dialog's widgets, each named once: the title and the two column titles, the type group with its rank and score
+// tabs, the hidden reward tab template with its name, the reward tabs, the hidden rank row template with its hidden
+// reward cell template and cells' content, the player list, and the close button and mask.
+const BindTable<UICampaignRankReward>& UICampaignRankReward::Bindings() {
+    static const BindTable<UICampaignRankReward> table = [] {
+        using U = UICampaignRankReward;
+        using K = eng::WidgetKind;
+        eng::WidgetRow tab{"goTabTemp", K::Btn, "", {"TabButton"}};
+        tab.inactive = true;
+        const std::string tabName = tab.name;
+        eng::WidgetRow row{"goRankItem", K::Registered, "UICampaignRankRewardItem"};
+        row.inactive = true;
+        const std::string rowName = row.name;
+        const std::string propTemp = rowName + "/goPropTemp";
+        // The type buttons are the type group's two tabs.
+        const std::string types = "goTypeTab";
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtRankTitle", &U::_txtRankTitle),
+            Bind::Text("txtScoreTitle", &U::_txtScoreTitle),
+            Bind::Widget(eng::WidgetRow{types, K::Registered, "TabButtonGroup"}, &U::_taTypeGroup),
+            Bind::Widget(eng::WidgetRow{types + "/btnRank", K::Btn, "", {"TabButton"}}, &U::_btnRank),
+            Bind::Widget(eng::WidgetRow{types + "/btnScore", K::Btn, "", {"TabButton"}}, &U::_btnScore),
+            Bind::Widget(std::move(tab), &U::_goTabTemp),
+        };
+        t.emplace_back(eng::WidgetRow{tabName + "/txtName", K::Txt, {}});
+        t.push_back(Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup"}, &U::_tabButtonGroup));
+        t.emplace_back(std::move(row), [rowName](U& u, UILink& link) {
+            if (eng::SceneObject* temp = link.Get(rowName)) {
+                u._goPlayerTemp = temp->GetComponent<eng::RectTransform>();
+            }
+        });
+        t.emplace_back(eng::WidgetRow{propTemp, K::Go, "", {}, 0, {}, true});
+        t.emplace_back(eng::WidgetRow{propTemp + "/goProp", K::Registered, "UIPropItem"});
+        t.emplace_back(eng::WidgetRow{rowName + "/goPropContent", K::Go, {}});
+        Append(t, {
+                      Bind::Part("goPlayerList", &U::_scrollView),
+                      Bind::OnClick("btnClose", &U::Close),
+                      Bind::OnClick(eng::WidgetRow{"imgMask", K::Img, {}}, &U::Close),
+                  });
+        return t;
+    }();
+    return table;
 }
 
 void UICampaignRankReward::RegisterClass() {
-    DialogRegistry::Register<UICampaignRankReward, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UICampaignRankReward, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignRankReward::Awake() {
     CGameUI::Awake();
     _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtRankTitle = link->Get<eng::Text>("txtRankTitle");
-    _txtScoreTitle = link->Get<eng::Text>("txtScoreTitle");
-    _btnRank = link->Get("btnRank");
-    _btnScore = link->Get("btnScore");
-    _taTypeGroup = link->Get<TabButtonGroup>("goTypeTab");
-    _goTabTemp = link->Get("goTabTemp");
-    _tabButtonGroup = link->Get<TabButtonGroup>("goTabs");
-    if (eng::SceneObject* temp = link->Get("goRankItem")) {
-        _goPlayerTemp = temp->GetComponent<eng::RectTransform>();
-    }
-    _scrollView = link->Get<ScrollViewEx>("goPlayerList");
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("imgMask", [this] { Close(); });
     if (TabButtonGroup* types = _taTypeGroup.get()) {
         types->TabClickEvent.AddListener([this](int32_t index) { OnTypeTabClick(index); });
     }

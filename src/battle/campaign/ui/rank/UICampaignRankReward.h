@@ -15,10 +15,12 @@ namespace eng {
 class RectTransform;
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignData;
 class ScrollViewEx;
@@ -39,7 +41,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void ShowContent();
     void OnTypeTabClick(int32_t index);
@@ -70,6 +71,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignRankReward>>& Bindings();
     std::shared_ptr<CampaignUIData> _openParam;
     std::shared_ptr<CampaignData> _campaignData;
     std::vector<int32_t> _showInfoKey;

@@ -15,6 +15,7 @@
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -30,53 +31,57 @@ std::string FuncName(int32_t funcID) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignTopRank::Widgets() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow list{"goList", K::Registered, "ScrollViewEx"};
-    list.values = {{"layoutType", eng::LayoutValue::String("Horizontal")}};
-    eng::WidgetRow page{"goTopItem", K::Registered, "UICampaignTopRankItem"};
-    page.inactive = true;
-    std::vector<std::string> rows;
-    for (int i = 0; i < kPageRows; ++i) {
-        rows.push_back("goTopItem/goPlayer" + std::to_string(i));
-    }
-    page.refLists = {{"_allPlayerItem", rows}};
-    std::vector<eng::WidgetRow> w = {
-        {"txtTitle", K::Txt, {}}, {"txtCampaignInfo", K::Txt, {}}, std::move(page),          std::move(list),
-        {"btnLeft", K::Btn, {}},  {"btnRight", K::Btn, {}},        {"btnClose", K::Btn, {}}, {"imgMask", K::Img, {}}};
-    for (const std::string& row : rows) {
-        w.push_back({row, K::Registered, "UICampaignTopRankPlayer"});
-    }
-    return w;
+// The dialog's widgets, each named once: the title and the campaign's information, the hidden page template with its
+// player rows, the page list (paged sideways), the page arrows, the close button and mask (both close it).
+const BindTable<UICampaignTopRank>& UICampaignTopRank::Bindings() {
+    static const BindTable<UICampaignTopRank> table = [] {
+        using U = UICampaignTopRank;
+        using K = eng::WidgetKind;
+        eng::WidgetRow list{"goList", K::Registered, "ScrollViewEx"};
+        list.values = {{"layoutType", eng::LayoutValue::String("Horizontal")}};
+        eng::WidgetRow page{"goTopItem", K::Registered, "UICampaignTopRankItem"};
+        page.inactive = true;
+        const std::string pageName = page.name;
+        std::vector<std::string> rows;
+        for (int i = 0; i < kPageRows; ++i) {
+            rows.push_back(pageName + "/goPlayer" + std::to_string(i));
+        }
+        page.refLists = {{"_allPlayerItem", rows}};
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtCampaignInfo", &U::_txtCampaignInfo),
+        };
+        t.emplace_back(std::move(page), [pageName](U& u, UILink& link) {
+            if (eng::SceneObject* temp = link.Get(pageName)) {
+                u._itemTemp = temp->GetComponent<eng::RectTransform>();
+            }
+        });
+        Append(t, {
+                      Bind::Widget(std::move(list), &U::_scrollView),
+                      Bind::Button("btnLeft", &U::_btnLeft, &U::OnClickLeft),
+                      Bind::Button("btnRight", &U::_btnRight, &U::OnClickRight),
+                      Bind::OnClick("btnClose", &U::Close),
+                      Bind::OnClick(eng::WidgetRow{"imgMask", K::Img, {}}, &U::Close),
+                  });
+        for (const std::string& row : rows) {
+            t.emplace_back(eng::WidgetRow{row, K::Registered, "UICampaignTopRankPlayer"});
+        }
+        return t;
+    }();
+    return table;
 }
 
 void UICampaignTopRank::RegisterClass() {
-    DialogRegistry::Register<UICampaignTopRank, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UICampaignTopRank, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignTopRank::Awake() {
     CGameUI::Awake();
     _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtCampaignInfo = link->Get<eng::Text>("txtCampaignInfo");
-    _btnLeft = link->Get("btnLeft");
-    _btnRight = link->Get("btnRight");
-    if (eng::SceneObject* temp = link->Get("goTopItem")) {
-        _itemTemp = temp->GetComponent<eng::RectTransform>();
-    }
-    _scrollView = link->Get<ScrollViewEx>("goList");
     if (ScrollViewEx* list = _scrollView.get()) {
         list->SetUpdateFunc([this](int32_t index, eng::RectTransform* element) { UpdateList(index, element); });
         list->UseItemTemplate(_itemTemp);
     }
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("imgMask", [this] { Close(); });
-    link->AddClickEvent("btnLeft", [this] { OnClickLeft(); });
-    link->AddClickEvent("btnRight", [this] { OnClickRight(); });
 }
 
 void UICampaignTopRank::OnUIEnable() {

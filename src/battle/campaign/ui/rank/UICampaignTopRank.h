@@ -11,10 +11,12 @@ namespace eng {
 class RectTransform;
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class ScrollViewEx;
 class UILink;
@@ -30,7 +32,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Moves to page `tabIndex`; nothing for an index outside the list.
     void ShowTab(int32_t tabIndex);
@@ -52,6 +53,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignTopRank>>& Bindings();
     int32_t _curTabIndex = -1;
     std::vector<int32_t> _idsList;
 };

@@ -18,6 +18,7 @@
 #include "battle/campaign/ui/screen/UICampaignTopLeft.h"
 #include "battle/campaign/ui/screen/UICampaignTopRight.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/CampaignEvents.gen.h"
@@ -25,8 +26,8 @@
 #include "events/catalog/GameFlowEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/TriggerPlotMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -40,34 +41,28 @@ bool ParseId(const std::string& text, int32_t& id) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaign::Widgets(const char* mapType) {
-    using K = eng::WidgetKind;
-    return {{"btnReturn", K::Btn, {}},
-            {"goTop", K::Registered, "UICampaignTop"},
-            {"goTopLeft", K::Registered, "UICampaignTopLeft"},
-            {"goTopRight", K::Registered, "UICampaignTopRight"},
-            {"goMap", K::Registered, mapType},
-            {"goMidRight", K::Registered, "UICampaignMidRight"},
-            {"goBotLeft", K::Registered, "UICampaignBotLeft"},
-            {"goBotRight", K::Registered, "UICampaignBotRight"}};
+// The screen's widgets, each named once: the return button and the six panels around the map, with the map.
+const BindTable<UICampaign>& UICampaign::Bindings() {
+    static const BindTable<UICampaign> table = [] {
+        using U = UICampaign;
+        return BindTable<U>{
+            Bind::OnClick<CGameUI>("btnReturn", &CGameUI::Dispose),
+            Bind::Part("goTop", &U::_topCom),
+            Bind::Part("goTopLeft", &U::_topLeftCom),
+            Bind::Part("goTopRight", &U::_topRightCom),
+            Bind::Part("goMap", &U::_mapCom),
+            Bind::Part("goMidRight", &U::_midRightCom),
+            Bind::Part("goBotLeft", &U::_botLeftCom),
+            Bind::Part("goBotRight", &U::_botRightCom),
+        };
+    }();
+    return table;
 }
 
-void UICampaign::RegisterClass() { DialogRegistry::Register<UICampaign, CGameUI>("", true, Widgets()); }
+void UICampaign::RegisterClass() { DialogRegistry::RegisterBound<UICampaign, CGameUI>("", true, Bindings()); }
 
 void UICampaign::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    link->AddClickEvent("btnReturn", [this] { Dispose(); });
-    _topCom = link->Get<UICampaignTop>("goTop");
-    _topLeftCom = link->Get<UICampaignTopLeft>("goTopLeft");
-    _topRightCom = link->Get<UICampaignTopRight>("goTopRight");
-    _mapCom = link->Get<UICampaignMap>("goMap");
-    _midRightCom = link->Get<UICampaignMidRight>("goMidRight");
-    _botLeftCom = link->Get<UICampaignBotLeft>("goBotLeft");
-    _botRightCom = link->Get<UICampaignBotRight>("goBotRight");
     InitCom();
 }
 
@@ -158,16 +153,28 @@ void UICampaign::RefreshCampaignData() {
     GatherBattleMgr::Instance()->UpdateRedDotCnt();
 }
 
-void UICampaign_CS::RegisterClass() {
-    DialogRegistry::Register<UICampaign_CS, UICampaign>("", true, Widgets("UICampaignMapCS"));
+// The screen's rows with its map panel a `UICampaignMapCS`: the base screen binds the rest, and this table binds the
+// map again as the variant it is (the base's binding runs first).
+const BindTable<UICampaign_CS>& UICampaign_CS::Bindings() {
+    static const BindTable<UICampaign_CS> table = [] {
+        const std::string baseMap(eng::SimpleTypeName<UICampaignMap>());
+        BindTable<UICampaign_CS> t;
+        for (eng::WidgetRow row : WidgetRows(UICampaign::Bindings())) {
+            if (row.type != baseMap) {
+                t.emplace_back(std::move(row));
+                continue;
+            }
+            row.type = std::string(eng::SimpleTypeName<UICampaignMapCS>());
+            const std::string name = row.name;
+            t.emplace_back(std::move(row), [name](UICampaign_CS& screen, UILink& link) {
+                screen._mapCom = link.Get<UICampaignMapCS>(name);
+            });
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UICampaign_CS::Awake() {
-    UICampaign::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _mapCom = link->Get<UICampaignMapCS>("goMap");
-        InitCom();
-    }
-}
+void UICampaign_CS::RegisterClass() { DialogRegistry::RegisterBound<UICampaign_CS, UICampaign>("", true, Bindings()); }
 
 }  // namespace wendle

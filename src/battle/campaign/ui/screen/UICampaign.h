@@ -10,10 +10,6 @@
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
 
-namespace eng {
-struct WidgetRow;
-}  // namespace eng
-
 namespace wendle {
 
 class CampaignData;
@@ -25,6 +21,8 @@ class UICampaignMidRight;
 class UICampaignTop;
 class UICampaignTopLeft;
 class UICampaignTopRight;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by class name from a campaign function's row, whose `uiResName` is the layout key (the class has no
 /// layout of its own); the payload is the campaign id as decimal text. A payload that is not one, or a campaign
@@ -39,8 +37,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    /// The widgets bound on creation; `mapType` is the map panel's class.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const char* mapType = "UICampaignMap");
 
     void InitCom();
     void ShowContent();
@@ -68,6 +64,9 @@ protected:
     eng::Ref<UICampaignBotRight> _botRightCom;
     std::vector<eng::Ref<UICampaignComBase>> _allCom;
 
+    /// The screen's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaign>>& Bindings();
+
 private:
     int32_t _campaignID = 0;
     std::shared_ptr<CampaignData> _campaignData;  ///< owned by `CampaignMgr`
@@ -79,8 +78,9 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
+private:
+    /// The screen's widgets, its map panel the variant, and what it binds to them.
+    static const std::vector<BoundWidget<UICampaign_CS>>& Bindings();
 };
 
 }  // namespace wendle

@@ -21,6 +21,7 @@
 #include "player/RankMgr.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -32,49 +33,51 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignStage::Widgets() {
-    using K = eng::WidgetKind;
-    // The stage item's bar sits in a holder of its own: the item hides the holder on the last stage.
-    eng::WidgetRow stage{"goStage", K::Registered, "UICampaignStageItem"};
-    stage.inactive = true;
-    stage.values = {{"_imgProcess", eng::LayoutValue::String("goStage/goBar/imgBar")},
-                    {"_togglePoint", eng::LayoutValue::String("goStage/tglPoint")},
-                    {"_txtName", eng::LayoutValue::String("goStage/txtName")},
-                    {"_txtTip", eng::LayoutValue::String("goStage/txtTip")}};
-    return {{"imgMask", K::Img, {}},
-            {"txtTitle", K::Txt, {}},
-            {"txtDesc", K::Txt, {}},
-            {"goStepInfo", K::Registered, "UICampaignStageInfo"},
-            {"goStageInfo", K::Go, {}},
-            std::move(stage),
-            {"goStage/goBar", K::Go, {}},
-            {"goStage/goBar/imgBar", K::Img, {}},
-            {"goStage/tglPoint", K::Toggle, {}},
-            {"goStage/txtName", K::Txt, {}},
-            {"goStage/txtTip", K::Txt, {}},
-            {"txtName1", K::Txt, {}},
-            {"txtName2", K::Txt, {}},
-            {"txtName3", K::Txt, {}}};
+// The dialog's widgets: the mask (a press closes the dialog), the title, description, the step banner, the stages'
+// content, the hidden stage template (whose bar sits in a holder of its own, which the item hides on the last stage)
+// and the three player names (a missing one kept as a null name, so each keeps its place).
+const BindTable<UICampaignStage>& UICampaignStage::Bindings() {
+    static const BindTable<UICampaignStage> table = [] {
+        using U = UICampaignStage;
+        using K = eng::WidgetKind;
+        eng::WidgetRow stage{"goStage", K::Registered, "UICampaignStageItem"};
+        stage.inactive = true;
+        const std::string bar = stage.name + "/goBar";
+        const std::string barImage = bar + "/imgBar";
+        const std::string point = stage.name + "/tglPoint";
+        const std::string name = stage.name + "/txtName";
+        const std::string tip = stage.name + "/txtTip";
+        stage.values = {{"_imgProcess", eng::LayoutValue::String(barImage)},
+                        {"_togglePoint", eng::LayoutValue::String(point)},
+                        {"_txtName", eng::LayoutValue::String(name)},
+                        {"_txtTip", eng::LayoutValue::String(tip)}};
+        BindTable<U> t{
+            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Img, {}}, &CGameUI::Dispose),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Part("goStepInfo", &U::_goStageInfo),
+            Bind::Object("goStageInfo", &U::_goStegeContent),
+            Bind::Widget(std::move(stage), &U::_goStegeTemp),
+        };
+        for (eng::WidgetRow row : std::vector<eng::WidgetRow>{{bar, K::Go, {}},
+                                                              {barImage, K::Img, {}},
+                                                              {point, K::Toggle, {}},
+                                                              {name, K::Txt, {}},
+                                                              {tip, K::Txt, {}}}) {
+            t.emplace_back(std::move(row));
+        }
+        for (const char* name : {"txtName1", "txtName2", "txtName3"}) {
+            t.emplace_back(eng::WidgetRow{name, K::Txt, {}}, [name = std::string(name)](U& u, UILink& link) {
+                u._listPlayer.emplace_back(link.Get<eng::Text>(name));
+            });
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UICampaignStage::RegisterClass() { DialogRegistry::Register<UICampaignStage, CGameUI>(kResKey, true, Widgets()); }
-
-void UICampaignStage::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _goStageInfo = link->Get<UICampaignStageInfo>("goStepInfo");
-    _goStegeContent = link->Get("goStageInfo");
-    _listPlayer.clear();
-    for (const char* name : {"txtName1", "txtName2", "txtName3"}) {
-        _listPlayer.emplace_back(link->Get<eng::Text>(name));
-    }
-    _goStegeTemp = link->Get("goStage");
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
+void UICampaignStage::RegisterClass() {
+    DialogRegistry::RegisterBound<UICampaignStage, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignStage::OnUIEnable() {

@@ -12,10 +12,12 @@
 namespace eng {
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CSTcpMsg;
 class CampaignData;
@@ -34,7 +36,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// The texts, a new ranking request, the stage information and the strip; disposes the dialog for a campaign
     /// the manager does not hold.
@@ -53,10 +54,9 @@ public:
     eng::Ref<eng::SceneObject> _goStegeContent;  ///< where the stage items go (sic)
     eng::Ref<UICampaignStageInfo> _goStageInfo;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignStage>>& Bindings();
     int32_t _campaignID = 0;
     std::shared_ptr<CampaignData> _campaignData;
     std::map<int32_t, std::shared_ptr<CJsonPlayerBase>> _showPlayer;  ///< best players by place 1 to 3

@@ -10,34 +10,29 @@
 #include "engine/ui/Text.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UICampaignStageChange::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"imgMask", K::Img, {}},
-            {"txtTitle", K::Txt, {}},
-            {"txtDesc", K::Txt, {}},
-            {"goStageInfo", K::Registered, "UICampaignStageInfo"}};
+// The dialog's widgets, each named once: the mask (a press closes the dialog), the title, description and the stage
+// banner.
+const BindTable<UICampaignStageChange>& UICampaignStageChange::Bindings() {
+    static const BindTable<UICampaignStageChange> table = [] {
+        using U = UICampaignStageChange;
+        return BindTable<U>{
+            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", eng::WidgetKind::Img, {}}, &CGameUI::Dispose),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Part("goStageInfo", &U::_goStageInfo),
+        };
+    }();
+    return table;
 }
 
 void UICampaignStageChange::RegisterClass() {
-    DialogRegistry::Register<UICampaignStageChange, CGameUI>(kResKey, true, Widgets());
-}
-
-void UICampaignStageChange::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _goStageInfo = link->Get<UICampaignStageInfo>("goStageInfo");
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
+    DialogRegistry::RegisterBound<UICampaignStageChange, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignStageChange::OnUIEnable() {

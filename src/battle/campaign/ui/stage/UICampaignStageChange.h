@@ -10,10 +10,12 @@
 
 namespace eng {
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignData;
 class UICampaignStageInfo;
@@ -30,7 +32,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// The title, the description and the stage information; disposes the dialog for a campaign the manager does
     /// not hold.
@@ -40,10 +41,9 @@ public:
     eng::Ref<eng::Text> _txtDesc;
     eng::Ref<UICampaignStageInfo> _goStageInfo;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignStageChange>>& Bindings();
     int32_t _campaignID = 0;
     std::shared_ptr<CampaignData> _campaignData;
 };

@@ -18,9 +18,9 @@
 #include "player/items/PropMgr.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonEquipItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
@@ -36,42 +36,43 @@ constexpr const char* kRow = "UIWarStoreItem";
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIWarStore::Widgets() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow row{kRow, K::Registered, kRow};
-    row.inactive = true;
-    row.values = {{"_rewardItem", eng::LayoutValue::String("UIWarStoreItem/goReward")},
-                  {"_btnPay", eng::LayoutValue::String("UIWarStoreItem/btnPay")},
-                  {"_txtButton", eng::LayoutValue::String("UIWarStoreItem/btnPay/txtButton")}};
-    return {{"txtTitle", K::Txt, {}},
-            {"txtTimer", K::Txt, {}},
-            {"txtNumber", K::Txt, {}},
-            {"UICommonProp", K::Registered, "UICommonProp"},
-            {"goContent", K::Go, {}, {"VerticalLayoutGroup"}},
-            std::move(row),
-            {"UIWarStoreItem/goReward", K::Registered, "UIPropItem"},
-            {"UIWarStoreItem/btnPay", K::Btn, {}},
-            {"UIWarStoreItem/btnPay/txtButton", K::Txt, {}},
-            {"btnClose", K::Btn, {}}};
+// The dialog's widgets: the title, timer and currency count, the currency, the rows' content, the hidden row
+// template with its reward cell, pay button and label, and the close button.
+const BindTable<UIWarStore>& UIWarStore::Bindings() {
+    static const BindTable<UIWarStore> table = [] {
+        using U = UIWarStore;
+        using K = eng::WidgetKind;
+        const std::string reward = std::string(kRow) + "/goReward";
+        const std::string pay = std::string(kRow) + "/btnPay";
+        const std::string label = pay + "/txtButton";
+        eng::WidgetRow row{kRow, K::Registered, kRow};
+        row.inactive = true;
+        row.values = {{"_rewardItem", eng::LayoutValue::String(reward)},
+                      {"_btnPay", eng::LayoutValue::String(pay)},
+                      {"_txtButton", eng::LayoutValue::String(label)}};
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::Text("txtNumber", &U::_txtNumber),
+            Bind::Part("UICommonProp", &U::_prop),
+            Bind::Widget(eng::WidgetRow{"goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
+            Bind::Widget(std::move(row), &U::_storeItem),
+        };
+        t.emplace_back(eng::WidgetRow{reward, K::Registered, "UIPropItem"});
+        t.emplace_back(eng::WidgetRow{pay, K::Btn, {}});
+        t.emplace_back(eng::WidgetRow{label, K::Txt, {}});
+        t.push_back(Bind::OnClick("btnClose", &U::Close));
+        return t;
+    }();
+    return table;
 }
 
-void UIWarStore::RegisterClass() { DialogRegistry::Register<UIWarStore, CGameUI>(kResKey, true, Widgets()); }
+void UIWarStore::RegisterClass() { DialogRegistry::RegisterBound<UIWarStore, CGameUI>(kResKey, true, Bindings()); }
 
 void UIWarStore::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _txtNumber = link->Get<eng::Text>("txtNumber");
-    _prop = link->Get<UICommonProp>("UICommonProp");
-    _goContent = link->Get("goContent");
-    _storeItem = link->Get<UIWarStoreItem>(kRow);
     SetShown(_txtTitle.get(), true);
     SetText(_txtTitle.get(), Localization::GetText("campaign_text_118"));
-    link->AddClickEvent("btnClose", [this] { Close(); });
 }
 
 void UIWarStore::OnUIEnable() {

@@ -9,10 +9,12 @@
 namespace eng {
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UICommonProp;
 class UIWarStoreItem;
@@ -31,7 +33,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Fills one row per goods (largest `Oder` first), reusing rows by position and hiding the surplus.
     void UpdateView();
@@ -50,6 +51,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWarStore>>& Bindings();
 };
 
 }  // namespace wendle

@@ -35,10 +35,10 @@
 #include "net/records/CampaignRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
@@ -54,80 +54,86 @@ constexpr const char* kRow = "UIcamaignTaskItem";  // (sic)
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UICampaignTask::Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    const std::string row(kRow);
-    eng::WidgetRow item{row, K::Registered, "UIcampaignTaskItem"};
-    item.inactive = true;
-    // The state groups hold their buttons, and the reward cells' template stays outside the grid it fills.
-    item.values = {{"_goNode1", V::String(row + "/goNode1")},
-                   {"_btnDispatch", V::String(row + "/goNode1/btnDispatch")},
-                   {"_goNode2", V::String(row + "/goNode2")},
-                   {"_textDes", V::String(row + "/goNode2/textDes")},
-                   {"_btnUpSpeed", V::String(row + "/goNode2/btnUpSpeed")},
-                   {"_btnGet", V::String(row + "/goNode2/btnGet")},
-                   {"_imageTimeBar", V::String(row + "/goNode2/imageTimeBar")},
-                   {"_textTime", V::String(row + "/goNode2/textTime")},
-                   {"gridLayout", V::String(row + "/gridLayout")},
-                   {"iBPAwardItem", V::String(row + "/iBPAwardItem")}};
-    eng::WidgetRow cell{row + "/iBPAwardItem", K::Registered, "UIBPAwardItem"};
-    cell.inactive = true;
-    eng::WidgetRow update{"btnUpdate", K::Btn, {}};
-    update.parts = {"GrayGraphics"};
-    return {{"txtTitle", K::Txt, {}},
-            {"txtDes", K::Txt, {}},
-            {"txtBroadcast", K::Txt, {}},
-            {"txtProgres", K::Txt, {}},
-            {"imgProgres", K::Img, {}},
-            {"txtAllDes", K::Txt, {}},
-            {"goEnergy", K::Registered, "CampaignResItem"},
-            {"goScrollView", K::Svf, {}},
-            std::move(item),
-            {row + "/goNode1", K::Go, {}},
-            {row + "/goNode1/btnDispatch", K::Btn, {}},
-            {row + "/goNode1/btnDispatch/textButton", K::Txt, {}},
-            {row + "/goNode2", K::Go, {}},
-            {row + "/goNode2/textDes", K::Txt, {}},
-            {row + "/goNode2/btnUpSpeed", K::Btn, {}},
-            {row + "/goNode2/btnUpSpeed/textBtnSpeed", K::Txt, {}},
-            {row + "/goNode2/btnGet", K::Btn, {}},
-            {row + "/goNode2/btnGet/textBtnGet", K::Txt, {}},
-            {row + "/goNode2/imageTimeBar", K::Img, {}},
-            {row + "/goNode2/textTime", K::Txt, {}},
-            {row + "/gridLayout", K::Go, {}},
-            std::move(cell),
-            {"goResItem", K::Registered, "ResItem"},
-            std::move(update),
-            {"btnClose", K::Btn, {}}};
+// The dialog's widgets, each named once: the title, stage name, broadcast, progress text and bar, the energy, the
+// task list with its hidden row template (whose state groups hold their buttons, and whose reward cells' template
+// stays outside the grid it fills), the refresh price, the refresh button (greyed as a whole) and the close button.
+const BindTable<UICampaignTask>& UICampaignTask::Bindings() {
+    static const BindTable<UICampaignTask> table = [] {
+        using U = UICampaignTask;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string row(kRow);
+        // The row's widgets below it, with the reference field each one fills (none for a label).
+        struct Part {
+            const char* field;
+            std::string path;
+            K kind;
+        };
+        const std::string node1 = "goNode1";
+        const std::string dispatch = node1 + "/btnDispatch";
+        const std::string node2 = "goNode2";
+        const std::string speedUp = node2 + "/btnUpSpeed";
+        const std::string get = node2 + "/btnGet";
+        const Part parts[] = {{"_goNode1", node1, K::Go},
+                              {"_btnDispatch", dispatch, K::Btn},
+                              {nullptr, dispatch + "/textButton", K::Txt},
+                              {"_goNode2", node2, K::Go},
+                              {"_textDes", node2 + "/textDes", K::Txt},
+                              {"_btnUpSpeed", speedUp, K::Btn},
+                              {nullptr, speedUp + "/textBtnSpeed", K::Txt},
+                              {"_btnGet", get, K::Btn},
+                              {nullptr, get + "/textBtnGet", K::Txt},
+                              {"_imageTimeBar", node2 + "/imageTimeBar", K::Img},
+                              {"_textTime", node2 + "/textTime", K::Txt},
+                              {"gridLayout", "gridLayout", K::Go}};
+        eng::WidgetRow item{row, K::Registered, "UIcampaignTaskItem"};
+        item.inactive = true;
+        std::vector<eng::WidgetRow> below;
+        for (const Part& part : parts) {
+            if (part.field) {
+                item.values.emplace_back(part.field, V::String(row + "/" + part.path));
+            }
+            below.push_back({row + "/" + part.path, part.kind, {}});
+        }
+        const std::string cellField = "iBPAwardItem";
+        item.values.emplace_back(cellField, V::String(row + "/" + cellField));
+        eng::WidgetRow cell{row + "/" + cellField, K::Registered, "UIBPAwardItem"};
+        cell.inactive = true;
+        below.push_back(std::move(cell));
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDes", &U::_txtDes),
+            Bind::Text("txtBroadcast", &U::_txtBroadcast),
+            Bind::Text("txtProgres", &U::_txtProgres),
+            Bind::Image("imgProgres", &U::_imgProgres),
+            Bind::Text("txtAllDes", &U::_txtAllDes),
+            Bind::Part("goEnergy", &U::_goEnergy),
+            Bind::Widget(eng::WidgetRow{"goScrollView", K::Svf, {}}, &U::_goScrollView),
+            Bind::Widget(std::move(item), &U::taskItemTemplate_),
+        };
+        for (eng::WidgetRow& r : below) {
+            t.emplace_back(std::move(r));
+        }
+        Append(t, {
+                      Bind::Part("goResItem", &U::_goResItem),
+                      Bind::Widget(eng::WidgetRow{"btnUpdate", K::Btn, {}, {"GrayGraphics"}}, &U::_btnUpdate,
+                                   &U::OnClickUpdate),
+                      Bind::OnClick("btnClose", &U::Close),
+                  });
+        return t;
+    }();
+    return table;
 }
 
-void UICampaignTask::RegisterClass() { DialogRegistry::Register<UICampaignTask, CGameUI>(kResKey, true, Widgets()); }
+void UICampaignTask::RegisterClass() {
+    DialogRegistry::RegisterBound<UICampaignTask, CGameUI>(kResKey, true, Bindings());
+}
 
 void UICampaignTask::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtDes = link->Get<eng::Text>("txtDes");
-    _txtBroadcast = link->Get<eng::Text>("txtBroadcast");
-    _txtProgres = link->Get<eng::Text>("txtProgres");
-    _imgProgres = link->Get<eng::Image>("imgProgres");
-    _txtAllDes = link->Get<eng::Text>("txtAllDes");
-    _goEnergy = link->Get<CampaignResItem>("goEnergy");
-    _goScrollView = link->Get<eng::ScrollRect>("goScrollView");
-    taskItemTemplate_ = link->Get<UIcampaignTaskItem>(kRow);
     SetShown(taskItemTemplate_.get(), false);
-    _goResItem = link->Get<ResItem>("goResItem");
-    if (eng::SceneObject* update = link->Get("btnUpdate")) {
-        _btnUpdate = update->GetComponent<GrayGraphics>();
-    }
     SetText(_txtTitle.get(), Localization::GetText("campaign_text_82"));
     SetText(_txtAllDes.get(), Localization::GetText("campaign_text_96"));
-    link->AddClickEvent("btnUpdate", [this] { OnClickUpdate(); });
-    link->AddClickEvent("btnClose", [this] { Close(); });
 }
 
 void UICampaignTask::OnUIEnable() {

@@ -14,7 +14,6 @@ class Image;
 class ScrollRect;
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -26,6 +25,8 @@ class GrayGraphics;
 class ResItem;
 class UIcampaignTaskItem;  // (sic)
 struct CampaignTaskData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by class name from the campaign's function entries; closing hides it, and it stays cached with its rows.
 class UICampaignTask final : public CGameUI {
@@ -41,7 +42,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// The header, the refresh button's state, the energy, the refresh price and the rows.
     void SetTaskView();
@@ -77,6 +77,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignTask>>& Bindings();
     void OnClickUpdate();  ///< `_OnClickUpdate`
     void OnRspRefreshCampaignDispatchTask(
         const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnRspRefreshCampaignDispatchTask`

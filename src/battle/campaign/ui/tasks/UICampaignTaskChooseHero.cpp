@@ -29,10 +29,10 @@
 #include "net/messages/CampaignMessages.gen.h"
 #include "net/records/CampaignRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -47,11 +47,15 @@ void ShowMessage(const std::string& text) {
 
 std::string Yellow(int64_t n) { return "<color=#fedf36>" + std::to_string(n) + "</color>"; }
 
+constexpr const char* kCell = "goHeroSetItem";     ///< the list's cell template, and the slot template's cell
+constexpr const char* kSlot = "goHeroChooseItem";  ///< the slot template
+
 /// The widgets of a hero cell under `at`.
 void AddHeroCell(std::vector<eng::WidgetRow>& w, const std::string& at) {
     using K = eng::WidgetKind;
-    w.push_back({at + "/imgMask", K::Img, {}});
-    w.push_back({at + "/imgMask/txtJinX", K::Txt, {}});
+    const std::string mask = at + "/imgMask";
+    w.push_back({mask, K::Img, {}});
+    w.push_back({mask + "/txtJinX", K::Txt, {}});
     w.push_back({at + "/imgHeadIcon", K::Btn, {}});
     w.push_back({at + "/imgLight", K::Img, {}});
     w.push_back({at + "/textLv", K::Txt, {}});
@@ -107,53 +111,58 @@ void HeroSelection::Clear() {
     freed_.clear();
 }
 
-std::vector<eng::WidgetRow> UICampaignTaskChooseHero::Widgets() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow cell{"goHeroSetItem", K::Registered, "CampaignChooseHeroItem"};
-    cell.inactive = true;
-    eng::WidgetRow slot{"goHeroChooseItem", K::Registered, "CampaignSelectHeroItem"};
-    slot.inactive = true;
-    eng::WidgetRow root{"goChooseRoot", K::Go, {}};
-    root.parts = {"HorizontalLayoutGroup"};
-    std::vector<eng::WidgetRow> w = {
-        {"txtTitle", K::Txt, {}},      {"txtDesc", K::Txt, {}}, {"textBtnSure", K::Txt, {}},
-        {"textBtnChoose", K::Txt, {}}, std::move(root),         std::move(cell)};
-    AddHeroCell(w, "goHeroSetItem");
-    w.push_back(std::move(slot));
-    w.push_back({"goHeroChooseItem/goNull", K::Img, {}});
-    w.push_back({"goHeroChooseItem/goHeroSetItem", K::Registered, "CampaignChooseHeroItem"});
-    AddHeroCell(w, "goHeroChooseItem/goHeroSetItem");
-    w.push_back({"goHeroChooseItem/btnCancel", K::Btn, {}});
-    w.push_back({"ScrollView", K::Svf, {}});
-    w.push_back({"btnClose", K::Btn, {}});
-    return w;
+// The dialog's widgets: the title, description, the sure and choose labels (which take the presses), the slot row,
+// the hidden list cell template, the hidden slot template with its empty mark, its cell and its cancel button, the
+// hero list and the close button.
+const BindTable<UICampaignTaskChooseHero>& UICampaignTaskChooseHero::Bindings() {
+    static const BindTable<UICampaignTaskChooseHero> table = [] {
+        using U = UICampaignTaskChooseHero;
+        using K = eng::WidgetKind;
+        const std::string slotCell = std::string(kSlot) + "/" + kCell;
+        eng::WidgetRow cell{kCell, K::Registered, "CampaignChooseHeroItem"};
+        cell.inactive = true;
+        eng::WidgetRow slot{kSlot, K::Registered, "CampaignSelectHeroItem"};
+        slot.inactive = true;
+        eng::WidgetRow root{"goChooseRoot", K::Go, {}};
+        root.parts = {"HorizontalLayoutGroup"};
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Widget(eng::WidgetRow{"textBtnSure", K::Txt, {}}, &U::_textBtnSure, &U::OnClickSure),
+            Bind::Widget(eng::WidgetRow{"textBtnChoose", K::Txt, {}}, &U::_textBtnChoose, &U::OnClickChoose),
+            Bind::Widget(std::move(root), &U::_goChooseRoot),
+        };
+        std::vector<eng::WidgetRow> w{std::move(cell)};
+        AddHeroCell(w, kCell);
+        w.push_back(std::move(slot));
+        w.push_back({std::string(kSlot) + "/goNull", K::Img, {}});
+        w.push_back({slotCell, K::Registered, "CampaignChooseHeroItem"});
+        AddHeroCell(w, slotCell);
+        w.push_back({std::string(kSlot) + "/btnCancel", K::Btn, {}});
+        for (eng::WidgetRow& row : w) {
+            t.emplace_back(std::move(row));
+        }
+        Append(t, {
+                      Bind::Widget(eng::WidgetRow{"ScrollView", K::Svf, {}}, &U::scrollView_),
+                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+                  });
+        return t;
+    }();
+    return table;
 }
 
 void UICampaignTaskChooseHero::RegisterClass() {
-    DialogRegistry::Register<UICampaignTaskChooseHero, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UICampaignTaskChooseHero, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICampaignTaskChooseHero::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _textBtnSure = link->Get<eng::Text>("textBtnSure");
-    _textBtnChoose = link->Get<eng::Text>("textBtnChoose");
-    _goChooseRoot = link->Get("goChooseRoot");
     // The slot template holds a cell of the same name: the list's template is the root's own child.
-    _selectHeroItem = widget_show::ChildComponent<CampaignChooseHeroItem>(GameObject(), "goHeroSetItem");
-    _goHeroChooseItem = widget_show::ChildComponent<CampaignSelectHeroItem>(GameObject(), "goHeroChooseItem");
-    scrollView_ = link->Get<eng::ScrollRect>("ScrollView");
+    _selectHeroItem = widget_show::ChildComponent<CampaignChooseHeroItem>(GameObject(), kCell);
+    _goHeroChooseItem = widget_show::ChildComponent<CampaignSelectHeroItem>(GameObject(), kSlot);
     SetText(_txtTitle.get(), Localization::GetText("campaign_text_69"));
     SetText(_textBtnSure.get(), Localization::GetText("campaign_text_72"));
     SetText(_textBtnChoose.get(), Localization::GetText("campaign_text_71"));
-    link->AddClickEvent("textBtnSure", [this] { OnClickSure(); });
-    link->AddClickEvent("textBtnChoose", [this] { OnClickChoose(); });
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
 
 void UICampaignTaskChooseHero::OnUIEnable() {

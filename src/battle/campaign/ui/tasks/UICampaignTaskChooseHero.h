@@ -14,10 +14,12 @@ namespace eng {
 class ScrollRect;
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CampaignChooseHeroItem;
 class CampaignSelectHeroItem;
@@ -54,7 +56,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void SetInfo();
     /// One empty slot per hero the task asks for, the earlier slots removed. (sic)
@@ -90,6 +91,8 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICampaignTaskChooseHero>>& Bindings();
     void OnSelectHero(const std::shared_ptr<HeroData>& hero, bool isCancl);     ///< `_OnSelectHero`
     void OnClickChoose();                                                       ///< `_OnClickChoose`
     void OnClickSure();                                                         ///< `_OnClickSure`

@@ -30,10 +30,10 @@
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/media/UIVideoPlayer.h"
 #include "ui/common/resources/ResObject.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityTime.h"
 
@@ -92,14 +92,25 @@ int64_t SettingNumber(const std::string& key) {
 
 UIWarLoadingSettings& GetUIWarLoadingSettings() { return eng::Global<UIWarLoadingSettings>(); }
 
-std::vector<eng::WidgetRow> UIWarLoading::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"imgBg", K::Img, {}},       {"imgIcon", K::Img, {}},
-            {"imgProgress", K::Img, {}}, {"imgTank", K::Img, {}},
-            {"goVideo", K::Img, {}},     {"goVideo/goVideoPlayer", K::Registered, "UIVideoPlayer"}};
+// The dialog's widgets, each named once: the background, icon, progress bar and tank, and the video panel (a press on
+// it stops the video, `HideVideo`) with its player.
+const BindTable<UIWarLoading>& UIWarLoading::Bindings() {
+    static const BindTable<UIWarLoading> table = [] {
+        using U = UIWarLoading;
+        const std::string video = "goVideo";
+        return BindTable<U>{
+            Bind::Image("imgBg", &U::_imgBg),
+            Bind::Image("imgIcon", &U::_imgIcon),
+            Bind::Image("imgProgress", &U::_imgProgress),
+            Bind::Image("imgTank", &U::_imgTank),
+            Bind::Widget(eng::WidgetRow{video, eng::WidgetKind::Img, {}}, &U::_videoContent, &U::StopVideo),
+            Bind::Part(video + "/goVideoPlayer", &U::_goVideoPlayer),
+        };
+    }();
+    return table;
 }
 
-void UIWarLoading::RegisterClass() { DialogRegistry::Register<UIWarLoading, CGameUI>(kResKey, true, Widgets()); }
+void UIWarLoading::RegisterClass() { DialogRegistry::RegisterBound<UIWarLoading, CGameUI>(kResKey, true, Bindings()); }
 
 std::string UIWarLoading::VideoPrefsKey() {
     return std::to_string(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId()) + "_launch_video_";
@@ -107,21 +118,10 @@ std::string UIWarLoading::VideoPrefsKey() {
 
 void UIWarLoading::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgProgress = link->Get<eng::Image>("imgProgress");
-    _imgTank = link->Get<eng::Image>("imgTank");
-    _imgBg = link->Get<eng::Image>("imgBg");
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _videoContent = link->Get("goVideo");
-    _goVideoPlayer = link->Get<UIVideoPlayer>("goVideoPlayer");
     if (UIVideoPlayer* player = _goVideoPlayer.get()) {
         player->UrlType = UIVideoPlayer::EnumUrlType::Full;  // the campaign's video address is a complete URL
         player->Loop = false;
     }
-    link->AddClickEvent("goVideo", [this] { StopVideo(); });  // `HideVideo`
 }
 
 void UIWarLoading::OnUIEnable() {

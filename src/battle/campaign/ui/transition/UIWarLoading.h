@@ -12,10 +12,12 @@
 namespace eng {
 class Image;
 class SceneObject;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UIVideoPlayer;
 
@@ -38,7 +40,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Plays the campaign's video when this player has not seen it for this campaign; false when it plays none.
     bool ShowVideo();
@@ -65,6 +66,8 @@ protected:
     void Update() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWarLoading>>& Bindings();
     void SetFill(float fill);
 
     float _moveTime = 1.5f;

@@ -5,33 +5,28 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UIWarNextPart::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"txtTip1", K::Txt, {}},     {"txtTip2", K::Txt, {}},  {"txtTip3", K::Txt, {}},
-            {"imgProgress", K::Img, {}}, {"txtLevel", K::Txt, {}}, {"txtProNumber", K::Txt, {}},
-            {"btnClose", K::Btn, {}}};
+// The dialog's widgets, each named once: three tips, the progress image, the level and progress number, and the close
+// button.
+const BindTable<UIWarNextPart>& UIWarNextPart::Bindings() {
+    static const BindTable<UIWarNextPart> table = [] {
+        using U = UIWarNextPart;
+        return BindTable<U>{
+            Bind::Text("txtTip1", &U::_txtTip1),   Bind::Text("txtTip2", &U::_txtTip2),
+            Bind::Text("txtTip3", &U::_txtTip3),   Bind::Image("imgProgress", &U::_imgProgress),
+            Bind::Text("txtLevel", &U::_txtLevel), Bind::Text("txtProNumber", &U::_txtProNumber),
+            Bind::OnClick("btnClose", &U::Close),
+        };
+    }();
+    return table;
 }
 
-void UIWarNextPart::RegisterClass() { DialogRegistry::Register<UIWarNextPart, CGameUI>(kResKey, true, Widgets()); }
-
-void UIWarNextPart::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTip1 = link->Get<eng::Text>("txtTip1");
-    _txtTip2 = link->Get<eng::Text>("txtTip2");
-    _txtTip3 = link->Get<eng::Text>("txtTip3");
-    _imgProgress = link->Get<eng::Image>("imgProgress");
-    _txtLevel = link->Get<eng::Text>("txtLevel");
-    _txtProNumber = link->Get<eng::Text>("txtProNumber");
-    link->AddClickEvent("btnClose", [this] { Close(); });
+void UIWarNextPart::RegisterClass() {
+    DialogRegistry::RegisterBound<UIWarNextPart, CGameUI>(kResKey, true, Bindings());
 }
 
 // Nothing fills the dialog: what it shows is the layout's.

@@ -9,10 +9,12 @@
 namespace eng {
 class Image;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Reachable by class name only; its widgets keep what the layout gives them.
 class UIWarNextPart final : public CGameUI {
@@ -25,7 +27,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     eng::Ref<eng::Text> _txtTip1;
     eng::Ref<eng::Text> _txtTip2;
@@ -34,8 +35,9 @@ public:
     eng::Ref<eng::Text> _txtLevel;
     eng::Ref<eng::Text> _txtProNumber;
 
-protected:
-    void Awake() override;
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWarNextPart>>& Bindings();
 };
 
 }  // namespace wendle

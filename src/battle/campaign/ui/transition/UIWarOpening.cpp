@@ -14,9 +14,9 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/Utf8.h"
 #include "util/time/DateTime.h"
@@ -29,26 +29,21 @@ using widget_show::SetShown;
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIWarOpening::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"imgPic", K::Img, {}}, {"txtDesc", K::Txt, {}}, {"btnSkip", K::Btn, {}}, {"btnClose", K::Btn, {}}};
+// The dialog's widgets, each named once: the picture, the description, and the skip and close buttons.
+const BindTable<UIWarOpening>& UIWarOpening::Bindings() {
+    static const BindTable<UIWarOpening> table = [] {
+        using U = UIWarOpening;
+        return BindTable<U>{
+            Bind::Image("imgPic", &U::_imgPic),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Button("btnSkip", &U::_btnSkip, &U::Skip),
+            Bind::Button("btnClose", &U::_btnClose, &U::Close),
+        };
+    }();
+    return table;
 }
 
-void UIWarOpening::RegisterClass() { DialogRegistry::Register<UIWarOpening, CGameUI>(kResKey, true, Widgets()); }
-
-void UIWarOpening::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _imgPic = link->Get<eng::Image>("imgPic");
-    _btnClose = link->Get<eng::Button>("btnClose");
-    _btnSkip = link->Get<eng::Button>("btnSkip");
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnSkip", [this] { Skip(); });
-}
+void UIWarOpening::RegisterClass() { DialogRegistry::RegisterBound<UIWarOpening, CGameUI>(kResKey, true, Bindings()); }
 
 void UIWarOpening::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -12,10 +12,12 @@ namespace eng {
 class Button;
 class Image;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the campaign screen when the day's opening was not shown yet; closed by its close button.
 class UIWarOpening final : public CGameUI {
@@ -29,7 +31,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Appends the text one character a step, `_typingSpeed` seconds per 16-bit unit; a character outside the basic
     /// plane (two units) is appended whole.
@@ -46,10 +47,9 @@ public:
     eng::Ref<eng::Button> _btnSkip;
     float _typingSpeed = 0.05f;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWarOpening>>& Bindings();
     std::string _fullText;
     std::string _currentText;
     bool typing_ = false;  ///< the typing routine runs

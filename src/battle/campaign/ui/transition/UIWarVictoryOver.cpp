@@ -25,6 +25,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -43,30 +44,34 @@ int32_t At(const std::vector<int32_t>& values, size_t i, const char* what) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIWarVictoryOver::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> out = {
-        {"imgPeople", K::Img, {}, {"GrayGraphics"}}, {"goBullet", K::Go, {}}, {"txtDesc", K::Txt, {}}};
-    for (int i = 0; i < kMarks; ++i) {
-        out.push_back({"goBullet/imgMark" + std::to_string(i), K::Img, {}});
-    }
-    return out;
+// The dialog's widgets, each named once: the people picture (greyed as a whole), the bullet marks' holder with its
+// marks, and the description.
+const BindTable<UIWarVictoryOver>& UIWarVictoryOver::Bindings() {
+    static const BindTable<UIWarVictoryOver> table = [] {
+        using U = UIWarVictoryOver;
+        using K = eng::WidgetKind;
+        eng::WidgetRow people{"imgPeople", K::Img, {}, {"GrayGraphics"}};
+        const std::string peopleName = people.name;
+        const std::string bullet = "goBullet";
+        BindTable<U> t;
+        t.emplace_back(std::move(people), [peopleName](U& u, UILink& link) {
+            u._imgPeople = link.Get<eng::Image>(peopleName);
+            u._imgPeopleGray = link.Get<GrayGraphics>(peopleName);
+        });
+        Append(t, {
+                      Bind::Object(bullet, &U::_goBullet),
+                      Bind::Text("txtDesc", &U::_txtDesc),
+                  });
+        for (int i = 0; i < kMarks; ++i) {
+            t.emplace_back(eng::WidgetRow{bullet + "/imgMark" + std::to_string(i), K::Img, {}});
+        }
+        return t;
+    }();
+    return table;
 }
 
 void UIWarVictoryOver::RegisterClass() {
-    DialogRegistry::Register<UIWarVictoryOver, CGameUI>(kResKey, true, Widgets());
-}
-
-void UIWarVictoryOver::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgPeople = link->Get<eng::Image>("imgPeople");
-    _imgPeopleGray = link->Get<GrayGraphics>("imgPeople");
-    _goBullet = link->Get("goBullet");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
+    DialogRegistry::RegisterBound<UIWarVictoryOver, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIWarVictoryOver::OnUIEnable() {

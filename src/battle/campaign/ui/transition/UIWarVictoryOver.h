@@ -12,10 +12,12 @@ namespace eng {
 class Image;
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class GrayGraphics;
 
@@ -37,7 +39,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// The portrait and sentence of the last campaign battle, then the marks' sequences.
     void StartAni();
@@ -52,10 +53,9 @@ public:
     eng::Ref<eng::SceneObject> _goBullet;
     eng::Ref<eng::Text> _txtDesc;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWarVictoryOver>>& Bindings();
     void KillTweens();
 
     int32_t _grayCount = 0;

@@ -36,6 +36,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -74,85 +75,100 @@ std::vector<eng::Vector3> PlacesOf(eng::SceneObject* set) {
     return out;
 }
 
+// The widgets of a bomb's button group and of its description, found by name below each group.
+constexpr const char* kBombButton = "btnBomb";
+constexpr const char* kBombPrice = "txtBomb";  ///< on the bomb's button
+constexpr const char* kBombProp = "PropItem";
+constexpr const char* kBombStock = "txtBombNumber";
+constexpr const char* kBombBar = "imgBg";
+constexpr const char* kBombTitle = "txtBombT";
+constexpr const char* kBombDesc = "txtBombD";
+
+std::string Below(const std::string& at, const std::string& name) { return at + "/" + name; }
+
+/// The bomb's fill, on its bar's background.
+std::string BombFill() { return Below(kBombBar, "imgProgress"); }
+
 std::vector<std::string> GroupNames() {
     // The bomb's count sits on its button and the progress on its background: their links name those paths.
-    return {"btnBomb", "btnBomb/txtBomb", "PropItem", "txtBombNumber", "imgBg", "imgBg/imgProgress"};
+    return {kBombButton, Below(kBombButton, kBombPrice), kBombProp, kBombStock, kBombBar, BombFill()};
 }
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIWarBomb::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {{"txtTitle", K::Txt, {}},
-                                     {"txtTen", K::Txt, {}},
-                                     {"btnTick", K::Btn, {}},
-                                     {"imgShadow", K::Img, {}},
-                                     {"imgShadow/imgArrow", K::Img, {}},
-                                     {"imgShadow/goButtonLayout", K::Go, {}},
-                                     {"imgShadow/goDescLayout", K::Go, {}},
-                                     {"UICampaignStageInfo", K::Registered, "UICampaignStageInfo"},
-                                     {"imgMap", K::Img, {}},
-                                     {"btnClose", K::Btn, {}},
-                                     {"btnPay", K::Btn, {}},
-                                     {"btnInfo", K::Btn, {}},
-                                     {"imgShadow/btnHide", K::Btn, {}}};
-    for (int i = 0; i < kRows; ++i) {
-        const std::string group = "imgShadow/goButtonLayout/goGroup" + std::to_string(i);
-        w.push_back(UILink::NestedRow(group, GroupNames()));
-        w.push_back({group + "/btnBomb", K::Btn, {}});
-        w.push_back({group + "/btnBomb/txtBomb", K::Txt, {}});
-        w.push_back({group + "/PropItem", K::Registered, "UIPropItem"});
-        w.push_back({group + "/txtBombNumber", K::Txt, {}});
-        w.push_back({group + "/imgBg", K::Img, {}});
-        w.push_back({group + "/imgBg/imgProgress", K::Img, {}});
-        const std::string desc = "imgShadow/goDescLayout/goDesc" + std::to_string(i);
-        w.push_back(UILink::NestedRow(desc, {"txtBombT", "txtBombD"}));
-        w.push_back({desc + "/txtBombT", K::Txt, {}});
-        w.push_back({desc + "/txtBombD", K::Txt, {}});
-    }
-    // Bomb layout 1: four bombs and the three sets of target places.
-    eng::WidgetRow bombs{"imgMap/goBomb_1", K::Go, {}};
-    bombs.inactive = true;
-    w.push_back(std::move(bombs));
-    for (int i = 0; i < kBombs; ++i) {
-        w.push_back({"imgMap/goBomb_1/imgBomb" + std::to_string(i), K::Img, {}});
-    }
-    for (const char* set : {"goPosA_1", "goPosB_1", "goPosC_1"}) {
-        w.push_back({std::string("imgMap/") + set, K::Go, {}});
-        for (int i = 0; i < kBombs; ++i) {
-            w.push_back({std::string("imgMap/") + set + "/goPos" + std::to_string(i), K::Go, {}});
+// The dialog's widgets: the title, the ten-draw text and tick, the sliding shadow with its arrow, the bombs' button
+// and description groups and the hide button, the stage banner, the map, the close, pay and rules buttons; then each
+// bomb's button group and description, and the map's bomb layout with its three sets of target places.
+const BindTable<UIWarBomb>& UIWarBomb::Bindings() {
+    static const BindTable<UIWarBomb> table = [] {
+        using U = UIWarBomb;
+        using K = eng::WidgetKind;
+        const std::string shadow = "imgShadow";
+        const std::string buttons = Below(shadow, "goButtonLayout");
+        const std::string descs = Below(shadow, "goDescLayout");
+        const std::string map = "imgMap";
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTen", &U::_txtTen),
+            Bind::Button("btnTick", &U::_btnTick, &U::OnClickTick),
+            Bind::Image(shadow, &U::_imgShadow),
+            Bind::Image(Below(shadow, "imgArrow"), &U::_imgArrow),
+            Bind::Object(buttons, &U::_goButtonLayout),
+            Bind::Object(descs, &U::_goDescLayout),
+            Bind::Part("UICampaignStageInfo", &U::_topBanner),
+            Bind::Image(map, &U::_imgMap),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnPay", &U::OnClickPay),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+            Bind::OnClick(Below(shadow, "btnHide"), &U::OnClickHide),
+        };
+        std::vector<eng::WidgetRow> w;
+        for (int i = 0; i < kRows; ++i) {
+            const std::string group = Below(buttons, "goGroup" + std::to_string(i));
+            const std::string button = Below(group, kBombButton);
+            w.push_back(UILink::NestedRow(group, GroupNames()));
+            w.push_back({button, K::Btn, {}});
+            w.push_back({Below(button, kBombPrice), K::Txt, {}});
+            w.push_back({Below(group, kBombProp), K::Registered, "UIPropItem"});
+            w.push_back({Below(group, kBombStock), K::Txt, {}});
+            w.push_back({Below(group, kBombBar), K::Img, {}});
+            w.push_back({Below(group, BombFill()), K::Img, {}});
+            const std::string desc = Below(descs, "goDesc" + std::to_string(i));
+            w.push_back(UILink::NestedRow(desc, {kBombTitle, kBombDesc}));
+            w.push_back({Below(desc, kBombTitle), K::Txt, {}});
+            w.push_back({Below(desc, kBombDesc), K::Txt, {}});
         }
-    }
-    return w;
+        // Bomb layout 1: four bombs and the three sets of target places.
+        const std::string bombsPath = Below(map, "goBomb_1");
+        eng::WidgetRow bombs{bombsPath, K::Go, {}};
+        bombs.inactive = true;
+        w.push_back(std::move(bombs));
+        for (int i = 0; i < kBombs; ++i) {
+            w.push_back({Below(bombsPath, "imgBomb" + std::to_string(i)), K::Img, {}});
+        }
+        for (const char* set : {"goPosA_1", "goPosB_1", "goPosC_1"}) {
+            w.push_back({Below(map, set), K::Go, {}});
+            for (int i = 0; i < kBombs; ++i) {
+                w.push_back({Below(Below(map, set), "goPos" + std::to_string(i)), K::Go, {}});
+            }
+        }
+        for (eng::WidgetRow& row : w) {
+            t.emplace_back(std::move(row));
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UIWarBomb::RegisterClass() { DialogRegistry::Register<UIWarBomb, CGameUI>(kResKey, true, Widgets()); }
+void UIWarBomb::RegisterClass() { DialogRegistry::RegisterBound<UIWarBomb, CGameUI>(kResKey, true, Bindings()); }
 
 void UIWarBomb::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtTen = link->Get<eng::Text>("txtTen");
-    _btnTick = link->Get<eng::Button>("btnTick");
-    _imgShadow = link->Get<eng::Image>("imgShadow");
-    _imgArrow = link->Get<eng::Image>("imgArrow");
-    _goButtonLayout = link->Get("goButtonLayout");
-    _goDescLayout = link->Get("goDescLayout");
-    _topBanner = link->Get<UICampaignStageInfo>("UICampaignStageInfo");
-    _imgMap = link->Get<eng::Image>("imgMap");
     if (eng::Image* shadow = _imgShadow.get()) {
         _shadowBase = shadow->transform().LocalPosition();
     }
     SetShown(_txtTitle.get(), true);
     SetText(_txtTitle.get(), Localization::GetText("campaign_text_104"));
-    link->AddClickEvent("btnTick", [this] { OnClickTick(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnPay", [this] { OnClickPay(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnHide", [this] { OnClickHide(); });
 }
 
 void UIWarBomb::OnUIEnable() {
@@ -261,8 +277,8 @@ void UIWarBomb::InitUI() {
             continue;
         }
         const std::string name = r->extraData ? r->extraData->name : std::string();
-        SetText(TextAt(desc, "txtBombT"), Localization::GetText(name));
-        SetText(TextAt(desc, "txtBombD"), Localization::GetText("campaign_text_204", r->points, r->personal_points));
+        SetText(TextAt(desc, kBombTitle), Localization::GetText(name));
+        SetText(TextAt(desc, kBombDesc), Localization::GetText("campaign_text_204", r->points, r->personal_points));
     }
 }
 
@@ -278,15 +294,15 @@ void UIWarBomb::InitButton() {
             continue;
         }
         JCItemData cost = l->cost;
-        if (eng::SceneObject* bomb = group->FindChild("btnBomb")) {
+        if (eng::SceneObject* bomb = group->FindChild(kBombButton)) {
             if (auto* button = bomb->GetComponent<eng::Button>()) {
                 button->onClick.RemoveAllListeners();
                 const auto idx = static_cast<int32_t>(i);
                 button->onClick.AddListener([this, idx] { OnClickBomb(idx); });
             }
-            SetText(TextAt(bomb, "txtBomb"), cost.Name());
+            SetText(TextAt(bomb, kBombPrice), cost.Name());
         }
-        eng::SceneObject* prop = group->FindChild("PropItem");
+        eng::SceneObject* prop = group->FindChild(kBombProp);
         if (UIPropItem* item = prop ? prop->GetComponent<UIPropItem>() : nullptr) {
             item->Show(cost);
             item->SetDescEnable(true);
@@ -315,8 +331,8 @@ void UIWarBomb::UpdateUI() {
         }
         const int64_t stock = PropMgr::Instance()->GetPropsCountById(l->cost.id);
         const int64_t need = _single ? l->cost.number : static_cast<int64_t>(r->count) * l->cost.number;
-        SetText(TextAt(group, "txtBombNumber"), Localization::GetText("deployed_label", stock, need));
-        eng::SceneObject* progress = group->FindChild("imgBg/imgProgress");
+        SetText(TextAt(group, kBombStock), Localization::GetText("deployed_label", stock, need));
+        eng::SceneObject* progress = group->FindChild(BombFill());
         if (auto* fill = progress ? progress->GetComponent<eng::Image>() : nullptr) {
             // A row without a cap has nothing left to fill.
             const float left = r->count_max > 0 ? static_cast<float>(r->count_max - GetLimitCount(r->id)) /

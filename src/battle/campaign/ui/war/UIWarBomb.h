@@ -16,13 +16,14 @@ class Button;
 class Image;
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
 
 class CampaignData;
 class UICampaignStageInfo;
+template <class Owner>
+struct BoundWidget;
 struct JCCampaignLotteryData;
 
 /// Opened by a campaign function jump with the campaign id first in its `CampaignUIData`; closing hides it and it
@@ -39,7 +40,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Each returns false when the dialog closed instead.
     bool InitConfig();
@@ -86,6 +86,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWarBomb>>& Bindings();
     /// The draw item row of lottery row `row`, or null.
     [[nodiscard]] static const struct JCLotteryData* LotteryOf(const JCCampaignLotteryData& row);
     /// The lottery row of group child `i`, or null.

@@ -15,45 +15,53 @@
 #include "net/messages/SocialMessages.gen.h"
 #include "player/StoreMgr.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UIWarBombStore::Widgets() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow row{"UIWarBombStoreItem", K::Registered, "UIWarBombStoreItem"};
-    row.inactive = true;
-    row.values = {{"_goReward", eng::LayoutValue::String("UIWarBombStoreItem/goReward")},
-                  {"_rewardItem", eng::LayoutValue::String("UIWarBombStoreItem/goReward/goRewardTemp")},
-                  {"_btnPay", eng::LayoutValue::String("UIWarBombStoreItem/btnPay")}};
-    eng::WidgetRow temp{"UIWarBombStoreItem/goReward/goRewardTemp", K::Registered, "UIPropItem"};
-    temp.inactive = true;
-    eng::WidgetRow pay{"UIWarBombStoreItem/btnPay", K::Btn, ""};
-    pay.parts = {"GrayGraphics"};
-    return {{"svfScrollView", K::Registered, "ScrollViewFiller"},
-            std::move(row),
-            {"UIWarBombStoreItem/goReward", K::Go, {}},
-            std::move(temp),
-            std::move(pay),
-            {"btnClose", K::Btn, {}}};
+// The dialog's widgets: the goods list, the hidden row template with its reward holder and hidden reward cell and its
+// pay button (greyed as a whole), and the close button.
+const BindTable<UIWarBombStore>& UIWarBombStore::Bindings() {
+    static const BindTable<UIWarBombStore> table = [] {
+        using U = UIWarBombStore;
+        using K = eng::WidgetKind;
+        const std::string item = "UIWarBombStoreItem";
+        const std::string reward = item + "/goReward";
+        const std::string cell = reward + "/goRewardTemp";
+        const std::string payPath = item + "/btnPay";
+        eng::WidgetRow row{item, K::Registered, item};
+        row.inactive = true;
+        row.values = {{"_goReward", eng::LayoutValue::String(reward)},
+                      {"_rewardItem", eng::LayoutValue::String(cell)},
+                      {"_btnPay", eng::LayoutValue::String(payPath)}};
+        eng::WidgetRow temp{cell, K::Registered, "UIPropItem"};
+        temp.inactive = true;
+        eng::WidgetRow pay{payPath, K::Btn, ""};
+        pay.parts = {"GrayGraphics"};
+        BindTable<U> t{
+            Bind::Part("svfScrollView", &U::_svfScrollView),
+            Bind::Widget(std::move(row), &U::_storeItem),
+        };
+        t.emplace_back(eng::WidgetRow{reward, K::Go, {}});
+        t.emplace_back(std::move(temp));
+        t.emplace_back(std::move(pay));
+        t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        return t;
+    }();
+    return table;
 }
 
-void UIWarBombStore::RegisterClass() { DialogRegistry::Register<UIWarBombStore, CGameUI>(kResKey, true, Widgets()); }
+void UIWarBombStore::RegisterClass() {
+    DialogRegistry::RegisterBound<UIWarBombStore, CGameUI>(kResKey, true, Bindings());
+}
 
 void UIWarBombStore::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _storeItem = link->Get<UIWarBombStoreItem>("UIWarBombStoreItem");
     if (ScrollViewFiller* list = _svfScrollView.get(); list && _storeItem) {
         list->SetTemplate(&_storeItem->GameObject());
     }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
 
 void UIWarBombStore::OnUIEnable() {

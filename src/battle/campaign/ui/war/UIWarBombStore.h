@@ -6,11 +6,10 @@
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
 
-namespace eng {
-struct WidgetRow;
-}  // namespace eng
-
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class ScrollViewFiller;
 class UIWarBombStoreItem;
@@ -27,7 +26,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Does nothing.
     void InitConfig() {}
@@ -42,6 +40,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWarBombStore>>& Bindings();
 };
 
 }  // namespace wendle

@@ -25,10 +25,10 @@
 #include "events/CEventManager.h"
 #include "net/records/CampaignRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -48,50 +48,40 @@ int32_t FightsToday(const CJsonCampaignStageData* stage, int32_t mode) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIWarDefenseWheel::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"txtTitle", K::Txt, {}},
-            {"txtTip2", K::Txt, {}},
-            {"imgPicture", K::Img, {}},
-            {"txtLevel2", K::Txt, {}},
-            {"txtDesc", K::Txt, {}},
-            {"txtPoint1", K::Txt, {}},
-            {"txtPoint2", K::Txt, {}},
-            {"txtCount", K::Txt, {}},
-            {"goRewardDisplay", K::Registered, "UIRewardDisplay"},
-            {"UICampaignStageInfo", K::Registered, "UICampaignStageInfo"},
-            {"goBtnFightByEnergy", K::Registered, "UICampaignBtnFightByEnergy"},
-            {"btnClose", K::Btn, {}},
-            {"btnFight", K::Btn, {}},
-            {"btnRewardDisplay", K::Btn, {}}};
+// The dialog's widgets, each named once: the title, tip, picture, level name and description, the two point texts,
+// the fights left, the reward display, the stage banner, the fight button's part, and the close, fight and reward
+// display buttons.
+const BindTable<UIWarDefenseWheel>& UIWarDefenseWheel::Bindings() {
+    static const BindTable<UIWarDefenseWheel> table = [] {
+        using U = UIWarDefenseWheel;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTip2", &U::_txtTip2),
+            Bind::Image("imgPicture", &U::_imgPicture),
+            Bind::Text("txtLevel2", &U::_txtLevel2),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Text("txtPoint1", &U::_txtPoint1),
+            Bind::Text("txtPoint2", &U::_txtPoint2),
+            Bind::Text("txtCount", &U::_txtCount),
+            Bind::Part("goRewardDisplay", &U::_rewardDisplay),
+            Bind::Part("UICampaignStageInfo", &U::_topBanner),
+            Bind::Part("goBtnFightByEnergy", &U::_fightBtnItem),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnFight", &U::OnClickFight),
+            Bind::OnClick("btnRewardDisplay", &U::OnRewardDisplayClick),
+        };
+    }();
+    return table;
 }
 
 void UIWarDefenseWheel::RegisterClass() {
-    DialogRegistry::Register<UIWarDefenseWheel, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIWarDefenseWheel, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIWarDefenseWheel::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtTip2 = link->Get<eng::Text>("txtTip2");
-    _imgPicture = link->Get<eng::Image>("imgPicture");
-    _txtLevel2 = link->Get<eng::Text>("txtLevel2");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _txtPoint1 = link->Get<eng::Text>("txtPoint1");
-    _txtPoint2 = link->Get<eng::Text>("txtPoint2");
-    _txtCount = link->Get<eng::Text>("txtCount");
-    _rewardDisplay = link->Get<UIRewardDisplay>("goRewardDisplay");
-    _topBanner = link->Get<UICampaignStageInfo>("UICampaignStageInfo");
-    _fightBtnItem = link->Get<UICampaignBtnFightByEnergy>("goBtnFightByEnergy");
     SetShown(_txtTitle.get(), true);
     SetText(_txtTitle.get(), Localization::GetText("campaign_text_98"));
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnFight", [this] { OnClickFight(); });
-    link->AddClickEvent("btnRewardDisplay", [this] { OnRewardDisplayClick(); });
 }
 
 void UIWarDefenseWheel::OnUIEnable() {

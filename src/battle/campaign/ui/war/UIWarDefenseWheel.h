@@ -12,7 +12,6 @@
 namespace eng {
 class Image;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -22,6 +21,8 @@ class UICampaignBtnFightByEnergy;
 class UICampaignStageInfo;
 class UIRewardDisplay;
 struct JCCampaignBattleData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by a campaign function jump with the campaign id first in its `CampaignUIData`; closing hides it and it
 /// stays cached.
@@ -36,7 +37,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Reads the campaign of the payload; false (the dialog closed) without one.
     bool InitConfig();
@@ -64,6 +64,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWarDefenseWheel>>& Bindings();
     /// The first battle row of the wheel's group in `campaign`'s current stage, or null.
     [[nodiscard]] static const JCCampaignBattleData* BattleRow(const CampaignData* campaign);
     /// The fights left today of `row` in `campaign`'s current stage, not below 0.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "alliance/ChatMgr.h"
+#include "battle/campaign/CampaignData.h"
 #include "battle/campaign/ui/CampaignUiFixture.h"
 #include "battle/campaign/ui/energy/CampaignResItem.h"
 #include "battle/campaign/ui/info/UICampaignChapterDescCom.h"
@@ -71,6 +72,16 @@ protected:
         return c;
     }
     /// The texts of `names` in each shown row, one "a|b|c" per row.
+    /// The score rewards' widget with its hidden row template (an icon and a score) and the rows' list.
+    UICampaignScoreCom* ScoreWidget() {
+        return BuildWith<UICampaignScoreCom>(
+            "goScore", "UICampaignScoreCom",
+            {{"_goRewardTemp", LayoutValue::String("goRow")}, {"_goRewardContent", LayoutValue::String("goRows")}},
+            {UILink::NestedRow("goRow", {"btnProcessIcon", "txtScore"}, {}, true),
+             {"goRow/btnProcessIcon", K::Btn, ""},
+             {"goRow/txtScore", K::Txt, ""},
+             {"goRows", K::Go, "", {"VerticalLayoutGroup"}}});
+    }
     static std::vector<std::string> RowTexts(const std::vector<UILink*>& rows, const std::vector<const char*>& names) {
         std::vector<std::string> out;
         for (UILink* row : rows) {
@@ -176,19 +187,46 @@ TEST_F(CampaignInfoTest, ScoreRewardsFillInSinglePrecision) {
     }
     EXPECT_FLOAT_EQ(UICampaignScoreCom::Fill({}, 50), 0.0f) << "no rows, an empty bar";
 
-    auto* com = BuildWith<UICampaignScoreCom>(
-        "goScore", "UICampaignScoreCom",
-        {{"_goRewardTemp", LayoutValue::String("goRow")}, {"_goRewardContent", LayoutValue::String("goRows")}},
-        {UILink::NestedRow("goRow", {"btnProcessIcon", "txtScore"}, {}, true),
-         {"goRow/btnProcessIcon", K::Btn, ""},
-         {"goRow/txtScore", K::Txt, ""},
-         {"goRows", K::Go, ""}});
+    auto* com = ScoreWidget();
     ASSERT_NE(com, nullptr);
     com->Show(Campaign());
     EXPECT_EQ(RowTexts(com->Rows(), {"txtScore"}), (std::vector<std::string>{"100", "200", "400"}));
     EXPECT_FLOAT_EQ(com->_imgProcess->fillAmount(), 0.5f) << "own stage score 150";
     com->Show(Campaign());
     EXPECT_EQ(com->Rows().size(), 3u) << "rows reused";
+}
+
+/// The score rewards with the campaign's reward function (1006) configured.
+class CampaignScoreTest : public CampaignInfoTest {
+protected:
+    CampaignScoreTest() {
+        AddTable<JCCampaignFunction>(R"({"campaign_function": {
+            "1": {"extraData": {"functype": "1", "funcID": "1006", "uiName": "UICampaignRankReward"}}}})");
+        FunctionUi::Install(functions);
+    }
+    ~CampaignScoreTest() override { FunctionUi::Install(nullptr); }
+
+    std::shared_ptr<OpenedByFunction> functions = std::make_shared<OpenedByFunction>();
+};
+
+TEST_F(CampaignScoreTest, EachRowsIconOpensTheRewardsOfTheCurrentStage) {
+    auto* com = ScoreWidget();
+    ASSERT_NE(com, nullptr);
+    com->Show(Campaign());
+    com->Show(Campaign());
+    ASSERT_EQ(com->Rows().size(), 3u);
+    for (size_t i = 0; i < com->Rows().size(); ++i) {
+        ASSERT_TRUE(ui.Click(com->Rows()[i]->GameObject(), "btnProcessIcon")) << i;
+        ASSERT_EQ(functions->opened.size(), i + 1) << "one dialog a press, though the rows were filled twice";
+        const auto& [name, context] = functions->opened.back();
+        EXPECT_EQ(name, "UICampaignRankReward");
+        const auto* data = context ? std::any_cast<CampaignUIData>(&context->customContex) : nullptr;
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(data->args.size(), 3u);
+        EXPECT_EQ(std::any_cast<int32_t>(data->args[0]), kCampaign);
+        EXPECT_EQ(std::any_cast<int>(data->args[1]), 1) << "the score tab";
+        EXPECT_EQ(std::any_cast<int32_t>(data->args[2]), Campaign()->CurSvrStage());
+    }
 }
 
 TEST_F(CampaignInfoTest, TheStageRankingShowsTenRowsAndIgnoresAnotherStage) {

@@ -20,16 +20,6 @@
 namespace wendle::test {
 namespace {
 
-/// Records the dialogs that function jumps open.
-class OpenedByFunction final : public FunctionUi {
-public:
-    bool OpenUI(const std::string& name, const std::string&, std::shared_ptr<UIContex>, bool) override {
-        opened.push_back(name);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
 class UICampaignPopUpTest : public CampaignSideTest {
 protected:
     UICampaignPopUpTest() { FunctionUi::Install(functions); }
@@ -65,7 +55,7 @@ TEST_F(UICampaignPopUpTest, GoDisposesThePopUpAndJumpsIntoTheCampaign) {
     ASSERT_NE(UICampaignPopUp::Instance(), nullptr);
     ASSERT_TRUE(ui.Click("btnGo"));
     EXPECT_EQ(UICampaignPopUp::Instance(), nullptr);
-    EXPECT_EQ(functions->opened, (std::vector<std::string>{"UIWarLoading", "UICampaign"}));
+    EXPECT_EQ(functions->Names(), (std::vector<std::string>{"UIWarLoading", "UICampaign"}));
 }
 
 TEST_F(UICampaignPopUpTest, GoForACampaignWithoutAFunctionOpensNothing) {

@@ -3,7 +3,6 @@
 // buttons with their templates, and the claim-all request.
 #include <any>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,18 +54,6 @@ constexpr const char* kFunctions = R"({"campaign_function": {
                         "isShowMain": "1", "name": "func_2", "imgIcon": "icon_2"}},
     "3": {"extraData": {"functype": "2", "funcID": "5", "order": "20", "uiName": "UICampaignIntelligence",
                         "name": "func_5"}}}})";
-
-/// Records the dialogs that campaign functions open; every dialog name but those of `missing` has a class.
-class OpenedByFunction final : public FunctionUi {
-public:
-    bool OpenUI(const std::string& name, const std::string&, std::shared_ptr<UIContex> context, bool) override {
-        opened.emplace_back(name, std::move(context));
-        return true;
-    }
-    bool HasDialogClass(const std::string& name) override { return !missing.contains(name); }
-    std::set<std::string> missing;
-    std::vector<std::pair<std::string, std::shared_ptr<UIContex>>> opened;
-};
 
 class CampaignPanelsTest : public CampaignUiTest {
 protected:

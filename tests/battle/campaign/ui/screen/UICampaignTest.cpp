@@ -77,16 +77,6 @@ public:
     std::vector<std::string> keys;
 };
 
-/// Records the dialogs that campaign functions open.
-class OpenedByFunction final : public FunctionUi {
-public:
-    bool OpenUI(const std::string& name, const std::string&, std::shared_ptr<UIContex> context, bool) override {
-        opened.emplace_back(name, std::move(context));
-        return true;
-    }
-    std::vector<std::pair<std::string, std::shared_ptr<UIContex>>> opened;
-};
-
 std::string Fixture(const std::string& file) {
     const auto bytes = eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/ui/campaign/" + file);
     EXPECT_TRUE(bytes) << file;
