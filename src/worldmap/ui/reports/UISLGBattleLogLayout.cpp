@@ -4,8 +4,23 @@
 #include <utility>
 
 #include "ui/common/widgets/UILink.h"
+#include "worldmap/ui/reports/UISLGBattleLogResCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogRewardCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogTipCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogTitleCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogUnitCom.h"
 
 namespace wendle {
+namespace {
+
+/// Appends a section's own rows, as its component's table gives them.
+void AddRows(std::vector<eng::WidgetRow>& w, std::vector<eng::WidgetRow> rows) {
+    for (eng::WidgetRow& row : rows) {
+        w.push_back(std::move(row));
+    }
+}
+
+}  // namespace
 
 eng::WidgetRow UISLGBattleLogLayout::Linked(const std::string& path, std::vector<std::string> parts,
                                             const std::vector<std::string>& names, bool inactive) {
@@ -73,9 +88,7 @@ void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetRow>& w, cons
     AddChildren(w, t, {"goContent"});
     temp(t + "/goTemp", "UISLGBattleLogScoutUnitItem");
     // The nobody-found tip.
-    t = root + "/goTip";
-    w.push_back(Linked(t, {"UISLGBattleLogTipCom"}, {"txtContent"}));
-    AddChildren(w, t, {"txtContent"});
+    AddRows(w, UISLGBattleLogTipCom::Widgets(root + "/goTip"));
     // The scouted player's notice.
     t = root + "/goScoutTip";
     w.push_back(Linked(t, {"UISLGBattleLogScoutTipCom"}, {"txtContent", "goSelf", "goTarget"}));
@@ -121,38 +134,17 @@ void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetRow>& w, const std
     }
 }
 
-void UISLGBattleLogLayout::AddUnitItem(std::vector<eng::WidgetRow>& w, const std::string& path) {
-    eng::WidgetRow item{path, eng::WidgetKind::Registered, "UISLGBattleLogUnitItem"};
-    item.refLists = {{"_allUnitTypeItems", {path + "/goType1", path + "/goType2", path + "/goType3"}}};
-    w.push_back(std::move(item));
-    for (const char* type : {"goType1", "goType2", "goType3"}) {
-        w.push_back({path + "/" + type, eng::WidgetKind::Registered, "UISLGBattleLogUnitTypeItem"});
-    }
-}
-
 void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetRow>& w, const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const auto pos = [&w](const std::string& path) { w.push_back({path, K::Registered, "UICommonPos"}); };
     // Title.
-    std::string t = root + "/goTitle";
-    w.push_back(Linked(t, {"UISLGBattleLogTitleCom"},
-                       {"imgBanner", "txtTime", "txtScore", "txtContent", "txtPos", "btnDelete"}));
-    AddChildren(w, t, {"imgBanner", "txtTime", "txtScore", "txtContent", "btnDelete"});
-    pos(t + "/txtPos");
+    AddRows(w, UISLGBattleLogTitleCom::Widgets(root + "/goTitle"));
     // Gathering and plundered resources.
-    for (const auto& [name, type] : {std::pair<const char*, const char*>{"goRes", "UISLGBattleLogResCom"},
-                                     {"goPlunderRes", "UISLGBattleLogPlunderResCom"}}) {
-        t = root + "/" + name;
-        w.push_back(Linked(t, {type}, {"txtResTitle", "txtTime", "goRes", "goResContent", "txtPos"}));
-        AddChildren(w, t, {"txtResTitle", "txtTime", "goResContent"});
-        eng::WidgetRow cell{t + "/goRes", K::Registered, "ResItem"};
-        cell.inactive = true;
-        w.push_back(std::move(cell));
-        pos(t + "/txtPos");
-    }
+    AddRows(w, UISLGBattleLogResCom::Widgets(root + "/goRes", "UISLGBattleLogResCom"));
+    AddRows(w, UISLGBattleLogResCom::Widgets(root + "/goPlunderRes", "UISLGBattleLogPlunderResCom"));
     // Overview.
-    t = root + "/goOverview";
+    std::string t = root + "/goOverview";
     w.push_back(Linked(t, {"UISLGBattleLogOverviewCom"}, {"goWin", "goFail", "goSelf", "goTarget"}));
     AddChildren(w, t, {"goWin", "goFail"});
     const std::vector<std::string> card = {"txtName",  "txtUnion", "txtPower", "txtAllUnit", "txtUnit1",
@@ -174,13 +166,7 @@ void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetRow>& w, con
     AddHeroCard(w, t + "/goTemp/goSelf", "UISLGBattleLogHeroInfoItem", 0);
     AddHeroCard(w, t + "/goTemp/goTarget", "UISLGBattleLogHeroInfoItem", 0);
     // Units.
-    t = root + "/goUnit";
-    w.push_back(
-        Linked(t, {"UISLGBattleLogUnitCom"},
-               {"imgSelf1", "imgSelf2", "imgSelf3", "imgTarget1", "imgTarget2", "imgTarget3", "goSelf", "goTarget"}));
-    AddChildren(w, t, {"imgSelf1", "imgSelf2", "imgSelf3", "imgTarget1", "imgTarget2", "imgTarget3"});
-    AddUnitItem(w, t + "/goSelf");
-    AddUnitItem(w, t + "/goTarget");
+    AddRows(w, UISLGBattleLogUnitCom::Widgets(root + "/goUnit"));
     // Buffs.
     t = root + "/goBuff";
     w.push_back(Linked(t, {"UISLGBattleLogBuffCom"}, {"goAttrContent", "goAttrTemp"}));
@@ -193,13 +179,7 @@ void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetRow>& w, con
     w.push_back(Linked(t, {"UISLGBattleLogKillCom"}, {"btnAction"}));
     AddChildren(w, t, {"btnAction"});
     // Rewards.
-    t = root + "/goReward";
-    w.push_back(Linked(t, {"UISLGBattleLogRewardCom"}, {"goPropItem", "goContent", "txtTitle", "btnAction"}));
-    AddChildren(w, t, {"goContent", "txtTitle"});
-    eng::WidgetRow prop{t + "/goPropItem", K::Registered, "UIPropItem"};
-    prop.inactive = true;
-    w.push_back(std::move(prop));
-    w.push_back({t + "/btnAction", K::Btn, "", {"GrayGraphics"}});
+    AddRows(w, UISLGBattleLogRewardCom::Widgets(root + "/goReward"));
 }
 
 }  // namespace wendle

@@ -27,8 +27,6 @@ public:
     /// `skills` skill slots.
     static void AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card, const std::string& type,
                             int skills);
-    /// A troops-by-type item at `path` with its three type cells.
-    static void AddUnitItem(std::vector<eng::WidgetRow>& w, const std::string& path);
     /// The scout section templates below `root`.
     static void AddScoutSections(std::vector<eng::WidgetRow>& w, const std::string& root);
     /// The battle and gathering section templates below `root`.
