@@ -1,6 +1,11 @@
 // The array containers, the heap and the byte-array pool against their standard-library baselines.
 // After the runs, one line per pair gives the time of ours divided by the baseline's (below 1: ours is faster).
 // Each benchmark checks what it handed out: every value, in the order its kind promises.
+// The ratios are reported without goals: these containers are kept for the semantics the game's
+// code was written against (the queues' indexed access and growth, the heap's order of equal
+// keys, the pool's byte arrays handed back whole), not for beating the standard library, and
+// several are slower than it (the queues 1.5 to 2 times the deque's time); a goal would only
+// pin today's figures.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

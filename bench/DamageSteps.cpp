@@ -72,16 +72,16 @@ struct DamageWorld {
         };
         int n = 1;
         for (int k = 0; k < kBonusesPerKey; ++k) {
-            additions.GetGroupAdditionMap()[{AdditionType::incDmg, true}].push_back(bonus(AdditionType::incDmg, n++));
-            additions.GetGroupAdditionMap()[{AdditionType::decDmg, false}].push_back(bonus(AdditionType::decDmg, n++));
+            additions.EditGroupAdditionMap()[{AdditionType::incDmg, true}].push_back(bonus(AdditionType::incDmg, n++));
+            additions.EditGroupAdditionMap()[{AdditionType::decDmg, false}].push_back(bonus(AdditionType::decDmg, n++));
             for (const Entity e : attackers) {
                 const int64_t id = em.GetComponent<ConfigID>(e).instanceId;
-                additions.GetSingleAdditionMap()[{id, true, AdditionType::incDmg}].push_back(
+                additions.EditSingleAdditionMap()[{id, true, AdditionType::incDmg}].push_back(
                     bonus(AdditionType::incDmg, n++));
             }
             for (const Entity e : defenders) {
                 const int64_t id = em.GetComponent<ConfigID>(e).instanceId;
-                additions.GetSingleAdditionMap()[{id, false, AdditionType::decDmg}].push_back(
+                additions.EditSingleAdditionMap()[{id, false, AdditionType::decDmg}].push_back(
                     bonus(AdditionType::decDmg, n++));
             }
         }

@@ -2,6 +2,10 @@
 // the same work in double precision. Speed only: the fixed-point results are exact by contract.
 // After the runs, one line per pair gives the time of ours divided by the double's (below 1:
 // ours is faster). Each fixed-point result is checked against the double one.
+// The ratios are reported without goals: the fixed-point types exist so that a battle computes
+// the same bits on every machine and compiler, which doubles do not promise, not for speed (the
+// square root takes about 7 times the double's, the sine 0.8 of it); a goal would only pin
+// today's figures.
 #include "foundation/math/FixedMath.h"
 
 #include <cmath>

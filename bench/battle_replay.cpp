@@ -96,8 +96,11 @@ void BM_SavePlaybackToBytes(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         const std::string wire = wendle::EncodePlaybackInput(*log);
+        // The text itself is what must not be optimised away; its length is read after the loop.
+        // (GCC 12 dropped every store to `bytes` when it went through DoNotOptimize, so the check
+        // below read a stack word never written and failed in some runs.)
+        benchmark::DoNotOptimize(wire.data());
         bytes = wire.size();
-        benchmark::DoNotOptimize(bytes);
     }
     bench::Check(state, bytes > 0, "nothing written");
     bench::Keep("BM_SavePlaybackToBytes", static_cast<double>(log->placeUnitInputs.size() + log->moveToInputs.size() +

@@ -1,10 +1,24 @@
-// The road from the boot to the hall on loopback against the local server: frames and wall time from the boot's
-// start to "HALL REACHED", against the same road with every asset load completing in the frame it is asked for, the
-// config tables and game property file decoded before the clock starts, and no waits: its engine clock runs ten
-// times as fast as the wall, so a stage held until a time on that clock (a reading due a second after the start)
-// goes on in a tenth of the time, while its frames keep the wall's 60 a second. Goal: within 2x of that road, which a
-// stage held for a second before the hall misses (the road takes some 0.4 s, its baseline some 0.3 s). The longest
-// frame of the login's config loading is reported beside it.
+// The road from the boot to the hall on loopback against the local server, timed in wall time from the boot's start
+// to two moments: the hall main screen on screen, and the hall reached ("HALL REACHED": the screen shows and the
+// requests of the login and of the hall's showing are answered). Each is timed against the same road with every
+// asset load completing in the frame it is asked for, the config tables and game property file decoded before the
+// clock starts, and no waits: its engine clock runs ten times as fast as the wall, so a stage held until a time on that
+// clock goes on in a tenth of the time, while its frames keep the wall's 60 a second. Goals: the hall on screen within
+// 2x of the baseline's and within 0.5 s; the hall reached within the pacing's floor plus 0.2 s, the floor being the
+// moment the first request after the login left plus one paced interval for each further one (the send queue lets
+// one request go at least 1/19 s after the last one was written, so at 60 frames a second each waits the four frames
+// that first reach 1/19 s), so a pacing slower than that, or a stage that waits after the last answer, misses it. The
+// hall reached is reported against the baseline's too, with no goal: the baseline's clock runs the queue's pace ten
+// times as fast, so that ratio is mostly the pace. Figures of today, on the shared machine (load about 8): the hall on
+// screen at 0.460 s and reached at 1.307 s, 78 frames, after 14 paced requests from 0.409 s (floor 1.276 s); the
+// baseline's at 0.340 s and 0.540 s, 32 frames. The longest frame of the login's config loading is reported beside
+// them.
+//
+// The road used to be timed to the end of the login's transcript, which after "HALL REACHED" waits for the map's
+// overlay: the hall opens it two seconds after the hall state is entered (HallState::kMapSceneUIDelay), so 1.3 s of
+// the road came after the last answer. The moments above end the road's time instead. The benchmark also links every
+// object of the client's libraries, as the program does, so the road has every self-registered screen type the
+// program has (linked only for what it referenced, it lacked the sea map's).
 //
 // Each road runs in a child process of its own (the client's state is process-wide, and the road leaves its local
 // server and its managers behind); the child sends its numbers back through a pipe.
@@ -12,11 +26,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +48,8 @@
 #include "engine/core/Subscription.h"
 #include "LegacyTexts.h"
 #include "LoginTranscript.h"
+#include "net/GameConnector.h"
+#include "net/TcpNetwork.h"
 #include "ProgramLog.h"
 #include "support/BenchSupport.h"
 #include "ui/common/Util.h"
@@ -58,11 +76,14 @@ private:
     double rate_;
 };
 
-/// What one road gives back.
+/// What one road gives back: wall seconds from the boot's start.
 struct RoadResult {
     int reached = 0;             ///< 1 when "HALL REACHED" came
-    int64_t frames = 0;          ///< frames from the boot's start to the hall
-    double seconds = 0;          ///< wall time of the same span
+    int64_t frames = 0;          ///< frames from the boot's start to the hall reached
+    double shown = 0;            ///< to the hall main screen on screen
+    double reachedAt = 0;        ///< to the hall reached
+    double firstPaced = 0;       ///< to the first request written after the login
+    int paced = 0;               ///< requests written from then until the hall was reached
     double longestConfigMs = 0;  ///< the longest frame while the login loaded the config
 };
 
@@ -109,23 +130,49 @@ struct RoadResult {
         }
     });
 
+    const Clock::time_point* startAt = nullptr;  // set once the boot starts
+    const int64_t* startFrames = nullptr;
+    const auto since = [&startAt] { return std::chrono::duration<double>(Clock::now() - *startAt).count(); };
     wendle::app::LoginTranscript::Options options;
     options.configLoaded = fast;
+    options.onHallShown = [&] { result.shown = since(); };
+    options.onHallReached = [&] {
+        result.reachedAt = since();
+        result.frames = engine.GetClock().FrameCount() - *startFrames;
+    };
     wendle::app::LoginTranscript connection(engine, std::move(options));
     if (!connection.Prepare()) {
         send();
     }
+    // The requests written once the session is online, up to the hall (the heartbeat comes seconds later).
+    wendle::TcpNetwork& net = wendle::GameConnector::Instance()->Network();
+    bool online = false;
+    eng::Subscription onlineWatch = wendle::GameConnector::Instance()->ConnectionStateChangeCallback.Add(
+        [&](wendle::GameConnector::ConnectionState, wendle::GameConnector::ConnectionState to) {
+            online = to == wendle::GameConnector::ConnectionState::Online;
+        });
+    auto transcript = std::move(net.FrameObserver);
+    net.FrameObserver = [&](const wendle::TcpNetwork::FrameTrace& t) {
+        if (t.kind == wendle::TcpNetwork::FrameTrace::Kind::Sent && online && result.reachedAt == 0) {
+            if (result.paced++ == 0) {
+                result.firstPaced = since();
+            }
+        }
+        if (transcript) {
+            transcript(t);
+        }
+    };
     const int64_t frames = engine.GetClock().FrameCount();
     const Clock::time_point start = Clock::now();
+    startAt = &start;
+    startFrames = &frames;
     wendle::app::BootStartup boot(false);
     constexpr double kBootSeconds = 17;  // the program's own bound
-    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), true)) {
+    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), true, connection.CdnRoot())) {
         send();
     }
     wendle::app::DialogStartup dialogs(false);
-    result.reached = connection.Start() ? 1 : 0;
-    result.frames = engine.GetClock().FrameCount() - frames;
-    result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    result.reached = connection.Start() && result.reachedAt > 0 ? 1 : 0;
     Send(result, out);
 }
 
@@ -168,43 +215,92 @@ RoadResult RoadInChild(bool fast) {
     return result;
 }
 
-double g_longestConfigMs = 0;  // over every measured road
-int64_t g_frames[2] = {0, 0};  // the frames of the last road: the full one, the baseline
+/// What the roads' names are, for the goals.
+constexpr const char* kShown = "BM_BootToHallShown";
+constexpr const char* kShownBaseline = "BM_BootToHallShownLoadsAtOnceConfigDecoded";
+constexpr const char* kReached = "BM_BootToHallReached";
+constexpr const char* kReachedBaseline = "BM_BootToHallReachedLoadsAtOnceConfigDecoded";
+/// The hall on screen at most this long after the boot's start.
+constexpr double kShownBound = 0.5;
+/// The hall reached at most this long after the pacing's floor.
+constexpr double kReachedMargin = 0.2;
 
+/// The time between two paced requests on the road's frames: the first whole number of 1/60 s frames that reaches
+/// the send queue's least interval, since a request is written only in a frame and the next counts from that frame.
+double PacedInterval() {
+    constexpr double kFrame = 1.0 / 60.0;
+    return std::ceil(wendle::TcpNetwork::MsgSendInterval / kFrame - 1e-9) * kFrame;
+}
+
+double g_longestConfigMs = 0;  // over every measured road
+RoadResult g_last[2];          // the last road of each: the full one, the baseline
+double g_worstExcess = -1e9;   // the road whose hall came latest after its pacing's floor, by how much
+
+// One road per iteration; both of its moments go to the reporter as sides of their own (see PairedSides): the time
+// of the benchmark itself is the hall reached.
 void RunRoads(benchmark::State& state, bool fast) {
     RoadResult last;
+    double shown = HUGE_VAL;
+    double reached = HUGE_VAL;
     for (auto _ : state) {
         last = RoadInChild(fast);
-        state.SetIterationTime(last.seconds);
-        bench::Check(state, last.reached == 1, "the road reached the hall");
+        state.SetIterationTime(last.reachedAt);
+        if (!bench::Check(state, last.reached == 1, "the road reached the hall")) {
+            return;
+        }
+        shown = std::min(shown, last.shown);
+        reached = std::min(reached, last.reachedAt);
         if (!fast) {
             g_longestConfigMs = std::max(g_longestConfigMs, last.longestConfigMs);
+            const double floor = last.firstPaced + (last.paced - 1) * PacedInterval();
+            g_worstExcess = std::max(g_worstExcess, last.reachedAt - floor);
         }
     }
+    for (const auto& [name, seconds] :
+         {std::pair{fast ? kShownBaseline : kShown, shown}, std::pair{fast ? kReachedBaseline : kReached, reached}}) {
+        state.counters[std::string(bench::kPairedCpu) + name] = seconds;
+        state.counters[std::string(bench::kPairedReal) + name] = seconds;
+    }
     state.counters["frames"] = static_cast<double>(last.frames);
-    g_frames[fast ? 1 : 0] = last.frames;
+    g_last[fast ? 1 : 0] = last;
 }
 
 void BM_BootToHall(benchmark::State& state) { RunRoads(state, false); }
 void BM_BootToHallLoadsAtOnceConfigDecoded(benchmark::State& state) { RunRoads(state, true); }
 
-// A road takes seconds of real time: one road per repetition.
+// A road takes a second or so of real time: one road per repetition.
 BENCHMARK(BM_BootToHall)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BootToHallLoadsAtOnceConfigDecoded)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The runs' names as the library gives them for one iteration of manual time.
-    const std::string ours = "BM_BootToHall/iterations:1/manual_time";
-    const std::string baseline = "BM_BootToHallLoadsAtOnceConfigDecoded/iterations:1/manual_time";
     bench::RatioReporter reporter(bench::TimeBase::Real);
-    reporter.RatioGoal(ours, baseline, 2.0);
+    reporter.RatioGoal(kShown, kShownBaseline, 2.0);
+    // The hall reached is only reported against its baseline: the baseline's clock runs the send queue's pace ten
+    // times as fast too, so that ratio is mostly the pace itself; the bound against the pacing's floor (below) is
+    // its goal.
+    reporter.WallGoal(kShown, kShownBound);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
-        bench::PrintRatio(reporter, ours, baseline);
-        std::printf("frames from the boot to the hall: %lld against %lld\n", static_cast<long long>(g_frames[0]),
-                    static_cast<long long>(g_frames[1]));
+        bench::PrintRatio(reporter, kShown, kShownBaseline);
+        bench::PrintRatio(reporter, kReached, kReachedBaseline);
+        const RoadResult& road = g_last[0];
+        std::printf(
+            "last road: hall on screen at %.3f s, reached at %.3f s in %lld frames (baseline %.3f s, %.3f s in "
+            "%lld); %d requests paced from %.3f s\n",
+            road.shown, road.reachedAt, static_cast<long long>(road.frames), g_last[1].shown, g_last[1].reachedAt,
+            static_cast<long long>(g_last[1].frames), road.paced, road.firstPaced);
         std::printf("longest frame of the login's config loading: %.2f ms\n", g_longestConfigMs);
+        // The bound on the hall reached follows each road's own floor: its worst road is checked.
+        const bool met = g_worstExcess <= kReachedMargin;
+        std::printf("goal %-60s %.3f <= %.2f: %s\n", "hall reached after the pacing's floor (s)", g_worstExcess,
+                    kReachedMargin, met ? "met" : "MISSED");
+        if (!met) {
+            char text[96];
+            std::snprintf(text, sizeof text, "the hall reached %.3f s after the pacing's floor, above %.2f s",
+                          g_worstExcess, kReachedMargin);
+            bench::Fail(text);
+        }
     });
 }

@@ -1,6 +1,12 @@
 // FastList against std::vector (fill and clear, walk, swap-removal), and the object pool
 // against new/delete, each ratio measured in the same run; each result is checked against its
-// baseline's.
+// baseline's. The object pool has goals: an allocation and recycling of 64 objects within 0.2 of
+// new and delete's time (about 0.1 today) and no heap allocation once warm. The list's ratios are
+// reported without goals: FastList is kept for the semantics the game's code relies on (its
+// backing array handed out for reads in place, every index checked against that array, a grown
+// list keeping one slot spare, a removed slot reset to its default), which cost time std::vector
+// does not spend (a fill about 5 times the vector's, a swap-removal far more than the vector's all
+// but optimised-away one), and a goal would only pin today's figures.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -222,5 +228,7 @@ int main(int argc, char** argv) {
     reporter.SameResult("BM_FastListWalk", "BM_VectorWalk", 0);
     reporter.SameResult("BM_FastListPopPushRemove", "BM_VectorPopPushRemove", 0);
     reporter.SameResult("BM_PoolAllocRecycle", "BM_NewDelete", 0);
+    reporter.RatioGoal("BM_PoolAllocRecycle", "BM_NewDelete", 0.2);
+    reporter.AllocGoal("BM_PoolAllocRecycle", 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

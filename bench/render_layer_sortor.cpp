@@ -1,7 +1,11 @@
 // The shared screen-position sort of renderers: one incremental pass of RenderLayerSortor over
 // 200 and 1,000 nearly sorted sortors against std::stable_sort of the same keys plus writing the
 // orders, with the heap allocations per pass (the target for ours: none). Before every pass of
-// either, the same few neighbours trade heights, so the list is nearly sorted each time.
+// either, the same few neighbours trade heights, so the list is nearly sorted each time. Goals:
+// no allocation per pass, and a pass within 1.25 times the stable sort's time (about 1.0 today:
+// the incremental pass saves the sort's merge buffer and its writes of unchanged orders, not
+// comparisons, so it is not expected to beat it by much; the bound catches a pass that turns
+// quadratic or starts to allocate).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -108,7 +112,7 @@ void BM_StableSortPass(benchmark::State& state) {
 }
 BENCHMARK(BM_StableSortPass)->Arg(200)->Arg(1000);
 
-// The ratios of this program, computed in this one place (target: at most 1, no allocation).
+// The ratios of this program, computed in this one place (the goals are in main).
 void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf("\nsummary (same run)\n");
     for (const char* n : {"200", "1000"}) {
@@ -125,5 +129,9 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    for (const char* n : {"200", "1000"}) {
+        reporter.RatioGoal(std::string("BM_SortorPass/") + n, std::string("BM_StableSortPass/") + n, 1.25);
+        reporter.AllocGoal(std::string("BM_SortorPass/") + n, 0);
+    }
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

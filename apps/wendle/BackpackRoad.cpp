@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/dialogs/backpack/UIBackpack.h"
-#include "base/dialogs/backpack/UIBackpackBoxItem.h"
 #include "base/dialogs/backpack/UIBackpackItemInfoCom.h"
 #include "base/dialogs/backpack/UIUseResCard.h"
+#include "BaseDialogSteps.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPresser.h"
@@ -72,17 +72,10 @@ bool PressTabs(RoadSteps& s, const std::vector<int32_t>& tabs) {
     return s.Go(sequence);
 }
 
-/// The place of the oil card among the first five boxes of the tab of type `tab`, -1 without one.
-int32_t OilBox(int32_t tab) {
-    const std::vector<int64_t> ids = PropMgr::Instance()->GetPropsWithTabType(tab);
-    int32_t box = -1;
-    for (size_t i = 0; i < ids.size() && i < 5; ++i) {
-        const auto stack = PropMgr::Instance()->GetPropData(ids[i]);
-        if (stack && stack->PropID() == 12002) {
-            box = static_cast<int32_t>(i);
-        }
-    }
-    return box;
+/// The stack of the oil card, 0 without one.
+int64_t OilStack() {
+    const auto stack = PropMgr::Instance()->GetPropDataWithDefault(12002);
+    return stack && stack->Count() > 0 ? stack->ID() : 0;
 }
 
 }  // namespace
@@ -92,8 +85,6 @@ int BackpackRoad::Run(eng::Engine& engine) {
     RoadSteps steps(engine, kStepSeconds, "backpack");
     std::vector<int32_t> tabs;
     std::shared_ptr<PropData> chosen;
-    int32_t box = -1;
-    UIBackpackBoxItem* cell = nullptr;
     return steps.Run({
         Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
         Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
@@ -114,21 +105,9 @@ int BackpackRoad::Run(eng::Engine& engine) {
         Line([] { return "rewards shown: " + std::to_string(Reward()->Items().size()); }),
         Press("UIPopupReward/imgMask"),
         Wait([] { return !Reward() || !Reward()->IsShow(); }, "reward pop-up gone"),
-        // The oil card of the second tab, below half full: its pop-up sends at once.
-        Press("goTab/btnTab1"),
-        Do([&] { box = OilBox(tabs.size() > 1 ? tabs[1] : 0); }),
-        Check([&] { return box >= 0; }, "no oil card in the first row"),
-        // The box's own button chooses it.
-        Do([&] {
-            eng::SceneObject* row = eng::UiPresser::Find("row0/_contentItem" + std::to_string(box));
-            cell = row ? row->GetComponent<UIBackpackBoxItem>() : nullptr;
-        }),
-        Check([&] { return cell != nullptr; }, "no oil card box in the first row"),
-        Press(
-            [&]() -> const eng::SceneObject* {
-                return cell->ClickButton() ? &cell->ClickButton()->GameObject() : nullptr;
-            },
-            "box button"),
+        // The oil card, below half full: its pop-up sends at once.
+        Check([] { return OilStack() != 0; }, "no oil card in the backpack"),
+        [](RoadSteps& s) { return ChooseBackpackStack(s, OilStack()); },
         Line([] { return "chose stack " + std::to_string(Backpack()->SelectID()); }),
         Press("UIBackpack/goInfoCom/_btnAction"),
         Wait([] { return Card() && Card()->IsShow(); }, "resource card"),

@@ -19,6 +19,7 @@
 #include "base/research/AcademyData.h"
 #include "base/research/AcademyMgr.h"
 #include "base/units/UnitData.h"
+#include "BaseDialogSteps.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -132,14 +133,6 @@ RoadStep SendAndPrint(Wallets& wallets, std::function<size_t()> before) {
     };
 }
 
-/// Taps the building `building` gives when the step is taken on the base map, then its function `function` on the
-/// action bar, and waits for dialog `dialog` to show.
-RoadStep OpenOn(std::function<std::shared_ptr<BuildingData>()> building, std::string function, std::string dialog) {
-    return [building = std::move(building), function = std::move(function), dialog = std::move(dialog)](RoadSteps& s) {
-        return s.TapBuilding(building()->BuildingId()) && s.PressFunction(function) && s.Opened(dialog);
-    };
-}
-
 /// The first building that can be upgraded, in the registry's order; null when none can.
 std::shared_ptr<BuildingData> Upgradable() {
     for (const auto& [id, b] : BuildingMgr::Instance()->OwnBuildings()) {
@@ -150,25 +143,6 @@ std::shared_ptr<BuildingData> Upgradable() {
     return nullptr;
 }
 
-UIProduceFactoryNew* Produce() { return CUIManager::Current()->Get<UIProduceFactoryNew>(); }
-UIProduceFactoryNormal* Units() { return Produce() ? Produce()->goNormal : nullptr; }
-UIUnitResearchNormal* Research() {
-    const UIUnitResearchNew* dialog = CUIManager::Current()->Get<UIUnitResearchNew>();
-    return dialog ? dialog->goNormal : nullptr;
-}
-
-/// The first cell of a unit the factory can make (a unit not yet researched is locked); the count of cells when
-/// there is none.
-size_t FirstUnit(const UIProduceFactoryNormal& units) {
-    const auto& items = units.UnitItems();
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i] && items[i]->Data() && items[i]->Data()->Level() >= 1) {
-            return i;
-        }
-    }
-    return items.size();
-}
-
 /// "battle lab 25: researches 302 level 1 of 3, ...".
 std::string ResearchesLine(BuildingData& lab, const UIUnitResearchNormal& research) {
     std::string researches;
@@ -177,17 +151,6 @@ std::string ResearchesLine(BuildingData& lab, const UIUnitResearchNormal& resear
                       std::to_string(d->Level()) + " of " + std::to_string(d->MaxLvel());
     }
     return "battle lab " + std::to_string(lab.BuildingId()) + ": researches " + researches;
-}
-
-/// The cell of the first research that can be upgraded, among the cells the list shows; null when none.
-const UIUnitResearchItem* UpgradableCell(const UIUnitResearchNormal& research) {
-    for (const ScrollFillView& view : research.svf->ActiveItems) {
-        const auto* item = view.As<UIUnitResearchItem>();
-        if (item && item->Data() && item->Data()->CanUpgrade() && !item->Data()->IsUpgrading() && item->btnUpgrade) {
-            return item;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -228,17 +191,17 @@ int BaseUiRoad::Run(eng::Engine& engine) {
         Check([&] { return (factory = BuildingMgr::Instance()->GetBuildingData(kInfantryFactory)) != nullptr; },
               "no infantry factory"),
         OpenOn([&] { return factory; }, "BY_Create", "UIProduceFactoryNew"),
-        Check([] { return Units() && !Units()->UnitItems().empty(); }, "the factory lists no unit"),
+        Check([] { return ProduceUnits() && !ProduceUnits()->UnitItems().empty(); }, "the factory lists no unit"),
         Line([&] {
             return "factory " + std::to_string(factory->BuildingId()) + ": " +
-                   std::to_string(Units()->UnitItems().size()) + " units listed; " + Wallet();
+                   std::to_string(ProduceUnits()->UnitItems().size()) + " units listed; " + Wallet();
         }),
-        Check([] { return FirstUnit(*Units()) < Units()->UnitItems().size(); },
+        Check([] { return FirstUnit(*ProduceUnits()) < ProduceUnits()->UnitItems().size(); },
               "the factory lists no unit it can make"),
         Line([&] {
-            const size_t first = FirstUnit(*Units());
-            cell = RoadSteps::PressPath(Units()->UnitItems()[first]->GameObject());
-            return "unit " + std::to_string(Units()->UnitItems()[first]->Data()->TypeID()) + " in cell " +
+            const size_t first = FirstUnit(*ProduceUnits());
+            cell = RoadSteps::PressPath(ProduceUnits()->UnitItems()[first]->GameObject());
+            return "unit " + std::to_string(ProduceUnits()->UnitItems()[first]->Data()->TypeID()) + " in cell " +
                    std::to_string(first);
         }),
         [&](RoadSteps& s) {
@@ -265,23 +228,23 @@ int BaseUiRoad::Run(eng::Engine& engine) {
 
         // The battle lab: the production dialog is closed, the lab's research list opened from its research
         // function, and the first research that can go up a level is started from its cell.
-        [](RoadSteps& s) { return s.Press(Produce()->GameObject().name() + "/btnClose"); },
-        Wait([] { return !Produce() || !Produce()->IsShow(); }, "closed production dialog"),
+        [](RoadSteps& s) { return s.Press(ProduceDialog()->GameObject().name() + "/btnClose"); },
+        Wait([] { return !ProduceDialog() || !ProduceDialog()->IsShow(); }, "closed production dialog"),
         Check([&] { return (lab = BuildingMgr::Instance()->GetBuildingData(kBattleLab)) != nullptr; }, "no battle lab"),
         OpenOn([&] { return lab; }, "ZZSYS_Reserach", "UIUnitResearchNew"),
-        Check([] { return Research() && Research()->svf; }, "the research list has no list"),
-        Line([&] { return ResearchesLine(*lab, *Research()); }),
-        Check([] { return UpgradableCell(*Research()) != nullptr; },
+        Check([] { return ResearchList() && ResearchList()->svf; }, "the research list has no list"),
+        Line([&] { return ResearchesLine(*lab, *ResearchList()); }),
+        Check([] { return UpgradableCell(*ResearchList()) != nullptr; },
               "the research list shows no research that can be upgraded"),
         Line([&] {
-            const UIUnitResearchItem* item = UpgradableCell(*Research());
+            const UIUnitResearchItem* item = UpgradableCell(*ResearchList());
             unit = item->Data()->TypeID();
             return "research " + std::to_string(unit) + " in cell " + item->GameObject().name() +
                    ": upgrade from level " + std::to_string(item->Data()->Level());
         }),
         Do([&] { pushes = steps.frames.replies[kPush].size(); }),
         // The cell's upgrade button, by the row's place in the list.
-        Press([] { return &UpgradableCell(*Research())->btnUpgrade->GameObject(); }, "research upgrade button"),
+        Press([] { return &UpgradableCell(*ResearchList())->btnUpgrade->GameObject(); }, "research upgrade button"),
         Exchange("game.upgradeAcademy"),
         [&](RoadSteps& s) {
             if (!s.Wait([&] { return s.frames.replies[kPush].size() > pushes; })) {
@@ -295,8 +258,8 @@ int BaseUiRoad::Run(eng::Engine& engine) {
         [&](RoadSteps& s) {
             started = AcademyMgr::Instance()->GetAcademyData(unit);
             const auto runsFirst = [&] {
-                return started && started->IsUpgrading() && !Research()->DataList().empty() &&
-                       Research()->DataList().front()->TypeID() == unit;
+                return started && started->IsUpgrading() && !ResearchList()->DataList().empty() &&
+                       ResearchList()->DataList().front()->TypeID() == unit;
             };
             if (!s.Wait(runsFirst)) {
                 s.Say("research " + std::to_string(unit) + " is not running first in the list");

@@ -123,6 +123,18 @@ bool DragToCard(RoadSteps& s, size_t index) {
     return true;
 }
 
+/// Drags the battle center's list to the card of function `funcId` on the shown tab, as a player scrolls to a card
+/// the list does not show.
+bool DragToFunction(RoadSteps& s, int32_t funcId) {
+    const std::vector<int32_t>& cards = Center()->ListData();
+    const auto at = std::find(cards.begin(), cards.end(), funcId);
+    if (at == cards.end()) {
+        s.Say("no card " + std::to_string(funcId) + " on the shown tab");
+        return false;
+    }
+    return DragToCard(s, static_cast<size_t>(at - cards.begin()));
+}
+
 UIPvERank* Rank() { return RoadSteps::Dialog<UIPvERank>(); }
 
 /// The level dialog's chapter, rows and selection, and what its battle button and rewards show.
@@ -186,15 +198,7 @@ RoadStep PvE() {
             Press("UIArenaDialog/btnReturn"),
             Wait([] { return RoadSteps::Dialog<UIArenaDialog>() == nullptr; }, "closed arena"),
             Press("UIBattleCenter/goTab/btnTab1"),
-            [](RoadSteps& r) {
-                const std::vector<int32_t>& cards = Center()->ListData();
-                const auto at = std::find(cards.begin(), cards.end(), kPvEChapters);
-                if (at == cards.end()) {
-                    r.Say("no chapters card on the second tab");
-                    return false;
-                }
-                return DragToCard(r, static_cast<size_t>(at - cards.begin()));
-            },
+            [](RoadSteps& r) { return DragToFunction(r, kPvEChapters); },
             Wait([] { return ChaptersCardButton() != nullptr; }, "chapters card"),
             Press(ChaptersCardButton, "the chapters card"),
             AwaitShown<UIPvERank>("UIPvERank"),
@@ -239,12 +243,13 @@ const eng::SceneObject* CardButton(int32_t funcId) {
     return card && card->JumpButton() && Shown(card->JumpButton()) ? &card->JumpButton()->GameObject() : nullptr;
 }
 
-/// Presses the card of function `funcId`, prints the dialog `name` its jump opens once it shows and closes it by its
-/// button `close`, back to the battle center.
+/// Scrolls to the card of function `funcId`, presses it, prints the dialog `name` its jump opens once it shows and
+/// closes it by its button `close`, back to the battle center.
 RoadStep CardDialog(int32_t funcId, std::string name, std::string close) {
     using namespace road;
     return [funcId, name, close](RoadSteps& s) {
         return s.Go({
+            [funcId](RoadSteps& r) { return DragToFunction(r, funcId); },
             Wait([funcId] { return CardButton(funcId) != nullptr; }, "card " + std::to_string(funcId)),
             Press([funcId] { return CardButton(funcId); }, "card " + std::to_string(funcId)),
             Opened(name),

@@ -12,10 +12,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Life.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
-#include "hall/UIHallMainBtn.h"
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
@@ -32,7 +30,6 @@
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/widgets/KQButton.h"
-#include "ui/shared/UICommonFunctionJump.h"
 
 namespace wendle::app {
 namespace {
@@ -181,23 +178,13 @@ RoadStep PressAndAnswer(std::string button, std::string command, size_t count) {
     };
 }
 
-/// The details' equipment button: the clickable area of the feature button its equipment jump shows; null while
-/// the details or the button are not there.
-const eng::SceneObject* EquipmentButton() {
-    const UIHeroDetails* details = RoadSteps::Dialog<UIHeroDetails>();
-    const UICommonFunctionJump* jump = details ? details->goHeroEquip.get() : nullptr;
-    const auto* feature = jump ? dynamic_cast<const UIHallMainBtn*>(jump->funcBtn.get()) : nullptr;
-    const eng::Button* area = feature ? feature->_btnActivity.get() : nullptr;
-    return area ? &area->GameObject() : nullptr;
-}
-
 bool Equipment(RoadSteps& steps) {
     using namespace road;
     eng::Ref<UIHeroEquip> dialog;
     const auto worn = [&dialog] { return "equipment: worn " + WornOf(*dialog); };
     return steps.Go({
         // The details' equipment button jumps to the dialog with the hero as its argument.
-        Press(EquipmentButton, "equipment button"),
+        Press(HeroUiRoad::EquipmentButton, "equipment button"),
         Opened("UIHeroEquip"),
         Shown<UIHeroEquip>("equipment dialog"),
         Do([&dialog] { dialog = RoadSteps::Dialog<UIHeroEquip>(); }),

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hall/UIHallMainBtn.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
@@ -26,6 +27,7 @@
 #include "RoadSteps.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UICommonFunctionJump.h"
 #include "worldmap/ui/march/UIHeroDetailSkillSlgCom.h"
 #include "worldmap/ui/march/UIHeroDetailsSlg.h"
 
@@ -208,6 +210,14 @@ bool HeroUiRoad::OpenHeroDetails(RoadSteps& steps, int64_t hero) {
            steps.Press(*card()->btnBg) &&
            steps.Wait([] { return RoadSteps::Dialog<UIHeroDetails>() != nullptr; }, "hero details") &&
            steps.Opened("UIHeroDetails");
+}
+
+const eng::SceneObject* HeroUiRoad::EquipmentButton() {
+    const UIHeroDetails* details = RoadSteps::Dialog<UIHeroDetails>();
+    const UICommonFunctionJump* jump = details ? details->goHeroEquip.get() : nullptr;
+    const auto* feature = jump ? dynamic_cast<const UIHallMainBtn*>(jump->funcBtn.get()) : nullptr;
+    const eng::Button* area = feature ? feature->_btnActivity.get() : nullptr;
+    return area ? &area->GameObject() : nullptr;
 }
 
 }  // namespace wendle::app

@@ -1,7 +1,8 @@
-// The home-base road: once the hall stands, the base's managers send what a player would ask of
-// them (a building upgrade, a unit batch and a research, which the server finishes later with
-// timed pushes; then a buff card, a hero's level-up, a piece of equipment worn, a medal's
-// activation), and each request, its reply and the events that followed are printed.
+// The home-base road: from the hall a player works the base on the screens that send each request (a building's
+// upgrade from its information dialog, a unit batch from the factory's cell, a research from the lab's list, which the
+// server finishes later with timed pushes; then a buff card from the backpack, a hero's level-up and a piece of
+// equipment from its details, a medal's activation from the medal screen), and each request, its reply, the events
+// that followed and what the base holds afterwards are printed.
 #pragma once
 
 #include <string>
@@ -11,10 +12,10 @@
 
 namespace wendle::app {
 
-/// Sends each action through its manager in turn, waits for its reply and its pushes, and prints them.
+/// Presses each action on its screen in turn, waits for its reply and its pushes, and prints them.
 class HomeBaseRoad {
 public:
-    /// How long one action's reply and pushes may take.
+    /// How long one step (a dialog showing, an action's reply and pushes) may take.
     static constexpr double kReplySeconds = 5;
     /// How long the base's timed work may take to finish once started (the server's pushes
     /// come 20, 30 and 40 s after the starts).

@@ -552,7 +552,20 @@ bool LoginTranscript::Start() {
     }
     // The hall is reached once it shows and the requests of the login and of the hall's showing are answered: they
     // go out one at a time at the connection's pace, and the lines below then follow them however the frames fall.
-    RunRealTimeFrames(engine_, kHallScreenSeconds, [&] { return hallShown() && NetworkQuiet(); });
+    // The frame the screen first shows is told on its own line.
+    bool shownTold = false;
+    const auto tellShown = [&] {
+        if (!shownTold && hallShown()) {
+            shownTold = true;
+            Print("hall main screen shown");
+            if (options_.onHallShown) {
+                options_.onHallShown();
+            }
+        }
+    };
+    tellShown();
+    RunRealTimeFrames(
+        engine_, kHallScreenSeconds, [&] { return hallShown() && NetworkQuiet(); }, [&](int) { tellShown(); });
     if (!hallShown()) {
         std::printf("hall not reached: %s\n", HallMainState::IsInstanceActive() ? "the hall main screen did not open"
                                               : NewPlayerGuideState::IsInstanceActive()
@@ -561,7 +574,11 @@ bool LoginTranscript::Start() {
         std::fflush(stdout);
         return false;
     }
-    Print("hall main screen shown");  // the time the hall is reached, on the line before it
+    tellShown();
+    Print("the login's and the hall's requests answered");  // the time the hall is reached, on the line before it
+    if (options_.onHallReached) {
+        options_.onHallReached();
+    }
     std::printf("HALL REACHED\n");
     if (const std::string hall = HallRoad::Line(); !hall.empty()) {
         std::printf("%s\n", hall.c_str());

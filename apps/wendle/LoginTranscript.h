@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -74,6 +75,10 @@ public:
         /// When the run ends (`--seconds`), in seconds of real time since the start: a login still
         /// under way then has not reached the hall.
         double endAt = std::numeric_limits<double>::infinity();
+        /// Called in the frame the hall main screen first shows, and when the hall is reached (it
+        /// shows and the login's and the hall's requests are answered), before "HALL REACHED".
+        std::function<void()> onHallShown;
+        std::function<void()> onHallReached;
     };
 
     LoginTranscript(eng::Engine& engine, Options options);

@@ -106,7 +106,9 @@ constexpr Roads::Road kRoads[] = {
      "per group and training dot, buy one bag place, then press a level-205 hero's card for its details, print its "
      "world-map page and break the hero through"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
-     "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
+     "upgrade the base centre on its information dialog, queue three units on the infantry factory and start a "
+     "research in the battle lab, follow the server finishing them, then use a buff card from the backpack, level a "
+     "hero up and have it wear equipment from its details, and activate a medal from the medal screen"},
     {"hospital", "server/road-hospital.json", &HospitalRoad::Run,
      "tap the hospital on the base map, open it through its building function, print its rows and price, start a "
      "cure of every wounded soldier and finish it at once"},

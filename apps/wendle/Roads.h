@@ -11,6 +11,10 @@
 #include "engine/core/fwd.h"
 #include "engine/core/ResultFwd.h"
 
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
 namespace wendle::app {
 
 class RoadSteps;
@@ -357,6 +361,9 @@ public:
     /// Presses the card of hero `hero` in the shown altar and waits for its details; false (after a line saying what)
     /// when they did not show.
     [[nodiscard]] static bool OpenHeroDetails(RoadSteps& steps, int64_t hero);
+    /// The shown hero details' equipment button: the clickable area of the feature button its equipment jump shows;
+    /// null while the details or the button are not there.
+    [[nodiscard]] static const eng::SceneObject* EquipmentButton();
 };
 
 /// Taps the first hospital without a running cure on the base map and presses its hospital function; prints the rows

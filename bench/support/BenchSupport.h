@@ -157,6 +157,9 @@ public:
     /// A goal: `name` does `work` seconds of simulated time per iteration at least `min` times
     /// faster than the wall clock (see Speed).
     void SpeedGoal(std::string name, double work, double min) { speedGoals_.push_back({std::move(name), work, min}); }
+    /// A goal: the fastest repetition of `name` takes at most `maxSeconds` of wall time per
+    /// iteration, an absolute bound beside a ratio.
+    void WallGoal(std::string name, double maxSeconds) { wallGoals_.push_back({std::move(name), maxSeconds}); }
     /// A goal: at most `max` heap allocations per iteration of `name`. The count spans the whole
     /// timed loop, whose start and end the benchmark library may allocate for once, so the goal
     /// is met below `max` plus one allocation per hundred iterations.
@@ -179,7 +182,7 @@ public:
                 Fail(c.ours + text);
             }
         }
-        if (ratioGoals_.empty() && allocGoals_.empty() && speedGoals_.empty()) {
+        if (ratioGoals_.empty() && allocGoals_.empty() && speedGoals_.empty() && wallGoals_.empty()) {
             return;
         }
         std::printf("\ngoals (least time of each side over its repetitions)\n");
@@ -210,6 +213,23 @@ public:
             if (!met) {
                 char text[96];
                 std::snprintf(text, sizeof text, ": %.1f times the wall clock, below its goal %.0f", *speed, g.min);
+                Fail(g.name + text);
+            }
+        }
+        for (const auto& g : wallGoals_) {
+            const std::string name = g.name + " wall (s)";
+            const Result* r = Find(g.name);
+            if (!r) {
+                std::printf("goal %-60s not run\n", name.c_str());
+                continue;
+            }
+            const bool met = r->wallSeconds <= g.maxSeconds;
+            std::printf("goal %-60s %.3f <= %.2f: %s\n", name.c_str(), r->wallSeconds, g.maxSeconds,
+                        met ? "met" : "MISSED");
+            if (!met) {
+                char text[96];
+                std::snprintf(text, sizeof text, ": %.3f s of wall time, above its bound %.2f s", r->wallSeconds,
+                              g.maxSeconds);
                 Fail(g.name + text);
             }
         }
@@ -265,6 +285,10 @@ private:
         std::string name;
         double work, min;
     };
+    struct WallGoalRow {
+        std::string name;
+        double maxSeconds;
+    };
     struct SameResultRow {
         std::string ours, baseline;
         double tolerance;
@@ -277,6 +301,7 @@ private:
     std::vector<RatioGoalRow> ratioGoals_;             // time goals
     std::vector<AllocGoalRow> allocGoals_;             // allocation goals
     std::vector<SpeedGoalRow> speedGoals_;             // goals against the wall clock
+    std::vector<WallGoalRow> wallGoals_;               // absolute wall-time bounds
     std::vector<SameResultRow> sameResults_;           // results that must agree
 };
 

@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "hall/UIUnitFTItem.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -24,21 +24,25 @@ namespace {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the first slot (the others' template), the title and the close button.
+const BindTable<UIGunFortress>& UIGunFortress::Bindings() {
+    static const BindTable<UIGunFortress> table = [] {
+        using U = UIGunFortress;
+        return BindTable<U>{
+            Bind::Part("UIUnitFTItem", &U::_item),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIGunFortress::RegisterClass() {
-    DialogRegistry::Register<UIGunFortress, CGameUI>(kResKey, true,
-                                                     {{"UIUnitFTItem", eng::WidgetKind::Registered, "UIUnitFTItem"},
-                                                      {"txtTitle", eng::WidgetKind::Txt, {}},
-                                                      {"btnClose", eng::WidgetKind::Btn, {}}});
+    DialogRegistry::RegisterBound<UIGunFortress, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIGunFortress::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _item = link->Get<UIUnitFTItem>("UIUnitFTItem");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
     if (_items.empty() && _item) {
         _items.push_back(_item);
         eng::Transform* parent = _item->transform().parent();
@@ -49,7 +53,6 @@ void UIGunFortress::Awake() {
             }
         }
     }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
 
 void UIGunFortress::OnUIEnable() {

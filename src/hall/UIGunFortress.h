@@ -13,6 +13,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class BuildingData;
 class UIUnitFTItem;
 
@@ -31,19 +34,23 @@ public:
     void RefreshContent();  ///< `_RefreshContent`
     /// Refreshes when the update names the bunker shown; other buildings are ignored.
     void OnGunFortressUpdate(int64_t buildingId);  ///< `_OnGunFortressUpdate`
-    /// "btnClose".
+    /// The close button.
     void OnClickClose() { Close(); }  ///< `_OnClickClose`
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    UIUnitFTItem* _item = nullptr;                ///< "UIUnitFTItem": the first slot and the others' template
-    eng::Text* _txtTitle = nullptr;               ///< "txtTitle": the building's name with its level
+    UIUnitFTItem* _item = nullptr;                ///< the first slot and the others' template
+    eng::Text* _txtTitle = nullptr;               ///< the building's name with its level
     std::vector<UIUnitFTItem*> _items;            ///< the eighteen slots in display order
     std::shared_ptr<BuildingData> _buildingData;  ///< the bunker shown, or null
 
 protected:
     void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIGunFortress>>& Bindings();
 };
 
 }  // namespace wendle

@@ -144,6 +144,7 @@ void OpenUIOnTab(std::string_view name, bool needwait, int32_t tab) {
 void EnableMapAI(bool enable) { MapDefinePort::Current()->EnableMapAIBehaviour(enable); }
 
 constexpr const char* kActivityTemplate = "goActivityTemp";  ///< the activity functions' button template
+constexpr const char* kContent = "/_goActivityContent";      ///< a corner group's row of buttons, below the group
 constexpr const char* kFuncOut = "/btnFuncOut";              ///< a corner group's toggle, below the group
 constexpr const char* kFuncOutImg = "/imgFuncOut";           ///< the toggle's arrow, below the toggle
 
@@ -154,6 +155,7 @@ eng::WidgetRow FuncGroup(const std::string& corner, EMainFuncPos pos, const std:
     eng::WidgetRow group{corner, eng::WidgetKind::Registered, "UIHallMainFunc"};
     group.values = {{"funcListPosType", V::Number(static_cast<int32_t>(pos))},
                     {"_uiLink", V::String(".")},
+                    {"_goActivityContent", V::String(corner + kContent)},
                     {"_goActivityTemplate", V::String(kActivityTemplate)},
                     {"_btnFuncOut", V::String(corner + kFuncOut)},
                     {"_goFuncOutImg", V::String(corner + kFuncOut + kFuncOutImg)}};
@@ -172,13 +174,15 @@ eng::WidgetRow ChatStrip(const std::string& strip, const std::vector<std::string
     return row;
 }
 
-/// What the corner groups `corners` need besides themselves: each toggle and arrow, the top-right war box `gvgBox`,
-/// the button templates (inactive, cloned by the groups) and the medal's own template.
+/// What the corner groups `corners` need besides themselves: each row, toggle and arrow, the top-right war box
+/// `gvgBox`, the button templates (inactive, cloned by the groups) and the medal's own template with its label.
 std::vector<eng::WidgetRow> FuncGroupParts(const std::vector<std::string>& corners, const std::string& gvgBox) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     std::vector<eng::WidgetRow> w;
     for (const std::string& at : corners) {
+        // The buttons a group makes stand side by side in its row, each where a player sees and presses it.
+        w.push_back({at + kContent, K::Go, {}, {"HorizontalLayoutGroup"}});
         w.push_back({at + kFuncOut, K::Btn, {}});
         w.push_back({at + kFuncOut + kFuncOutImg, K::Img, {}});
     }
@@ -196,6 +200,10 @@ std::vector<eng::WidgetRow> FuncGroupParts(const std::vector<std::string>& corne
     medalTmpl.values = {{"_grayGraphics", V::String(medal)}, {"_btnMedal", V::String(medalButton)}};
     w.push_back(std::move(medalTmpl));
     w.push_back({medalButton, K::Btn, {}});
+    // The medal button fills no name of its own: its label is the medal function's name, in the player's language.
+    eng::WidgetRow medalName{medalButton + "/txtName", K::Registered, "localizationLanguage", {"Text"}};
+    medalName.values = {{"LanguageText", V::String("func_name_" + std::to_string(UIHallMainMedal::kMedalFunc))}};
+    w.push_back(std::move(medalName));
     return w;
 }
 

@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "foundation/schedule/Scheduler.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -37,20 +37,27 @@ const char* const kFrame = "goMarquee";  ///< the visible frame the marquee text
 
 }  // namespace
 
+// The lines' widgets, each named once: the scrolling line's frame, the line inside it and the notice line.
+const BindTable<UIHallMainMarquee>& UIHallMainMarquee::Bindings() {
+    static const BindTable<UIHallMainMarquee> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIHallMainMarquee;
+        return BindTable<U>{
+            {eng::WidgetRow{kFrame, K::Go, {}}},
+            Bind::Widget(eng::WidgetRow{std::string(kFrame) + "/txtMsg", K::Txt, {}, {"ContentSizeFitter"}},
+                         &U::_txtMarqueeMsg),
+            Bind::Text("txtPopMsg", &U::_txtPopMsg),
+        };
+    }();
+    return table;
+}
+
 void UIHallMainMarquee::RegisterClass() {
-    DialogRegistry::Register<UIHallMainMarquee, CGameUI>(
-        kResKey, true,
-        {{kFrame, eng::WidgetKind::Go, {}},
-         {"goMarquee/txtMsg", eng::WidgetKind::Txt, {}, {"ContentSizeFitter"}},
-         {"txtPopMsg", eng::WidgetKind::Txt, {}}});
+    DialogRegistry::RegisterBound<UIHallMainMarquee, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHallMainMarquee::Awake() {
     CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _txtMarqueeMsg = link->Get<eng::Text>("txtMsg");
-        _txtPopMsg = link->Get<eng::Text>("txtPopMsg");
-    }
     // The lines are drawn over the hall screen and must let every touch through to it.
     for (eng::Text* line : {_txtMarqueeMsg, _txtPopMsg}) {
         if (line) {

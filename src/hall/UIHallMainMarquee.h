@@ -1,6 +1,8 @@
 // The hall's marquee and pop-up notice lines: the server's notices one at a time and the scrolling line.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
 
@@ -11,6 +13,9 @@ class Tween;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// The thin overlay the hall screen opens on every showing and disposes on every hiding. Its
 /// notice line shows the chat manager's broadcast notices, one per check ("chat_s_all" first,
@@ -48,8 +53,8 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Text* _txtMarqueeMsg = nullptr;           ///< "txtMsg": the scrolling line, inside its frame
-    eng::Text* _txtPopMsg = nullptr;               ///< "txtPopMsg": the notice line
+    eng::Text* _txtMarqueeMsg = nullptr;           ///< the scrolling line, inside its frame
+    eng::Text* _txtPopMsg = nullptr;               ///< the notice line
     float _speed = 8;                              ///< seconds of scrolling per started 1000 units of width
     float _popMsgShowTime = 4;                     ///< seconds a notice stays
     float _checkTime = 15;                         ///< seconds between two checks of either source
@@ -63,6 +68,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHallMainMarquee>>& Bindings();
     /// Starts a line's repeating check after `delay`, in place of one already scheduled.
     void StartCheck(void (UIHallMainMarquee::*check)(), float delay);
     /// Cancels a line's repeating check.

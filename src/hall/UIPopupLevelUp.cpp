@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -19,18 +19,17 @@ namespace {
 
 }  // namespace
 
-void UIPopupLevelUp::RegisterClass() {
-    DialogRegistry::Register<UIPopupLevelUp, CGameUI>(kResKey, true, eng::WidgetTable({"txtLevel", "btnOK"}));
+// The pop-up's widgets, each named once: the new level and the ok button.
+const BindTable<UIPopupLevelUp>& UIPopupLevelUp::Bindings() {
+    static const BindTable<UIPopupLevelUp> table = [] {
+        using U = UIPopupLevelUp;
+        return BindTable<U>{Bind::Text("txtLevel", &U::_txtLevel), Bind::OnClick("btnOK", &U::OnClickOk)};
+    }();
+    return table;
 }
 
-void UIPopupLevelUp::Awake() {
-    SingleInstanceUI<UIPopupLevelUp>::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtLevel = link->Get<eng::Text>("txtLevel");
-    link->AddClickEvent("btnOK", [this] { OnClickOk(); });
+void UIPopupLevelUp::RegisterClass() {
+    DialogRegistry::RegisterBound<UIPopupLevelUp, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopupLevelUp::OnUIEnable() {

@@ -1,6 +1,8 @@
 // The pop-up of a player level reached.
 #pragma once
 
+#include <vector>
+
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -8,6 +10,9 @@ class Text;
 }
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// The pop-up of a player level reached. The hall state opens it by name with the new level as
 /// the context's tab; its OK button destroys it rather than closing it.
@@ -26,10 +31,11 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Text* _txtLevel = nullptr;  ///< "txtLevel": the level reached
+    eng::Text* _txtLevel = nullptr;  ///< the level reached
 
-protected:
-    void Awake() override;
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupLevelUp>>& Bindings();
 };
 
 }  // namespace wendle

@@ -12,9 +12,9 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "hall/UIHallMain.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -33,9 +33,17 @@ TrophyEffectState& State() { return eng::Global<TrophyEffectState>(); }
 
 }  // namespace
 
+// The effect's widgets, each named once: the flying trophy and where it flies to.
+const BindTable<UITrophyEffect>& UITrophyEffect::Bindings() {
+    static const BindTable<UITrophyEffect> table = [] {
+        using U = UITrophyEffect;
+        return BindTable<U>{Bind::Image("imgTrophy", &U::_imgEffect), Bind::Object("goTarget", &U::_goTarget)};
+    }();
+    return table;
+}
+
 void UITrophyEffect::RegisterClass() {
-    DialogRegistry::Register<UITrophyEffect, CGameUI>(
-        kResKey, true, {{"imgTrophy", eng::WidgetKind::Img, {}}, {"goTarget", eng::WidgetKind::Go, {}}});
+    DialogRegistry::RegisterBound<UITrophyEffect, CGameUI>(kResKey, true, Bindings());
 }
 
 UITrophyEffect* UITrophyEffect::instance() {
@@ -47,14 +55,8 @@ int32_t UITrophyEffect::LoadingType() { return State().loadingType; }
 
 void UITrophyEffect::Awake() {
     CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _imgEffect = link->Get<eng::Image>("imgTrophy");
-        if (_imgEffect) {
-            startScale_ = _imgEffect->transform().localScale();
-        }
-        if (eng::SceneObject* target = link->Get("goTarget")) {
-            _goTarget = target->GetComponent<eng::RectTransform>();
-        }
+    if (_imgEffect) {
+        startScale_ = _imgEffect->transform().localScale();
     }
     State().instance = this;
 }

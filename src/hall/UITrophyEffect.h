@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -14,10 +15,13 @@ class RectTransform;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 /// The transparent overlay a trophy flies across to the achievement button. The hall screen
 /// closes it when it leaves the home view (`EffectLocked`) and opens it again on the way back
 /// (`EffectUnlock`). `ShowEffect` asks for one flight: the trophy waits 2 s, flies 1 s from the
-/// layout's centre to the hall's achievement button (to "goTarget" without a hall screen),
+/// layout's centre to the hall's achievement button (to its target widget without a hall screen),
 /// pulses six times 0.3 s and hides, 4.8 s after the request.
 class UITrophyEffect : public CGameUI {
 public:
@@ -60,14 +64,16 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Image* _imgEffect = nullptr;         ///< "imgTrophy": the flying trophy
-    eng::RectTransform* _goTarget = nullptr;  ///< "goTarget": where it flies without a hall screen
+    eng::Image* _imgEffect = nullptr;         ///< the flying trophy
+    eng::RectTransform* _goTarget = nullptr;  ///< where it flies without a hall screen
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UITrophyEffect>>& Bindings();
     /// `_DoDelayShow()`: the wait, the flight, the pulse and the close.
     eng::Routine DoDelayShow();
     /// `WaitingInstanceLoad()`: opens the dialog and plays on it once it exists.

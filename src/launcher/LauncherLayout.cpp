@@ -17,7 +17,7 @@
 
 namespace wendle {
 
-eng::Routine LoadLauncherLayout(std::string location, std::string rootName, std::vector<std::string> widgets,
+eng::Routine LoadLauncherLayout(std::string location, std::string rootName, std::vector<eng::WidgetRow> widgets,
                                 std::function<void(eng::SceneObject*)> done) {
     eng::Package* package = eng::AssetSystem::Get().DefaultPackage();
     if (package && !package->Contains(location) && package->Contains(location + ".layout")) {
@@ -43,7 +43,7 @@ eng::Routine LoadLauncherLayout(std::string location, std::string rootName, std:
         for (int i = package ? package->LoadFrames() : 1; i > 0; --i) {
             co_await eng::NextFrame{};
         }
-        eng::LayoutNode node = eng::SynthesizeLayout(rootName, eng::WidgetTable(widgets), UILink::SynthesisOptions());
+        eng::LayoutNode node = eng::SynthesizeLayout(rootName, widgets, UILink::SynthesisOptions());
         eng::LayoutComponent canvas;
         canvas.type = "Canvas";
         eng::LayoutComponent caster;

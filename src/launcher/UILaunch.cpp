@@ -10,6 +10,7 @@
 #include "launcher/PlatformBridge2.h"
 #include "launcher/UISystem.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/host/AppUtil.h"
 
 namespace wendle {
@@ -82,6 +83,20 @@ std::string UILaunch::ProgressText(bool apk, uint64_t total, uint64_t current, b
     return std::string(prefix) + std::to_string(percent) + "%)";
 }
 
+// The screen's widgets, each named once: the version, the progress line, and the Chinese and overseas marks.
+const BindTable<UILaunch>& UILaunch::Bindings() {
+    static const BindTable<UILaunch> table = [] {
+        using U = UILaunch;
+        return BindTable<U>{
+            Bind::Text("txtVersion", &U::txtVersion),
+            Bind::Text("txtTips", &U::txtTips),
+            Bind::Object("goCN", &U::goCN),
+            Bind::Object("goOV", &U::goOV),
+        };
+    }();
+    return table;
+}
+
 void UILaunch::Show() {
     LaunchState& s = State();
     UISystem* ui = UISystem::Instance();
@@ -89,17 +104,16 @@ void UILaunch::Show() {
         return;
     }
     s._assetHandle = true;
-    ui->StartRoutine(LoadLauncherLayout(LayoutPath, "UILaunch", {"txtVersion", "txtTips", "goCN", "goOV"},
-                                        [](eng::SceneObject* root) {
-                                            if (!root) {
-                                                State()._assetHandle = false;
-                                                return;
-                                            }
-                                            PlatformBridge2::SetEvent("startLoadFinish");
-                                            if (!root->GetComponent<UILaunch>()) {
-                                                root->AddComponent<UILaunch>();
-                                            }
-                                        }));
+    ui->StartRoutine(LoadLauncherLayout(LayoutPath, "UILaunch", WidgetRows(Bindings()), [](eng::SceneObject* root) {
+        if (!root) {
+            State()._assetHandle = false;
+            return;
+        }
+        PlatformBridge2::SetEvent("startLoadFinish");
+        if (!root->GetComponent<UILaunch>()) {
+            root->AddComponent<UILaunch>();
+        }
+    }));
 }
 
 UILaunch* UILaunch::Instance() {
@@ -115,10 +129,7 @@ void UILaunch::Awake() {
     }
     GameObject().SetName("UILaunch");
     if (UILink* link = GetComponent<UILink>()) {
-        txtVersion = link->Get<eng::Text>("txtVersion");
-        txtTips = link->Get<eng::Text>("txtTips");
-        goCN = link->Get("goCN");
-        goOV = link->Get("goOV");
+        BindWidgets(Bindings(), *this, *link);
     }
     if (txtVersion) {
         txtVersion->SetText("v" + AppUtil::GetAppVersionFull());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -14,6 +15,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// On the root of the layout "Assets/ArtResources/Prefabs/UI/BaseBoot/UILaunch".
 class UILaunch : public eng::Component {
@@ -54,6 +58,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The screen's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UILaunch>>& Bindings();
     eng::Routine FirstFrame();
     eng::Routine RetryAfter(bool apk);
     void OnState(bool apk, eResUpdateState state, uint64_t total, uint64_t current);

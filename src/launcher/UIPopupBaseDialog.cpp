@@ -12,6 +12,7 @@
 #include "launcher/LauncherLayout.h"
 #include "launcher/UISystem.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -26,6 +27,26 @@ struct PopupState {
 PopupState& State() { return eng::Global<PopupState>(); }
 
 }  // namespace
+
+// The pop-up's widgets, each named once: the title, the text, the close button, the two buttons with their labels,
+// the content's root and the buttons' row.
+const BindTable<UIPopupBaseDialog>& UIPopupBaseDialog::Bindings() {
+    static const BindTable<UIPopupBaseDialog> table = [] {
+        using U = UIPopupBaseDialog;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtContent),
+            Bind::Button("btnClose", &U::_btnClose),
+            Bind::Button("btn0", &U::_btn0),
+            Bind::Text("txt0", &U::_txt0),
+            Bind::Button("btn1", &U::_btn1),
+            Bind::Text("txt1", &U::_txt1),
+            Bind::Object("goContainer", &U::_traRoot),
+            Bind::Object("goBtnContainer", &U::_goBtns),
+        };
+    }();
+    return table;
+}
 
 UIPopupBaseDialog* UIPopupBaseDialog::Instance() {
     UIPopupBaseDialog* p = State()._instance;
@@ -63,10 +84,8 @@ void UIPopupBaseDialog::Open(ShowContex ctx) {
         return;
     }
     s._assetHandle = true;
-    ui->StartRoutine(LoadLauncherLayout(
-        LayoutPath, "UIPopupBaseDialog",
-        {"txtTitle", "txtDesc", "btnClose", "btn0", "txt0", "btn1", "txt1", "goContainer", "goBtnContainer"},
-        [](eng::SceneObject* root) {
+    ui->StartRoutine(
+        LoadLauncherLayout(LayoutPath, "UIPopupBaseDialog", WidgetRows(Bindings()), [](eng::SceneObject* root) {
             State()._assetHandle = false;
             if (root && !root->GetComponent<UIPopupBaseDialog>()) {
                 root->AddComponent<UIPopupBaseDialog>();
@@ -76,15 +95,7 @@ void UIPopupBaseDialog::Open(ShowContex ctx) {
 
 void UIPopupBaseDialog::Awake() {
     if (UILink* link = GetComponent<UILink>()) {
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _txtContent = link->Get<eng::Text>("txtDesc");
-        _btnClose = link->Get<eng::Button>("btnClose");
-        _btn0 = link->Get<eng::Button>("btn0");
-        _txt0 = link->Get<eng::Text>("txt0");
-        _btn1 = link->Get<eng::Button>("btn1");
-        _txt1 = link->Get<eng::Text>("txt1");
-        _traRoot = link->Get("goContainer");
-        _goBtns = link->Get("goBtnContainer");
+        BindWidgets(Bindings(), *this, *link);
     }
     if (_btnClose) {
         _btnClose->onClick.AddListener({this, &UIPopupBaseDialog::OnClickClose});

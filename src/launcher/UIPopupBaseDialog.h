@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/EventHandlers.h"
 #include "engine/scene/Component.h"
@@ -16,8 +17,11 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 /// On the root of the layout "Assets/ArtResources/Prefabs/UI/BaseBoot/UIPopupBaseDialog". Made
-/// once and then shown and hidden; a click answers 1 (`btn0`), 2 (`btn1`) or 99 (`btnClose`).
+/// once and then shown and hidden; a click answers 1 (the first button), 2 (the second) or 99 (the close button).
 class UIPopupBaseDialog : public eng::Component {
 public:
     static constexpr const char* LayoutPath = "Assets/ArtResources/Prefabs/UI/BaseBoot/UIPopupBaseDialog";
@@ -61,6 +65,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupBaseDialog>>& Bindings();
     /// Stores `ctx` as the shown context and shows it, loading the pop-up first; `ShowContex` (sic).
     static void Open(ShowContex ctx);
     void ShowContent();

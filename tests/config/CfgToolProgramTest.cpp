@@ -294,6 +294,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Map/hero_base_000",
                              "Map/ui_slg_sby_icon_a01",
                              "Medal/ui_xz_bg_01",
+                             "Medal/ui_xz_pz_lan",
+                             "Medal/ui_xz_pz_lv",
                              "Medal/ui_xz_pz_zi",
                              "NewYear/new_year_icon_20040",
                              "NewYear/new_year_icon_20041",
@@ -404,8 +406,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          // bomb page tip item
          "Assets/ArtResources/Textures/Icons/Item/item_32103", "Assets/ArtResources/Textures/Icons/Item/item_32201",
          "Assets/ArtResources/Textures/Icons/Item/item_32202", "Assets/ArtResources/Textures/Icons/Item/item_32225",
-         // the hero-features road's medal
-         "Assets/ArtResources/Textures/Icons/Item/medal_501", "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
+         // the hero-features and home-base roads' medals
+         "Assets/ArtResources/Textures/Icons/Item/medal_501", "Assets/ArtResources/Textures/Icons/Item/medal_502",
+         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
          // the world-map gathering road's soldier cell icon
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001.png",
          // the march road's soldier icons and backgrounds

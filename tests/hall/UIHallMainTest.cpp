@@ -1,5 +1,6 @@
 // The hall main screen against the local server: its lifecycle, refreshes, buttons and views.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -56,6 +57,7 @@
 #include "events/CEventManager.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "guide/FunctionMgr.h"
+#include "hall/editor/localizationLanguage.h"
 #include "hall/ports/OperationBtnInfos.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainBtn.h"
@@ -80,6 +82,7 @@
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
@@ -1374,6 +1377,65 @@ TEST_F(UIHallMainActionBarTest, TheActionBarFollowsTheSelectionAndAWallRowsUpgra
     bar->txtTitle->SetText("old");
     CEventManager::FireEvent(EventSender(nullptr), CEvent::UpgradeWallListEnd(1));
     EXPECT_EQ(bar->txtTitle->text(), "old") << "only while the bar is shown";
+}
+
+// ---- a corner's buttons
+
+/// The hall with three functions of the top-right corner shown at once, without conditions: the world map, the
+/// medals and the activity list, two of them made from one template.
+class UIHallMainCornerTest : public UIHallMainTest {
+protected:
+    void AddTables() override {
+        auto functions =
+            eng::json::ParseRecord<JCFunction>(R"({"function":{)"
+                                               R"("1":{"id":1,"extraData":{"funcID":"10074","name":"func_name_10074",)"
+                                               R"("isShowMain":"1","mainPosType":"2","group":"-1","order":"1"}},)"
+                                               R"("2":{"id":2,"extraData":{"funcID":"10046","name":"func_name_10046",)"
+                                               R"("isShowMain":"1","mainPosType":"2","group":"-1","order":"2"}},)"
+                                               R"("3":{"id":3,"extraData":{"funcID":"10303","name":"func_name_10303",)"
+                                               R"("isShowMain":"1","mainPosType":"2","group":"-1","order":"3"}}}})");
+        ASSERT_TRUE(functions) << functions.error();
+        std::shared_ptr<JCFunction> rows = *functions;
+        FunctionMgr::Instance()->SetTableSource([rows] { return rows; });
+    }
+};
+
+// The buttons a corner group makes stand side by side in its row, each where a press reaches it, rather than all on
+// their template's place; the medal button, which fills no name of its own, shows the medal function's name.
+TEST_F(UIHallMainCornerTest, ACornersButtonsStandSideBySideAndTheMedalButtonShowsItsName) {
+    EchoTexts texts("", "", {{"func_name_10046", "Medals"}});
+    Hide();
+    Show();  // the groups make their buttons again, now that the texts answer
+    UIHallMainFunc* topRight = nullptr;
+    for (UIHallMainComBase* com : screen->AllComUI()) {
+        if (auto* group = dynamic_cast<UIHallMainFunc*>(com);
+            group && group->funcListPosType == EMainFuncPos::TopRight) {
+            topRight = group;
+        }
+    }
+    ASSERT_TRUE(topRight);
+    std::vector<std::array<eng::Vector3, 4>> shown;
+    for (const int32_t id : {10074, 10046, 10303}) {
+        const auto* button = dynamic_cast<const eng::Component*>(topRight->ItemOf(id));
+        ASSERT_TRUE(button && button->GameObject().ActiveInHierarchy()) << id;
+        const auto* rect = dynamic_cast<const eng::RectTransform*>(&button->GameObject().transform());
+        ASSERT_TRUE(rect) << id;
+        shown.push_back(rect->GetWorldCorners());
+    }
+    for (size_t a = 0; a < shown.size(); ++a) {
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            const auto& p = shown[a];
+            const auto& q = shown[b];
+            EXPECT_TRUE(p[2].x <= q[0].x || q[2].x <= p[0].x || p[2].y <= q[0].y || q[2].y <= p[0].y)
+                << "buttons " << a << " and " << b << " overlap";
+        }
+    }
+    const auto* medal = dynamic_cast<const eng::Component*>(topRight->ItemOf(UIHallMainMedal::kMedalFunc));
+    const eng::SceneObject* label = medal->GameObject().FindChild("btnMedal/txtName");
+    // The label's text follows its key on the label's own object.
+    ASSERT_TRUE(label && label->GetComponent<eng::Text>() && label->GetComponent<localizationLanguage>());
+    EXPECT_TRUE(label->ActiveInHierarchy());
+    EXPECT_EQ(label->GetComponent<eng::Text>()->text(), "Medals");
 }
 
 }  // namespace

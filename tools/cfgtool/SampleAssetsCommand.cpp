@@ -140,6 +140,9 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Icons/Item/item_16002", "Assets/ArtResources/Textures/Icons/Item/item_16011",
     "Assets/ArtResources/Textures/Icons/Item/item_16012", "Assets/ArtResources/Textures/Icons/Item/item_30001",
     "Assets/ArtResources/Textures/Icons/Item/medal_501",
+    // the home-base road's second medal tab: its blue and green quality titles and the medal 502's icon
+    "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_pz_lan", "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_pz_lv",
+    "Assets/ArtResources/Textures/Icons/Item/medal_502",
     // the activity list's level-reward, pay-event, limited-store and arena buttons
     "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_20002",
     "Assets/ArtResources/Textures/Atlas/Freecenter/ActIcon_10010",

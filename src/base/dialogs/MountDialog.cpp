@@ -25,9 +25,9 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIConsumeItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -40,53 +40,47 @@ void Warn(const std::string& text) { UIPopupMessage::Show(text, EMessageTipsStyl
 
 }  // namespace
 
+// The rows every mount's table begins with, each named once: the title, the countdown's label and price, the ready and
+// cancel panels, the speed-up card button and the four buttons that only click.
 template <class Traits>
-std::vector<eng::WidgetRow> MountDialog<Traits>::WidgetRows(const std::vector<std::string>& extra) {
+std::vector<BoundWidget<MountDialog<Traits>>> MountDialog<Traits>::HeadBindings() {
+    using M = MountDialog;
+    return {
+        Bind::Text("txtTitle", &M::txtTitle),           Bind::Text("txtAttrPecU", &M::txtAttrPecU),
+        Bind::Text("txtCreditsFee", &M::txtCreditsFee), Bind::Object("goReady", &M::goReady),
+        Bind::Object("goCancel", &M::goCancel),         Bind::Object("btnCard", &M::btnCard, &M::OnClickCard),
+        Bind::OnClick("btnClose", &M::OnClickClose),    Bind::OnClick("btnEquip", &M::OnClickStart),
+        Bind::OnClick("btnCancel", &M::OnClickCancel),  Bind::OnClick("btnCredits", &M::OnClickCredits),
+    };
+}
+
+// The rows every mount's table ends with: the current and target unit panels, the cost, the countdown's bar and the
+// list with its first cell.
+template <class Traits>
+std::vector<BoundWidget<MountDialog<Traits>>> MountDialog<Traits>::TailBindings() {
+    using M = MountDialog;
     using K = eng::WidgetKind;
-    std::vector<std::string> names = {"txtTitle", "txtAttrPecU", "txtCreditsFee", "goReady",   "goCancel",
-                                      "btnCard",  "btnClose",    "btnEquip",      "btnCancel", "btnCredits"};
-    names.insert(names.end(), extra.begin(), extra.end());
-    std::vector<eng::WidgetRow> w = eng::WidgetTable(names);
-    w.push_back({"goCurTurretInfo", K::Registered, "UITurretsInfo"});
-    w.push_back({"goTargetTurretInfo", K::Registered, "UITurretsInfo"});
-    w.push_back({"goConsume", K::Registered, "UIConsumeItem"});
-    w.push_back({"sliderU", K::Slider, {}});
-    // The list cells sit in a row (clones of the first join it), over the other widgets.
-    w.push_back({"goItems", K::Go, {}, {"HorizontalLayoutGroup"}});
-    w.push_back({std::string("goItems/") + Traits::kTexts.cellName,
-                 K::Registered,
-                 Traits::kTexts.cellName,
-                 {"Image", "Button"}});
-    return w;
+    const std::string items = "goItems";
+    return {
+        Bind::Part("goCurTurretInfo", &M::goCurTurretInfo),
+        Bind::Part("goTargetTurretInfo", &M::goTargetTurretInfo),
+        Bind::Part("goConsume", &M::goConsume),
+        Bind::Widget(eng::WidgetRow{"sliderU", K::Slider, {}}, &M::sliderU),
+        // The list cells sit in a row (clones of the first join it), over the other widgets.
+        eng::WidgetRow{items, K::Go, {}, {"HorizontalLayoutGroup"}},
+        Bind::Widget(
+            eng::WidgetRow{
+                items + "/" + Traits::kTexts.cellName, K::Registered, Traits::kTexts.cellName, {"Image", "Button"}},
+            &M::firstItem_),
+    };
 }
 
 template <class Traits>
 void MountDialog<Traits>::Awake() {
     CGameUI::Awake();
-    // Named with their types: in a template a call through `this` counts as dependent to some compilers.
-    eng::SceneObject& root = GameObject();
-    UILink* link = root.GetComponent<UILink>();
-    if (!link) {
-        return;
+    if (firstItem_) {
+        items_.push_back(firstItem_);
     }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    if (auto* cell = link->Get<Item>(Traits::kTexts.cellName)) {
-        items_.push_back(cell);
-    }
-    goCurTurretInfo = link->Get<UITurretsInfo>("goCurTurretInfo");
-    goTargetTurretInfo = link->Get<UITurretsInfo>("goTargetTurretInfo");
-    goReady = link->Get("goReady");
-    goConsume = link->Get<UIConsumeItem>("goConsume");
-    goCancel = link->Get("goCancel");
-    sliderU = link->Get<eng::Slider>("sliderU");
-    txtAttrPecU = link->Get<eng::Text>("txtAttrPecU");
-    btnCard = link->Get("btnCard");
-    txtCreditsFee = link->Get<eng::Text>("txtCreditsFee");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnEquip", [this] { OnClickStart(); });
-    link->AddClickEvent("btnCancel", [this] { OnClickCancel(); });
-    link->AddClickEvent("btnCard", [this] { OnClickCard(); });
-    link->AddClickEvent("btnCredits", [this] { OnClickCredits(); });
 }
 
 template <class Traits>

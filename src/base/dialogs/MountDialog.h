@@ -14,7 +14,6 @@ namespace eng {
 class SceneObject;
 class Slider;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -23,6 +22,8 @@ class BuildingData;
 class UIConsumeItem;
 class UITurretsInfo;
 class UnitData;
+template <class Owner>
+struct BoundWidget;
 
 /// The texts of a kind of mount.
 struct MountTexts {
@@ -41,9 +42,9 @@ struct MountRules {
     bool fourCosts = false;   ///< the cost line shows r5 and r6 too
 };
 
-/// Opened with the building's `BuildingData` as context. A tap on a researched type chooses it; "btnEquip" checks the
-/// one installation allowed at a time and the resources before it sends the installation. The mount's pushes and the
-/// research pushes redraw it.
+/// Opened with the building's `BuildingData` as context. A tap on a researched type chooses it; the equip button checks
+/// the one installation allowed at a time and the resources before it sends the installation. The mount's pushes and
+/// the research pushes redraw it.
 ///
 /// `Traits` names the kind of mount: its `Record` (the manager's slot record), list cell `Item` and push end event
 /// `UpdateEnd` types, the unit group `kGroup` listed, its `kTexts` and `kRules`, and its manager's requests:
@@ -82,15 +83,20 @@ public:
     eng::Text* txtCreditsFee = nullptr;
 
 protected:
-    /// The widget table: the shared widgets, then `extra` plain widgets, then the parts and the list's first cell.
-    [[nodiscard]] static std::vector<eng::WidgetRow> WidgetRows(const std::vector<std::string>& extra);
+    /// The rows a mount's table begins with (the shared texts, panels and buttons) and what they bind; a mount's own
+    /// rows follow them, then `TailBindings()`.
+    [[nodiscard]] static std::vector<BoundWidget<MountDialog>> HeadBindings();
+    /// The rows a mount's table ends with: the two unit panels, the cost, the countdown's bar and the list's first
+    /// cell.
+    [[nodiscard]] static std::vector<BoundWidget<MountDialog>> TailBindings();
 
     void Awake() override;
     /// The empty-slot marks, for a mount with `kEmptySlot`: the arrow from the current to the target panel and the
     /// mark in place of the current panel.
     virtual void ShowSlotMarks(bool /*arrow*/, bool /*empty*/) {}
 
-    std::vector<Item*> items_;  ///< `_trapItems` / `_turretItems`
+    std::vector<Item*> items_;   ///< `_trapItems` / `_turretItems`
+    Item* firstItem_ = nullptr;  ///< the list's first cell, which the others copy
 
 private:
     void RefreshContent();                                     ///< `_RefreshContent`
@@ -98,13 +104,13 @@ private:
     void RefreshInfo();                                        ///< `_RefreshTrapInfo` / `_RefreshTurretInfo`
     void RefreshRemainTime();                                  ///< `_RefreshRemainTime`: one countdown tick
     void OnClickUnits(const std::shared_ptr<UnitData>& unit);  ///< `_OnClickUnits`
-    void OnClickStart();                                       ///< `_OnClickStart`: "btnEquip"
-    void OnClickCancel();                                      ///< `_OnClickCancel`: "btnCancel"
-    void OnClickCard();                                        ///< `_OnClickCard`: "btnCard"
-    void OnClickCredits();                                     ///< `_OnClickCredits`: "btnCredits"
-    void OnClickClose();                                       ///< "btnClose"
-    void ReqEquip();                                           ///< the installation of the selection on the building
-    void OnUpdateEnd();                                        ///< a push of the mount was applied
+    void OnClickStart();                                       ///< `_OnClickStart`: the equip button
+    void OnClickCancel();                                      ///< `_OnClickCancel`
+    void OnClickCard();                                        ///< `_OnClickCard`: the speed-up card button
+    void OnClickCredits();                                     ///< `_OnClickCredits`: finish now for credits
+    void OnClickClose();
+    void ReqEquip();     ///< the installation of the selection on the building
+    void OnUpdateEnd();  ///< a push of the mount was applied
     /// The building's record, looked up anew; none without a building or for an empty slot.
     [[nodiscard]] std::shared_ptr<Record> Mounted() const;
 

@@ -10,14 +10,12 @@
 #include "config/legacy/Data.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
 
 constexpr EType kTypes[4] = {EType::TYPE_R1, EType::TYPE_R2, EType::TYPE_R5, EType::TYPE_R6};
-constexpr const char* kNames[4] = {"txtR1Cnt", "txtR2Cnt", "txtR5Cnt", "txtR6Cnt"};
 constexpr const char* kKeys[4] = {"r1", "r2", "r5", "r6"};
 
 int64_t Stock(size_t i) {
@@ -35,12 +33,6 @@ int64_t Stock(size_t i) {
 }
 
 }  // namespace
-
-void SlgCostRows::Bind(UILink& link) {
-    for (size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = link.Get<eng::Text>(kNames[i]);
-    }
-}
 
 void SlgCostRows::Show(const Amounts& amounts) const {
     for (size_t i = 0; i < texts.size(); ++i) {

@@ -11,15 +11,13 @@ class Text;
 namespace wendle {
 
 class Data;
-class UILink;
 
-/// "txtR1Cnt", "txtR2Cnt", "txtR5Cnt" and "txtR6Cnt", each inside a row shown only for an amount above 0.
+/// The r1, r2, r5 and r6 cost texts of a screen, each inside a row shown only for an amount above 0; the screen binds
+/// them from its own table.
 class SlgCostRows {
 public:
     using Amounts = std::array<int32_t, 4>;  ///< r1, r2, r5, r6
 
-    /// Finds the four texts in the layout's names.
-    void Bind(UILink& link);
     /// Shows each amount above 0 in its row against the player's stock; hides the other rows.
     void Show(const Amounts& amounts) const;
     /// The shortfall against the player's stock under "r1", "r2", "r5" and "r6" (never below 0).

@@ -36,6 +36,7 @@
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "ui/shared/UIPopupCost.h"
 #include "ui/shared/WidgetShow.h"
@@ -46,8 +47,9 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kCostRows[5] = {"goUpgrade/goR1/txtR1Cnt", "goUpgrade/goR2/txtR2Cnt", "goUpgrade/goR5/txtR5Cnt",
-                                      "goUpgrade/goR6/txtR6Cnt", "goUpgrade/goR88/txtR88Cnt"};
+// The cost rows of r1, r2, r5, r6 and the item, under the upgrade block.
+constexpr const char* kCostRows[5] = {"goR1/txtR1Cnt", "goR2/txtR2Cnt", "goR5/txtR5Cnt", "goR6/txtR6Cnt",
+                                      "goR88/txtR88Cnt"};
 constexpr EType kCostKinds[4] = {EType::TYPE_R1, EType::TYPE_R2, EType::TYPE_R5, EType::TYPE_R6};
 constexpr int kPips = 5;
 
@@ -70,62 +72,67 @@ std::string ErrorMsgOf(const Data* result) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the title, picture and description, the upgrade block with its price, time,
+// five cost rows and two buttons, the tips, the further-levels line, the five attribute bars, the two conditions, the
+// unlock block with its hidden cell template, and the close button.
+const BindTable<UIBuildInfoDialog>& UIBuildInfoDialog::Bindings() {
+    static const BindTable<UIBuildInfoDialog> table = [] {
+        using U = UIBuildInfoDialog;
+        using K = eng::WidgetKind;
+        const std::string upgrade = "goUpgrade";
+        const std::string moreLv = "goMoreLv";
+        const std::string cond = "goCond";
+        const std::string unlock = "goUnlock";
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Image("imgBuild", &U::imgBuild),
+            Bind::Text("txtBuildDesc", &U::txtBuildDesc),
+            Bind::Object(upgrade, &U::goUpgrade),
+            Bind::Text(upgrade + "/txtQuickFeeCnt", &U::txtQuickFeeCnt),
+            Bind::Text(upgrade + "/txtNeedTime", &U::txtNeedTime),
+            Bind::Text("txtTips", &U::txtTips),
+            Bind::Object(moreLv, &U::goMoreLv),
+            Bind::Text(moreLv + "/txtMoreLv", &U::txtMoreLv),
+            Bind::Image(moreLv + "/imgProcItem", &U::imgProcItem),
+            Bind::Object(cond, &U::goCond),
+            Bind::Object(unlock, &U::goUnlock),
+            Bind::Text(unlock + "/txtUnlock", &U::txtUnlock),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::attrItems)>; ++i) {
+            const std::string name = "goProgressBar" + std::to_string(i + 1);
+            t.emplace_back(eng::WidgetRow{name, K::Registered, "UIBuildingAttrItem"},
+                           [i, name](U& u, UILink& link) { u.attrItems[i] = link.Get<UIBuildingAttrItem>(name); });
+        }
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::costTexts)>; ++i) {
+            const std::string path = upgrade + "/" + kCostRows[i];
+            t.emplace_back(eng::WidgetRow{path, K::Txt, {}},
+                           [i, path](U& u, UILink& link) { u.costTexts[i] = link.Get<eng::Text>(path); });
+        }
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::condItems)>; ++i) {
+            const std::string path = cond + "/UIBuildUpgradeCondItem" + std::to_string(i);
+            t.emplace_back(eng::WidgetRow{path, K::Registered, "UIBuildUpgradeCondItem"},
+                           [i, path](U& u, UILink& link) { u.condItems[i] = link.Get<UIBuildUpgradeCondItem>(path); });
+        }
+        t.push_back(Bind::Part(unlock + "/UIBuildUnlockItem", &U::unlockTemplate));
+        t.push_back(Bind::OnClick(upgrade + "/btnInstant", &U::OnClickQuick));
+        t.push_back(Bind::OnClick(upgrade + "/btnUpgrade", &U::OnClickUpgrade));
+        return t;
+    }();
+    return table;
+}
+
 void UIBuildInfoDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w =
-        eng::WidgetTable({"txtTitle", "imgBuild", "txtBuildDesc", "goUpgrade", "goUpgrade/txtQuickFeeCnt",
-                          "goUpgrade/txtNeedTime", "txtTips", "goMoreLv", "goMoreLv/txtMoreLv", "goMoreLv/imgProcItem",
-                          "goCond", "goUnlock", "goUnlock/txtUnlock", "btnClose"});
-    for (int i = 1; i <= 5; ++i) {
-        w.push_back({"goProgressBar" + std::to_string(i), K::Registered, "UIBuildingAttrItem"});
-    }
-    for (const char* row : kCostRows) {
-        w.push_back({row, K::Txt, {}});
-    }
-    w.push_back({"goCond/UIBuildUpgradeCondItem0", K::Registered, "UIBuildUpgradeCondItem"});
-    w.push_back({"goCond/UIBuildUpgradeCondItem1", K::Registered, "UIBuildUpgradeCondItem"});
-    w.push_back({"goUnlock/UIBuildUnlockItem", K::Registered, "UIBuildUnlockItem"});
-    w.push_back({"goUpgrade/btnInstant", K::Btn, {}});
-    w.push_back({"goUpgrade/btnUpgrade", K::Btn, {}});
-    DialogRegistry::Register<UIBuildInfoDialog, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIBuildInfoDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBuildInfoDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    imgBuild = link->Get<eng::Image>("imgBuild");
-    for (size_t i = 0; i < attrItems.size(); ++i) {
-        attrItems[i] = link->Get<UIBuildingAttrItem>("goProgressBar" + std::to_string(i + 1));
-    }
-    txtBuildDesc = link->Get<eng::Text>("txtBuildDesc");
-    goUpgrade = link->Get("goUpgrade");
-    txtQuickFeeCnt = link->Get<eng::Text>("goUpgrade/txtQuickFeeCnt");
-    txtNeedTime = link->Get<eng::Text>("goUpgrade/txtNeedTime");
-    for (size_t i = 0; i < costTexts.size(); ++i) {
-        costTexts[i] = link->Get<eng::Text>(kCostRows[i]);
-    }
-    txtTips = link->Get<eng::Text>("txtTips");
     if (txtTips) {
         txtTips->SetText("");
         SetShown(txtTips, false);
     }
-    goMoreLv = link->Get("goMoreLv");
-    txtMoreLv = link->Get<eng::Text>("goMoreLv/txtMoreLv");
-    imgProcItem = link->Get<eng::Image>("goMoreLv/imgProcItem");
-    goCond = link->Get("goCond");
-    condItems[0] = link->Get<UIBuildUpgradeCondItem>("goCond/UIBuildUpgradeCondItem0");
-    condItems[1] = link->Get<UIBuildUpgradeCondItem>("goCond/UIBuildUpgradeCondItem1");
-    goUnlock = link->Get("goUnlock");
-    txtUnlock = link->Get<eng::Text>("goUnlock/txtUnlock");
-    unlockTemplate = link->Get<UIBuildUnlockItem>("goUnlock/UIBuildUnlockItem");
     SetShown(unlockTemplate, false);
-    link->AddClickEvent("goUpgrade/btnInstant", [this] { OnClickQuick(); });
-    link->AddClickEvent("goUpgrade/btnUpgrade", [this] { OnClickUpgrade(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
 
 void UIBuildInfoDialog::OnUIEnable() {

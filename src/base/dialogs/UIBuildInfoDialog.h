@@ -23,6 +23,8 @@ class UIBuildUnlockItem;
 class UIBuildUpgradeCondItem;
 class UIBuildingAttrItem;
 enum class EButtonType : int32_t;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the building's `BuildingData` as context; its `LastFunType` picks the mode (`Common_Info`:
 /// information, any other: upgrade). The upgrade request goes out through the building manager, which locks the
@@ -50,12 +52,12 @@ public:
     // ---- widgets, bound on creation ----
     eng::Text* txtTitle = nullptr;
     eng::Image* imgBuild = nullptr;
-    std::array<UIBuildingAttrItem*, 5> attrItems{};  ///< "goProgressBar1".."goProgressBar5"
+    std::array<UIBuildingAttrItem*, 5> attrItems{};  ///< the five attribute bars
     eng::Text* txtBuildDesc = nullptr;
     eng::SceneObject* goUpgrade = nullptr;
     eng::Text* txtQuickFeeCnt = nullptr;
     eng::Text* txtNeedTime = nullptr;
-    /// The cost texts of r1, r2, r5, r6 and the item ("txtR1Cnt"... "txtR88Cnt"), each inside its row.
+    /// The cost texts of r1, r2, r5, r6 and the item, each inside its row.
     std::array<eng::Text*, 5> costTexts{};
     eng::Text* txtTips = nullptr;
     eng::SceneObject* goMoreLv = nullptr;
@@ -65,7 +67,7 @@ public:
     std::array<UIBuildUpgradeCondItem*, 2> condItems{};
     eng::SceneObject* goUnlock = nullptr;
     eng::Text* txtUnlock = nullptr;
-    UIBuildUnlockItem* unlockTemplate = nullptr;  ///< "UIBuildUnlockItem", hidden
+    UIBuildUnlockItem* unlockTemplate = nullptr;  ///< the unlock cells' template, hidden
 
 protected:
     void Awake() override;
@@ -82,9 +84,11 @@ private:
     [[nodiscard]] bool UpgradeMode() const;
     /// The credits of the instant upgrade of `time` seconds and these resources, held to the 32-bit range.
     [[nodiscard]] static int32_t InstantFee(int32_t time, int64_t r1, int64_t r2, int64_t r5, int64_t r6);
-    void OnClickQuick();                        ///< `_OnClickQuick`: "btnInstant"
-    void OnClickUpgrade();                      ///< `_OnClickUpgrade`: "btnUpgrade"
-    void OnClickClose();                        ///< `_OnClickClose`: "btnClose"
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBuildInfoDialog>>& Bindings();
+    void OnClickQuick();                        ///< `_OnClickQuick`
+    void OnClickUpgrade();                      ///< `_OnClickUpgrade`
+    void OnClickClose();                        ///< `_OnClickClose`
     void OnQuickUpgradeCallback(bool ok);       ///< `_OnQuickUpgradeCallback`
     void OnQuickByCredits(EButtonType button);  ///< `_OnQuickByCredits`
     void OnResBuyResult(bool ok);               ///< `_OnResBuyResult`

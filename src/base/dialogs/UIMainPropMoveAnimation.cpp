@@ -17,10 +17,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "player/PlayerPorts.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/HeroCardItem.h"
 #include "ui/shared/ItemIcon.h"
 
@@ -65,11 +65,20 @@ void DrawOn(eng::SceneObject& obj, const std::any& showData) {
 
 }  // namespace
 
+// The two icon templates, each named once: the hero card's and every other kind's.
+const BindTable<UIMainPropMoveAnimation>& UIMainPropMoveAnimation::Bindings() {
+    static const BindTable<UIMainPropMoveAnimation> table = [] {
+        using U = UIMainPropMoveAnimation;
+        return BindTable<U>{
+            Bind::Part("goHeroEquipItem", &U::_heroItem),
+            Bind::Part("goItemIcon", &U::_propItem),
+        };
+    }();
+    return table;
+}
+
 void UIMainPropMoveAnimation::RegisterClass() {
-    DialogRegistry::Register<UIMainPropMoveAnimation, CGameUI>(
-        kResKey, true,
-        {{"goHeroEquipItem", eng::WidgetKind::Registered, "HeroCardItem"},
-         {"goItemIcon", eng::WidgetKind::Registered, "ItemIcon"}});
+    DialogRegistry::RegisterBound<UIMainPropMoveAnimation, CGameUI>(kResKey, true, Bindings());
 }
 
 UIMainPropMoveAnimation* UIMainPropMoveAnimation::instance() {
@@ -108,10 +117,6 @@ void UIMainPropMoveAnimation::Stop() {
 void UIMainPropMoveAnimation::Awake() {
     CGameUI::Awake();
     IntPropEndPos();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _heroItem = link->Get<HeroCardItem>("goHeroEquipItem");
-        _propItem = link->Get<ItemIcon>("goItemIcon");
-    }
     // The templates are only copied: shown, they would stand over the hall screen and take its touches.
     for (eng::Component* tmpl : {static_cast<eng::Component*>(_heroItem), static_cast<eng::Component*>(_propItem)}) {
         if (tmpl) {

@@ -22,6 +22,8 @@ namespace wendle {
 
 class HeroCardItem;
 class ItemIcon;
+template <class Owner>
+struct BoundWidget;
 
 /// The reward dialogs hand their items to `Show`: each icon appears where the item was shown,
 /// flies 0.7 s to the hall counter of its kind (resources and credits to theirs, everything else
@@ -70,8 +72,8 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    HeroCardItem* _heroItem = nullptr;                               ///< "goHeroEquipItem": the hero card template
-    ItemIcon* _propItem = nullptr;                                   ///< "goItemIcon": every other kind's template
+    HeroCardItem* _heroItem = nullptr;                               ///< the hero card template
+    ItemIcon* _propItem = nullptr;                                   ///< every other kind's template
     std::map<EType, std::vector<eng::Ref<eng::SceneObject>>> _pool;  ///< idle icons per kind
     eng::Vector3 _defaultEndPos{0, 0, 0};                            ///< where kinds without a place fly
     std::map<EType, eng::Vector3> _moveEndPosDic;                    ///< the places per kind
@@ -81,6 +83,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIMainPropMoveAnimation>>& Bindings();
     void InitMoveData(PropMoveData& data);         ///< `InitMoveData`: its icon, shown at its start
     eng::SceneObject* GetShowObj(EType type);      ///< `GetShowObj`: a pooled icon, or a new one
     eng::SceneObject* GetObjWithType(EType type);  ///< `GetObjWithType`: a copy of the kind's template

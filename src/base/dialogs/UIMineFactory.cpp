@@ -27,12 +27,12 @@
 #include "events/catalog/CEvent.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIConsumeItem.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "ui/shared/WidgetShow.h"
@@ -44,8 +44,6 @@ namespace {
 
 constexpr int32_t kFactoryKind = static_cast<int32_t>(BUILDING_TYPE::BUILDING_MINE_FACTORY);
 constexpr int32_t kMineKind = static_cast<int32_t>(BUILDING_TYPE::BUILDING_MINE);
-constexpr const char* kTimeRow = "goTotalTime";
-constexpr const char* kTotalTime = "goTotalTime/txtTotalTime";
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIMineFactory::RegisterClass();
@@ -81,58 +79,56 @@ void ShowBuyCredits() {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the base view (the mine type, its upgrade tips and button, the production
+// cost, the total time with its bar and quick finish, the first slot cell) and the upgrade view (the current and next
+// level, the research cost and button, the running research's bar, fee and buttons), and the close button.
+const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
+    static const BindTable<UIMineFactory> table = [] {
+        using U = UIMineFactory;
+        using K = eng::WidgetKind;
+        const std::string timeRow = "goTotalTime";
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Object("goBase", &U::goBase),
+            Bind::Text("txtUpgradeTips", &U::txtUpgradeTips),
+            Bind::Text("txtAttrPec", &U::txtAttrPec),
+            Bind::Text("txtQuickFee", &U::txtQuickFee),
+            Bind::Object("btnQuick", &U::btnQuick, &U::OnClickQuick),
+            Bind::Object("goUpgrade", &U::goUpgrade),
+            Bind::Object("goCur", &U::goCur),
+            Bind::Object("goNext", &U::goNext),
+            Bind::Object("goUUpgrade", &U::goUUpgrade),
+            Bind::Object("btnUpgrade", &U::btnUpgrade, &U::OnClickUpgrade),
+            Bind::Object("goUpdrading", &U::goUpdrading),
+            Bind::Text("txtAttrPecU", &U::txtAttrPecU),
+            Bind::Text("txtQUFee", &U::txtQUFee),
+            Bind::OnClick("btnCancel", &U::OnClickCancel),
+            Bind::OnClick("btnQuickUpgrade", &U::OnClickQuickUpgrade),
+            eng::WidgetRow{timeRow, K::Go, {}},
+            Bind::Text(timeRow + "/txtTotalTime", &U::txtTotalTime),
+            Bind::Widget(eng::WidgetRow{"btnMineUpgrade", K::Btn, {}, {"GrayGraphics"}}, &U::btnMineUpgrade,
+                         &U::OnClickMineUpgrade),
+            Bind::Part("imgMine", &U::imgMine),
+            Bind::Part("goConsumeP", &U::goConsumeP),
+            Bind::Part("goConsumeU", &U::goConsumeU),
+            Bind::Part("UIMineItem", &U::firstMineItem_),
+            Bind::Widget(eng::WidgetRow{"sliderP", K::Slider, {}}, &U::sliderP),
+            Bind::Widget(eng::WidgetRow{"sliderU", K::Slider, {}}, &U::sliderU),
+        };
+    }();
+    return table;
+}
+
 void UIMineFactory::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w =
-        eng::WidgetTable({"btnClose", "txtTitle", "goBase", "txtUpgradeTips", "txtAttrPec", "txtQuickFee", "btnQuick",
-                          "goUpgrade", "goCur", "goNext", "goUUpgrade", "btnUpgrade", "goUpdrading", "txtAttrPecU",
-                          "txtQUFee", "btnCancel", "btnQuickUpgrade", kTimeRow, kTotalTime});
-    w.push_back({"btnMineUpgrade", K::Btn, {}, {"GrayGraphics"}});
-    w.push_back({"imgMine", K::Registered, "UIMineInfo"});
-    w.push_back({"goConsumeP", K::Registered, "UIConsumeItem"});
-    w.push_back({"goConsumeU", K::Registered, "UIConsumeItem"});
-    w.push_back({"UIMineItem", K::Registered, "UIMineItem"});
-    w.push_back({"sliderP", K::Slider, {}});
-    w.push_back({"sliderU", K::Slider, {}});
-    DialogRegistry::Register<UIMineFactory, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIMineFactory, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIMineFactory::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
+    if (firstMineItem_) {
+        mineItems_.push_back(firstMineItem_);
     }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    goBase = link->Get("goBase");
-    imgMine = link->Get<UIMineInfo>("imgMine");
-    txtUpgradeTips = link->Get<eng::Text>("txtUpgradeTips");
-    btnMineUpgrade = link->Get("btnMineUpgrade");
-    goConsumeP = link->Get<UIConsumeItem>("goConsumeP");
-    if (auto* cell = link->Get<UIMineItem>("UIMineItem")) {
-        mineItems_.push_back(cell);
-    }
-    txtTotalTime = link->Get<eng::Text>(kTotalTime);
-    txtAttrPec = link->Get<eng::Text>("txtAttrPec");
-    sliderP = link->Get<eng::Slider>("sliderP");
-    btnQuick = link->Get("btnQuick");
-    txtQuickFee = link->Get<eng::Text>("txtQuickFee");
-    goUpgrade = link->Get("goUpgrade");
-    goCur = link->Get("goCur");
-    goNext = link->Get("goNext");
-    goUUpgrade = link->Get("goUUpgrade");
-    goConsumeU = link->Get<UIConsumeItem>("goConsumeU");
-    btnUpgrade = link->Get("btnUpgrade");
-    goUpdrading = link->Get("goUpdrading");
-    sliderU = link->Get<eng::Slider>("sliderU");
-    txtAttrPecU = link->Get<eng::Text>("txtAttrPecU");
-    txtQUFee = link->Get<eng::Text>("txtQUFee");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnMineUpgrade", [this] { OnClickMineUpgrade(); });
-    link->AddClickEvent("btnQuick", [this] { OnClickQuick(); });
-    link->AddClickEvent("btnUpgrade", [this] { OnClickUpgrade(); });
-    link->AddClickEvent("btnCancel", [this] { OnClickCancel(); });
-    link->AddClickEvent("btnQuickUpgrade", [this] { OnClickQuickUpgrade(); });
     MakeInfoCopies();
 }
 

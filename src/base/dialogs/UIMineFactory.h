@@ -21,6 +21,8 @@ class BuildingData;
 class UIConsumeItem;
 class UIMineInfo;
 class UIMineItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened from the factory's menu or a task jump; it ignores the context and starts on the base view on every
 /// enable. It redraws on research pushes and on updates of mine fields in the base view, and closes when the player
@@ -74,6 +76,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIMineFactory>>& Bindings();
     void RefreshContent();            ///< `_RefreshContent`
     void RefreshMineInfo();           ///< `_RefreshMineInfo`
     void RefreshOwnedMine();          ///< `_RefreshOwnedMine`
@@ -98,6 +102,7 @@ private:
     bool bShowUpgrade_ = false;                             ///< `bShowUpgrade`
     std::vector<std::shared_ptr<BuildingData>> mineDatas_;  ///< `mineDatas`
     std::vector<UIMineItem*> mineItems_;                    ///< `mineItems`
+    UIMineItem* firstMineItem_ = nullptr;                   ///< the first slot cell, which the others copy
     int32_t totalRemainTime_ = 0;                           ///< `totalRemainTime`
     double recordStartTime_ = 0;                            ///< `recordStartTime`: real seconds
     UIMineInfo* upgradeCur_ = nullptr;                      ///< `upgradeCur`

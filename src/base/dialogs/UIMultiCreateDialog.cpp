@@ -20,10 +20,10 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -57,43 +57,43 @@ int64_t TimesSaturated(int64_t a, int64_t b) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the unit's name, description and storage, the batch size, time and four
+// cost rows, the confirm button and its stand-in, the minus, plus and close buttons, the unit's cell and the slider.
+const BindTable<UIMultiCreateDialog>& UIMultiCreateDialog::Bindings() {
+    static const BindTable<UIMultiCreateDialog> table = [] {
+        using U = UIMultiCreateDialog;
+        using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Text("txtName", &U::txtName),
+            Bind::Text("txtDesc", &U::txtDesc),
+            Bind::Text("txtBag", &U::txtBag),
+            Bind::Text("txtNumber", &U::txtNumber),
+            Bind::Text("txtNeedTime", &U::txtNeedTime),
+            Bind::Text("goR1/txtR1Cnt", &U::txtR1Cnt),
+            Bind::Text("goR2/txtR2Cnt", &U::txtR2Cnt),
+            Bind::Text("goR5/txtR5Cnt", &U::txtR5Cnt),
+            Bind::Text("goR6/txtR6Cnt", &U::txtR6Cnt),
+            Bind::Object("btnPay", &U::btnPay, &U::OnClickPay),
+            Bind::Object("btnNotEnough", &U::btnNotEnough, &U::OnClickNotEnough),
+            Bind::OnClick("btnSub", &U::OnClickSub),
+            Bind::OnClick("btnAdd", &U::OnClickAdd),
+            Bind::OnClick("btnClose", &U::Back),
+            Bind::Widget(eng::WidgetRow{"UIUnitItem", K::Registered, "UISuperUnitItem", {"Image"}}, &U::UIUnitItem),
+            Bind::Widget(eng::WidgetRow{"sliderCount", K::Slider, {}}, &U::sliderCount),
+        };
+    }();
+    return table;
+}
+
 void UIMultiCreateDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w =
-        eng::WidgetTable({"txtName", "txtDesc", "txtBag", "txtNumber", "txtNeedTime", "goR1/txtR1Cnt", "goR2/txtR2Cnt",
-                          "goR5/txtR5Cnt", "goR6/txtR6Cnt", "btnPay", "btnNotEnough", "btnSub", "btnAdd", "btnClose"});
-    w.push_back({"UIUnitItem", K::Registered, "UISuperUnitItem", {"Image"}});
-    w.push_back({"sliderCount", K::Slider, {}});
-    DialogRegistry::Register<UIMultiCreateDialog, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIMultiCreateDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIMultiCreateDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    UIUnitItem = link->Get<UISuperUnitItem>("UIUnitItem");
-    txtName = link->Get<eng::Text>("txtName");
-    txtDesc = link->Get<eng::Text>("txtDesc");
-    txtBag = link->Get<eng::Text>("txtBag");
-    txtNumber = link->Get<eng::Text>("txtNumber");
-    sliderCount = link->Get<eng::Slider>("sliderCount");
-    txtNeedTime = link->Get<eng::Text>("txtNeedTime");
-    txtR1Cnt = link->Get<eng::Text>("txtR1Cnt");
-    txtR2Cnt = link->Get<eng::Text>("txtR2Cnt");
-    txtR5Cnt = link->Get<eng::Text>("txtR5Cnt");
-    txtR6Cnt = link->Get<eng::Text>("txtR6Cnt");
-    btnPay = link->Get("btnPay");
-    btnNotEnough = link->Get("btnNotEnough");
     if (sliderCount) {
         sliderCount->onValueChanged.AddListener([this](float v) { OnSliderChanged(v); });
     }
-    link->AddClickEvent("btnSub", [this] { OnClickSub(); });
-    link->AddClickEvent("btnAdd", [this] { OnClickAdd(); });
-    link->AddClickEvent("btnPay", [this] { OnClickPay(); });
-    link->AddClickEvent("btnNotEnough", [this] { OnClickNotEnough(); });
-    link->AddClickEvent("btnClose", [this] { Back(); });
 }
 
 void UIMultiCreateDialog::OnUIEnable() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -17,10 +18,12 @@ namespace wendle {
 
 class UISuperUnitItem;
 class UnitData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the production page with the unit's `UnitData` as context. It only announces the batch with
 /// `CEvent.MultiCreateConfirm`; the production page checks, pays and queues it. The confirm button gives way to
-/// "btnNotEnough" while the factory's storage cannot take the batch.
+/// the not-enough button while the factory's storage cannot take the batch.
 class UIMultiCreateDialog final : public CGameUI {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Factory/UIMultiCreateDialog";  ///< layout
@@ -55,6 +58,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIMultiCreateDialog>>& Bindings();
     void InitConfig();                  ///< `InitConfig`
     void InitUI();                      ///< `InitUI`
     void UpdateNumber();                ///< `UpdateNumber`
@@ -62,10 +67,10 @@ private:
     void UpdateCostInfo();              ///< `UpdateCostInfo`
     void UpdateButtonState();           ///< `UpdateButtonState`
     void OnSliderChanged(float value);  ///< `_OnSliderChanged`
-    void OnClickSub();                  ///< "btnSub"
-    void OnClickAdd();                  ///< "btnAdd"
-    void OnClickPay();                  ///< "btnPay"
-    void OnClickNotEnough();            ///< "btnNotEnough"
+    void OnClickSub();
+    void OnClickAdd();
+    void OnClickPay();
+    void OnClickNotEnough();
 
     std::shared_ptr<UnitData> config_;  ///< `_config`
     int32_t payCount_ = 0;              ///< `_payCount`

@@ -4,6 +4,8 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/buildings/BuildingData.h"
@@ -14,6 +16,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -25,26 +28,35 @@ namespace {
 
 }  // namespace
 
-void UIProduceFactory::RegisterClass() {
-    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTitle"});
-    for (eng::WidgetRow& s : UIProduceFactoryNormal::Widgets("")) {
-        const bool quick = s.name == "btnQuick";
-        w.push_back(std::move(s));
-        if (quick) {
-            w.push_back({"btnClose", eng::WidgetKind::Btn, {}});  // where the layout has always had it
+// The dialog's widgets: the title, then the panel's rows (the panel sits on the dialog's own object) with the close
+// button among them where the layout has always had it.
+const BindTable<UIProduceFactory>& UIProduceFactory::Bindings() {
+    static const BindTable<UIProduceFactory> table = [] {
+        using U = UIProduceFactory;
+        BindTable<U> t{Bind::Text("txtTitle", &U::txtTitle)};
+        for (eng::WidgetRow& row : UIProduceFactoryNormal::Widgets("")) {
+            const bool quick = row.name == "btnQuick";
+            t.emplace_back(std::move(row));
+            if (quick) {
+                t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+            }
         }
-    }
-    DialogRegistry::Register<UIProduceFactory, CGameUI>(kResKey, true, std::move(w));
+        return t;
+    }();
+    return table;
+}
+
+void UIProduceFactory::RegisterClass() {
+    DialogRegistry::RegisterBound<UIProduceFactory, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIProduceFactory::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
+    UILink* link = GameObject().GetComponent<UILink>();
     if (!link) {
         return;
     }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    // The panel shares the dialog's object and so its link: it finds its widgets through it.
     panel_ = GameObject().AddComponent<UIProduceFactoryNormal>();
     panel_->Bind([link](std::string_view name) { return link->Get(name); });
     RefreshContent();

@@ -2,6 +2,8 @@
 // building's name, with a close button.
 #pragma once
 
+#include <vector>
+
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -11,6 +13,8 @@ class Text;
 namespace wendle {
 
 class UIProduceFactoryNormal;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the building's `BuildingData` as context; the panel on the dialog's own object does the work.
 class UIProduceFactory final : public CGameUI {
@@ -27,14 +31,16 @@ public:
     /// The production panel; null before creation.
     [[nodiscard]] UIProduceFactoryNormal* Panel() const { return panel_; }
 
-    eng::Text* txtTitle = nullptr;  ///< "txtTitle": the building's name
+    eng::Text* txtTitle = nullptr;  ///< the building's name
 
 protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIProduceFactory>>& Bindings();
     void RefreshContent();  ///< `_RefreshContent`: the context's building, the title, the panel's refresh
-    void OnClickClose();    ///< `_OnClickClose`: "btnClose"
+    void OnClickClose();    ///< `_OnClickClose`
 
     UIProduceFactoryNormal* panel_ = nullptr;
 };

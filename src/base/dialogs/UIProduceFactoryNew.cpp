@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "guide/tutorial/GuideMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -27,41 +27,45 @@ namespace {
     return true;
 }();
 
+// Below each tab button.
+constexpr const char* kSelect = "imgSelect";
+constexpr const char* kUnSelect = "imgUnSelect";
+constexpr const char* kTabName = "txtName";
+
 constexpr eng::Color kSelected{0.80784315f, 1.0f, 0.9843137f, 1.0f};           // #CEFFFB
 constexpr eng::Color kUnselected{0.09019608f, 0.3764706f, 0.67058825f, 1.0f};  // #1760AB
 
 }  // namespace
 
-void UIProduceFactoryNew::RegisterClass() {
-    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTitle", "btnNormal", "btnSlg", "btnClose"});
-    for (const char* tab : {"btnNormal", "btnSlg"}) {
-        for (eng::WidgetRow& s : eng::WidgetTable(tab, {"imgSelect", "imgUnSelect", "txtName"})) {
-            w.push_back(std::move(s));
+// The dialog's widgets, each named once: the title, the two tab buttons (each with its selected and unselected marks
+// and its label), the close button and the two pages with their rows.
+const BindTable<UIProduceFactoryNew>& UIProduceFactoryNew::Bindings() {
+    static const BindTable<UIProduceFactoryNew> table = [] {
+        using U = UIProduceFactoryNew;
+        const std::string normal = "btnNormal";
+        const std::string slg = "btnSlg";
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Object(normal, &U::btnNormal, &U::OnNormalClick),
+            Bind::Object(slg, &U::btnSlg, &U::OnSlgClick),
+            Bind::OnClick("btnClose", &U::OnClickClose_),
+        };
+        for (const std::string& tab : {normal, slg}) {
+            for (eng::WidgetRow& row : eng::WidgetTable(tab, {kSelect, kUnSelect, kTabName})) {
+                t.emplace_back(std::move(row));
+            }
         }
-    }
-    for (eng::WidgetRow& s : UIProduceFactoryNormal::Widgets("goNormal")) {
-        w.push_back(std::move(s));
-    }
-    for (eng::WidgetRow& s : UIProduceFactorySlg::Widgets("goSlg")) {
-        w.push_back(std::move(s));
-    }
-    DialogRegistry::Register<UIProduceFactoryNew, CGameUI>(kResKey, true, std::move(w));
+        const std::string normalPage = "goNormal";
+        const std::string slgPage = "goSlg";
+        Append(t, Bind::PartRows(UIProduceFactoryNormal::Widgets(normalPage), normalPage, &U::goNormal));
+        Append(t, Bind::PartRows(UIProduceFactorySlg::Widgets(slgPage), slgPage, &U::goSlg));
+        return t;
+    }();
+    return table;
 }
 
-void UIProduceFactoryNew::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    btnNormal = link->Get("btnNormal");
-    btnSlg = link->Get("btnSlg");
-    goNormal = link->Get<UIProduceFactoryNormal>("goNormal");
-    goSlg = link->Get<UIProduceFactorySlg>("goSlg");
-    link->AddClickEvent("btnClose", [this] { OnClickClose_(); });
-    link->AddClickEvent("btnNormal", [this] { OnNormalClick(); });
-    link->AddClickEvent("btnSlg", [this] { OnSlgClick(); });
+void UIProduceFactoryNew::RegisterClass() {
+    DialogRegistry::RegisterBound<UIProduceFactoryNew, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIProduceFactoryNew::OnUIEnable() {
@@ -107,9 +111,9 @@ void UIProduceFactoryNew::RefreshTabUI_(eng::SceneObject* btn, bool select) {
     if (!btn) {
         return;
     }
-    widget_show::SetShown(btn->FindChild("imgSelect"), select);
-    widget_show::SetShown(btn->FindChild("imgUnSelect"), !select);
-    if (eng::SceneObject* name = btn->FindChild("txtName")) {
+    widget_show::SetShown(btn->FindChild(kSelect), select);
+    widget_show::SetShown(btn->FindChild(kUnSelect), !select);
+    if (eng::SceneObject* name = btn->FindChild(kTabName)) {
         if (auto* t = name->GetComponent<eng::Text>()) {
             t->SetColor(select ? kSelected : kUnselected);
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -17,6 +18,8 @@ namespace wendle {
 class BuildingData;
 class UIProduceFactoryNormal;
 class UIProduceFactorySlg;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the building's `BuildingData` as context; a context tab other than 0 asks for the world-map page.
 /// The tab shown is written back into the context on hide, so the same context shows it again.
@@ -31,8 +34,8 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    void OnNormalClick();  ///< "btnNormal": the base-unit page
-    void OnSlgClick();     ///< "btnSlg": the world-map soldier page
+    void OnNormalClick();  ///< the base-unit page's tab
+    void OnSlgClick();     ///< the world-map soldier page's tab
 
     [[nodiscard]] int32_t SelectTabIndex() const { return _selectTabIndex; }
     [[nodiscard]] const std::shared_ptr<BuildingData>& Building() const { return _curBuildingData; }
@@ -44,10 +47,9 @@ public:
     UIProduceFactoryNormal* goNormal = nullptr;
     UIProduceFactorySlg* goSlg = nullptr;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIProduceFactoryNew>>& Bindings();
     void RefreshTabUI_(eng::SceneObject* btn, bool select);  ///< `_RefreshTabUI`
     void RefreshContent_();                                  ///< `_RefreshContent`
     void OnClickClose_();                                    ///< `_OnClickClose`

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <any>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Global.h"
@@ -22,6 +24,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -64,42 +67,46 @@ int CostIndex(int32_t type) {
 
 }  // namespace
 
-void UIPromote::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtNumber", "txtNeedTime", "txtName1", "txtName2", "txtMoneyCnt",
-                                                      "btnPromote", "btnQuickPromote", "btnSub", "btnAdd", "btnClose"});
-    // Each cost text inside the row it shows or hides.
-    for (const char* row : {"goR1/txtR1Cnt", "goR2/txtR2Cnt", "goR5/txtR5Cnt", "goR6/txtR6Cnt"}) {
-        w.push_back({row, K::Txt, {}});
-    }
-    w.push_back({"sliderCount", K::Slider, {}});
-    w.push_back({"goCurItem", K::Registered, "UISlgUnitItem", {"Image"}});
-    w.push_back({"goMaxItem", K::Registered, "UISlgUnitItem", {"Image"}});
-    DialogRegistry::Register<UIPromote, CGameUI>(kResKey, true, std::move(w));
+// The dialog's widgets, each named once: the number, time, the two names and the credit price, the promote, promote
+// now, minus, plus and close buttons, the four cost texts (each inside the row it shows or hides), the slider and
+// the two soldier cells.
+const BindTable<UIPromote>& UIPromote::Bindings() {
+    static const BindTable<UIPromote> table = [] {
+        using U = UIPromote;
+        using K = eng::WidgetKind;
+        BindTable<U> t{
+            Bind::Text("txtNumber", &U::txtNumber),
+            Bind::Text("txtNeedTime", &U::txtNeedTime),
+            Bind::Text("txtName1", &U::txtName1),
+            Bind::Text("txtName2", &U::txtName2),
+            Bind::Text("txtMoneyCnt", &U::txtMoneyCnt),
+            Bind::Object("btnPromote", &U::btnPromote, &U::OnPromoteClick),
+            Bind::Object("btnQuickPromote", &U::btnQuickPromote, &U::OnQuickPromoteClick),
+            Bind::OnClick("btnSub", &U::OnClickSub),
+            Bind::OnClick("btnAdd", &U::OnClickAdd),
+            Bind::OnClick("btnClose", &U::Back),
+        };
+        const std::pair<const char*, const char*> costs[] = {
+            {"goR1", "txtR1Cnt"}, {"goR2", "txtR2Cnt"}, {"goR5", "txtR5Cnt"}, {"goR6", "txtR6Cnt"}};
+        for (size_t i = 0; i < std::size(costs); ++i) {
+            const std::string name = costs[i].second;
+            t.emplace_back(eng::WidgetRow{std::string(costs[i].first) + "/" + name, K::Txt, {}},
+                           [i, name](U& u, UILink& link) { u.costRows.texts[i] = link.Get<eng::Text>(name); });
+        }
+        t.push_back(Bind::Widget(eng::WidgetRow{"sliderCount", K::Slider, {}}, &U::sliderCount));
+        t.push_back(
+            Bind::Widget(eng::WidgetRow{"goCurItem", K::Registered, "UISlgUnitItem", {"Image"}}, &U::goCurItem));
+        t.push_back(
+            Bind::Widget(eng::WidgetRow{"goMaxItem", K::Registered, "UISlgUnitItem", {"Image"}}, &U::goMaxItem));
+        return t;
+    }();
+    return table;
 }
+
+void UIPromote::RegisterClass() { DialogRegistry::RegisterBound<UIPromote, CGameUI>(kResKey, true, Bindings()); }
 
 void UIPromote::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    goCurItem = link->Get<UISlgUnitItem>("goCurItem");
-    goMaxItem = link->Get<UISlgUnitItem>("goMaxItem");
-    txtNumber = link->Get<eng::Text>("txtNumber");
-    txtNeedTime = link->Get<eng::Text>("txtNeedTime");
-    costRows.Bind(*link);
-    txtName1 = link->Get<eng::Text>("txtName1");
-    txtName2 = link->Get<eng::Text>("txtName2");
-    txtMoneyCnt = link->Get<eng::Text>("txtMoneyCnt");
-    sliderCount = link->Get<eng::Slider>("sliderCount");
-    btnPromote = link->Get("btnPromote");
-    btnQuickPromote = link->Get("btnQuickPromote");
-    link->AddClickEvent("btnSub", [this] { OnClickSub(); });
-    link->AddClickEvent("btnAdd", [this] { OnClickAdd(); });
-    link->AddClickEvent("btnPromote", [this] { OnPromoteClick(); });
-    link->AddClickEvent("btnQuickPromote", [this] { OnQuickPromoteClick(); });
-    link->AddClickEvent("btnClose", [this] { Back(); });
     if (sliderCount) {
         sliderCount->onValueChanged.AddListener(eng::Delegate<void(float)>(this, &UIPromote::OnSliderChanged_));
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/dialogs/SlgCostRows.h"
 #include "ui/framework/CGameUI.h"
@@ -17,6 +18,8 @@ namespace wendle {
 
 class SlgUnitData;
 class UISlgUnitItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with `args` [owned soldiers, target level template, building id]. Starts at the largest number; sends
 /// the promotion as a one-entry queue [target, number, source] and closes; the stock changes by push only.
@@ -48,12 +51,14 @@ public:
     eng::Slider* sliderCount = nullptr;
     eng::SceneObject* btnPromote = nullptr;
     eng::SceneObject* btnQuickPromote = nullptr;
-    SlgCostRows costRows;  ///< "txtR1Cnt" ... "txtR6Cnt"
+    SlgCostRows costRows;  ///< the r1, r2, r5 and r6 cost texts
 
 protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPromote>>& Bindings();
     void InitConfig();
     void InitUI();
     void UpdateNumber();

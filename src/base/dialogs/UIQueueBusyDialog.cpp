@@ -19,10 +19,10 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -83,9 +83,22 @@ void Open() {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the description, the credit price, and the close and finish buttons.
+const BindTable<UIQueueBusyDialog>& UIQueueBusyDialog::Bindings() {
+    static const BindTable<UIQueueBusyDialog> table = [] {
+        using U = UIQueueBusyDialog;
+        return BindTable<U>{
+            Bind::Text("txtDes", &U::_txtDes),
+            Bind::Text("txtFeeCnt", &U::_txtFeeCnt),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnFinish", &U::OnClickFinish),
+        };
+    }();
+    return table;
+}
+
 void UIQueueBusyDialog::RegisterClass() {
-    DialogRegistry::Register<UIQueueBusyDialog, CGameUI>(
-        kResKey, true, eng::WidgetTable({"txtDes", "txtFeeCnt", "btnClose", "btnFinish"}));
+    DialogRegistry::RegisterBound<UIQueueBusyDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIQueueBusyDialog::Show(const std::vector<std::shared_ptr<BuildingData>>& queData,
@@ -121,18 +134,6 @@ void UIQueueBusyDialog::ShowTrap(const std::vector<std::shared_ptr<SuperTrapData
 bool UIQueueBusyDialog::BuildingListSet() { return State()._queueDatas.has_value(); }
 bool UIQueueBusyDialog::TurretListSet() { return State()._turretQueueDatas.has_value(); }
 bool UIQueueBusyDialog::TrapListSet() { return State()._trapQueueDatas.has_value(); }
-
-void UIQueueBusyDialog::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtDes = link->Get<eng::Text>("txtDes");
-    _txtFeeCnt = link->Get<eng::Text>("txtFeeCnt");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnFinish", [this] { OnClickFinish(); });
-}
 
 void UIQueueBusyDialog::OnUIEnable() {
     RefreshContent();

@@ -17,6 +17,8 @@ namespace wendle {
 class BuildingData;
 class SuperTrapData;
 class TurretsData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened through its static openers when every queue of a kind is busy. It names the first entry, what it does
 /// and how long it still needs, prices finishing it now, and finishes it through the manager's request (or offers
@@ -44,8 +46,8 @@ public:
     void RefreshContent();         ///< `_RefreshContent`
     void RefreshTurretContent();   ///< `_RefreshTurretContent`
     void RefreshTrapContent();     ///< `_RefreshTrapContent`
-    void OnClickClose();           ///< `_OnClickClose`: "btnClose"; the lists stay set until the next opener
-    void OnClickFinish();          ///< `_OnClickFinish`: "btnFinish"
+    void OnClickClose();           ///< `_OnClickClose`; the lists stay set until the next opener
+    void OnClickFinish();          ///< `_OnClickFinish`
     void OnClickFinishByTurret();  ///< `_OnClickFinishByTurret`
     void OnClickFinishByTrap();    ///< `_OnClickFinishByTrap`
     /// Clears the callback and the three lists, closes, then runs the callback there was.
@@ -62,13 +64,12 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Text* _txtDes = nullptr;     ///< "txtDes": the description
-    eng::Text* _txtFeeCnt = nullptr;  ///< "txtFeeCnt": the credit price
-
-protected:
-    void Awake() override;
+    eng::Text* _txtDes = nullptr;     ///< the description
+    eng::Text* _txtFeeCnt = nullptr;  ///< the credit price
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIQueueBusyDialog>>& Bindings();
     /// Writes the description and the price of an entry named `name` doing `action` with `remaining` seconds left.
     void WriteContent(const std::string& name, const std::string& action, int32_t remaining);
     /// Finishes now: below 1 s without a request, else through `request` when the credits cover the price, else the

@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -34,12 +34,25 @@ using widget_show::SetText;
 
 }  // namespace
 
-void UIRecycle::RegisterClass() {
-    DialogRegistry::Register<UIRecycle, CGameUI>(
-        kResKey, true,
-        eng::WidgetTable({"txtTitle", "txtContent", "txtContent1", "txtNum0", "txtNum1", "btnCancel", "btnCancel/txt0",
-                          "btnConfirm", "btnConfirm/txt1", "btnClose"}));
+// The pop-up's widgets, each named once: the title, the two lines and their amounts, the cancel and scrap buttons
+// with their captions, and the corner close (a cancel too).
+const BindTable<UIRecycle>& UIRecycle::Bindings() {
+    static const BindTable<UIRecycle> table = [] {
+        using U = UIRecycle;
+        const std::string cancel = "btnCancel";
+        const std::string confirm = "btnConfirm";
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::txtTitle),       Bind::Text("txtContent", &U::txtContent),
+            Bind::Text("txtContent1", &U::txtContent1), Bind::Text("txtNum0", &U::txtNum0),
+            Bind::Text("txtNum1", &U::txtNum1),         Bind::OnClick(cancel, &U::OnClickCancel),
+            Bind::Text(cancel + "/txt0", &U::txt0),     Bind::OnClick(confirm, &U::OnClickConfirm),
+            Bind::Text(confirm + "/txt1", &U::txt1),    Bind::OnClick("btnClose", &U::OnClickCancel),
+        };
+    }();
+    return table;
 }
+
+void UIRecycle::RegisterClass() { DialogRegistry::RegisterBound<UIRecycle, CGameUI>(kResKey, true, Bindings()); }
 
 UIRecycle* UIRecycle::Instance() { return State()._instance; }
 
@@ -69,20 +82,6 @@ void UIRecycle::Open(const std::string& title, const std::string& content0, cons
 void UIRecycle::Awake() {
     CGameUI::Awake();
     State()._instance = this;
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    txtContent = link->Get<eng::Text>("txtContent");
-    txtContent1 = link->Get<eng::Text>("txtContent1");
-    txt0 = link->Get<eng::Text>("btnCancel/txt0");
-    txt1 = link->Get<eng::Text>("btnConfirm/txt1");
-    txtNum0 = link->Get<eng::Text>("txtNum0");
-    txtNum1 = link->Get<eng::Text>("txtNum1");
-    link->AddClickEvent("btnCancel", [this] { DoClick(EButtonType::Button1); });
-    link->AddClickEvent("btnClose", [this] { DoClick(EButtonType::Button1); });
-    link->AddClickEvent("btnConfirm", [this] { DoClick(EButtonType::Button2); });
 }
 
 void UIRecycle::OnDestroy() {
@@ -109,6 +108,10 @@ void UIRecycle::ShowContent() {
     SetText(txtNum1, std::to_string(ctx.Number1));
     FireEvent(CEvent::UIEnableEvent(eng::Ref<CGameUI>(this)));
 }
+
+void UIRecycle::OnClickCancel() { DoClick(EButtonType::Button1); }
+
+void UIRecycle::OnClickConfirm() { DoClick(EButtonType::Button2); }
 
 void UIRecycle::DoClick(EButtonType button) {
     Close();

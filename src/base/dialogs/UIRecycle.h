@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/EButtonType.h"
@@ -14,6 +15,9 @@ class Text;
 }
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Driven by its static `Open`, not by a context: the texts and amounts are shown as passed, and the callback is
 /// called once per answer, after the pop-up has closed: `Button2` for scrap, `Button1` for cancel or the corner
@@ -63,7 +67,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIRecycle>>& Bindings();
     void ShowContent();                ///< `_ShowContent`
+    void OnClickCancel();              ///< the cancel and the corner close
+    void OnClickConfirm();             ///< scrap
     void DoClick(EButtonType button);  ///< `_DoClick`
 };
 

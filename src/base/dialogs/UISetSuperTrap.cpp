@@ -7,9 +7,8 @@
 #include "base/weapons/SuperTrapData.h"
 #include "base/weapons/SuperTrapMgr.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutSynthesizer.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -47,16 +46,26 @@ void SuperTrapMount::Complete(const eng::OrderedMap<int64_t, int32_t>* items, bo
     SuperTrapMgr::Instance()->ReqCompletedEquipTrap(items, useCredits, r.TrapId());
 }
 
-void UISetSuperTrap::RegisterClass() {
-    DialogRegistry::Register<UISetSuperTrap, CGameUI>(kResKey, true, WidgetRows({"imgArrow", "imgEmpty"}));
+// The mount's rows with the empty slot's two marks among them.
+const BindTable<UISetSuperTrap>& UISetSuperTrap::Bindings() {
+    static const BindTable<UISetSuperTrap> table = [] {
+        using U = UISetSuperTrap;
+        BindTable<U> t;
+        for (BoundWidget<MountDialog>& row : HeadBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        t.push_back(Bind::Object("imgArrow", &U::imgArrow));
+        t.push_back(Bind::Object("imgEmpty", &U::imgEmpty));
+        for (BoundWidget<MountDialog>& row : TailBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UISetSuperTrap::Awake() {
-    MountDialog::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        imgArrow = link->Get("imgArrow");
-        imgEmpty = link->Get("imgEmpty");
-    }
+void UISetSuperTrap::RegisterClass() {
+    DialogRegistry::RegisterBound<UISetSuperTrap, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISetSuperTrap::ShowSlotMarks(bool arrow, bool empty) {

@@ -61,8 +61,11 @@ public:
     eng::SceneObject* imgEmpty = nullptr;  ///< in place of the current panel for an empty slot
 
 protected:
-    void Awake() override;
     void ShowSlotMarks(bool arrow, bool empty) override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISetSuperTrap>>& Bindings();
 };
 
 }  // namespace wendle

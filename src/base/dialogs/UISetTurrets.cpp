@@ -6,8 +6,8 @@
 #include "base/dialogs/UIQueueBusyDialog.h"
 #include "base/weapons/TurretsData.h"
 #include "base/weapons/TurretsMgr.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -44,6 +44,21 @@ void TurretMount::Complete(const eng::OrderedMap<int64_t, int32_t>* items, bool 
     TurretsMgr::Instance()->ReqCompletedEquipTurret(items, useCredits, r.TurretsId());
 }
 
-void UISetTurrets::RegisterClass() { DialogRegistry::Register<UISetTurrets, CGameUI>(kResKey, true, WidgetRows({})); }
+// The mount's rows: a platform holds a turret from the start, so no slot marks.
+const BindTable<UISetTurrets>& UISetTurrets::Bindings() {
+    static const BindTable<UISetTurrets> table = [] {
+        BindTable<UISetTurrets> t;
+        for (BoundWidget<MountDialog>& row : HeadBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        for (BoundWidget<MountDialog>& row : TailBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        return t;
+    }();
+    return table;
+}
+
+void UISetTurrets::RegisterClass() { DialogRegistry::RegisterBound<UISetTurrets, CGameUI>(kResKey, true, Bindings()); }
 
 }  // namespace wendle

@@ -49,6 +49,10 @@ public:
     static void RegisterClass();
 
     [[nodiscard]] const std::vector<UITurretsItem*>& TurretItems() const { return items_; }
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISetTurrets>>& Bindings();
 };
 
 }  // namespace wendle

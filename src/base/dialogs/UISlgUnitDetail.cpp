@@ -16,6 +16,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -28,31 +29,35 @@ namespace {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the six attribute bars and the list with its hidden cell
+// template.
+const BindTable<UISlgUnitDetail>& UISlgUnitDetail::Bindings() {
+    static const BindTable<UISlgUnitDetail> table = [] {
+        using U = UISlgUnitDetail;
+        using K = eng::WidgetKind;
+        BindTable<U> t{Bind::OnClick("btnClose", &U::Back)};
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::bars)>; ++i) {
+            const std::string name = "goAttrItem" + std::to_string(i);
+            t.emplace_back(eng::WidgetRow{name, K::Registered, "UISlgUnitAttribute"},
+                           [i, name](U& u, UILink& link) { u.bars[i] = link.Get<UISlgUnitAttribute>(name); });
+        }
+        // Last, so the cells cloned beside the template cover no other widget.
+        const std::string content = "goContent";
+        t.push_back(Bind::Widget(eng::WidgetRow{content, K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_content));
+        t.push_back(Bind::Widget(eng::WidgetRow{content + "/UISlgUnitItem", K::Registered, "UISlgUnitItem", {"Image"}},
+                                 &U::_template));
+        return t;
+    }();
+    return table;
+}
+
 void UISlgUnitDetail::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = eng::WidgetTable({"btnClose"});
-    for (int i = 0; i < 6; ++i) {
-        w.push_back({"goAttrItem" + std::to_string(i), K::Registered, "UISlgUnitAttribute"});
-    }
-    // Last, so the cells cloned beside the template cover no other widget.
-    w.push_back({"goContent", K::Go, {}, {"HorizontalLayoutGroup"}});
-    w.push_back({"goContent/UISlgUnitItem", K::Registered, "UISlgUnitItem", {"Image"}});
-    DialogRegistry::Register<UISlgUnitDetail, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UISlgUnitDetail, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgUnitDetail::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _template = link->Get<UISlgUnitItem>("UISlgUnitItem");
     widget_show::SetShown(_template, false);
-    _content = link->Get("goContent");
-    for (size_t i = 0; i < bars.size(); ++i) {
-        bars[i] = link->Get<UISlgUnitAttribute>("goAttrItem" + std::to_string(i));
-    }
-    link->AddClickEvent("btnClose", [this] { Back(); });
 }
 
 void UISlgUnitDetail::OnUIEnable() {

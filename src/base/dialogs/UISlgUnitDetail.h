@@ -18,6 +18,8 @@ class BuildingData;
 class SlgUnitData;
 class UISlgUnitAttribute;
 class UISlgUnitItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the building's `BuildingData` as context. The cells carry the dialog's selection callback, so a click
 /// selects directly.
@@ -34,13 +36,15 @@ public:
 
     [[nodiscard]] const std::vector<UISlgUnitItem*>& Items() const { return _unitItems; }
     [[nodiscard]] UISlgUnitItem* SelectedItem() const { return _selected; }
-    /// `_at1` ... `_at6`: "goAttrItem0" ... "goAttrItem5".
+    /// `_at1` ... `_at6`: the six attribute bars.
     std::array<UISlgUnitAttribute*, 6> bars{};
 
 protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgUnitDetail>>& Bindings();
     void UpdateList();
     void SelectFirst();
     void OnSelectSlgUnitItem(UISlgUnitItem& item);
@@ -50,8 +54,8 @@ private:
     std::vector<std::shared_ptr<SlgUnitData>> _canProduceList;  ///< its trainable soldiers
     std::vector<UISlgUnitItem*> _unitItems;                     ///< the cells made so far
     UISlgUnitItem* _selected = nullptr;                         ///< the highlighted cell
-    UISlgUnitItem* _template = nullptr;                         ///< "UISlgUnitItem"
-    eng::SceneObject* _content = nullptr;                       ///< "goContent"
+    UISlgUnitItem* _template = nullptr;                         ///< the hidden cell template
+    eng::SceneObject* _content = nullptr;                       ///< the cells' parent
 };
 
 }  // namespace wendle

@@ -3,6 +3,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 #include "app/ports/DialogsPort.h"
 #include "base/BagMgr.h"
@@ -17,13 +18,18 @@
 #include "events/catalog/CEvent.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
 namespace {
+
+// Below each tab button.
+constexpr const char* kSelect = "imgSelect";
+constexpr const char* kUnSelect = "imgUnSelect";
+constexpr const char* kTabName = "txtName";
 
 constexpr eng::Color kTabSelected{0.80784315f, 1, 0.9843137f, 1};              // #CEFFFB
 constexpr eng::Color kTabUnselected{0.09019608f, 0.3764706f, 0.67058825f, 1};  // #1760AB
@@ -37,42 +43,44 @@ using widget_show::SetShown;
 
 }  // namespace
 
+// The dialog's widgets, each named once: the title and the header's counts, the two tab buttons (each with its
+// selected and unselected marks and its label), the close button, the four store buttons and the two pages.
+const BindTable<UISuperFactory>& UISuperFactory::Bindings() {
+    static const BindTable<UISuperFactory> table = [] {
+        using U = UISuperFactory;
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::txtTitle),       Bind::Text("txtStoreCnt", &U::txtStoreCnt),
+            Bind::Text("txtEquipCnt", &U::txtEquipCnt), Bind::Text("txtMetalCnt", &U::txtMetalCnt),
+            Bind::Text("txtOilCnt", &U::txtOilCnt),     Bind::Text("txtUCnt", &U::txtUCnt),
+            Bind::Text("txtR6Cnt", &U::txtR6Cnt),
+        };
+        const auto tab = [&t](BoundWidget<U> button) {
+            const std::string at = button.name;
+            t.push_back(std::move(button));
+            for (eng::WidgetRow& mark : eng::WidgetTable(at, {kSelect, kUnSelect, kTabName})) {
+                t.emplace_back(std::move(mark));
+            }
+        };
+        tab(Bind::Object("btnCreate", &U::btnCreate, &U::OnClickCreate));
+        tab(Bind::Object("btnEquip", &U::btnEquip, &U::OnClickEquip));
+        t.push_back(Bind::OnClick("btnClose", &U::Close));
+        for (const char* charge : {"btnCharge", "btnCharge1", "btnCharge2", "btnCharge3"}) {
+            t.push_back(Bind::OnClick(charge, &U::OnClickCharge));
+        }
+        t.push_back(Bind::Part("goCreate", &U::goCreate));
+        t.push_back(Bind::Part("goEquip", &U::goEquip));
+        return t;
+    }();
+    return table;
+}
+
 void UISuperFactory::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = eng::WidgetTable(
-        {"txtTitle",          "txtStoreCnt", "txtEquipCnt",        "txtMetalCnt",          "txtOilCnt",
-         "txtUCnt",           "txtR6Cnt",    "btnCreate",          "btnCreate/imgSelect",  "btnCreate/imgUnSelect",
-         "btnCreate/txtName", "btnEquip",    "btnEquip/imgSelect", "btnEquip/imgUnSelect", "btnEquip/txtName",
-         "btnClose",          "btnCharge",   "btnCharge1",         "btnCharge2",           "btnCharge3"});
-    w.push_back({"goCreate", K::Registered, "UISuperFactoryCreate"});
-    w.push_back({"goEquip", K::Registered, "UISuperFactoryEquip"});
-    DialogRegistry::Register<UISuperFactory, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UISuperFactory, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISuperFactory::Awake() {
     CGameUI::Awake();
     selectTabIndex_ = 0;
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    txtStoreCnt = link->Get<eng::Text>("txtStoreCnt");
-    txtEquipCnt = link->Get<eng::Text>("txtEquipCnt");
-    txtMetalCnt = link->Get<eng::Text>("txtMetalCnt");
-    txtOilCnt = link->Get<eng::Text>("txtOilCnt");
-    txtUCnt = link->Get<eng::Text>("txtUCnt");
-    txtR6Cnt = link->Get<eng::Text>("txtR6Cnt");
-    btnCreate = link->Get("btnCreate");
-    btnEquip = link->Get("btnEquip");
-    goCreate = link->Get<UISuperFactoryCreate>("goCreate");
-    goEquip = link->Get<UISuperFactoryEquip>("goEquip");
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnCreate", [this] { OnClickTab(0); });
-    link->AddClickEvent("btnEquip", [this] { OnClickTab(1); });
-    for (const char* charge : {"btnCharge", "btnCharge1", "btnCharge2", "btnCharge3"}) {
-        link->AddClickEvent(charge, [this] { OnClickCharge(); });
-    }
     if (goCreate) {
         goCreate->SetParent(this);
     }
@@ -154,14 +162,18 @@ void UISuperFactory::RefreshTabUI(eng::SceneObject* btn, bool select) {
     if (!btn) {
         return;
     }
-    SetShown(btn->FindChild("imgSelect"), select);
-    SetShown(btn->FindChild("imgUnSelect"), !select);
-    if (eng::SceneObject* name = btn->FindChild("txtName")) {
+    SetShown(btn->FindChild(kSelect), select);
+    SetShown(btn->FindChild(kUnSelect), !select);
+    if (eng::SceneObject* name = btn->FindChild(kTabName)) {
         if (auto* t = name->GetComponent<eng::Text>()) {
             t->SetColor(select ? kTabSelected : kTabUnselected);
         }
     }
 }
+
+void UISuperFactory::OnClickCreate() { OnClickTab(0); }
+
+void UISuperFactory::OnClickEquip() { OnClickTab(1); }
 
 void UISuperFactory::OnClickTab(int32_t index) {
     RefreshTabUI(btnCreate, index == 0);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -17,6 +18,8 @@ namespace wendle {
 class BuildingData;
 class UISuperFactoryCreate;
 class UISuperFactoryEquip;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the factory's `BuildingData` as context; the factory is kept until a context brings another one, and
 /// the page last chosen is shown again when the dialog reopens. The header redraws on every change of the battle
@@ -54,12 +57,16 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISuperFactory>>& Bindings();
     void RefreshContent();   ///< `_RefreshContent`
     void RefreshUICommon();  ///< `_RefreshUICommon`: the header
     void RefreshSelectUI();  ///< `_RefreshSelectUI`: the page shown
     /// `_RefreshTabUI`: a tab drawn selected or not.
     static void RefreshTabUI(eng::SceneObject* btn, bool select);
-    void OnClickTab(int32_t index);  ///< "btnCreate" (0) and "btnEquip" (1)
+    void OnClickTab(int32_t index);  ///< the production (0) and the equipment (1) page
+    void OnClickCreate();            ///< the production page's tab
+    void OnClickEquip();             ///< the equipment page's tab
     void OnClickCharge();            ///< the store buttons
 
     std::shared_ptr<BuildingData> buildingData_;  ///< `_buildingData`

@@ -27,14 +27,14 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
 namespace {
 
-constexpr const char* kCostRows[5] = {"goUpgrade/goR1/txtR1Cnt", "goUpgrade/goR2/txtR2Cnt", "goUpgrade/goR5/txtR5Cnt",
-                                      "goUpgrade/goR6/txtR6Cnt", "goUpgrade/goR88/txtR88Cnt"};
+constexpr const char* kStar = "imgStar";  // the stars' names but their number
 
 [[maybe_unused]] const bool kRegistered = [] {
     UISuperItemDialog::RegisterClass();
@@ -47,79 +47,82 @@ eng::SceneObject* RowOf(eng::Text* t) { return t ? t->GameObject().parent() : nu
 
 }  // namespace
 
+// The dialog's widgets, each named once: the title, description, name, tips and cost label, the picture, the stars,
+// the upgrade block with its price, time and five cost rows, the four buttons that only click, the five attribute
+// bars, the upgrade button with its label, the two conditions and the four strength labels.
+const BindTable<UISuperItemDialog>& UISuperItemDialog::Bindings() {
+    static const BindTable<UISuperItemDialog> table = [] {
+        using U = UISuperItemDialog;
+        using K = eng::WidgetKind;
+        const std::string stars = "goStars";
+        const std::string upgrade = "goUpgrade";
+        const std::string upgradeButton = "btnUpgrade";
+        const std::string cond = "goCond";
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Text("txtDesc", &U::txtDesc),
+            Bind::Text("txtName", &U::txtName),
+            Bind::Text("txtTips", &U::txtTips),
+            Bind::Text("txtCunsume", &U::txtCunsume),
+            Bind::Image("imgBuild", &U::imgBuild),
+            // The stars the layout has, in order: a missing one is left out.
+            {eng::WidgetRow{stars, K::Go, {}},
+             [stars](U& u, UILink& link) {
+                 eng::SceneObject* root = link.Get(stars);
+                 for (int i = 0; root && i < kStarCount; ++i) {
+                     eng::SceneObject* child = root->FindChild(kStar + std::to_string(i));
+                     if (auto* img = child ? child->GetComponent<eng::Image>() : nullptr) {
+                         u.imgStars.push_back(img);
+                     }
+                 }
+             }},
+            Bind::Object(upgrade, &U::goUpgrade),
+            Bind::OnClick("btnInstant", &U::OnClickInstant),
+            Bind::OnClick("btnCancel", &U::OnClickCancel),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+        };
+        for (int i = 0; i < kStarCount; ++i) {
+            t.emplace_back(eng::WidgetRow{stars + "/" + kStar + std::to_string(i), K::Img, {}});
+        }
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::attrItems)>; ++i) {
+            const std::string name = "goProgressBar" + std::to_string(i + 1);
+            t.emplace_back(eng::WidgetRow{name, K::Registered, "UISuperItemAttr"},
+                           [i, name](U& u, UILink& link) { u.attrItems[i] = link.Get<UISuperItemAttr>(name); });
+        }
+        t.push_back(Bind::Text(upgrade + "/goR1/txtR1Cnt", &U::txtR1Cnt));
+        t.push_back(Bind::Text(upgrade + "/goR2/txtR2Cnt", &U::txtR2Cnt));
+        t.push_back(Bind::Text(upgrade + "/goR5/txtR5Cnt", &U::txtR5Cnt));
+        t.push_back(Bind::Text(upgrade + "/goR6/txtR6Cnt", &U::txtR6Cnt));
+        t.push_back(Bind::Text(upgrade + "/goR88/txtR88Cnt", &U::txtR88Cnt));
+        t.push_back(Bind::Text(upgrade + "/txtQuickFeeCnt", &U::txtQuickFeeCnt));
+        t.push_back(Bind::Text(upgrade + "/txtNeedTime", &U::txtNeedTime));
+        t.push_back(Bind::Button(upgradeButton, &U::btnUpgrade, &U::OnClickUpgrade));
+        t.push_back(Bind::Text(upgradeButton + "/txtUpgradeText", &U::txtUpgradeText));
+        t.push_back(Bind::Object(cond, &U::goCond));
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::condItems)>; ++i) {
+            const std::string path = cond + "/UIBuildUpgradeCondItem" + std::to_string(i);
+            t.emplace_back(eng::WidgetRow{path, K::Registered, "UIBuildUpgradeCondItem"},
+                           [i, path](U& u, UILink& link) { u.condItems[i] = link.Get<UIBuildUpgradeCondItem>(path); });
+        }
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::kzItems)>; ++i) {
+            const std::string name = "imgKZ" + std::to_string(i);
+            t.emplace_back(eng::WidgetRow{name, K::Registered, "UIUnitKZItem"},
+                           [i, name](U& u, UILink& link) { u.kzItems[i] = link.Get<UIUnitKZItem>(name); });
+        }
+        return t;
+    }();
+    return table;
+}
+
 void UISuperItemDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w =
-        eng::WidgetTable({"txtTitle", "txtDesc", "txtName", "txtTips", "txtCunsume", "imgBuild", "goStars", "goUpgrade",
-                          "btnInstant", "btnCancel", "btnClose", "btnReturn"});
-    for (int i = 0; i < kStarCount; ++i) {
-        w.push_back({"goStars/imgStar" + std::to_string(i), K::Img, {}});
-    }
-    for (int i = 1; i <= kAttrCount; ++i) {
-        w.push_back({"goProgressBar" + std::to_string(i), K::Registered, "UISuperItemAttr"});
-    }
-    for (const char* row : kCostRows) {
-        w.push_back({row, K::Txt, {}});
-    }
-    w.push_back({"goUpgrade/txtQuickFeeCnt", K::Txt, {}});
-    w.push_back({"goUpgrade/txtNeedTime", K::Txt, {}});
-    w.push_back({"btnUpgrade", K::Btn, {}});
-    w.push_back({"btnUpgrade/txtUpgradeText", K::Txt, {}});
-    w.push_back({"goCond", K::Go, {}});
-    w.push_back({"goCond/UIBuildUpgradeCondItem0", K::Registered, "UIBuildUpgradeCondItem"});
-    w.push_back({"goCond/UIBuildUpgradeCondItem1", K::Registered, "UIBuildUpgradeCondItem"});
-    for (int i = 0; i < kKZCount; ++i) {
-        w.push_back({"imgKZ" + std::to_string(i), K::Registered, "UIUnitKZItem"});
-    }
-    DialogRegistry::Register<UISuperItemDialog, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UISuperItemDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISuperItemDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    imgBuild = link->Get<eng::Image>("imgBuild");
-    txtDesc = link->Get<eng::Text>("txtDesc");
-    txtName = link->Get<eng::Text>("txtName");
-    if (eng::SceneObject* stars = link->Get("goStars")) {
-        for (int i = 0; i < kStarCount; ++i) {
-            eng::SceneObject* child = stars->FindChild("imgStar" + std::to_string(i));
-            if (auto* img = child ? child->GetComponent<eng::Image>() : nullptr) {
-                imgStars.push_back(img);
-            }
-        }
-    }
-    for (size_t i = 0; i < attrItems.size(); ++i) {
-        attrItems[i] = link->Get<UISuperItemAttr>("goProgressBar" + std::to_string(i + 1));
-    }
-    goUpgrade = link->Get("goUpgrade");
-    txtQuickFeeCnt = link->Get<eng::Text>("goUpgrade/txtQuickFeeCnt");
-    txtNeedTime = link->Get<eng::Text>("goUpgrade/txtNeedTime");
-    txtR1Cnt = link->Get<eng::Text>(kCostRows[0]);
-    txtR2Cnt = link->Get<eng::Text>(kCostRows[1]);
-    txtR5Cnt = link->Get<eng::Text>(kCostRows[2]);
-    txtR6Cnt = link->Get<eng::Text>(kCostRows[3]);
-    txtR88Cnt = link->Get<eng::Text>(kCostRows[4]);
-    btnUpgrade = link->Get("btnUpgrade");
-    txtUpgradeText = link->Get<eng::Text>("btnUpgrade/txtUpgradeText");
-    txtTips = link->Get<eng::Text>("txtTips");
     SetText(txtTips, "");
     SetShown(txtTips, false);
-    txtCunsume = link->Get<eng::Text>("txtCunsume");
-    goCond = link->Get("goCond");
-    condItems[0] = link->Get<UIBuildUpgradeCondItem>("goCond/UIBuildUpgradeCondItem0");
-    condItems[1] = link->Get<UIBuildUpgradeCondItem>("goCond/UIBuildUpgradeCondItem1");
-    for (size_t i = 0; i < kzItems.size(); ++i) {
-        kzItems[i] = link->Get<UIUnitKZItem>("imgKZ" + std::to_string(i));
-    }
-    link->AddClickEvent("btnInstant", [this] { OnClickInstant(); });
-    link->AddClickEvent("btnUpgrade", [this] { OnClickUpgrade(); });
-    link->AddClickEvent("btnCancel", [this] { OnClickCancel(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
 }
 
 void UISuperItemDialog::OnUIEnable() {

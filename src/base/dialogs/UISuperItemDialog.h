@@ -21,17 +21,19 @@ class AcademyData;
 class UIBuildUpgradeCondItem;
 class UISuperItemAttr;
 class UIUnitKZItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the research's `AcademyData` as context; the tab is the view: 0 research (the next level's values,
 /// the conditions, the research button), 1 information (the conditions), 2 production (the production cost). A
-/// context without a research disposes it. It redraws on research pushes and on a help request sent. "btnReturn"
-/// (and a successful research request from view 0) goes back to the dialog beneath; "btnClose" closes for good.
+/// context without a research disposes it. It redraws on research pushes and on a help request sent. The return button
+/// (and a successful research request from view 0) goes back to the dialog beneath; the close button closes for good.
 class UISuperItemDialog final : public CGameUI {
 public:
     static constexpr const char* kResKey =
         "Assets/ArtResources/Prefabs/UI/SuperWeaponFactory/UISuperItemDialog";              ///< layout
     static constexpr const char* kStarRoot = "Assets/ArtResources/Textures/Atlas/Common/";  ///< the star pictures
-    static constexpr int kStarCount = 10;  ///< star children looked for under "goStars"
+    static constexpr int kStarCount = 10;  ///< star children looked for under the stars' row
     static constexpr int kAttrCount = 5;   ///< attribute bars
     static constexpr int kKZCount = 4;     ///< strength labels
 
@@ -50,9 +52,9 @@ public:
     eng::Image* imgBuild = nullptr;
     eng::Text* txtDesc = nullptr;
     eng::Text* txtName = nullptr;
-    std::vector<eng::Image*> imgStars;                     ///< the star children found under "goStars"
-    std::array<UISuperItemAttr*, kAttrCount> attrItems{};  ///< "goProgressBar1" to "goProgressBar5"
-    std::array<UIUnitKZItem*, kKZCount> kzItems{};         ///< "imgKZ0" to "imgKZ3"
+    std::vector<eng::Image*> imgStars;                     ///< the star children found under the stars' row
+    std::array<UISuperItemAttr*, kAttrCount> attrItems{};  ///< the attribute bars
+    std::array<UIUnitKZItem*, kKZCount> kzItems{};         ///< the strength labels
     eng::SceneObject* goUpgrade = nullptr;
     eng::Text* txtQuickFeeCnt = nullptr;
     eng::Text* txtNeedTime = nullptr;
@@ -66,12 +68,14 @@ public:
     eng::Text* txtTips = nullptr;
     eng::Text* txtCunsume = nullptr;  ///< (sic) the cost block's label
     eng::SceneObject* goCond = nullptr;
-    std::array<UIBuildUpgradeCondItem*, 2> condItems{};  ///< "UIBuildUpgradeCondItem0" and "1"
+    std::array<UIBuildUpgradeCondItem*, 2> condItems{};  ///< the two conditions
 
 protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISuperItemDialog>>& Bindings();
     void ShowContent();              ///< `_ShowContent`
     void RefreshState();             ///< `_RefreshState`
     void RefreshUpgradeCondition();  ///< `RefreshUpgradeCondition`

@@ -16,16 +16,11 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
-
-constexpr const char* kWeaponRoot = "goContent/goWeaponRoot";
-constexpr const char* kWeaponList = "goContent/goWeaponRoot/goWeaponList";
-constexpr const char* kTrapRoot = "goContent/goTrapListRoot";
-constexpr const char* kTrapList = "goContent/goTrapListRoot/goTrapList";
 
 [[maybe_unused]] const bool kRegistered = [] {
     UISuperWeaponResearch::RegisterClass();
@@ -40,19 +35,32 @@ void SetHeight(eng::SceneObject* o, float h) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the title, the research target, the hidden card
+// template, and the content with the weapon and trap sections and their grids.
+const BindTable<UISuperWeaponResearch>& UISuperWeaponResearch::Bindings() {
+    static const BindTable<UISuperWeaponResearch> table = [] {
+        using U = UISuperWeaponResearch;
+        using K = eng::WidgetKind;
+        const std::string content = "goContent";
+        const std::string weaponRoot = content + "/goWeaponRoot";
+        const std::string trapRoot = content + "/goTrapListRoot";
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Part("goLevelUp", &U::goLevelUp),
+            Bind::Widget(eng::WidgetRow{"goResearchItem", K::Registered, "UISuperResearchItem"}, &U::goResearchItem_),
+            Bind::Object(content, &U::goContent),
+            Bind::Object(weaponRoot, &U::goWeaponRoot),
+            Bind::Object(weaponRoot + "/goWeaponList", &U::goWeaponList),
+            Bind::Object(trapRoot, &U::goTrapListRoot),
+            Bind::Object(trapRoot + "/goTrapList", &U::goTrapList),
+        };
+    }();
+    return table;
+}
+
 void UISuperWeaponResearch::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UISuperWeaponResearch, CGameUI>(
-        kResKey, true,
-        {{"btnClose", K::Btn, {}},
-         {"txtTitle", K::Txt, {}},
-         {"goLevelUp", K::Registered, "UISuperWeaponResearchTarget"},
-         {"goResearchItem", K::Registered, "UISuperResearchItem"},
-         {"goContent", K::Go, {}},
-         {kWeaponRoot, K::Go, {}},
-         {kWeaponList, K::Go, {}},
-         {kTrapRoot, K::Go, {}},
-         {kTrapList, K::Go, {}}});
+    DialogRegistry::RegisterBound<UISuperWeaponResearch, CGameUI>(kResKey, true, Bindings());
 }
 
 float UISuperWeaponResearch::GridHeight(int32_t count) {
@@ -62,22 +70,9 @@ float UISuperWeaponResearch::GridHeight(int32_t count) {
 
 void UISuperWeaponResearch::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    goLevelUp = link->Get<UISuperWeaponResearchTarget>("goLevelUp");
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    goResearchItem_ = link->Get("goResearchItem");
     if (eng::SceneObject* item = goResearchItem_.get()) {
         item->SetActive(false);
     }
-    goContent = link->Get("goContent");
-    goWeaponRoot = link->Get(kWeaponRoot);
-    goTrapListRoot = link->Get(kTrapRoot);
-    goWeaponList = link->Get(kWeaponList);
-    goTrapList = link->Get(kTrapList);
-    link->AddClickEvent("btnClose", [this] { Close(); });
 }
 
 void UISuperWeaponResearch::OnUIEnable() {

@@ -20,6 +20,8 @@ class AcademyData;
 class BuildingData;
 class UISuperResearchItem;
 class UISuperWeaponResearchTarget;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the factory's `BuildingData` as context. Every refresh (on enable, after a research push or a help
 /// request sent) makes all cards anew. Of several researches running, the panel shows the one of the smallest unit
@@ -63,6 +65,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISuperWeaponResearch>>& Bindings();
     void RefreshContent();                                                ///< `_RefreshContent`
     void RefreshData(std::vector<std::shared_ptr<AcademyData>>& sorted);  ///< `_RefreshData`
     /// Makes a card of each entry of `list` under `grid` and lays the grid and its section out.

@@ -19,6 +19,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -43,57 +44,55 @@ eng::SceneObject* RowOf(eng::Text* t) { return t ? t->GameObject().parent() : nu
 
 }  // namespace
 
+// The dialog's widgets, each named once: the title, the unit's name, description, air note, time and picture, the
+// close and return buttons, the ten stars, the four strength labels, the five attribute rows and the five cost rows.
+const BindTable<UIUnitInfoDialog>& UIUnitInfoDialog::Bindings() {
+    static const BindTable<UIUnitInfoDialog> table = [] {
+        using U = UIUnitInfoDialog;
+        using K = eng::WidgetKind;
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::txtTitle),        Bind::Text("txtUnitName", &U::txtUnitName),
+            Bind::Text("txtUnitDes", &U::txtUnitDes),    Bind::Text("txtBuildDesc", &U::txtBuildDesc),
+            Bind::Text("txtNeedTime", &U::txtNeedTime),  Bind::Image("imgIcon", &U::imgIcon),
+            Bind::OnClick("btnClose", &U::OnClickClose), Bind::OnClick("btnReturn", &U::OnClickReturn),
+        };
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::stars)>; ++i) {
+            const std::string name = "imgStar" + std::to_string(i);
+            t.emplace_back(eng::WidgetRow{name, K::Img, {}},
+                           [i, name](U& u, UILink& link) { u.stars[i] = link.Get<eng::Image>(name); });
+        }
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::kzItems)>; ++i) {
+            const std::string name = "imgKZ" + std::to_string(i);
+            t.emplace_back(eng::WidgetRow{name, K::Registered, "UIUnitKZItem"},
+                           [i, name](U& u, UILink& link) { u.kzItems[i] = link.Get<UIUnitKZItem>(name); });
+        }
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::attrItems)>; ++i) {
+            const std::string name = "UIUnitAttrItem" + std::to_string(i);
+            t.emplace_back(eng::WidgetRow{name, K::Registered, "UIUnitAttrItem"},
+                           [i, name](U& u, UILink& link) { u.attrItems[i] = link.Get<UIUnitAttrItem>(name); });
+        }
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::costTexts)>; ++i) {
+            const std::string path = kCostRows[i];
+            t.emplace_back(eng::WidgetRow{path, K::Txt, {}},
+                           [i, path](U& u, UILink& link) { u.costTexts[i] = link.Get<eng::Text>(path); });
+        }
+        return t;
+    }();
+    return table;
+}
+
 void UIUnitInfoDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = eng::WidgetTable(
-        {"txtTitle", "txtUnitName", "txtUnitDes", "txtBuildDesc", "txtNeedTime", "imgIcon", "btnClose", "btnReturn"});
-    for (int i = 0; i < 10; ++i) {
-        w.push_back({"imgStar" + std::to_string(i), K::Img, {}});
-    }
-    for (int i = 0; i < 4; ++i) {
-        w.push_back({"imgKZ" + std::to_string(i), K::Registered, "UIUnitKZItem"});
-    }
-    for (int i = 0; i < 5; ++i) {
-        w.push_back({"UIUnitAttrItem" + std::to_string(i), K::Registered, "UIUnitAttrItem"});
-    }
-    for (const char* row : kCostRows) {
-        w.push_back({row, K::Txt, {}});
-    }
-    DialogRegistry::Register<UIUnitInfoDialog, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIUnitInfoDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIUnitInfoDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    txtUnitName = link->Get<eng::Text>("txtUnitName");
-    txtUnitDes = link->Get<eng::Text>("txtUnitDes");
-    imgIcon = link->Get<eng::Image>("imgIcon");
-    txtBuildDesc = link->Get<eng::Text>("txtBuildDesc");
-    txtNeedTime = link->Get<eng::Text>("txtNeedTime");
-    for (size_t i = 0; i < stars.size(); ++i) {
-        stars[i] = link->Get<eng::Image>("imgStar" + std::to_string(i));
-    }
-    for (size_t i = 0; i < kzItems.size(); ++i) {
-        kzItems[i] = link->Get<UIUnitKZItem>("imgKZ" + std::to_string(i));
-    }
-    for (size_t i = 0; i < attrItems.size(); ++i) {
-        attrItems[i] = link->Get<UIUnitAttrItem>("UIUnitAttrItem" + std::to_string(i));
-    }
-    for (size_t i = 0; i < costTexts.size(); ++i) {
-        costTexts[i] = link->Get<eng::Text>(kCostRows[i]);
-    }
     for (size_t i = 2; i < costTexts.size(); ++i) {  // r5, r6 and the item
         SetShown(RowOf(costTexts[i]), false);
     }
     if (eng::RectTransform* r = imgIcon ? imgIcon->rectTransform() : nullptr) {
         imgIconDefaultSD_ = r->sizeDelta();
     }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
 }
 
 void UIUnitInfoDialog::OnUIEnable() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "ui/framework/CGameUI.h"
@@ -19,9 +20,11 @@ namespace wendle {
 class UIUnitAttrItem;
 class UIUnitKZItem;
 class UnitData;
+template <class Owner>
+struct BoundWidget;
 
-/// Opened with the `UnitData` as context; a tab above 0 turns the next level's preview on. "btnReturn" closes it
-/// back to the dialog beneath, "btnClose" closes it for good.
+/// Opened with the `UnitData` as context; a tab above 0 turns the next level's preview on. The return button closes
+/// it back to the dialog beneath, the close button closes it for good.
 class UIUnitInfoDialog final : public CGameUI {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Factory/UIUnitInfoDialog";  ///< layout
@@ -43,19 +46,21 @@ public:
     eng::Image* imgIcon = nullptr;
     eng::Text* txtBuildDesc = nullptr;  ///< the air note
     eng::Text* txtNeedTime = nullptr;
-    std::array<eng::Image*, 10> stars{};         ///< "imgStar0".."imgStar9"
-    std::array<UIUnitKZItem*, 4> kzItems{};      ///< "imgKZ0".."imgKZ3"
-    std::array<UIUnitAttrItem*, 5> attrItems{};  ///< "UIUnitAttrItem0".."UIUnitAttrItem4"
-    /// The cost texts of r1, r2, r5, r6 and the item ("txtR1Cnt"... "txtR88Cnt"), each inside its row.
+    std::array<eng::Image*, 10> stars{};         ///< the ten stars
+    std::array<UIUnitKZItem*, 4> kzItems{};      ///< the four strength labels
+    std::array<UIUnitAttrItem*, 5> attrItems{};  ///< the five attribute rows
+    /// The cost texts of r1, r2, r5, r6 and the item, each inside its row.
     std::array<eng::Text*, 5> costTexts{};
 
 protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIUnitInfoDialog>>& Bindings();
     void RefreshContent();  ///< `_RefreshContent`
-    void OnClickClose();    ///< "btnClose": closed for good
-    void OnClickReturn();   ///< "btnReturn": back to the dialog beneath
+    void OnClickClose();    ///< closed for good
+    void OnClickReturn();   ///< back to the dialog beneath
 
     std::shared_ptr<UnitData> unitData_;  ///< `_unitData`
     bool bShowNext_ = false;              ///< `_bShowNext`

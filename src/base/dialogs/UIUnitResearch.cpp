@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <any>
 #include <string>
+#include <utility>
 
 #include "base/buildings/BuildingData.h"
 #include "base/dialogs/UIUnitResearchItem.h"
@@ -17,8 +18,8 @@
 #include "net/records/BaseRecords.gen.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -30,34 +31,37 @@ namespace {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the title, and the list with its hidden row template.
+const BindTable<UIUnitResearch>& UIUnitResearch::Bindings() {
+    static const BindTable<UIUnitResearch> table = [] {
+        using U = UIUnitResearch;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        // The researches are a list of whole rows: the filler fills a scroll view with a list's room, one row (nine
+        // lines of the made-up grid) after another, from a hidden row.
+        const std::string view = "ScrollView/svView";
+        eng::WidgetRow list{"ScrollView", K::Registered, "ScrollViewFiller"};
+        list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(620)}, {"CellSpace", V::Number(10)}};
+        eng::WidgetRow row{"UIUnitResearchItem", K::Registered, "UIUnitResearchItem"};
+        row.inactive = true;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::Close),      Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Widget(std::move(list), &U::svf_),   eng::WidgetRow{view, K::Svf, {}},
+            Bind::Widget(std::move(row), &U::goItem_),
+        };
+    }();
+    return table;
+}
+
 void UIUnitResearch::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    // The researches are a list of whole rows: the filler fills a scroll view with a list's room, one row (nine lines
-    // of the made-up grid) after another, from a hidden row.
-    eng::WidgetRow list{"ScrollView", K::Registered, "ScrollViewFiller"};
-    list.values = {
-        {"ScrollView", V::String("ScrollView/svView")}, {"CellSize", V::Number(620)}, {"CellSpace", V::Number(10)}};
-    eng::WidgetRow row{"UIUnitResearchItem", K::Registered, "UIUnitResearchItem"};
-    row.inactive = true;
-    DialogRegistry::Register<UIUnitResearch, CGameUI>(
-        kResKey, true,
-        {{"btnClose", K::Btn, {}}, {"txtTitle", K::Txt, {}}, list, {"ScrollView/svView", K::Svf, {}}, row});
+    DialogRegistry::RegisterBound<UIUnitResearch, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIUnitResearch::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    svf_ = link->Get<ScrollViewFiller>("ScrollView");
-    goItem_ = link->Get("UIUnitResearchItem");
     if (eng::SceneObject* item = goItem_.get()) {
         item->SetActive(false);
     }
-    link->AddClickEvent("btnClose", [this] { Close(); });
 }
 
 void UIUnitResearch::OnUIEnable() {

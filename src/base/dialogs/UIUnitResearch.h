@@ -22,6 +22,8 @@ namespace wendle {
 class AcademyData;
 class BuildingData;
 class ScrollViewFiller;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the research building's `BuildingData` as context. It redraws on enable keeping the scroll, and
 /// back at the top after a research push, a help request sent or a building update; several of those in one frame
@@ -58,6 +60,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIUnitResearch>>& Bindings();
     void OnEvent();  ///< an event that redraws: one redraw a frame later
     eng::Routine DelayRefresh();
 

@@ -3,6 +3,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/buildings/BuildingData.h"
@@ -14,8 +15,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -26,6 +27,11 @@ namespace {
     return true;
 }();
 
+// Below each tab button.
+constexpr const char* kSelect = "imgSelect";
+constexpr const char* kUnSelect = "imgUnSelect";
+constexpr const char* kTabName = "txtName";
+
 constexpr eng::Color kSelected{206 / 255.0f, 1.0f, 251 / 255.0f, 1.0f};          // #CEFFFB
 constexpr eng::Color kUnselected{23 / 255.0f, 96 / 255.0f, 171 / 255.0f, 1.0f};  // #1760AB
 
@@ -33,9 +39,9 @@ void RestyleTab(eng::SceneObject* btn, bool select) {
     if (!btn) {
         return;
     }
-    widget_show::SetShown(btn->FindChild("imgSelect"), select);
-    widget_show::SetShown(btn->FindChild("imgUnSelect"), !select);
-    if (eng::SceneObject* name = btn->FindChild("txtName")) {
+    widget_show::SetShown(btn->FindChild(kSelect), select);
+    widget_show::SetShown(btn->FindChild(kUnSelect), !select);
+    if (eng::SceneObject* name = btn->FindChild(kTabName)) {
         if (auto* t = name->GetComponent<eng::Text>()) {
             t->SetColor(select ? kSelected : kUnselected);
         }
@@ -44,47 +50,51 @@ void RestyleTab(eng::SceneObject* btn, bool select) {
 
 }  // namespace
 
-void UIUnitResearchNew::RegisterClass() {
-    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTitle", "btnNormal", "btnSlg", "btnClose"});
-    for (const char* tab : {"btnNormal", "btnSlg"}) {
-        for (eng::WidgetRow& s : eng::WidgetTable(tab, {"imgSelect", "imgUnSelect", "txtName"})) {
-            w.push_back(std::move(s));
+// The dialog's widgets, each named once: the title, the two tab buttons (each with its selected and unselected marks
+// and its label), the close button and the two pages.
+const BindTable<UIUnitResearchNew>& UIUnitResearchNew::Bindings() {
+    static const BindTable<UIUnitResearchNew> table = [] {
+        using U = UIUnitResearchNew;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string normalTab = "btnNormal";
+        const std::string slgTab = "btnSlg";
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Object(normalTab, &U::btnNormal, &U::OnNormalClick),
+            Bind::Object(slgTab, &U::btnSlg, &U::OnSlgClick),
+            Bind::OnClick("btnClose", &U::Close),
+        };
+        for (const std::string& tab : {normalTab, slgTab}) {
+            for (eng::WidgetRow& row : eng::WidgetTable(tab, {kSelect, kUnSelect, kTabName})) {
+                t.emplace_back(std::move(row));
+            }
         }
-    }
-    // The normal page's list as the research list has it: whole rows in a list's room, one after another from a
-    // hidden row, so a row's buttons lie inside the list's viewport.
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow normal{"goNormal", K::Registered, "UIUnitResearchNormal"};
-    normal.values = {{"svf", V::String("goNormal/svf")}, {"goItem", V::String("goNormal/goItem")}};
-    w.push_back(std::move(normal));
-    eng::WidgetRow list{"goNormal/svf", K::Registered, "ScrollViewFiller"};
-    list.values = {{"ScrollView", V::String("goNormal/svf/ScrollView")},
-                   {"CellSize", V::Number(620)},
-                   {"CellSpace", V::Number(10)}};
-    w.push_back(std::move(list));
-    w.push_back({"goNormal/svf/ScrollView", K::Svf, {}});
-    eng::WidgetRow row{"goNormal/goItem", K::Registered, "UIUnitResearchItem"};
-    row.inactive = true;
-    w.push_back(std::move(row));
-    w.push_back({"goSlg", eng::WidgetKind::Registered, "UIUnitResearchSlg"});
-    DialogRegistry::Register<UIUnitResearchNew, CGameUI>(kResKey, true, std::move(w));
+        // The normal page's list as the research list has it: whole rows in a list's room, one after another from a
+        // hidden row, so a row's buttons lie inside the list's viewport.
+        const std::string page = "goNormal";
+        const std::string list = page + "/svf";
+        const std::string view = list + "/ScrollView";
+        const std::string itemField = "goItem";  // the page's field of its row template, the template named after it
+        const std::string item = page + "/" + itemField;
+        eng::WidgetRow normal{page, K::Registered, "UIUnitResearchNormal"};
+        normal.values = {{"svf", V::String(list)}, {itemField, V::String(item)}};
+        t.push_back(Bind::Widget(std::move(normal), &U::goNormal));
+        eng::WidgetRow filler{list, K::Registered, "ScrollViewFiller"};
+        filler.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(620)}, {"CellSpace", V::Number(10)}};
+        t.emplace_back(std::move(filler));
+        t.emplace_back(eng::WidgetRow{view, K::Svf, {}});
+        eng::WidgetRow row{item, K::Registered, "UIUnitResearchItem"};
+        row.inactive = true;
+        t.emplace_back(std::move(row));
+        t.push_back(Bind::Part("goSlg", &U::goSlg));
+        return t;
+    }();
+    return table;
 }
 
-void UIUnitResearchNew::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    btnNormal = link->Get("btnNormal");
-    btnSlg = link->Get("btnSlg");
-    goNormal = link->Get<UIUnitResearchNormal>("goNormal");
-    goSlg = link->Get<UIUnitResearchSlg>("goSlg");
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnNormal", [this] { OnNormalClick(); });
-    link->AddClickEvent("btnSlg", [this] { OnSlgClick(); });
+void UIUnitResearchNew::RegisterClass() {
+    DialogRegistry::RegisterBound<UIUnitResearchNew, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIUnitResearchNew::OnUIEnable() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -17,6 +18,8 @@ namespace wendle {
 class BuildingData;
 class UIUnitResearchNormal;
 class UIUnitResearchSlg;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the building's `BuildingData` as context; a context tab other than 0 asks for the world-map page.
 /// The tab shown is written back into the context on hide, so the same context shows it again.
@@ -31,8 +34,8 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    void OnNormalClick();  ///< "btnNormal": the normal page
-    void OnSlgClick();     ///< "btnSlg": the world-map page
+    void OnNormalClick();  ///< the normal page's tab
+    void OnSlgClick();     ///< the world-map page's tab
 
     [[nodiscard]] int32_t SelectTabIndex() const { return selectTabIndex; }
     [[nodiscard]] const std::shared_ptr<BuildingData>& Building() const { return curBuildingData; }
@@ -44,10 +47,9 @@ public:
     UIUnitResearchNormal* goNormal = nullptr;
     UIUnitResearchSlg* goSlg = nullptr;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIUnitResearchNew>>& Bindings();
     void RefreshSlgTabStatus_();  ///< `_RefreshSlgTabStatus`
     void SelectTab(int32_t tab);
 

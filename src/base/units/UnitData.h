@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/legacy/BaseUiEnums.gen.h"
@@ -45,6 +46,10 @@ public:
     [[nodiscard]] const std::shared_ptr<CJsonUnit>& ServerData() const { return _svrData; }
     /// Replaces the record; nothing else changes.
     void SetServerData(std::shared_ptr<CJsonUnit> record) { _svrData = std::move(record); }
+    /// Replaces the record and hands back the one it held, for the caller to let go.
+    [[nodiscard]] std::shared_ptr<CJsonUnit> ExchangeServerData(std::shared_ptr<CJsonUnit> record) {
+        return std::exchange(_svrData, std::move(record));
+    }
     [[nodiscard]] int64_t UnitID() const { return _id; }
     /// The row's `id`; 0 without row.
     [[nodiscard]] int32_t TypeID() const;

@@ -164,6 +164,14 @@ void UnitMgr::_OnUnitUpdate(const std::shared_ptr<eng::OrderedMap<int64_t, std::
                             const std::shared_ptr<std::vector<int64_t>>& deleteUnits) {
     PlayerInfo& cache = SelfPlayerInfo::Instance()->PlayerInfoCache();
     if (updateUnits) {
+        // A shared pointer's release reads its two counts at once, and a read right after a
+        // store to one of them waits for that store to land: a unit's payload made and dropped
+        // at once, or the unit's old record released just after the cache released the same
+        // record, cost most of a push's time. So one payload serves the whole push, pointed at
+        // each changed unit in turn, and the record a unit gives up is let go one unit later.
+        CEvent::UnitChange change;
+        std::shared_ptr<CJsonUnit> replaced;
+        const EventSender sender(this);
         for (const auto& [id, record] : *updateUnits) {
             if (!record) {
                 DebugLogger::LogError("UnitMgr: unit push without record for " + std::to_string(id));
@@ -171,9 +179,10 @@ void UnitMgr::_OnUnitUpdate(const std::shared_ptr<eng::OrderedMap<int64_t, std::
             }
             cache.AddOrUpdateUnit(id, record);
             if (auto* known = _ownUnits.Find(id)) {
-                UnitPtr unit = *known;
-                unit->SetServerData(record);
-                CEventManager::FireEvent(EventSender(this), CEvent::UnitChange(unit));
+                const UnitPtr& unit = *known;
+                replaced = unit->ExchangeServerData(record);
+                change.data = unit;
+                CEventManager::FireEvent(sender, change);
             } else if (auto row = GetUnitConfig(record->type)) {
                 auto unit = std::make_shared<UnitData>(id, std::move(row), record);
                 _ownUnits.InsertOrAssign(id, unit);

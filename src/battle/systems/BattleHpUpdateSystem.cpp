@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "battle/systems/BattleSystems.h"
@@ -45,13 +46,44 @@ constexpr uint64_t kImmuneDmgPercent = static_cast<uint64_t>(BuffType::ImmuneDmg
 constexpr uint64_t kConvertDmgToHp = static_cast<uint64_t>(BuffType::ConvertDmgToHp);
 constexpr uint64_t kRiposteWithBuff = static_cast<uint64_t>(BuffType::RiposteWithBuff);
 
-// A unit's live buff kinds; none without a merged buff record.
-int64_t BuffFlags(const eng::ecs::EntityManager& em, Entity e) {
-    const BuffOut* out = em.TryGetComponent<BuffOut>(e);
-    return out ? out->flag : 0;
-}
-
 bool HasBuff(int64_t flags, uint64_t kind) { return flags > 0 && (static_cast<uint64_t>(flags) & kind) != 0; }
+
+// Where one entity is stored, found once for the several of its components that a piece reads:
+// each read is then a look at its block's columns instead of a search for the entity again,
+// which took a fifth of the stage's time. Good while the store keeps its shape; the stage
+// writes values but makes, destroys and reshapes no entity while it applies a piece.
+class Stored {
+public:
+    Stored(const eng::ecs::EntityManager& m, Entity e) : r_(m.Find(e)) {}
+
+    template <class T>
+    [[nodiscard]] bool Has() const {
+        return Column<T>() >= 0;
+    }
+    template <class T>
+    [[nodiscard]] const T* Get() const {
+        const int c = Column<T>();
+        return c < 0 ? nullptr : reinterpret_cast<const T*>(r_->block->ColumnData(static_cast<size_t>(c))) + r_->row;
+    }
+    template <class T>
+    [[nodiscard]] std::span<const T> List() const {
+        const int c = Column<T>();
+        if (c < 0) {
+            return {};
+        }
+        const auto* list =
+            reinterpret_cast<const eng::ecs::ListHeader*>(r_->block->ColumnData(static_cast<size_t>(c))) + r_->row;
+        return {reinterpret_cast<const T*>(list->data), list->count};
+    }
+
+private:
+    template <class T>
+    [[nodiscard]] int Column() const {
+        return r_ ? r_->block->layout->ColumnOf(eng::ecs::TypeOf<T>()) : -1;
+    }
+
+    const eng::ecs::EntityRecord* r_;  // null for a stale handle: it has nothing
+};
 
 bool Direct(From from) { return from == From::Atk || from == From::Skill; }
 
@@ -105,6 +137,8 @@ void BattleHpUpdateSystem::OnCreate() {
 
 void BattleHpUpdateSystem::OnExitBattle() {
     ClearAll();
+    bonusMemo_.clear();
+    bonusMemoTables_ = nullptr;
     sameSideLogged_ = false;
 }
 
@@ -126,10 +160,11 @@ int DamagePieceSort::CompareWords(const Key& a, const Key& b) {
     return 0;
 }
 
-void DamagePieceSort::Sort(std::vector<DamagePiece>& pieces) {
+std::span<const uint32_t> DamagePieceSort::Order(const std::vector<DamagePiece>& pieces) {
     // A signed value as an unsigned word of the same order.
     const auto word = [](int32_t v) { return static_cast<uint64_t>(static_cast<uint32_t>(v) ^ 0x80000000u); };
     keys_.clear();
+    order_.clear();
     bool unordered = false;  // a damage that is not a number orders like nothing else
     bool inOrder = true;     // no piece comes before the one ahead of it
     uint32_t at = 0;
@@ -147,36 +182,47 @@ void DamagePieceSort::Sort(std::vector<DamagePiece>& pieces) {
         key.words[3] = word(piece.target.index) << 32 | word(piece.target.version);
         key.at = at++;
         inOrder = inOrder && (at == 1 || CompareWords(keys_[at - 2], key) <= 0);
+        order_.push_back(key.at);
     }
     if (unordered) {
-        std::stable_sort(pieces.begin(), pieces.end());
-        return;
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&pieces](uint32_t a, uint32_t b) { return pieces[a] < pieces[b]; });
+        return order_;
     }
     if (inOrder) {
-        return;  // one system's pass often queues its hits in order already
+        return order_;  // one system's pass often queues its hits in order already
     }
     // The keys are sorted with the place as the last one, which gives the stable order without
-    // moving a piece more than once or asking for a merge buffer.
+    // moving a piece or asking for a merge buffer.
     std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
         const int c = CompareWords(a, b);
         return c != 0 ? c < 0 : a.at < b.at;
     });
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        order_[i] = keys_[i].at;
+    }
+    return order_;
+}
+
+void DamagePieceSort::Sort(std::vector<DamagePiece>& pieces) {
+    const std::span<const uint32_t> order = Order(pieces);
     sorted_.clear();
-    for (const Key& key : keys_) {
-        sorted_.push_back(pieces[key.at]);
+    for (const uint32_t at : order) {
+        sorted_.push_back(pieces[at]);
     }
     pieces.swap(sorted_);
 }
 
-void BattleHpUpdateSystem::NativeListSortJob() {
+std::span<const uint32_t> BattleHpUpdateSystem::NativeListSortJob() {
     const eng::ecs::EntityManager& em = Entities();
     for (DamagePiece& piece : __damageList) {
         if (const UniqueID* id = em.TryGetComponent<UniqueID>(piece.target)) {
             piece.targetUniqueId = id->id;
         }
     }
-    // Stable, so pieces equal in every key keep the order the fixed system order made.
-    sort_.Sort(__damageList);
+    // Stable, so pieces equal in every key keep the order the fixed system order made. The
+    // pieces stay where they are: the stage reads them in this order and then drops them all.
+    return sort_.Order(__damageList);
 }
 
 void BattleHpUpdateSystem::FlagResetJob() {
@@ -191,8 +237,9 @@ void BattleHpUpdateSystem::FlagResetJob() {
 
 void BattleHpUpdateSystem::Step() {
     eng::ecs::World& world = GetWorld();
+    std::span<const uint32_t> order;
     if (!__damageList.empty()) {
-        NativeListSortJob();
+        order = NativeListSortJob();
     }
     FlagResetJob();
 
@@ -204,11 +251,18 @@ void BattleHpUpdateSystem::Step() {
         }
         DamageJob job;
         job.em = &Entities();
-        if (EffectAdditionSystem* additions = world.GetExistingSystem<EffectAdditionSystem>()) {
+        const EffectAdditionSystem* additions = world.GetExistingSystem<EffectAdditionSystem>();
+        if (additions) {
             job.helper.groupAddition = &additions->GetGroupAdditionMap();
             job.helper.singleAddition = &additions->GetSingleAdditionMap();
         }
-        bonusMemo_.sums.clear();
+        // The sums stay good from step to step until a bonus is added or removed.
+        const uint64_t version = additions ? additions->AdditionsVersion() : 0;
+        if (bonusMemoTables_ != additions || bonusMemoVersion_ != version) {
+            bonusMemo_.clear();
+            bonusMemoTables_ = additions;
+            bonusMemoVersion_ = version;
+        }
         job.helper.memo = &bonusMemo_;
         job.dmgDecMax = __dmgDecMax;
         job.cureList = &__cureList;
@@ -224,8 +278,8 @@ void BattleHpUpdateSystem::Step() {
         if (HeroEnergyCollectSystem* energy = world.GetExistingSystem<HeroEnergyCollectSystem>()) {
             job.energyCollectList = &energy->EnergyCollectList();
         }
-        for (const DamagePiece& piece : __damageList) {
-            job.Execute(piece);
+        for (const uint32_t at : order) {
+            job.Execute(__damageList[at]);
         }
         if (job.sameSideRefused > 0 && !sameSideLogged_) {
             sameSideLogged_ = true;
@@ -335,7 +389,8 @@ int BattleHpUpdateSystem::DamageJob::DefenderStream() const {
 void BattleHpUpdateSystem::DamageJob::Execute(const DamagePiece& piece) {
     eng::ecs::EntityManager& m = *em;
     const Entity defender = piece.target;
-    const HP* defenderHp = m.TryGetComponent<HP>(defender);
+    const Stored stored(m, defender);
+    const HP* defenderHp = stored.Get<HP>();
     if (!defenderHp) {
         return;
     }
@@ -346,12 +401,12 @@ void BattleHpUpdateSystem::DamageJob::Execute(const DamagePiece& piece) {
 
     int64_t flags = 0;
     float bounces = 0;
-    if (const BuffOut* out = m.TryGetComponent<BuffOut>(defender)) {
+    if (const BuffOut* out = stored.Get<BuffOut>()) {
         flags = out->flag;
         bounces = out->dmgBounces;
     }
     const bool immune = HasBuff(flags, kImmuneDmgPercent);
-    const HPMaxVariable* defenderMax = m.TryGetComponent<HPMaxVariable>(defender);
+    const HPMaxVariable* defenderMax = stored.Get<HPMaxVariable>();
     const float maxRuntime = defenderMax ? static_cast<float>(defenderMax->runtime) : 0.0f;
 
     final_ = 0;
@@ -368,7 +423,7 @@ void BattleHpUpdateSystem::DamageJob::Execute(const DamagePiece& piece) {
             break;
         case DamagePiece::Basis::Atk: {
             ATKAddition target;
-            if (const ATKAddition* own = m.TryGetComponent<ATKAddition>(defender)) {
+            if (const ATKAddition* own = stored.Get<ATKAddition>()) {
                 target = *own;
             } else {
                 target.isAttacker = !piece.additionSource.isAttacker;
@@ -386,7 +441,7 @@ void BattleHpUpdateSystem::DamageJob::Execute(const DamagePiece& piece) {
             break;
         }
         case DamagePiece::Basis::None:
-            if (const ATKAddition* own = m.TryGetComponent<ATKAddition>(defender)) {
+            if (const ATKAddition* own = stored.Get<ATKAddition>()) {
                 ATKAddition source;
                 source.isAttacker = !own->isAttacker;
                 const std::optional<NormalAtkResult> r = helper.NormalAtk(Trunc(piece.damage), source, *own, dmgDecMax);
@@ -417,12 +472,12 @@ void BattleHpUpdateSystem::DamageJob::Execute(const DamagePiece& piece) {
     // The talents are copied first: what they trigger may change the entity world.
     const std::span<const TalentBuffer> attackerList = m.ReadList<TalentBuffer>(attacker_);
     const std::vector<TalentBuffer> attackerTalents(attackerList.begin(), attackerList.end());
-    const std::span<const TalentBuffer> defenderList = m.ReadList<TalentBuffer>(defender);
+    const std::span<const TalentBuffer> defenderList = stored.List<TalentBuffer>();
     const std::vector<TalentBuffer> defenderTalents(defenderList.begin(), defenderList.end());
 
     const bool direct = Direct(piece.from);
     if (direct) {
-        if (piece.from == From::Atk && m.HasComponent<FightFlagBeAttacked>(defender)) {
+        if (piece.from == From::Atk && stored.Has<FightFlagBeAttacked>()) {
             if (const Position* from = m.TryGetComponent<Position>(attacker_)) {
                 FightFlagBeAttacked& flag = m.WriteComponent<FightFlagBeAttacked>(defender);
                 flag.trigger = true;
@@ -471,13 +526,13 @@ void BattleHpUpdateSystem::DamageJob::Execute(const DamagePiece& piece) {
         }
     }
 
-    TryApplyDmgAddition();
+    TryApplyDmgAddition(stored.Get<DMGAdditon>(), stored.Get<ATKAddition>());
 
     const int32_t dealt = Damage(defender, credited, Trunc(final_), piece.hitEffect.id, piece.hitEffect.isBulletId,
                                  piece.from == From::Suicide, piece.from);
     final_ = static_cast<float>(dealt);
 
-    if (direct && m.HasComponent<HPMaxVariable>(defender)) {
+    if (direct && defenderMax) {
         for (const TalentBuffer& entry : attackerTalents) {
             TryTriggerTalentForFinalDamage(entry, attacker_, dealt);
         }
@@ -648,13 +703,14 @@ void BattleHpUpdateSystem::DamageJob::TryTriggerTalentForDefender(const TalentBu
     }
 }
 
-void BattleHpUpdateSystem::DamageJob::TryApplyDmgAddition() {
+void BattleHpUpdateSystem::DamageJob::TryApplyDmgAddition(const DMGAdditon* defenderDmg,
+                                                          const ATKAddition* defenderAtk) {
     DMGInfluence d;
-    if (const DMGAdditon* own = em->TryGetComponent<DMGAdditon>(defender_)) {
-        d = own->dmgAddition;
+    if (defenderDmg) {
+        d = defenderDmg->dmgAddition;
     }
-    if (const ATKAddition* own = em->TryGetComponent<ATKAddition>(defender_)) {
-        d.Add(own->dmgInfluenceByBuff);
+    if (defenderAtk) {
+        d.Add(defenderAtk->dmgInfluenceByBuff);
     }
     DMGInfluence a;
     if (const DMGAdditon* own = em->TryGetComponent<DMGAdditon>(attacker_)) {
@@ -712,11 +768,12 @@ int32_t BattleHpUpdateSystem::DamageJob::TryTriggerTalentForBounce(Entity credit
 int32_t BattleHpUpdateSystem::DamageJob::Damage(Entity unit, Entity credited, int32_t amount, int32_t effectId,
                                                 bool effectIsBulletId, bool setZero, From from) {
     eng::ecs::EntityManager& m = *em;
-    if (m.HasComponent<InProtectedArea>(unit)) {
+    const Stored stored(m, unit);
+    if (stored.Has<InProtectedArea>()) {
         return 0;
     }
-    if (m.TryGetComponent<BuffOut>(unit)) {
-        const int64_t flags = BuffFlags(m, unit);
+    if (const BuffOut* out = stored.Get<BuffOut>()) {
+        const int64_t flags = out->flag;
         if (HasBuff(flags, kConvertDmgToHp) && from != From::Buff_Bounce && cureList) {
             CurePiece cure;
             cure.target = unit;
@@ -730,7 +787,7 @@ int32_t BattleHpUpdateSystem::DamageJob::Damage(Entity unit, Entity credited, in
             return 0;
         }
     }
-    if (!m.HasComponent<HP>(unit)) {
+    if (!stored.Has<HP>()) {
         return amount;
     }
     if (from == From::Buff_Bounce) {
@@ -738,36 +795,34 @@ int32_t BattleHpUpdateSystem::DamageJob::Damage(Entity unit, Entity credited, in
     }
 
     int32_t taken = 0;
-    {
-        int32_t& value = m.WriteComponent<HP>(unit).value;
-        if (setZero) {
-            taken = value;
-            value = 0;
-        } else {
-            taken = std::min(value, amount);
-            value = Saturate(static_cast<int64_t>(value) - amount);  // it may go below 0
-        }
+    int32_t& value = m.WriteComponent<HP>(unit).value;
+    if (setZero) {
+        taken = value;
+        value = 0;
+    } else {
+        taken = std::min(value, amount);
+        value = Saturate(static_cast<int64_t>(value) - amount);  // it may go below 0
     }
 
-    if (m.HasComponent<ConfigID>(credited) && m.HasComponent<RuntimeData>(unit)) {
+    if (stored.Has<RuntimeData>() && m.HasComponent<ConfigID>(credited)) {
         RuntimeData& runtime = m.WriteComponent<RuntimeData>(unit);
         runtime.killer = credited;
         runtime.beAttack = true;
     }
-    const ConfigID* config = m.TryGetComponent<ConfigID>(unit);
+    const ConfigID* config = stored.Get<ConfigID>();
     const int32_t reported = setZero ? taken : amount;
     if (reported >= 1 && config && config->type == ItemType::Building && buildingInjuredCollectList) {
         buildingInjuredCollectList->push_back({config->instanceId, static_cast<float>(reported)});
     }
-    if (Direct(from) && m.GetComponent<HP>(unit).value >= 1 && energyCollectList) {
-        if (const BattleHeroSkill* skill = m.TryGetComponent<BattleHeroSkill>(unit)) {
+    if (energyCollectList && Direct(from) && value >= 1) {
+        if (const BattleHeroSkill* skill = stored.Get<BattleHeroSkill>()) {
             EnergyCollectInfo energy;
             energy.value = skill->addByHit;
             energy.from = EnergyCollectInfo::From::Hit;
             energyCollectList->emplace(skill->skill, energy);
         }
     }
-    const Position* position = m.TryGetComponent<Position>(unit);
+    const Position* position = stored.Get<Position>();
     if (effectId > 0 && damageEftCreateList) {
         HitEffectCreateInfo hit;
         hit.idIsBulletId = effectIsBulletId;

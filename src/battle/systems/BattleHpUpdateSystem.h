@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "battle/systems/BattleSystem.h"
@@ -22,6 +23,7 @@ class Query;
 
 namespace wendle {
 
+class EffectAdditionSystem;
 struct BuffCreateInfo;
 struct EnergyCollectInfo;
 struct TalentTriggerInfo;
@@ -32,6 +34,9 @@ struct TalentTriggerInfo;
 class DamagePieceSort {
 public:
     void Sort(std::vector<DamagePiece>& pieces);
+    /// The places of `pieces` in that order, leaving the pieces where they are: a pass that only
+    /// reads them in order moves none. Valid until the next call.
+    [[nodiscard]] std::span<const uint32_t> Order(const std::vector<DamagePiece>& pieces);
 
 private:
     /// A piece's keys as unsigned words of the same order, and its place in the list.
@@ -43,6 +48,7 @@ private:
     [[nodiscard]] static int CompareWords(const Key& a, const Key& b);
 
     std::vector<Key> keys_;
+    std::vector<uint32_t> order_;      // what Order hands out
     std::vector<DamagePiece> sorted_;  // the list in its new order, swapped in
 };
 
@@ -108,7 +114,8 @@ public:
         void TryTriggerTalentForAttakcer(const TalentBuffer& entry);       // (sic)
         void TryTriggerTalentForAttakcerSkill(const TalentBuffer& entry);  // (sic)
         void TryTriggerTalentForDefender(const TalentBuffer& entry, float atkValue, bool direct);
-        void TryApplyDmgAddition();
+        /// The final-damage modifiers; the defender's two records as the piece found them.
+        void TryApplyDmgAddition(const DMGAdditon* defenderDmg, const ATKAddition* defenderAtk);
         void TryTriggerTalentForFinalDamage(const TalentBuffer& entry, eng::ecs::Entity owner, int32_t dealt);
         /// A bounce back to the attacker, raised by the credited unit's bounce talents.
         int32_t TryTriggerTalentForBounce(eng::ecs::Entity credited, int32_t amount) const;
@@ -149,11 +156,14 @@ private:
     std::vector<EnemyBuildingInjuredInfo> __buildingInjuredCollectList;
     eng::ecs::Query* __allFlagQuery = nullptr;
     float __dmgDecMax = 0;
-    DamageBonusMemo bonusMemo_;    // emptied every step: the bonus tables may change between steps
-    bool sameSideLogged_ = false;  // the same-side fault is logged once per battle
-    DamagePieceSort sort_;         // orders the pieces of a step
+    DamageBonusMemo bonusMemo_;  // kept across steps while the bonus tables stay as they were
+    const EffectAdditionSystem* bonusMemoTables_ = nullptr;  // whose tables bonusMemo_ was summed from
+    uint64_t bonusMemoVersion_ = 0;                          // their AdditionsVersion() then
+    bool sameSideLogged_ = false;                            // the same-side fault is logged once per battle
+    DamagePieceSort sort_;                                   // orders the pieces of a step
 
-    void NativeListSortJob();
+    /// Fills in the targets' unique ids and returns the places of the pieces in the order they apply.
+    [[nodiscard]] std::span<const uint32_t> NativeListSortJob();
     void FlagResetJob();
     void CureJob();
     void ClearAll();

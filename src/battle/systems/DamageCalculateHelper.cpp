@@ -2,31 +2,57 @@
 #include "battle/systems/DamageCalculateHelper.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace wendle {
 
-size_t DamageBonusMemo::KeyHash::operator()(const Key& k) const noexcept {
-    uint64_t h = static_cast<uint64_t>(k.instanceId) * 0x9E3779B97F4A7C15ull;
-    h ^= (static_cast<uint64_t>(static_cast<uint32_t>(k.ownerItemId)) << 32) ^
-         static_cast<uint64_t>(static_cast<uint32_t>(k.otherItemId));
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= static_cast<uint64_t>(static_cast<uint16_t>(k.type)) | (static_cast<uint64_t>(k.ownerGroup) << 16) |
-         (static_cast<uint64_t>(k.otherGroup) << 24) | (static_cast<uint64_t>(k.isAttacker) << 32);
-    h ^= h >> 31;
-    return static_cast<size_t>(h);
+void DamageBonusMemo::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    const size_t size = old.empty() ? 64 : old.size() * 2;
+    slots_.assign(size, Slot{});
+    shift_ = 64 - std::countr_zero(size);
+    count_ = 0;
+    for (const Slot& s : old) {
+        if (s.used) {
+            Add(s.key, s.sum);
+        }
+    }
+}
+
+void DamageBonusMemo::Add(const Key& key, float sum) {
+    if ((count_ + 1) * 2 > slots_.size()) {
+        Grow();
+    }
+    const size_t mask = slots_.size() - 1;
+    size_t i = Home(key);
+    while (slots_[i].used) {
+        i = (i + 1) & mask;
+    }
+    slots_[i] = Slot{key, sum, true};
+    ++count_;
+}
+
+void DamageBonusMemo::clear() {
+    if (count_ == 0) {
+        return;
+    }
+    for (Slot& s : slots_) {
+        s.used = false;
+    }
+    count_ = 0;
 }
 
 float DamageCalculateHelper::DamageBonus(AdditionType type, const ATKAddition& owner, const ATKAddition& other) const {
     if (memo == nullptr) {
         return WalkDamageBonus(type, owner, other);
     }
-    const DamageBonusMemo::Key key{owner.instanceId, owner.itemId, other.itemId,    type,
-                                   owner.group,      other.group,  owner.isAttacker};
-    const auto [it, added] = memo->sums.try_emplace(key, 0.0f);
-    if (added) {
-        it->second = WalkDamageBonus(type, owner, other);
+    const DamageBonusMemo::Key key = DamageBonusMemo::MakeKey(type, owner, other);
+    if (const float* kept = memo->Find(key)) {
+        return *kept;
     }
-    return it->second;
+    const float sum = WalkDamageBonus(type, owner, other);
+    memo->Add(key, sum);
+    return sum;
 }
 
 float DamageCalculateHelper::WalkDamageBonus(AdditionType type, const ATKAddition& owner,

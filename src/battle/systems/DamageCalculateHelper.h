@@ -2,9 +2,10 @@
 // defender's damage reductions, the side-wide and per-unit damage bonuses weighed by both kinds.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "battle/systems/AdditionHelper.h"
 
@@ -16,24 +17,67 @@ struct NormalAtkResult {
     float atk = 0.0f;     ///< the attack factor alone
 };
 
-/// The damage-bonus sums already walked while the bonus tables stay unchanged (within one damage
-/// stage): many hits share their attacker and the kind of their target, and a sum depends on
-/// nothing else, so it is walked once.
-struct DamageBonusMemo {
+/// The damage-bonus sums already walked while the bonus tables stay unchanged (from step to step,
+/// until a bonus is added or removed): many hits share their attacker and the kind of their
+/// target, and a sum depends on nothing else, so it is walked once. Two look-ups a hit, so the
+/// look-up is kept small: the key packed into three words, compared at once, in an open-addressed
+/// table of a power-of-two number of slots, at most half full, found with a multiply and a shift
+/// (a standard hash map's division by its prime bucket count took a fifth of the stage's time).
+class DamageBonusMemo {
+public:
+    /// What a sum depends on: the type, the owner of the bonuses (its side, instance, item and
+    /// group) and the other record's item and group.
     struct Key {
-        int64_t instanceId = 0;
-        int32_t ownerItemId = 0;
-        int32_t otherItemId = 0;
-        AdditionType type{};
-        ItemGroup ownerGroup{};
-        ItemGroup otherGroup{};
-        bool isAttacker = false;
+        uint64_t instanceId = 0;
+        uint64_t itemIds = 0;  // the owner's item id above the other's
+        uint64_t kinds = 0;    // the type, both groups and the side
         friend bool operator==(const Key&, const Key&) = default;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const noexcept;
+    [[nodiscard]] static Key MakeKey(AdditionType type, const ATKAddition& owner, const ATKAddition& other) {
+        return {static_cast<uint64_t>(owner.instanceId),
+                static_cast<uint64_t>(static_cast<uint32_t>(owner.itemId)) << 32 | static_cast<uint32_t>(other.itemId),
+                static_cast<uint64_t>(static_cast<uint16_t>(type)) | static_cast<uint64_t>(owner.group) << 16 |
+                    static_cast<uint64_t>(other.group) << 24 | static_cast<uint64_t>(owner.isAttacker) << 32};
+    }
+
+    /// The sum kept under `key`; null when none is.
+    [[nodiscard]] const float* Find(const Key& key) const {
+        if (count_ == 0) {
+            return nullptr;
+        }
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Home(key);; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (!s.used) {
+                return nullptr;
+            }
+            if (s.key == key) {
+                return &s.sum;
+            }
+        }
+    }
+    /// Keeps `sum` under `key`, which holds none yet.
+    void Add(const Key& key, float sum);
+    /// How many sums are kept.
+    [[nodiscard]] size_t size() const { return count_; }
+    /// Forgets every sum; the room stays.
+    void clear();
+
+private:
+    struct Slot {
+        Key key;
+        float sum = 0.0f;
+        bool used = false;
     };
-    std::unordered_map<Key, float, KeyHash> sums;
+    [[nodiscard]] size_t Home(const Key& key) const {
+        const uint64_t h = (key.instanceId * 0x9E3779B97F4A7C15ull ^ key.itemIds) * 0xBF58476D1CE4E5B9ull ^ key.kinds;
+        return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> shift_);  // the top bits mix every word
+    }
+    void Grow();
+
+    std::vector<Slot> slots_;  // empty, or a power of two of them
+    size_t count_ = 0;         // used slots
+    int shift_ = 63;           // 64 - log2(slots_.size()) once there are slots
 };
 
 /// A view over the battle's bonus tables for the damage stage.

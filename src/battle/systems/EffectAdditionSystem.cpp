@@ -132,6 +132,7 @@ void EffectAdditionSystem::Subscribe() {
 
 void EffectAdditionSystem::OnDestroy() {
     CEventManager::UnregEventHandler(this);
+    ++additionsVersion_;
     groupAdditionMap = {};
     singleAdditionMap = {};
     additionHpMap = {};
@@ -154,6 +155,7 @@ void EffectAdditionSystem::AddGroupAddition(bool isAttacker, const Addition& add
     Addition stored = addition;
     stored.instanceId = NewAdditionInstanceId();
     stored.creater = creater;
+    ++additionsVersion_;
     groupAdditionMap[AdditionGroupKey{stored.type, isAttacker}].push_back(stored);
 }
 
@@ -255,6 +257,7 @@ void EffectAdditionSystem::AddMilitaryRank(const CJsonPlayer* player, bool isAtt
 }
 
 void EffectAdditionSystem::OnExitBattle() {
+    ++additionsVersion_;
     groupAdditionMap.clear();
     singleAdditionMap.clear();
     additionHpMap.clear();
@@ -659,6 +662,7 @@ void EffectAdditionSystem::AddSingleAddition(Entity entity, Addition addition) {
     const ConfigID& id = em.GetComponent<ConfigID>(entity);
     addition.instanceId = NewAdditionInstanceId();
     addition.creater = entity;
+    ++additionsVersion_;
     singleAdditionMap[AdditionSingleKey{id.instanceId, isAttacker, addition.type}].push_back(addition);
     FillRefreshUnitList(entity, isAttacker);
 }
@@ -674,6 +678,7 @@ void EffectAdditionSystem::BindHeroEffectAddition(Entity creater, Entity target,
         addition.value = addValue;
         addition.creater = creater;
         addition.singleTarget = target;
+        ++additionsVersion_;
         singleAdditionMap[AdditionSingleKey{instanceId, isAttacker, addition.type}].push_back(addition);
         FillRefreshUnitList(target, isAttacker);
     });
@@ -702,6 +707,7 @@ void EffectAdditionSystem::OnHeroBaseCreate(Entity building, int64_t instanceId,
             addition.value = v * 0.01f;
             addition.creater = building;
             addition.singleTarget = hero;
+            ++additionsVersion_;
             singleAdditionMap[AdditionSingleKey{heroId, isAttacker, AdditionType::addViewRange}].push_back(addition);
         }
         BindHeroEffectAddition(building, hero, isAttacker, heroId, row->addEffect, LevelValue(row->addValue, level));
@@ -730,6 +736,7 @@ void EffectAdditionSystem::OnPillboxCreate(Entity building, int64_t instanceId, 
             addition.targetAll = true;
             addition.value = v * 0.01f;
             addition.creater = building;
+            ++additionsVersion_;
             singleAdditionMap[AdditionSingleKey{unit, isAttacker, AdditionType::addAtkRange}].push_back(addition);
             FillRefreshUnitList(unit, false);
         }
@@ -747,6 +754,7 @@ void EffectAdditionSystem::OnHeroDead(Entity entity) {
     if (UnitEnhanceFlagSystem* flags = UnitEnhanceFlagSystem::Instance()) {
         flags->RemoveNode(entity);
     }
+    ++additionsVersion_;
     for (auto& [key, list] : groupAdditionMap) {
         (void)key;
         // erase-remove keeps the order of the rest, so the newest-first walk stays right.
@@ -763,6 +771,7 @@ void EffectAdditionSystem::RemoveSingleBy(Entity creater) {
     if (creater.IsNull()) {
         return;
     }
+    ++additionsVersion_;
     for (auto& [key, list] : singleAdditionMap) {
         (void)key;
         list.erase(std::remove_if(list.begin(), list.end(), [&](const Addition& a) { return a.creater == creater; }),

@@ -85,8 +85,20 @@ public:
     /// The next bonus instance id (1 first in each battle).
     [[nodiscard]] int32_t NewAdditionInstanceId() { return ++additinoInstanceId; }  // (sic)
 
-    [[nodiscard]] GroupAdditionMap& GetGroupAdditionMap() { return groupAdditionMap; }
-    [[nodiscard]] SingleAdditionMap& GetSingleAdditionMap() { return singleAdditionMap; }
+    [[nodiscard]] const GroupAdditionMap& GetGroupAdditionMap() const { return groupAdditionMap; }
+    [[nodiscard]] const SingleAdditionMap& GetSingleAdditionMap() const { return singleAdditionMap; }
+    /// The maps for a caller that edits them directly; each call counts as a change of them.
+    [[nodiscard]] GroupAdditionMap& EditGroupAdditionMap() {
+        ++additionsVersion_;
+        return groupAdditionMap;
+    }
+    [[nodiscard]] SingleAdditionMap& EditSingleAdditionMap() {
+        ++additionsVersion_;
+        return singleAdditionMap;
+    }
+    /// Changes whenever a bonus is added to or removed from the group or the single map, so what
+    /// was computed from them can be kept while it stays the same.
+    [[nodiscard]] uint64_t AdditionsVersion() const { return additionsVersion_; }
     /// The units queued for the next refresh. (sic)
     [[nodiscard]] const std::vector<UnitAddtionRefeshInfo>& RefreshUnitList() const { return refreshUnitList; }
     [[nodiscard]] const std::vector<MedalTalentInfo>& HeroMedalTalentList() const { return heroMedalTalentList; }
@@ -127,6 +139,7 @@ private:
     bool attackerFunGroupAdditionChange = false;
     bool defenderFunGroupAdditionChange = false;
     int32_t additinoInstanceId = 0;  // (sic)
+    uint64_t additionsVersion_ = 0;  // see AdditionsVersion
     EBattleGroupType battleMode = EBattleGroupType::None;
     eng::ecs::Query* attackerUnits_ = nullptr;
     eng::ecs::Query* defenderUnits_ = nullptr;

@@ -150,14 +150,18 @@ private:
     // GCC checks the virtual branch of a member-pointer call even for classes without a
     // vtable and then warns about reading one (out of bounds, or not yet written); the branch
     // is never taken for them.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     template <class T, class M>
     static void CallMember(const Delegate& a, Args&&... args) {
         (static_cast<T*>(a.target_)->*a.Load<M>())(std::forward<Args>(args)...);
     }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     template <class M>
     static bool EqualMember(const Delegate& a, const Delegate& b) {
         return a.target_ == b.target_ && a.Load<M>() == b.Load<M>();

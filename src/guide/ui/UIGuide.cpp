@@ -26,11 +26,11 @@
 #include "guide/ui/UIGuideFunctionUnlockCom.h"
 #include "guide/ui/UIGuidePlotCom.h"
 #include "guide/ui/UIGuideTipCom.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ExecuteUIEvents.h"
 #include "ui/framework/UIGuidePort.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -92,20 +92,29 @@ std::optional<int32_t> Unbox(const std::any& box) {
 
 UIGuide::UIGuide() = default;
 
-void UIGuide::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIGuide, CGameUI>(kResKey, true,
-                                               {{"goUnlock", K::Registered, "UIGuideFunctionUnlockCom"},
-                                                {"goTipRoot", K::Registered, "UIGuideTipCom"},
-                                                {"goPlot", K::Registered, "UIGuidePlotCom"},
-                                                {"goRect", K::Go, {}},
-                                                {"goBlock", K::Img, {}},
-                                                {"goArrowRoot", K::Go, {}},
-                                                {"imgArrow", K::Img, {}},
-                                                {"goMask", K::Img, {}},
-                                                {"btnSkip", K::Btn, {}},
-                                                {"goAnimRoot", K::Go, {}}});
+// The overlay's widgets, each named once: the unlock notice, the tip, the plot, the highlighted rectangle, the touch
+// block, the arrow with its moving picture, the mask, the skip button and the animations' root.
+const BindTable<UIGuide>& UIGuide::Bindings() {
+    static const BindTable<UIGuide> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIGuide;
+        return BindTable<U>{
+            Bind::Part("goUnlock", &U::_unlockComCom),
+            Bind::Part("goTipRoot", &U::_tipCom),
+            Bind::Part("goPlot", &U::_plotCom),
+            Bind::Object("goRect", &U::_goRect),
+            Bind::Widget(eng::WidgetRow{"goBlock", K::Img, {}}, &U::_guideObj),
+            Bind::Object("goArrowRoot", &U::_goArrow),
+            Bind::Image("imgArrow", &U::_goArrowAnim),
+            Bind::Widget(eng::WidgetRow{"goMask", K::Img, {}}, &U::_maskObj),
+            Bind::Button("btnSkip", &U::_goSkip, &U::OnSkip),
+            Bind::Object("goAnimRoot", &U::_traAnimRoot),
+        };
+    }();
+    return table;
 }
+
+void UIGuide::RegisterClass() { DialogRegistry::RegisterBound<UIGuide, CGameUI>(kResKey, true, Bindings()); }
 
 void UIGuide::SetScreenToPlane(ScreenToPlane convert) { eng::Global<ScreenToPlaneSlot>().convert = std::move(convert); }
 
@@ -115,20 +124,6 @@ void UIGuide::Awake() {
     CGameUI::Awake();
     if (!dynamic_cast<GuideNeedUIList*>(UIGuidePort::Current().get())) {
         UIGuidePort::Install(std::make_shared<GuideNeedUIList>());
-    }
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (UILink* link = _uiLink.get()) {
-        _unlockComCom = link->Get<UIGuideFunctionUnlockCom>("goUnlock");
-        _tipCom = link->Get<UIGuideTipCom>("goTipRoot");
-        _plotCom = link->Get<UIGuidePlotCom>("goPlot");
-        _guideObj = link->Get("goBlock");
-        _goArrow = link->Get("goArrowRoot");
-        _goArrowAnim = link->Get("imgArrow");
-        _goRect = link->Get("goRect");
-        _maskObj = link->Get("goMask");
-        _goSkip = link->Get("btnSkip");
-        _traAnimRoot = link->Get("goAnimRoot");
-        link->AddClickEvent("btnSkip", eng::Delegate<void()>(this, &UIGuide::OnSkip), true);
     }
     ExecuteUIEventHelp::AddExecuteEventsCom(_guideObj.get(), nullptr, [this] { OnClickGuide(); });
     if (_unlockComCom) {

@@ -21,6 +21,9 @@ class Transform;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class GuideSysPathData;
 class UIGuideFunctionUnlockCom;
 class UIGuidePlotCom;
@@ -84,6 +87,8 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIGuide>>& Bindings();
     [[nodiscard]] eng::Routine ShowInfo();
     void TipCallback();
     [[nodiscard]] eng::Routine InitAnim();
@@ -103,7 +108,6 @@ private:
     /// What hiding the overlay undoes; once per showing.
     void Disable();
 
-    eng::Ref<UILink> _uiLink;
     eng::Ref<UIGuideFunctionUnlockCom> _unlockComCom;  ///< the unlock notice (sic)
     eng::Ref<UIGuideTipCom> _tipCom;
     eng::Ref<UIGuidePlotCom> _plotCom;

@@ -13,10 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "guide/tutorial/GuideMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIAttach.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHallMainRedItem.h"
 
 namespace wendle {
@@ -37,28 +37,38 @@ GuideAttachSlot& Attached() { return eng::Global<GuideAttachSlot>(); }
 
 }  // namespace
 
-void UIGuideMain::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIGuideMain, CGameUI>(kResKey, true,
-                                                   {{"goPlayerInfo", K::Go, {}},
-                                                    {"txtLv", K::Txt, {}},
-                                                    {"imgProcess", K::Img, {}},
-                                                    {"imgVipBg", K::Img, {}},
-                                                    {"txtVipLv", K::Txt, {}},
-                                                    {"txtUserName", K::Txt, {}},
-                                                    {"goUnion", K::Go, {}},
-                                                    {"imgUnionIcon", K::Img, {}},
-                                                    {"txtUnionName", K::Txt, {}},
-                                                    {"btnRefresh", K::Btn, {}},
-                                                    {"btnShop", K::Btn, {}},
-                                                    {"goBottom", K::Go, {}},
-                                                    {"goBotRight", K::Go, {}},
-                                                    {"btnFight", K::Btn, {}},
-                                                    {"btnHome", K::Btn, {}},
-                                                    {"goGuideNode", K::Go, {}},
-                                                    {"goGuest", K::Go, {}},
-                                                    {"btnGoLogin", K::Btn, {}}});
+// The guide's hall widgets, each named once: the player's block (level, its progress, VIP mark and level, name, the
+// alliance's block with its icon and name), the refresh and store buttons (pressed for nothing during the guide), the
+// bottom bars, the fight and home buttons (pressed for nothing too), the guide page's node and the guest's corner with
+// its login button.
+const BindTable<UIGuideMain>& UIGuideMain::Bindings() {
+    static const BindTable<UIGuideMain> table = [] {
+        using U = UIGuideMain;
+        return BindTable<U>{
+            Bind::Object("goPlayerInfo", &U::_goPlayerInfo),
+            Bind::Text("txtLv", &U::_txtUserLv),
+            Bind::Image("imgProcess", &U::_imgLvProc),
+            Bind::Image("imgVipBg", &U::_goVip),
+            Bind::Text("txtVipLv", &U::_txtVipLv),
+            Bind::Text("txtUserName", &U::_txtUserName),
+            Bind::Object("goUnion", &U::_goUnion),
+            Bind::Image("imgUnionIcon", &U::_imgUnionIcon),
+            Bind::Text("txtUnionName", &U::_txtUnionName),
+            Bind::Button("btnRefresh", &U::_goBtnRefresh, &U::_OnClickNothing),
+            Bind::Button("btnShop", &U::_goBtnStore, &U::_OnClickNothing),
+            Bind::Object("goBottom", &U::_goBottom),
+            Bind::Object("goBotRight", &U::_goBotRight),
+            Bind::Button("btnFight", &U::_btnFight, &U::_OnClickNothing),
+            Bind::Button("btnHome", &U::_btnHome, &U::_OnClickNothing),
+            Bind::Object("goGuideNode", &U::_goGuideNode),
+            Bind::Object("goGuest", &U::_goGuest),
+            Bind::OnClick("btnGoLogin", &U::_OnClickGoLogin),
+        };
+    }();
+    return table;
 }
+
+void UIGuideMain::RegisterClass() { DialogRegistry::RegisterBound<UIGuideMain, CGameUI>(kResKey, true, Bindings()); }
 
 UIAttach* UIGuideMain::GuideAttach() { return Attached().page.get(); }
 
@@ -91,38 +101,12 @@ eng::Routine UIGuideMain::ShowGuide() {
 
 void UIGuideMain::Awake() {
     SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goPlayerInfo = link->Get("goPlayerInfo");
-    _txtUserLv = link->Get<eng::Text>("txtLv");
-    _imgLvProc = link->Get<eng::Image>("imgProcess");
-    _goVip = link->Get("imgVipBg");
-    _txtVipLv = link->Get<eng::Text>("txtVipLv");
-    _txtUserName = link->Get<eng::Text>("txtUserName");
-    _goUnion = link->Get("goUnion");
-    _imgUnionIcon = link->Get<eng::Image>("imgUnionIcon");
-    _txtUnionName = link->Get<eng::Text>("txtUnionName");
-    _goBtnRefresh = link->Get("btnRefresh");
-    _goBtnStore = link->Get("btnShop");
     if (_goBtnStore) {
         _shopRedItem = _goBtnStore->GetComponentInChildren<UIHallMainRedItem>(true);
     }
-    _goBottom = link->Get("goBottom");
     if (_goBottom) {
         _goBottom->SetActive(false);
     }
-    _goBotRight = link->Get("goBotRight");
-    _btnFight = link->Get<eng::Button>("btnFight");
-    _btnHome = link->Get<eng::Button>("btnHome");
-    _goGuideNode = link->Get("goGuideNode");
-    _goGuest = link->Get("goGuest");
-    using Click = eng::Delegate<void()>;
-    for (const char* name : {"btnShop", "btnRefresh", "btnFight", "btnHome"}) {
-        link->AddClickEvent(name, Click(this, &UIGuideMain::_OnClickNothing));
-    }
-    link->AddClickEvent("btnGoLogin", Click(this, &UIGuideMain::_OnClickGoLogin));
 }
 
 void UIGuideMain::OnDestroy() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
@@ -18,6 +19,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UIAttach;
 class UIHallMainRedItem;
 
@@ -26,8 +30,8 @@ class UIHallMainRedItem;
 /// own buttons do nothing but one: a guest may leave the tutorial to log in with an account.
 class UIGuideMain : public SingleInstanceUI<UIGuideMain> {
 public:
-    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Guide/UIGuideMain";               ///< layout
-    static constexpr const char* kKzPageResKey = "Assets/ArtResources/Prefabs/UI/Guide/UINewPlayerGuideKZ";  ///< "kz"
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Guide/UIGuideMain";  ///< layout
+    static constexpr const char* kKzPageResKey = "Assets/ArtResources/Prefabs/UI/Guide/UINewPlayerGuideKZ";
     static constexpr float kGoLoginDelay = 0.25f;  ///< seconds between the tap and the logout
 
     /// Opens the screen and, during the new-player phases, attaches the guide page; ends one frame after the page
@@ -36,19 +40,19 @@ public:
     /// The page attached last, kept past the screen's end.
     [[nodiscard]] static UIAttach* GuideAttach();
 
-    /// The player information block ("goPlayerInfo"), or none.
+    /// The player information block, or none.
     [[nodiscard]] eng::SceneObject* GoPlayerInfo() const { return _goPlayerInfo.get(); }
-    /// The store button ("btnShop"), or none.
+    /// The store button, or none.
     [[nodiscard]] eng::SceneObject* GoStoreButton() const { return _goBtnStore.get(); }
-    /// The refresh button ("btnRefresh"), or none.
+    /// The refresh button, or none.
     [[nodiscard]] eng::SceneObject* GoRefreshButton() const { return _goBtnRefresh.get(); }
-    /// The fight button's object ("btnFight"), or none.
+    /// The fight button's object, or none.
     [[nodiscard]] eng::SceneObject* GoFightButton() const;
-    /// The home button's object ("btnHome"), or none.
+    /// The home button's object, or none.
     [[nodiscard]] eng::SceneObject* GoHomeButton() const;
-    /// The building action bar ("goBottom"), or none.
+    /// The building action bar, or none.
     [[nodiscard]] eng::SceneObject* GoBuildingFun() const { return _goBottom.get(); }
-    /// The guest's account-login corner ("goGuest"), or none.
+    /// The guest's account-login corner, or none.
     [[nodiscard]] eng::SceneObject* GoGuest() const { return _goGuest.get(); }
 
     /// Shows or hides the store button; when showing, first gives the badge the number of buildings that can be
@@ -76,27 +80,29 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIGuideMain>>& Bindings();
     void _OnClickNothing() {}
 
-    eng::Ref<eng::SceneObject> _goPlayerInfo;  ///< "goPlayerInfo"
-    eng::Ref<eng::Text> _txtUserLv;            ///< "txtLv", bound only
-    eng::Ref<eng::Image> _imgLvProc;           ///< "imgProcess", bound only
-    eng::Ref<eng::SceneObject> _goVip;         ///< "imgVipBg", bound only
-    eng::Ref<eng::Text> _txtVipLv;             ///< "txtVipLv", bound only
-    eng::Ref<eng::Text> _txtUserName;          ///< "txtUserName", bound only
-    eng::Ref<eng::SceneObject> _goUnion;       ///< "goUnion", bound only
-    eng::Ref<eng::Image> _imgUnionIcon;        ///< "imgUnionIcon", bound only
-    eng::Ref<eng::Text> _txtUnionName;         ///< "txtUnionName", bound only
-    eng::Ref<eng::SceneObject> _goBtnRefresh;  ///< "btnRefresh"
-    eng::Ref<eng::SceneObject> _goBtnStore;    ///< "btnShop"
-    eng::Ref<UIHallMainRedItem> _shopRedItem;  ///< the first badge inside "btnShop"
-    eng::Ref<eng::SceneObject> _goBottom;      ///< "goBottom", hidden on creation
-    eng::Ref<eng::SceneObject> _goBotRight;    ///< "goBotRight", bound only
-    eng::Ref<eng::Button> _btnFight;           ///< "btnFight"
-    eng::Ref<eng::Button> _btnHome;            ///< "btnHome"
-    eng::Ref<eng::SceneObject> _goGuideNode;   ///< where the guide page is attached
-    eng::Ref<eng::SceneObject> _goGuest;       ///< the guest's login corner
-    eng::RoutineHandle _tmpCor;                ///< the running go-to-login routine
+    eng::Ref<eng::SceneObject> _goPlayerInfo;
+    eng::Ref<eng::Text> _txtUserLv;       ///< bound only
+    eng::Ref<eng::Image> _imgLvProc;      ///< bound only
+    eng::Ref<eng::SceneObject> _goVip;    ///< bound only
+    eng::Ref<eng::Text> _txtVipLv;        ///< bound only
+    eng::Ref<eng::Text> _txtUserName;     ///< bound only
+    eng::Ref<eng::SceneObject> _goUnion;  ///< bound only
+    eng::Ref<eng::Image> _imgUnionIcon;   ///< bound only
+    eng::Ref<eng::Text> _txtUnionName;    ///< bound only
+    eng::Ref<eng::SceneObject> _goBtnRefresh;
+    eng::Ref<eng::SceneObject> _goBtnStore;
+    eng::Ref<UIHallMainRedItem> _shopRedItem;  ///< the first badge inside the store button
+    eng::Ref<eng::SceneObject> _goBottom;      ///< hidden on creation
+    eng::Ref<eng::SceneObject> _goBotRight;    ///< bound only
+    eng::Ref<eng::Button> _btnFight;
+    eng::Ref<eng::Button> _btnHome;
+    eng::Ref<eng::SceneObject> _goGuideNode;  ///< where the guide page is attached
+    eng::Ref<eng::SceneObject> _goGuest;      ///< the guest's login corner
+    eng::RoutineHandle _tmpCor;               ///< the running go-to-login routine
 };
 
 }  // namespace wendle

@@ -14,10 +14,10 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -35,11 +35,21 @@ int32_t CurrentMode() { return BattlePlayerPort::Current()->RevengeType(); }
 
 }  // namespace
 
+// The dialog's widgets, each named once: the description, the boss and the close button.
+const BindTable<UIGuideRevenge>& UIGuideRevenge::Bindings() {
+    static const BindTable<UIGuideRevenge> table = [] {
+        using U = UIGuideRevenge;
+        return BindTable<U>{
+            Bind::Text("txtDesc", &U::txtDesc),
+            Bind::Image("imgBoss", &U::imgBoss),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIGuideRevenge::RegisterClass() {
-    DialogRegistry::Register<UIGuideRevenge, CGameUI>(kResKey, true,
-                                                      {{"txtDesc", eng::WidgetKind::Txt, {}},
-                                                       {"imgBoss", eng::WidgetKind::Img, {}},
-                                                       {"btnClose", eng::WidgetKind::Btn, {}}});
+    DialogRegistry::RegisterBound<UIGuideRevenge, CGameUI>(kResKey, true, Bindings());
 }
 
 std::optional<UIGuideRevenge::Mode> UIGuideRevenge::ModeOf(int32_t battleType) {
@@ -81,15 +91,6 @@ void UIGuideRevenge::ShowGuide() {
         mgr->OpenUI<UIGuideRevenge>(nullptr, false);
     }
     GuideMgr::Instance()->SetShowRevengeGuide(false);
-}
-
-void UIGuideRevenge::Awake() {
-    CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        txtDesc = link->Get<eng::Text>("txtDesc");
-        imgBoss = link->Get<eng::Image>("imgBoss");
-        link->AddClickEvent("btnClose", eng::Delegate<void()>(this, &UIGuideRevenge::OnClickClose));
-    }
 }
 
 void UIGuideRevenge::OnUIEnable() { InitUI(); }

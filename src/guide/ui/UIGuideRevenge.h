@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -13,6 +14,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Shown by the sea map on entry while the tutorial manager's revenge-guide flag is set. Cached after its first open;
 /// each enable reads the mode and the level afresh.
@@ -49,11 +53,12 @@ public:
     void InitUI();
     void OnClickClose();
 
-    eng::Text* txtDesc = nullptr;   ///< "txtDesc"
-    eng::Image* imgBoss = nullptr;  ///< "imgBoss"
+    eng::Text* txtDesc = nullptr;
+    eng::Image* imgBoss = nullptr;
 
-protected:
-    void Awake() override;
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIGuideRevenge>>& Bindings();
 };
 
 }  // namespace wendle

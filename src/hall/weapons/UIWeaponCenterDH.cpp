@@ -24,12 +24,12 @@
 #include "hall/weapons/WeaponWidgets.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -115,24 +115,28 @@ void UIWeaponDHItem::OnClick() {
 
 // ---- the page ----
 
+// The page's widgets, each named once: the score's slider and figure, and the offers with the layout's first cell.
+const BindTable<UIWeaponCenterDH>& UIWeaponCenterDH::Bindings() {
+    static const BindTable<UIWeaponCenterDH> table = [] {
+        using U = UIWeaponCenterDH;
+        const std::string offers = "goOffers";
+        return BindTable<U>{
+            Bind::Object("sliderScore", &U::_sliderScore),
+            Bind::Text("txtCurScore", &U::_txtCurScore),
+            {eng::WidgetRow{offers, eng::WidgetKind::Go, {}}},
+            Bind::Part(offers + "/UIWeaponDHItem", &U::_firstItem),
+        };
+    }();
+    return table;
+}
+
 void UIWeaponCenterDH::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIWeaponCenterDH, UIAttach>(
-        kResKey, true,
-        {{"sliderScore", K::Slider, {}},
-         {"txtCurScore", K::Txt, {}},
-         {"goOffers", K::Go, {}},
-         {"goOffers/UIWeaponDHItem", K::Registered, "UIWeaponDHItem"}});
+    DialogRegistry::RegisterBound<UIWeaponCenterDH, UIAttach>(kResKey, true, Bindings());
 }
 
 void UIWeaponCenterDH::Awake() {
     UIAttach::Awake();
-    UIWeaponDHItem* first = nullptr;
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _sliderScore = link->Get<eng::Slider>("sliderScore");
-        _txtCurScore = link->Get<eng::Text>("txtCurScore");
-        first = link->Get<UIWeaponDHItem>("goOffers/UIWeaponDHItem");
-    }
+    UIWeaponDHItem* first = _firstItem.get();
     const auto& offers = WeaponMgr::Instance()->GetWeaponCardExchangeDatas();
     const size_t n = offers.size();
     weapons::GrowCells(_items, first, n);

@@ -20,6 +20,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UIWeaponYFCardItem;
 class WeaponCardExchangeData;
 
@@ -70,8 +73,8 @@ public:
 
     [[nodiscard]] const std::vector<eng::Ref<UIWeaponDHItem>>& Items() const { return _items; }
 
-    eng::Ref<eng::Slider> _sliderScore;  ///< "sliderScore"
-    eng::Ref<eng::Text> _txtCurScore;    ///< "txtCurScore"
+    eng::Ref<eng::Slider> _sliderScore;
+    eng::Ref<eng::Text> _txtCurScore;
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -82,6 +85,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The page's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWeaponCenterDH>>& Bindings();
+    eng::Ref<UIWeaponDHItem> _firstItem;           ///< the layout's offer cell, the first of `_items`
     std::vector<eng::Ref<UIWeaponDHItem>> _items;  ///< the offer cells, the layout's first
 };
 

@@ -23,9 +23,9 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -155,26 +155,32 @@ void UIWeaponZPItem::OnCardClick(bool info) {
 
 // ---- the page ----
 
+// The page's widgets, each named once: the weapon list and its template, the sub-tabs, and the slots with the
+// layout's first slot.
+const BindTable<UIWeaponCenterZP>& UIWeaponCenterZP::Bindings() {
+    static const BindTable<UIWeaponCenterZP> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIWeaponCenterZP;
+        const std::string slots = "goSlots";
+        return BindTable<U>{
+            Bind::Part("scrollView", &U::_svf),
+            Bind::Widget(eng::WidgetRow{"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"}, &U::_zpItem),
+            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kSubTabs, "TabButton"},
+                         &U::_tabs),
+            {eng::WidgetRow{slots, K::Go, {}}},
+            Bind::Part(slots + "/UIWeaponEquipItem", &U::_firstSlot),
+        };
+    }();
+    return table;
+}
+
 void UIWeaponCenterZP::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIWeaponCenterZP, UIAttach>(
-        kResKey, true,
-        {{"scrollView", K::Registered, "ScrollViewFiller"},
-         {"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"},
-         {"goTabs", K::Registered, "TabButtonGroup", {}, kSubTabs, "TabButton"},
-         {"goSlots", K::Go, {}},
-         {"goSlots/UIWeaponEquipItem", K::Registered, "UIWeaponEquipItem"}});
+    DialogRegistry::RegisterBound<UIWeaponCenterZP, UIAttach>(kResKey, true, Bindings());
 }
 
 void UIWeaponCenterZP::Awake() {
     UIAttach::Awake();
-    UIWeaponEquipItem* first = nullptr;
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _tabs = link->Get<TabButtonGroup>("goTabs");
-        first = link->Get<UIWeaponEquipItem>("goSlots/UIWeaponEquipItem");
-        _svf = link->Get<ScrollViewFiller>("scrollView");
-        _zpItem = link->Get("UIWeaponZPItem");
-    }
+    UIWeaponEquipItem* first = _firstSlot.get();
     weapons::SetActive(_zpItem, false);
     weapons::GrowCells(_equipItems, first, kSlotCount);
     if (TabButtonGroup* tabs = _tabs.get()) {

@@ -21,6 +21,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class ScrollViewFiller;
 class TabButtonGroup;
 class UIWeaponItem;
@@ -98,9 +101,9 @@ public:
     /// The weapon list.
     [[nodiscard]] ScrollViewFiller* Svf() const { return _svf.get(); }
 
-    eng::Ref<TabButtonGroup> _tabs;      ///< "goTabs"
-    eng::Ref<ScrollViewFiller> _svf;     ///< "scrollView"
-    eng::Ref<eng::SceneObject> _zpItem;  ///< "UIWeaponZPItem", the list's template
+    eng::Ref<TabButtonGroup> _tabs;
+    eng::Ref<ScrollViewFiller> _svf;
+    eng::Ref<eng::SceneObject> _zpItem;  ///< the list's template
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -112,6 +115,9 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The page's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWeaponCenterZP>>& Bindings();
+    eng::Ref<UIWeaponEquipItem> _firstSlot;                ///< the layout's slot, the first of `_equipItems`
     std::vector<eng::Ref<UIWeaponEquipItem>> _equipItems;  ///< the six slots
     std::vector<std::shared_ptr<WeaponData>> listed_;      ///< the list's weapons
 };

@@ -24,10 +24,10 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -60,43 +60,37 @@ std::string NameOf(JCItemData& item) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the goods' reward, name, description and held count, the
+// quantity controls (fewer, more and the slider), the chosen quantity, the price with its picture and the pay button.
+const BindTable<UIMultiPayDialog>& UIMultiPayDialog::Bindings() {
+    static const BindTable<UIMultiPayDialog> table = [] {
+        using U = UIMultiPayDialog;
+        const std::string touch = "goTouch";
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::Back),
+            Bind::Part("goReward", &U::_reward),
+            Bind::Text("txtName", &U::_txtName),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Text("txtBag", &U::_txtBag),
+            Bind::Object(touch, &U::_goTouch),
+            Bind::OnClick(touch + "/btnSub", &U::OnClickSub),
+            Bind::OnClick(touch + "/btnAdd", &U::OnClickAdd),
+            Bind::Object(touch + "/sliderCount", &U::_sliderCount),
+            Bind::Text("txtNumber", &U::_txtNumber),
+            Bind::Text("txtCost", &U::_txtCost),
+            Bind::Image("imgCost", &U::_imgCost),
+            Bind::OnClick("btnPay", &U::OnClickPay),
+        };
+    }();
+    return table;
+}
+
 void UIMultiPayDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIMultiPayDialog, CGameUI>(kResKey, true,
-                                                        {{"btnClose", K::Btn, {}},
-                                                         {"goReward", K::Registered, "UIPropItem"},
-                                                         {"txtName", K::Txt, {}},
-                                                         {"txtDesc", K::Txt, {}},
-                                                         {"txtBag", K::Txt, {}},
-                                                         {"goTouch", K::Go, {}},
-                                                         {"goTouch/btnSub", K::Btn, {}},
-                                                         {"goTouch/btnAdd", K::Btn, {}},
-                                                         {"goTouch/sliderCount", K::Slider, {}},
-                                                         {"txtNumber", K::Txt, {}},
-                                                         {"txtCost", K::Txt, {}},
-                                                         {"imgCost", K::Img, {}},
-                                                         {"btnPay", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIMultiPayDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIMultiPayDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _reward = link->Get<UIPropItem>("goReward");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _txtBag = link->Get<eng::Text>("txtBag");
-    _txtNumber = link->Get<eng::Text>("txtNumber");
-    _sliderCount = link->Get<eng::Slider>("sliderCount");
-    _txtCost = link->Get<eng::Text>("txtCost");
-    _imgCost = link->Get<eng::Image>("imgCost");
-    _goTouch = link->Get("goTouch");
-    link->AddClickEvent("btnSub", UILink::ClickHandler([this] { OnClickSub(); }));
-    link->AddClickEvent("btnAdd", UILink::ClickHandler([this] { OnClickAdd(); }));
-    link->AddClickEvent("btnPay", UILink::ClickHandler([this] { OnClickPay(); }));
-    link->AddClickEvent("btnClose", UILink::ClickHandler([this] { Back(); }));
     if (eng::Slider* slider = _sliderCount.get()) {
         slider->SetMinValue(0);
         slider->SetMaxValue(1);

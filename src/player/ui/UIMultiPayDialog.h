@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -15,6 +16,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 struct JCShopData;
 class UIPropItem;
@@ -67,6 +71,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIMultiPayDialog>>& Bindings();
     /// Whether the quantity controls may act: goods without a quota count have nothing to choose from.
     [[nodiscard]] bool HasQuota() const { return _remainNumber > 0; }
 

@@ -24,10 +24,10 @@
 #include "player/ui/UIStoreMenuList.h"
 #include "player/ui/UIStoreResBar.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -38,36 +38,6 @@ struct StoreInstance {
     UIStore* live = nullptr;
 };
 
-std::vector<eng::WidgetRow> Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {{"btnReturn", K::Btn, {}}, {"txtTitle", K::Txt, {}}, {"btnClose", K::Btn, {}}};
-    // The menu offers the six categories; each item carries its category as a layout value.
-    const std::vector<std::pair<const char*, const char*>> items = {
-        {"goScroll1/btnResource", "EResource"}, {"goScroll1/btnResourceBuilding", "EResourceBuilding"},
-        {"goScroll1/btnBase", "EBase"},         {"goScroll1/btnMilitaryBuilding", "EMilitaryBuilding"},
-        {"goScroll1/btnVip", "EVIP"},           {"goScroll1/btnDefendBuilding", "EDefendBuilding"}};
-    eng::WidgetRow menu{"goScroll1", K::Registered, "UIStoreMenuList"};
-    std::vector<std::string> paths;
-    for (const auto& [path, type] : items) {
-        paths.emplace_back(path);
-    }
-    menu.refLists = {{"_menuItems", paths}};
-    w.push_back(menu);
-    for (const auto& [path, type] : items) {
-        eng::WidgetRow item{path, K::Registered, "UIStoreMenuItem"};
-        item.values = {{"_storeType", eng::LayoutValue::String(type)}};
-        w.push_back(item);
-    }
-    eng::WidgetRow page{"goScroll2", K::Registered, "UIStoreBuyList"};
-    page.values = {{"_buyItem", eng::LayoutValue::String("goScroll2/goBuyItem")}};
-    w.push_back(page);
-    eng::WidgetRow card{"goScroll2/goBuyItem", K::Registered, "UIStoreBuyItem", {"GrayGraphics"}};
-    card.inactive = true;
-    w.push_back(card);
-    w.push_back({"goRes", K::Registered, "UIStoreResBar"});
-    return w;
-}
-
 template <class C>
 eng::Ref<C> PartOn(const eng::Ref<eng::SceneObject>& o) {
     return eng::Ref<C>(o ? o->GetComponent<C>() : nullptr);
@@ -77,7 +47,50 @@ bool IsBuildingPage(EStoreItemType t) { return UIStoreBuyItem::IsBuilding(t); }
 
 }  // namespace
 
-void UIStore::RegisterClass() { DialogRegistry::Register<UIStore, CGameUI>(kResKey, true, Widgets()); }
+// The store's widgets, each named once: the return button, the title, the close button, the category menu with its
+// six items (each carrying its category as a layout value), the goods page with its hidden card template, and the
+// resource bar.
+const BindTable<UIStore>& UIStore::Bindings() {
+    static const BindTable<UIStore> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIStore;
+        const std::string menuPath = "goScroll1";
+        const std::string pagePath = "goScroll2";
+        const std::string cardPath = pagePath + "/goBuyItem";
+        const std::vector<std::pair<const char*, const char*>> items = {
+            {"btnResource", "EResource"}, {"btnResourceBuilding", "EResourceBuilding"},
+            {"btnBase", "EBase"},         {"btnMilitaryBuilding", "EMilitaryBuilding"},
+            {"btnVip", "EVIP"},           {"btnDefendBuilding", "EDefendBuilding"}};
+        BindTable<U> t{
+            Bind::Button("btnReturn", &U::_btnReturn, &U::OnReturnClick),
+            Bind::Text("txtTitle", &U::_txtTile),
+            Bind::OnClick("btnClose", &U::OnCloseClick),
+        };
+        eng::WidgetRow menu{menuPath, K::Registered, "UIStoreMenuList"};
+        std::vector<std::string> paths;
+        for (const auto& [name, type] : items) {
+            paths.push_back(menuPath + "/" + name);
+        }
+        menu.refLists = {{"_menuItems", paths}};
+        t.push_back(Bind::Widget(std::move(menu), &U::_goScroll1));
+        for (size_t i = 0; i < items.size(); ++i) {
+            eng::WidgetRow item{paths[i], K::Registered, "UIStoreMenuItem"};
+            item.values = {{"_storeType", eng::LayoutValue::String(items[i].second)}};
+            t.emplace_back(std::move(item));
+        }
+        eng::WidgetRow page{pagePath, K::Registered, "UIStoreBuyList"};
+        page.values = {{"_buyItem", eng::LayoutValue::String(cardPath)}};
+        t.push_back(Bind::Widget(std::move(page), &U::_goScroll2));
+        eng::WidgetRow card{cardPath, K::Registered, "UIStoreBuyItem", {"GrayGraphics"}};
+        card.inactive = true;
+        t.emplace_back(std::move(card));
+        t.push_back(Bind::Widget(eng::WidgetRow{"goRes", K::Registered, "UIStoreResBar"}, &U::_goRes));
+        return t;
+    }();
+    return table;
+}
+
+void UIStore::RegisterClass() { DialogRegistry::RegisterBound<UIStore, CGameUI>(kResKey, true, Bindings()); }
 
 UIStore* UIStore::Instance() { return eng::Global<StoreInstance>().live; }
 
@@ -103,15 +116,6 @@ const char* UIStore::TitleKey(EStoreItemType t) {
 
 void UIStore::Awake() {
     CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _btnReturn = eng::Ref<eng::Button>(link->Get<eng::Button>("btnReturn"));
-        _txtTile = eng::Ref<eng::Text>(link->Get<eng::Text>("txtTitle"));
-        _goScroll1 = eng::Ref<eng::SceneObject>(link->Get("goScroll1"));
-        _goScroll2 = eng::Ref<eng::SceneObject>(link->Get("goScroll2"));
-        _goRes = eng::Ref<eng::SceneObject>(link->Get("goRes"));
-        link->AddClickEvent("btnClose", [this] { OnCloseClick(); });
-        link->AddClickEvent("btnReturn", [this] { OnReturnClick(); });
-    }
     _menuList = PartOn<UIStoreMenuList>(_goScroll1);
     _buyList = PartOn<UIStoreBuyList>(_goScroll2);
     _resBar = PartOn<UIStoreResBar>(_goRes);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
@@ -16,6 +17,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UIStoreBuyList;
 class UIStoreMenuList;
@@ -45,9 +49,9 @@ public:
     void EnableBtnReturn(bool enable);
     /// The menu badges.
     void UpdateMenuList();
-    /// "btnReturn": back to the menu.
+    /// The return button: back to the menu.
     void OnReturnClick();
-    /// "btnClose": closes without going back.
+    /// The close button: closes without going back.
     void OnCloseClick() { CloseAbsolute(); }
     /// A menu click (`_OnClickStoreType`): goods groups 1 and 3 are asked of the server first, the others shown.
     void OnClickStoreType(EStoreItemType st);
@@ -70,6 +74,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIStore>>& Bindings();
     void OnPurchaseSuccess();
 
     eng::Ref<eng::Button> _btnReturn;

@@ -10,10 +10,10 @@
 #include "foundation/design/Action.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "foundation/schedule/Scheduler.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -30,11 +30,21 @@ AttackedGlobals& G() { return eng::Global<AttackedGlobals>(); }
 
 }  // namespace
 
+// The dialog's widgets, each named once: the time left, the retry button and the close button.
+const BindTable<UIAttackedDialog>& UIAttackedDialog::Bindings() {
+    static const BindTable<UIAttackedDialog> table = [] {
+        using U = UIAttackedDialog;
+        return BindTable<U>{
+            Bind::Text("txtRemainTime", &U::_txtRemainTime),
+            Bind::Button("btnRetry", &U::_btnRetry, &U::_OnClickRetry),
+            Bind::Button("btnClose", &U::closeButton_, &U::_OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIAttackedDialog::RegisterClass() {
-    DialogRegistry::Register<UIAttackedDialog, CGameUI>(kResKey, true,
-                                                        {{"txtRemainTime", eng::WidgetKind::Txt, {}},
-                                                         {"btnRetry", eng::WidgetKind::Btn, {}},
-                                                         {"btnClose", eng::WidgetKind::Btn, {}}});
+    DialogRegistry::RegisterBound<UIAttackedDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 int64_t UIAttackedDialog::EndTime() { return G()._endTime; }
@@ -63,12 +73,8 @@ void UIAttackedDialog::CloseIfOpen() {
 
 void UIAttackedDialog::Awake() {
     CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _txtRemainTime = link->Get<eng::Text>("txtRemainTime");
-        _btnRetry = link->Get("btnRetry");
-        link->AddClickEvent("btnRetry", eng::Delegate<void()>(this, &UIAttackedDialog::_OnClickRetry));
-        link->AddClickEvent("btnClose", eng::Delegate<void()>(this, &UIAttackedDialog::_OnClickClose));
-        link->SetVisible("btnClose", false);
+    if (closeButton_ && closeButton_->ActiveSelf()) {
+        closeButton_->SetActive(false);
     }
     SetGray(true);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -13,6 +14,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Shows the attack's remaining time, refreshed every second while visible. The retry button
 /// looks grey until the tenth refresh since the dialog appeared or since the last retry; a
@@ -35,8 +39,8 @@ public:
     static void CloseIfOpen();
     [[nodiscard]] static int64_t EndTime();
 
-    eng::Text* _txtRemainTime = nullptr;    ///< "txtRemainTime"
-    eng::SceneObject* _btnRetry = nullptr;  ///< "btnRetry"
+    eng::Text* _txtRemainTime = nullptr;
+    eng::SceneObject* _btnRetry = nullptr;
     /// Whether the retry button looks grey (`_btnGray`).
     [[nodiscard]] bool RetryGrey() const { return _btnGray; }
     [[nodiscard]] float GrayTime() const { return _grayTime; }
@@ -49,11 +53,14 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAttackedDialog>>& Bindings();
     void SetGray(bool grey);
 
+    eng::SceneObject* closeButton_ = nullptr;  ///< hidden: the dialog closes only by retrying
     bool _btnGray = false;
     float _grayTime = 0;
-    std::string _strRT;  ///< "attacked_timeremain", looked up once
+    std::string _strRT;  ///< looked up once
 };
 
 }  // namespace wendle

@@ -7,9 +7,9 @@
 #include "events/CEventManager.h"
 #include "net/records/AccountRecords.gen.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/flow/UIServerItem.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -21,20 +21,26 @@ namespace {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the list and its row template.
+const BindTable<UIChangeServer>& UIChangeServer::Bindings() {
+    static const BindTable<UIChangeServer> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIChangeServer;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::_OnClickClose),
+            Bind::Part("ScrollView", &U::_svf),
+            Bind::Widget(eng::WidgetRow{"UIServerItem", K::Registered, "UIServerItem"}, &U::_item),
+        };
+    }();
+    return table;
+}
+
 void UIChangeServer::RegisterClass() {
-    DialogRegistry::Register<UIChangeServer, CGameUI>(kResKey, true,
-                                                      {{"btnClose", eng::WidgetKind::Btn, {}},
-                                                       {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
-                                                       {"UIServerItem", eng::WidgetKind::Registered, "UIServerItem"}});
+    DialogRegistry::RegisterBound<UIChangeServer, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIChangeServer::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _svf = link->Get<ScrollViewFiller>("ScrollView");
-        _item = link->Get("UIServerItem");
-        link->AddClickEvent("btnClose", eng::Delegate<void()>(this, &UIChangeServer::_OnClickClose));
-    }
     if (_item && _item->ActiveSelf()) {
         _item->SetActive(false);
     }

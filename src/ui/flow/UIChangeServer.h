@@ -12,6 +12,9 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct CJsonServer;
 class ScrollViewFiller;
 
@@ -29,8 +32,8 @@ public:
     static void RegisterClass();
 
     // ---- widgets ----
-    ScrollViewFiller* _svf = nullptr;   ///< "ScrollView"
-    eng::SceneObject* _item = nullptr;  ///< "UIServerItem": the row template, hidden
+    ScrollViewFiller* _svf = nullptr;
+    eng::SceneObject* _item = nullptr;  ///< the row template, hidden
 
     /// Refills the list from the first row.
     void _RefreshContent();
@@ -41,6 +44,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIChangeServer>>& Bindings();
     std::vector<std::shared_ptr<CJsonServer>> servers_;  ///< the list shown
 };
 

@@ -3,44 +3,43 @@
 
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/flow/UIBuffDescItem.h"
 #include "ui/flow/UIDebugFunItem.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
-namespace {
 
-// The widgets both panels bind.
-std::vector<eng::WidgetRow> Widgets() {
-    return {{"btnClose", eng::WidgetKind::Btn, {}},
-            {"btnRefresh", eng::WidgetKind::Btn, {}},
-            {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
-            {"goGMItem1", eng::WidgetKind::Registered, "UIDebugFunItem"},
-            {"goGMItem2", eng::WidgetKind::Registered, "UIDebugFunItem"},
-            {"goBuffDesc", eng::WidgetKind::Registered, "UIBuffDescItem"}};
+// The widgets both panels bind, each named once: the close and refresh buttons, the list, the add and remove rows and
+// the line template.
+template <class Panel>
+const BindTable<Panel>& DebugBuffPanelBase::Bindings() {
+    static const BindTable<Panel> table = [] {
+        using B = DebugBuffPanelBase;
+        const BindTable<B> rows{
+            Bind::OnClick("btnClose", &B::Close),
+            Bind::OnClick("btnRefresh", &B::_OnListRefresh),
+            Bind::Part("ScrollView", &B::_scrollViewFiller),
+            Bind::Part("goGMItem1", &B::_addBuff),
+            Bind::Part("goGMItem2", &B::_removeBuff),
+            Bind::Widget(eng::WidgetRow{"goBuffDesc", eng::WidgetKind::Registered, "UIBuffDescItem"},
+                         &B::_buffDescPrefab),
+        };
+        return BindTable<Panel>(rows.begin(), rows.end());
+    }();
+    return table;
 }
 
-}  // namespace
-
 void UIDebugBuffPanel::RegisterClass() {
-    DialogRegistry::Register<UIDebugBuffPanel, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIDebugBuffPanel, CGameUI>(kResKey, true, Bindings<UIDebugBuffPanel>());
 }
 
 void UIDebugSlgBuffPanel::RegisterClass() {
-    DialogRegistry::Register<UIDebugSlgBuffPanel, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIDebugSlgBuffPanel, CGameUI>(kResKey, true, Bindings<UIDebugSlgBuffPanel>());
 }
 
 void DebugBuffPanelBase::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _scrollViewFiller = link->Get<ScrollViewFiller>("ScrollView");
-        _addBuff = link->Get<UIDebugFunItem>("goGMItem1");
-        _removeBuff = link->Get<UIDebugFunItem>("goGMItem2");
-        _buffDescPrefab = link->Get("goBuffDesc");
-        link->AddClickEvent("btnClose", eng::Delegate<void()>(static_cast<CGameUI*>(this), &CGameUI::Close));
-        link->AddClickEvent("btnRefresh", eng::Delegate<void()>(this, &DebugBuffPanelBase::_OnListRefresh));
-    }
     InitGmItem();
     UpdateBuffDetailList();
 }

@@ -16,9 +16,11 @@ namespace wendle {
 
 class ScrollViewFiller;
 class UIDebugFunItem;
+template <class Owner>
+struct BoundWidget;
 
 /// What both buff panels hold and do: two debug-function rows and a list of buff descriptions,
-/// refreshed by "btnRefresh". Which buffs they describe is the build's choice: none here.
+/// refreshed by its refresh button. Which buffs they describe is the build's choice: none here.
 class DebugBuffPanelBase : public CGameUI {
 public:
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
@@ -28,16 +30,19 @@ public:
     [[nodiscard]] bool _SetGM() const { return false; }  ///< answers none
     void _OnListRefresh() { UpdateBuffDetailList(); }
 
-    ScrollViewFiller* _scrollViewFiller = nullptr;            ///< the list ("ScrollView")
-    UIDebugFunItem* _addBuff = nullptr;                       ///< "goGMItem1"
-    UIDebugFunItem* _removeBuff = nullptr;                    ///< "goGMItem2"
-    eng::Ref<eng::SceneObject> _buffDescPrefab;               ///< the line template ("goBuffDesc")
+    ScrollViewFiller* _scrollViewFiller = nullptr;            ///< the list
+    UIDebugFunItem* _addBuff = nullptr;                       ///< the add row
+    UIDebugFunItem* _removeBuff = nullptr;                    ///< the remove row
+    eng::Ref<eng::SceneObject> _buffDescPrefab;               ///< the line template
     std::vector<std::shared_ptr<std::string>> _buffDescData;  ///< the lines shown
 
 protected:
-    /// Binds its children, "btnClose" to closing and "btnRefresh" to the refresh, then sets up
-    /// the two rows and the list.
+    /// Sets up the two rows and the list.
     void Awake() override;
+    /// The widgets both panels bind (the close and refresh buttons, the list, the two rows and the line template), as
+    /// the table of `Panel`.
+    template <class Panel>
+    static const std::vector<BoundWidget<Panel>>& Bindings();
 };
 
 /// The home-base map's buffs.

@@ -5,20 +5,28 @@
 #include "engine/app/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/flow/DebugItemData.h"
 #include "ui/flow/UIDebugBuffPanel.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-void UIDebugPanel::RegisterClass() {
-    DialogRegistry::Register<UIDebugPanel, CGameUI>(
-        kResKey, true,
-        {{"btnClose", eng::WidgetKind::Btn, {}},
-         {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
-         {"UIDebugFunItem", eng::WidgetKind::Registered, "UIDebugFunItem"}});
+// The panel's widgets, each named once: the close button, the list and its row template.
+const BindTable<UIDebugPanel>& UIDebugPanel::Bindings() {
+    static const BindTable<UIDebugPanel> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIDebugPanel;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::Part("ScrollView", &U::_svf),
+            Bind::Widget(eng::WidgetRow{"UIDebugFunItem", K::Registered, "UIDebugFunItem"}, &U::_item),
+        };
+    }();
+    return table;
 }
+
+void UIDebugPanel::RegisterClass() { DialogRegistry::RegisterBound<UIDebugPanel, CGameUI>(kResKey, true, Bindings()); }
 
 bool UIDebugPanel::RegisterDebugDialogs() {
     if (!eng::Application::Get().isDebugBuild) {
@@ -37,11 +45,6 @@ void UIDebugPanel::OnTimeChange(const std::shared_ptr<CSTcpMsg>& msg) {
 
 void UIDebugPanel::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _svf = link->Get<ScrollViewFiller>("ScrollView");
-        _item = link->Get("UIDebugFunItem");
-        link->AddClickEvent("btnClose", eng::Delegate<void()>(static_cast<CGameUI*>(this), &CGameUI::Close));
-    }
     _SetContent();
 }
 

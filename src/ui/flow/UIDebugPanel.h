@@ -16,6 +16,9 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class CSTcpMsg;
 class ScrollViewFiller;
 struct DebugItemData;
@@ -51,8 +54,12 @@ public:
     std::vector<std::shared_ptr<DebugItemData>> _items;  ///< the functions listed
 
 protected:
-    /// Binds its children, "btnClose" to closing, then fills its content.
+    /// Fills its content.
     void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIDebugPanel>>& Bindings();
 };
 
 }  // namespace wendle

@@ -30,8 +30,8 @@
 #include "events/catalog/CEvent.h"
 #include "foundation/schedule/Scheduler.h"
 #include "ui/common/Util.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/host/AppUtil.h"
 #include "util/io/UtilityFile.h"
 
@@ -86,20 +86,30 @@ UIInitSettings& UIInitSettings::Current() { return eng::Global<UIInitSettings>()
 
 void UIInit::SetReporter(Reporter reporter) { State().reporter = std::move(reporter); }
 
-void UIInit::RegisterClass() {
-    DialogRegistry::Register<UIInit, CGameUI>(kResKey, true,
-                                              {{"goBg", eng::WidgetKind::Img, {}},
-                                               {"goRawImg", eng::WidgetKind::Registered, "RawImage"},
-                                               {"goHealthTips", eng::WidgetKind::Go, {}},
-                                               {"goPrivacy", eng::WidgetKind::Go, {}},
-                                               {"txtContent", eng::WidgetKind::Txt, {}},
-                                               {"txtPrivacy", eng::WidgetKind::Txt, {}},
-                                               {"txtUser", eng::WidgetKind::Txt, {}},
-                                               {"txtAgree", eng::WidgetKind::Txt, {}},
-                                               {"txtRefuse", eng::WidgetKind::Txt, {}},
-                                               {"btnAgree", eng::WidgetKind::Btn, {}},
-                                               {"btnRefuse", eng::WidgetKind::Btn, {}}});
+// The dialog's widgets, each named once: the background, the splash picture, the health tips, the privacy block with
+// its content, its two agreement links (pressed as links) and the labels and buttons to agree and refuse.
+const BindTable<UIInit>& UIInit::Bindings() {
+    static const BindTable<UIInit> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIInit;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"goBg", K::Img, {}}, &U::Background),
+            Bind::Widget(eng::WidgetRow{"goRawImg", K::Registered, "RawImage"}, &U::Splash),
+            Bind::Object("goHealthTips", &U::HealthTips),
+            Bind::Object("goPrivacy", &U::_goPrivacy),
+            Bind::Text("txtContent", &U::_txtContent),
+            Bind::Widget(eng::WidgetRow{"txtPrivacy", K::Txt, {}}, &U::_txtPrivacy, &U::_OnClickPrivacy),
+            Bind::Widget(eng::WidgetRow{"txtUser", K::Txt, {}}, &U::_txtUser, &U::_OnClickUser),
+            Bind::Text("txtAgree", &U::_txtAgree),
+            Bind::Text("txtRefuse", &U::_txtRefuse),
+            Bind::OnClick("btnAgree", &U::_OnClickAgree),
+            Bind::OnClick("btnRefuse", &U::_OnClickRefuse),
+        };
+    }();
+    return table;
 }
+
+void UIInit::RegisterClass() { DialogRegistry::RegisterBound<UIInit, CGameUI>(kResKey, true, Bindings()); }
 
 float UIInit::FadeAlpha(float ratio) { return std::min(1.5f - std::fabs(3 * ratio - 1.5f), 1.0f); }
 
@@ -114,26 +124,8 @@ std::string UIInit::ReadSplashList() {
 
 void UIInit::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (link) {
-        Background = link->Get<eng::Image>("goBg");
-        Splash = link->Get<eng::RawImage>("goRawImg");
-        HealthTips = link->Get("goHealthTips");
-        _goPrivacy = link->Get("goPrivacy");
-        _txtContent = link->Get<eng::Text>("txtContent");
-        _txtPrivacy = link->Get<eng::Text>("txtPrivacy");
-        _txtUser = link->Get<eng::Text>("txtUser");
-        _txtAgree = link->Get<eng::Text>("txtAgree");
-        _txtRefuse = link->Get<eng::Text>("txtRefuse");
-    }
     if (_goPrivacy) {
         _goPrivacy->SetActive(false);
-    }
-    if (link) {
-        link->AddClickEvent("txtPrivacy", [this] { _OnClickPrivacy(); });
-        link->AddClickEvent("txtUser", [this] { _OnClickUser(); });
-        link->AddClickEvent("btnAgree", [this] { _OnClickAgree(); });
-        link->AddClickEvent("btnRefuse", [this] { _OnClickRefuse(); });
     }
     SetHealTipsVisible(false);
 }

@@ -21,6 +21,9 @@ class VideoPlayer;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 /// The agreement pages of the "iosglobal" channel: the Chinese pages' addresses and the English
 /// ones that take their place there. Empty: no replacement.
 struct UIInitSettings {
@@ -88,17 +91,17 @@ public:
     /// Ends the application.
     void _OnClickRefuse();
 
-    eng::Image* Background = nullptr;        ///< "goBg"
-    eng::RawImage* Splash = nullptr;         ///< "goRawImg"
-    eng::SceneObject* HealthTips = nullptr;  ///< "goHealthTips"
-    eng::SceneObject* _goPrivacy = nullptr;  ///< "goPrivacy"
-    eng::Text* _txtContent = nullptr;        ///< "txtContent"
-    eng::Text* _txtPrivacy = nullptr;        ///< "txtPrivacy"
-    eng::Text* _txtUser = nullptr;           ///< "txtUser"
-    eng::Text* _txtAgree = nullptr;          ///< "txtAgree"
-    eng::Text* _txtRefuse = nullptr;         ///< "txtRefuse"
-    eng::SceneObject* _btnAgree = nullptr;   ///< "btnAgree": bound by name, stays unset
-    eng::SceneObject* _btnRefuse = nullptr;  ///< "btnRefuse": bound by name, stays unset
+    eng::Image* Background = nullptr;
+    eng::RawImage* Splash = nullptr;
+    eng::SceneObject* HealthTips = nullptr;
+    eng::SceneObject* _goPrivacy = nullptr;
+    eng::Text* _txtContent = nullptr;
+    eng::Text* _txtPrivacy = nullptr;
+    eng::Text* _txtUser = nullptr;
+    eng::Text* _txtAgree = nullptr;
+    eng::Text* _txtRefuse = nullptr;
+    eng::SceneObject* _btnAgree = nullptr;   ///< bound by name, stays unset
+    eng::SceneObject* _btnRefuse = nullptr;  ///< bound by name, stays unset
     float _ratio = 0;                        ///< progress of the current picture's fade
     float _showTime = 1;                     ///< the current picture's time
     eng::RoutineHandle _coroutine;           ///< the running video or picture routine
@@ -111,6 +114,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIInit>>& Bindings();
     /// The splash list of the host; empty (logged) when the host call fails.
     static std::string ReadSplashList();
 };

@@ -20,9 +20,9 @@
 #include "foundation/design/LocalizationBridge.h"
 #include "launcher/UIPopupBaseDialog.h"
 #include "net/records/AccountRecords.gen.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/host/AppUtil.h"
 #include "util/log/DebugLogger.h"
 
@@ -54,21 +54,32 @@ bool OpenWebPage(const std::string& url) {
     return true;
 }
 
-void UILogin::RegisterClass() {
-    DialogRegistry::Register<UILogin, CGameUI>(kResKey, true,
-                                               {{"txtVersion", eng::WidgetKind::Txt, {}},
-                                                {"btnStart", eng::WidgetKind::Btn, {}},
-                                                {"txtTip", eng::WidgetKind::Txt, {}},
-                                                {"txtBH", eng::WidgetKind::Txt, {}},
-                                                {"sliderProcess", eng::WidgetKind::Slider, {}},
-                                                {"btnSelect", eng::WidgetKind::Btn, {}},
-                                                {"imgSelect", eng::WidgetKind::Img, {}},
-                                                {"goDropDown", eng::WidgetKind::Registered, "Dropdown"},
-                                                {"btn12", eng::WidgetKind::Btn, {}},
-                                                {"txtYS2", eng::WidgetKind::Txt, {}},
-                                                {"txtYS4", eng::WidgetKind::Txt, {}},
-                                                {"btnKF", eng::WidgetKind::Btn, {}}});
+// The dialog's widgets, each named once: the version, the start button, the tip, the filing-number line (pressed as a
+// link), the progress slider, the agreement tick's button and mark, the server chooser, the age button, the two
+// agreement links and the support button.
+const BindTable<UILogin>& UILogin::Bindings() {
+    static const BindTable<UILogin> table = [] {
+        using K = eng::WidgetKind;
+        using U = UILogin;
+        return BindTable<U>{
+            Bind::Text("txtVersion", &U::_txtVersion),
+            Bind::Button("btnStart", &U::_btnStart, &U::OnStartGame),
+            Bind::Text("txtTip", &U::_txtTip),
+            Bind::Widget(eng::WidgetRow{"txtBH", K::Txt, {}}, &U::txtBH, &U::_OnClickRecordNumber),
+            Bind::Object("sliderProcess", &U::_sliderProcess),
+            Bind::OnClick("btnSelect", &U::_OnClickYSTog),
+            Bind::Image("imgSelect", &U::_goYSSel),
+            Bind::Widget(eng::WidgetRow{"goDropDown", K::Registered, "Dropdown"}, &U::_goDropDown),
+            Bind::OnClick("btn12", &U::_OnClick12),
+            Bind::OnClick(eng::WidgetRow{"txtYS2", K::Txt, {}}, &U::_OnClickYH),
+            Bind::OnClick(eng::WidgetRow{"txtYS4", K::Txt, {}}, &U::_OnClickYS),
+            Bind::OnClick("btnKF", &U::_OnClickKF),
+        };
+    }();
+    return table;
 }
+
+void UILogin::RegisterClass() { DialogRegistry::RegisterBound<UILogin, CGameUI>(kResKey, true, Bindings()); }
 
 void UILogin::SetSettings(UILoginSettings settings) {
     eng::Global<LoginScreenGlobals>().settings = std::move(settings);
@@ -77,17 +88,7 @@ const UILoginSettings& UILogin::Settings() { return eng::Global<LoginScreenGloba
 
 void UILogin::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (link) {
-        _txtVersion = link->Get<eng::Text>("txtVersion");
-        _btnStart = link->Get("btnStart");
-        _txtTip = link->Get<eng::Text>("txtTip");
-        _txtTipObj = link->Get("txtTip");
-        txtBH = link->Get<eng::Text>("txtBH");
-        _sliderProcess = link->Get<eng::Slider>("sliderProcess");
-        _goYSSel = link->Get("imgSelect");
-        _goDropDown = link->Get<eng::Dropdown>("goDropDown");
-    }
+    _txtTipObj = _txtTip ? &_txtTip->GameObject() : nullptr;
     if (_sliderProcess) {
         SetActive(&_sliderProcess->GameObject(), false);
     }
@@ -98,15 +99,6 @@ void UILogin::Awake() {
     _YSSelValue = eng::LocalSettings::Get().GetInt(kAgreeKey, -1);
     if (_YSSelValue == -1) {
         _YSSelValue = PlatformBridge::Instance()->IsSkipChannel() ? 1 : 0;
-    }
-    if (link) {
-        link->AddClickEvent("btn12", eng::Delegate<void()>(this, &UILogin::_OnClick12));
-        link->AddClickEvent("btnSelect", eng::Delegate<void()>(this, &UILogin::_OnClickYSTog));
-        link->AddClickEvent("txtYS2", eng::Delegate<void()>(this, &UILogin::_OnClickYH));
-        link->AddClickEvent("txtYS4", eng::Delegate<void()>(this, &UILogin::_OnClickYS));
-        link->AddClickEvent("txtBH", eng::Delegate<void()>(this, &UILogin::_OnClickRecordNumber));
-        link->AddClickEvent("btnKF", eng::Delegate<void()>(this, &UILogin::_OnClickKF));
-        link->AddClickEvent("btnStart", eng::Delegate<void()>(this, &UILogin::OnStartGame));
     }
     SetActive(_txtTipObj, false);
     RegEventHandler<CEvent::BeforeLogin>(

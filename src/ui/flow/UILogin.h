@@ -17,6 +17,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct QTServerInfo;
 
 /// The operator's addresses and filing texts the login screen shows or opens; empty: none.
@@ -52,14 +55,14 @@ public:
     void ShowErrorMsg(const std::string& content);
 
     // ---- widgets ----
-    eng::Text* _txtVersion = nullptr;        ///< "txtVersion"
-    eng::SceneObject* _btnStart = nullptr;   ///< "btnStart"
-    eng::Text* _txtTip = nullptr;            ///< "txtTip"
-    eng::SceneObject* _txtTipObj = nullptr;  ///< the object of "txtTip"
-    eng::Text* txtBH = nullptr;              ///< "txtBH": the filing-number line
-    eng::Slider* _sliderProcess = nullptr;   ///< "sliderProcess"
-    eng::SceneObject* _goYSSel = nullptr;    ///< "imgSelect": the agreement tick
-    eng::Dropdown* _goDropDown = nullptr;    ///< "goDropDown"
+    eng::Text* _txtVersion = nullptr;
+    eng::SceneObject* _btnStart = nullptr;
+    eng::Text* _txtTip = nullptr;
+    eng::SceneObject* _txtTipObj = nullptr;  ///< the tip's object
+    eng::Text* txtBH = nullptr;              ///< the filing-number line
+    eng::Slider* _sliderProcess = nullptr;
+    eng::SceneObject* _goYSSel = nullptr;  ///< the agreement tick
+    eng::Dropdown* _goDropDown = nullptr;
 
     [[nodiscard]] int32_t YSSelValue() const { return _YSSelValue; }
     [[nodiscard]] const std::vector<std::shared_ptr<QTServerInfo>>& GateSvrs() const { return _gateSvrs; }
@@ -82,6 +85,8 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UILogin>>& Bindings();
     void _ShowYSDialog();
     void _Refresh();
 

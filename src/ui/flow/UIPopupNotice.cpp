@@ -9,8 +9,8 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AccountRecords.gen.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -28,28 +28,30 @@ void SetActive(eng::SceneObject* o, bool on) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the title, the text, the previous and next buttons and the
+// notice's picture.
+const BindTable<UIPopupNotice>& UIPopupNotice::Bindings() {
+    static const BindTable<UIPopupNotice> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIPopupNotice;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::_OnClickClose),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDes),
+            Bind::Button("btnPre", &U::_goPre, &U::_OnClickPre),
+            Bind::Button("btnNext", &U::_goNext, &U::_OnClickNext),
+            Bind::Widget(eng::WidgetRow{"UINetRawImage", K::Registered, "RawImage"}, &U::_netImage),
+        };
+    }();
+    return table;
+}
+
 void UIPopupNotice::RegisterClass() {
-    DialogRegistry::Register<UIPopupNotice, CGameUI>(kResKey, true,
-                                                     {{"btnClose", eng::WidgetKind::Btn, {}},
-                                                      {"txtTitle", eng::WidgetKind::Txt, {}},
-                                                      {"txtDesc", eng::WidgetKind::Txt, {}},
-                                                      {"btnPre", eng::WidgetKind::Btn, {}},
-                                                      {"btnNext", eng::WidgetKind::Btn, {}},
-                                                      {"UINetRawImage", eng::WidgetKind::Registered, "RawImage"}});
+    DialogRegistry::RegisterBound<UIPopupNotice, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopupNotice::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _txtDes = link->Get<eng::Text>("txtDesc");
-        _goPre = link->Get("btnPre");
-        _goNext = link->Get("btnNext");
-        _netImage = link->Get("UINetRawImage");
-        link->AddClickEvent("btnClose", eng::Delegate<void()>(this, &UIPopupNotice::_OnClickClose));
-        link->AddClickEvent("btnPre", eng::Delegate<void()>(this, &UIPopupNotice::_OnClickPre));
-        link->AddClickEvent("btnNext", eng::Delegate<void()>(this, &UIPopupNotice::_OnClickNext));
-    }
     SetActive(_netImage, false);
 }
 

@@ -14,6 +14,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct CJsonAnnounce;
 
 /// Opened with a list of notices as the context payload; shows one notice's text at a time.
@@ -30,11 +33,11 @@ public:
     static void RegisterClass();
 
     // ---- widgets ----
-    eng::Text* _txtTitle = nullptr;         ///< "txtTitle" (left as the layout has it)
-    eng::Text* _txtDes = nullptr;           ///< "txtDesc"
-    eng::SceneObject* _goPre = nullptr;     ///< "btnPre"
-    eng::SceneObject* _goNext = nullptr;    ///< "btnNext"
-    eng::SceneObject* _netImage = nullptr;  ///< "UINetRawImage", hidden
+    eng::Text* _txtTitle = nullptr;  ///< left as the layout has it
+    eng::Text* _txtDes = nullptr;
+    eng::SceneObject* _goPre = nullptr;
+    eng::SceneObject* _goNext = nullptr;
+    eng::SceneObject* _netImage = nullptr;  ///< hidden
 
     /// The index shown.
     [[nodiscard]] int32_t Index() const { return _idx; }
@@ -46,6 +49,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupNotice>>& Bindings();
     void Refresh();
 
     std::shared_ptr<Notices> _notices;  ///< the list

@@ -11,10 +11,10 @@
 #include "net/records/AccountRecords.gen.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/flow/UINoticeItem.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/images/UINetRawImage.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -43,33 +43,33 @@ bool AnyUnseen(const UIPopupNotice2::Notices* list) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the tabs with their two red dots, the list area, the list
+// and its row template, the text and the notice's picture.
+const BindTable<UIPopupNotice2>& UIPopupNotice2::Bindings() {
+    static const BindTable<UIPopupNotice2> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIPopupNotice2;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::_OnClickClose),
+            Bind::Part("goTab", &U::_tabs),
+            Bind::Image("imgRed0", &U::_goRed0),
+            Bind::Image("imgRed1", &U::_goRed1),
+            Bind::Object("goNotices", &U::_goNotices),
+            Bind::Part("ScrollView", &U::_svf),
+            Bind::Widget(eng::WidgetRow{"UINoticeItem", K::Registered, "UINoticeItem"}, &U::_noticeItem),
+            Bind::Text("txtDes", &U::_txtDes),
+            Bind::Part("UINetRawImage", &U::_netImage),
+        };
+    }();
+    return table;
+}
+
 void UIPopupNotice2::RegisterClass() {
-    DialogRegistry::Register<UIPopupNotice2, CGameUI>(
-        kResKey, true,
-        {{"btnClose", eng::WidgetKind::Btn, {}},
-         {"goTab", eng::WidgetKind::Registered, "TabButtonGroup"},
-         {"imgRed0", eng::WidgetKind::Img, {}},
-         {"imgRed1", eng::WidgetKind::Img, {}},
-         {"goNotices", eng::WidgetKind::Go, {}},
-         {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
-         {"UINoticeItem", eng::WidgetKind::Registered, "UINoticeItem"},
-         {"txtDes", eng::WidgetKind::Txt, {}},
-         {"UINetRawImage", eng::WidgetKind::Registered, "UINetRawImage"}});
+    DialogRegistry::RegisterBound<UIPopupNotice2, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopupNotice2::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _tabs = link->Get<TabButtonGroup>("goTab");
-        _goRed0 = link->Get("imgRed0");
-        _goRed1 = link->Get("imgRed1");
-        _goNotices = link->Get("goNotices");
-        _svf = link->Get<ScrollViewFiller>("ScrollView");
-        _noticeItem = link->Get("UINoticeItem");
-        _txtDes = link->Get<eng::Text>("txtDes");
-        _netImage = link->Get<UINetRawImage>("UINetRawImage");
-        link->AddClickEvent("btnClose", eng::Delegate<void()>(this, &UIPopupNotice2::_OnClickClose));
-    }
     if (_tabs) {
         _tabs->SetCurIndex(0);
         _tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIPopupNotice2::_OnClickTab));

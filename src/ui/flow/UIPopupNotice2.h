@@ -17,6 +17,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct CJsonAnnounce;
 class ScrollViewFiller;
 class TabButtonGroup;
@@ -39,14 +42,14 @@ public:
     static void RegisterClass();
 
     // ---- widgets ----
-    TabButtonGroup* _tabs = nullptr;          ///< "goTab"
-    eng::SceneObject* _goRed0 = nullptr;      ///< "imgRed0": tab 0 has an unseen notice
-    eng::SceneObject* _goRed1 = nullptr;      ///< "imgRed1": tab 1 has an unseen notice
-    eng::SceneObject* _goNotices = nullptr;   ///< "goNotices": the list area
-    ScrollViewFiller* _svf = nullptr;         ///< "ScrollView"
-    eng::SceneObject* _noticeItem = nullptr;  ///< "UINoticeItem": the row template, hidden
-    eng::Text* _txtDes = nullptr;             ///< "txtDes"
-    UINetRawImage* _netImage = nullptr;       ///< "UINetRawImage": the notice's picture
+    TabButtonGroup* _tabs = nullptr;
+    eng::SceneObject* _goRed0 = nullptr;     ///< tab 0 has an unseen notice
+    eng::SceneObject* _goRed1 = nullptr;     ///< tab 1 has an unseen notice
+    eng::SceneObject* _goNotices = nullptr;  ///< the list area
+    ScrollViewFiller* _svf = nullptr;
+    eng::SceneObject* _noticeItem = nullptr;  ///< the row template, hidden
+    eng::Text* _txtDes = nullptr;
+    UINetRawImage* _netImage = nullptr;  ///< the notice's picture
 
     /// The notices by class.
     [[nodiscard]] const std::map<int32_t, Notices>& NoticeDic() const { return _noticeDic; }
@@ -62,6 +65,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupNotice2>>& Bindings();
     void _RefreshContent();
     void _RefreshTabNotices();
     void _SetShowNotice(const std::shared_ptr<CJsonAnnounce>& notice, bool setLast);

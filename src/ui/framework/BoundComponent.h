@@ -28,7 +28,8 @@ class BoundComponent : public Base {
 public:
     /// The component's rows at `path` of a host's table: the component's own object (saved inactive, as a template
     /// the host copies, when `inactive`) with a link naming the widgets `T` binds, then each of `T`'s rows below
-    /// `path`.
+    /// `path`. Only the rows' names move below `path`: a row value that is a path from the layout's root (a reference
+    /// field, a nested link's entries) is kept as written, so such rows are made by the host at their full paths.
     [[nodiscard]] static std::vector<eng::WidgetRow> RowsAt(const std::string& path, bool inactive = false) {
         const BindTable<T>& table = T::Bindings();
         std::unordered_set<std::string> bound;

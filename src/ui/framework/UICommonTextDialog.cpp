@@ -7,10 +7,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogPayload.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/game/UtilityLayout.h"
 #include "util/log/DebugLogger.h"
 
@@ -24,22 +24,21 @@ namespace {
 
 }  // namespace
 
-void UICommonTextDialog::RegisterClass() {
-    DialogRegistry::Register<UICommonTextDialog, CGameUI>(
-        kResKey, true, eng::WidgetTable({"txtTitle", "txtDesc", "imgIcon", "scrollView", "btnClose"}));
+// The dialog's widgets, each named once: the title, the text, the icon, the text's scroll view and the close button.
+const BindTable<UICommonTextDialog>& UICommonTextDialog::Bindings() {
+    static const BindTable<UICommonTextDialog> table = [] {
+        using U = UICommonTextDialog;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_title),          Bind::Text("txtDesc", &U::_desc),
+            Bind::Image("imgIcon", &U::_imageIcon),      Bind::Object("scrollView", &U::_rectDescContent),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
 }
 
-void UICommonTextDialog::Awake() {
-    CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _title = link->Get<eng::Text>("txtTitle");
-        _desc = link->Get<eng::Text>("txtDesc");
-        _imageIcon = link->Get<eng::Image>("imgIcon");
-        if (eng::SceneObject* o = link->Get("scrollView")) {
-            _rectDescContent = dynamic_cast<eng::RectTransform*>(&o->transform());
-        }
-        link->AddClickEvent("btnClose", [this] { Dispose(); });
-    }
+void UICommonTextDialog::RegisterClass() {
+    DialogRegistry::RegisterBound<UICommonTextDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UICommonTextDialog::OnUIEnable() {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -13,6 +14,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// The payload of `UICommonTextDialog`.
 struct CommonTextDialogData {
@@ -36,17 +40,19 @@ public:
     void OnUIEnable() override;
     void OnUIDisable() override;
 
-    eng::Text* _title = nullptr;                     ///< "txtTitle"
-    eng::Text* _desc = nullptr;                      ///< "txtDesc"
-    eng::Image* _imageIcon = nullptr;                ///< "imgIcon"
-    eng::RectTransform* _rectDescContent = nullptr;  ///< "scrollView"
+    eng::Text* _title = nullptr;
+    eng::Text* _desc = nullptr;
+    eng::Image* _imageIcon = nullptr;
+    eng::RectTransform* _rectDescContent = nullptr;
     std::optional<CommonTextDialogData> _showParam;  ///< the payload shown
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICommonTextDialog>>& Bindings();
+    void OnClickClose() { Dispose(); }
 };
 
 }  // namespace wendle

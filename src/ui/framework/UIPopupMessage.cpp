@@ -9,8 +9,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/game/UtilityLayout.h"
 #include "util/time/GameTimer.h"
 
@@ -35,9 +35,23 @@ constexpr eng::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, 
 
 }  // namespace
 
+// The stream's widgets, each named once: where a new line goes, where a line is dropped, the lines' parent and the
+// template line.
+const BindTable<UIPopupMessage>& UIPopupMessage::Bindings() {
+    static const BindTable<UIPopupMessage> table = [] {
+        using U = UIPopupMessage;
+        return BindTable<U>{
+            Bind::Object("tranStart", &U::_traStartPos),
+            Bind::Object("tranEnd", &U::_traEndPos),
+            Bind::Object("goRoot", &U::_traRoot),
+            Bind::Text("txtMsg", &U::_txtMsgItem),
+        };
+    }();
+    return table;
+}
+
 void UIPopupMessage::RegisterClass() {
-    DialogRegistry::Register<UIPopupMessage, CGameUI>(kResKey, true,
-                                                      eng::WidgetTable({"tranStart", "tranEnd", "goRoot", "txtMsg"}));
+    DialogRegistry::RegisterBound<UIPopupMessage, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopupMessage::Show(const std::string& message, EMessageTipsStyle style) {
@@ -135,18 +149,6 @@ eng::Color UIPopupMessage::_GetColor(EMessageTipsStyle style) {
 
 void UIPopupMessage::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        if (eng::SceneObject* o = link->Get("tranStart")) {
-            _traStartPos = &o->transform();
-        }
-        if (eng::SceneObject* o = link->Get("tranEnd")) {
-            _traEndPos = &o->transform();
-        }
-        if (eng::SceneObject* o = link->Get("goRoot")) {
-            _traRoot = &o->transform();
-        }
-        _txtMsgItem = link->Get<eng::Text>("txtMsg");
-    }
     if (_txtMsgItem) {
         // The template only measures and is copied; the copies are the lines on screen.
         _txtMsgItem->GameObject().SetActive(false);

@@ -21,6 +21,9 @@ class Transform;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 /// A free dialog reached through static calls. Messages wait in a static queue, also while the
 /// dialog is not loaded; each frame at most one becomes a line at "tranStart" and pushes the
 /// older ones up by its height plus the line space. After 1.5 s without a new line the lines at
@@ -71,10 +74,10 @@ public:
     /// The lines on screen, oldest first.
     [[nodiscard]] const std::vector<Item>& showData() const { return _showData; }
 
-    eng::Transform* _traStartPos = nullptr;  ///< "tranStart": where a new line goes
-    eng::Transform* _traEndPos = nullptr;    ///< "tranEnd": a line at or above it is dropped
-    eng::Transform* _traRoot = nullptr;      ///< "goRoot": the lines' parent
-    eng::Text* _txtMsgItem = nullptr;        ///< "txtMsg": the template line, also used to measure
+    eng::Transform* _traStartPos = nullptr;  ///< where a new line goes
+    eng::Transform* _traEndPos = nullptr;    ///< a line at or above it is dropped
+    eng::Transform* _traRoot = nullptr;      ///< the lines' parent
+    eng::Text* _txtMsgItem = nullptr;        ///< the template line, also used to measure
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -85,6 +88,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupMessage>>& Bindings();
     void _UpdateShowContent();
     void _RemoveTopItem();
     eng::Routine DoAutoMove(Item itemData);

@@ -31,6 +31,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/game/UiCameraSlot.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
@@ -76,30 +77,42 @@ eng::Routine DelayRefreshRT(eng::Ref<eng::RawImage> raw) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the player, the play button, the progress, the seek control (a slider of its
+// own type, its fill and handle its children as a slider's are), the time, the control bar, the movie, the large play
+// sign, the bar's shown and hidden places, the skip button and its two places, the pause sign and the stop button.
+const BindTable<UIPopupPlayVideo>& UIPopupPlayVideo::Bindings() {
+    static const BindTable<UIPopupPlayVideo> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UIPopupPlayVideo;
+        const std::string seek = "goSliderCtrl";
+        eng::WidgetRow seekRow{seek, K::Registered, "VideoSlider"};
+        seekRow.values = {{"fillRect", V::String(seek + "/Fill")}, {"handleRect", V::String(seek + "/Handle")}};
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"goPanel", K::Registered, "VideoPlayer"}, &U::VP),
+            Bind::Button("btnPlay", &U::BtnPlay, &U::OnClickPlayPause),
+            Bind::Widget(eng::WidgetRow{"goSlider", K::Slider, {}}, &U::SliProcess),
+            Bind::Widget(std::move(seekRow), &U::SliCtrl),
+            {eng::WidgetRow{seek + "/Fill", K::Img, {}}},
+            {eng::WidgetRow{seek + "/Handle", K::Img, {}}},
+            Bind::Text("txtTime", &U::TxtTime),
+            Bind::Object("goCtrl", &U::TraCtrl),
+            Bind::Widget(eng::WidgetRow{"goRawMovie", K::Registered, "RawImage"}, &U::RawImg),
+            Bind::Object("goMiddlePlay", &U::goMiddlePlay),
+            Bind::Object("goPosShow", &U::PosCtrlShow),
+            Bind::Object("goPosHide", &U::PosCtrlHide),
+            Bind::Widget(eng::WidgetRow{"txtSkip", K::Txt, {}}, &U::TraSkip, &U::OnClickStop),
+            Bind::Object("goPosShow2", &U::PosSkipShow),
+            Bind::Object("goPosHide2", &U::PosSkipHide),
+            Bind::OnClick(eng::WidgetRow{"goPause", K::Img, {}}, &U::OnClickPlay),
+            Bind::OnClick("btnStop", &U::OnClickStop),
+        };
+    }();
+    return table;
+}
+
 void UIPopupPlayVideo::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    // The seek control is a slider of its own type: its fill and handle are its children, as a slider's are.
-    eng::WidgetRow seek{"goSliderCtrl", K::Registered, "VideoSlider"};
-    seek.values = {{"fillRect", V::String("goSliderCtrl/Fill")}, {"handleRect", V::String("goSliderCtrl/Handle")}};
-    DialogRegistry::Register<UIPopupPlayVideo, CGameUI>(kResKey, true,
-                                                        {{"goPanel", K::Registered, "VideoPlayer"},
-                                                         {"btnPlay", K::Btn, {}},
-                                                         {"goSlider", K::Slider, {}},
-                                                         seek,
-                                                         {"goSliderCtrl/Fill", K::Img, {}},
-                                                         {"goSliderCtrl/Handle", K::Img, {}},
-                                                         {"txtTime", K::Txt, {}},
-                                                         {"goCtrl", K::Go, {}},
-                                                         {"goRawMovie", K::Registered, "RawImage"},
-                                                         {"goMiddlePlay", K::Go, {}},
-                                                         {"goPosShow", K::Go, {}},
-                                                         {"goPosHide", K::Go, {}},
-                                                         {"txtSkip", K::Txt, {}},
-                                                         {"goPosShow2", K::Go, {}},
-                                                         {"goPosHide2", K::Go, {}},
-                                                         {"goPause", K::Img, {}},
-                                                         {"btnStop", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIPopupPlayVideo, CGameUI>(kResKey, true, Bindings());
 }
 
 // ---------------------------------------------------------------- the static entry points
@@ -164,33 +177,12 @@ void UIPopupPlayVideo::Awake() {
         eng::Logger::Write(eng::LogType::Error, "UIPopupPlayVideo: the layout has no name list");
         return;
     }
-    auto rect = [link](const char* name) -> eng::RectTransform* {
-        eng::SceneObject* o = link->Get(name);
-        return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
-    };
-    VP = link->Get<eng::VideoPlayer>("goPanel");
-    BtnPlay = link->Get<eng::Button>("btnPlay");
-    SliProcess = link->Get<eng::Slider>("goSlider");
-    SliCtrl = link->Get<VideoSlider>("goSliderCtrl");
-    TxtTime = link->Get<eng::Text>("txtTime");
-    TraCtrl = rect("goCtrl");
-    RawImg = link->Get<eng::RawImage>("goRawMovie");
-    goMiddlePlay = link->Get("goMiddlePlay");
-    PosCtrlShow = rect("goPosShow");
-    PosCtrlHide = rect("goPosHide");
-    TraSkip = rect("txtSkip");
-    PosSkipShow = rect("goPosShow2");
-    PosSkipHide = rect("goPosHide2");
     if (link->sprites.size() > 0) {
         SprPlay = link->sprites[0];
     }
     if (link->sprites.size() > 1) {
         SprPause = link->sprites[1];
     }
-    link->AddClickEvent("btnPlay", [this] { OnClickPlayPause(); });
-    link->AddClickEvent("goPause", [this] { OnClickPlay(); });
-    link->AddClickEvent("btnStop", [this] { OnClickStop(); });
-    link->AddClickEvent("txtSkip", [this] { OnClickStop(); });
     if (VideoSlider* s = SliCtrl) {
         s->onValueChanged.AddListener([this](float v) { OnSliCtrlValueChg(v); });
         auto chain = [](std::function<void(eng::PointerEventData&)>& slot,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/core/Subscription.h"
@@ -26,6 +27,9 @@ struct PointerEventData;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class VideoSlider;
 
@@ -58,19 +62,19 @@ public:
     float VideoPrepareInterval = 10;   ///< seconds the preparation may take before the dialog gives up
 
     // ---- widgets, found on creation ----
-    eng::VideoPlayer* VP = nullptr;             ///< "goPanel": plays the video
-    eng::Button* BtnPlay = nullptr;             ///< "btnPlay": play and pause
-    eng::Slider* SliProcess = nullptr;          ///< "goSlider": progress, 0 to 1
-    VideoSlider* SliCtrl = nullptr;             ///< "goSliderCtrl": seeking input
-    eng::Text* TxtTime = nullptr;               ///< "txtTime": the time display
-    eng::RectTransform* TraCtrl = nullptr;      ///< "goCtrl": the control bar
-    eng::RawImage* RawImg = nullptr;            ///< "goRawMovie": shows the render texture
+    eng::VideoPlayer* VP = nullptr;             ///< plays the video
+    eng::Button* BtnPlay = nullptr;             ///< play and pause
+    eng::Slider* SliProcess = nullptr;          ///< progress, 0 to 1
+    VideoSlider* SliCtrl = nullptr;             ///< seeking input
+    eng::Text* TxtTime = nullptr;               ///< the time display
+    eng::RectTransform* TraCtrl = nullptr;      ///< the control bar
+    eng::RawImage* RawImg = nullptr;            ///< shows the render texture
     eng::SceneObject* goMiddlePlay = nullptr;   ///< the large play sign, shown while paused
-    eng::RectTransform* PosCtrlShow = nullptr;  ///< "goPosShow": the control bar shown
-    eng::RectTransform* PosCtrlHide = nullptr;  ///< "goPosHide": the control bar hidden
-    eng::RectTransform* TraSkip = nullptr;      ///< "txtSkip": the skip button
-    eng::RectTransform* PosSkipShow = nullptr;  ///< "goPosShow2": the skip button shown
-    eng::RectTransform* PosSkipHide = nullptr;  ///< "goPosHide2": the skip button hidden
+    eng::RectTransform* PosCtrlShow = nullptr;  ///< the control bar shown
+    eng::RectTransform* PosCtrlHide = nullptr;  ///< the control bar hidden
+    eng::RectTransform* TraSkip = nullptr;      ///< the skip button
+    eng::RectTransform* PosSkipShow = nullptr;  ///< the skip button shown
+    eng::RectTransform* PosSkipHide = nullptr;  ///< the skip button hidden
     eng::SpritePtr SprPlay;                     ///< the layout's first sprite: the play sign
     eng::SpritePtr SprPause;                    ///< the layout's second sprite: the pause sign
 
@@ -134,6 +138,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupPlayVideo>>& Bindings();
     void CallFinishAndClose();
     void CloseUnlessAskedAgain(uint64_t before);
     void Subscribe(bool on);

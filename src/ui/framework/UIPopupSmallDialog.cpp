@@ -4,8 +4,8 @@
 #include "engine/core/GlobalState.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -24,9 +24,23 @@ SmallState& State() { return eng::Global<SmallState>(); }
 
 }  // namespace
 
+// The dialog's widgets, each named once: the title, the content, the close button and the two buttons with their
+// labels.
+const BindTable<UIPopupSmallDialog>& UIPopupSmallDialog::Bindings() {
+    static const BindTable<UIPopupSmallDialog> table = [] {
+        using U = UIPopupSmallDialog;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::txtTitle), Bind::Text("txtContent", &U::txtContent),
+            Bind::OnClick("btnClose", &U::Close), Bind::OnClick("btn0", &U::Close),
+            Bind::Text("txt0", &U::txt0),         Bind::OnClick("btn1", &U::OnClickAction),
+            Bind::Text("txt1", &U::txt1),
+        };
+    }();
+    return table;
+}
+
 void UIPopupSmallDialog::RegisterClass() {
-    DialogRegistry::Register<UIPopupSmallDialog, CGameUI>(
-        kResKey, true, eng::WidgetTable({"txtTitle", "txtContent", "btnClose", "btn0", "txt0", "btn1", "txt1"}));
+    DialogRegistry::RegisterBound<UIPopupSmallDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopupSmallDialog::Open(const std::string& title, const std::string& content, const std::string& btnTxt1,
@@ -45,23 +59,16 @@ UIPopupSmallDialog* UIPopupSmallDialog::Instance() { return State()._instance.ge
 
 void UIPopupSmallDialog::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        txtTitle = link->Get<eng::Text>("txtTitle");
-        txtContent = link->Get<eng::Text>("txtContent");
-        txt0 = link->Get<eng::Text>("txt0");
-        txt1 = link->Get<eng::Text>("txt1");
-        link->AddClickEvent("btnClose", [this] { Close(); });
-        link->AddClickEvent("btn0", [this] { Close(); });
-        link->AddClickEvent("btn1", [this] {
-            Close();
-            // A copy: the callback may open the dialog again.
-            std::function<void()> action = State()._showCtx.Action;
-            if (action) {
-                action();
-            }
-        });
-    }
     State()._instance = this;
+}
+
+void UIPopupSmallDialog::OnClickAction() {
+    Close();
+    // A copy: the callback may open the dialog again.
+    std::function<void()> action = State()._showCtx.Action;
+    if (action) {
+        action();
+    }
 }
 
 void UIPopupSmallDialog::OnUIEnable() { _ShowContent(); }

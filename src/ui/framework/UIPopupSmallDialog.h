@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -13,8 +14,11 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 /// A free dialog reached through its static `Open`; one loaded instance, refilled by every call.
-/// Both buttons always show; "btnClose" and "btn0" only close it, "btn1" closes it and then
+/// Both buttons always show; the close and first buttons only close it, the second closes it and then
 /// calls the stored callback.
 class UIPopupSmallDialog final : public CGameUI {
 public:
@@ -26,7 +30,7 @@ public:
         std::string Content;           ///< the text
         std::string BtnTxt1;           ///< the first button's text
         std::string BtnTxt2;           ///< the second button's text
-        std::function<void()> Action;  ///< called after "btn1" closed the dialog; may be empty
+        std::function<void()> Action;  ///< called after the second button closed the dialog; may be empty
     };
 
     /// Stores the content and shows it on the loaded dialog, or opens it behind the waiting screen.
@@ -40,10 +44,10 @@ public:
     /// Shows the stored content and fires `CEvent.UIEnableEvent`.
     void _ShowContent();
 
-    eng::Text* txtTitle = nullptr;    ///< "txtTitle"
-    eng::Text* txtContent = nullptr;  ///< "txtContent"
-    eng::Text* txt0 = nullptr;        ///< "txt0"
-    eng::Text* txt1 = nullptr;        ///< "txt1"
+    eng::Text* txtTitle = nullptr;
+    eng::Text* txtContent = nullptr;
+    eng::Text* txt0 = nullptr;
+    eng::Text* txt1 = nullptr;
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -51,6 +55,12 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupSmallDialog>>& Bindings();
+    /// The second button: closes, then runs the action.
+    void OnClickAction();
 };
 
 }  // namespace wendle

@@ -8,8 +8,8 @@
 #include "net/MsgCode.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -30,9 +30,16 @@ TipsState& State() { return eng::Global<TipsState>(); }
 
 }  // namespace
 
-void UIPopupTips::RegisterClass() {
-    DialogRegistry::Register<UIPopupTips, CGameUI>(kResKey, true, eng::WidgetTable({"goRoot", "txtTips"}));
+// The tip's widgets, each named once: its root, faded by its group alpha, and its text.
+const BindTable<UIPopupTips>& UIPopupTips::Bindings() {
+    static const BindTable<UIPopupTips> table = [] {
+        using U = UIPopupTips;
+        return BindTable<U>{Bind::Object("goRoot", &U::_canvasGroup), Bind::Text("txtTips", &U::_txtTips)};
+    }();
+    return table;
 }
+
+void UIPopupTips::RegisterClass() { DialogRegistry::RegisterBound<UIPopupTips, CGameUI>(kResKey, true, Bindings()); }
 
 void UIPopupTips::Show(const std::string& tips, float hideTime) { ShowColor(tips, kDefaultColor, hideTime); }
 
@@ -91,10 +98,6 @@ eng::Color UIPopupTips::color() { return State()._color; }
 
 void UIPopupTips::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _txtTips = link->Get<eng::Text>("txtTips");
-        _canvasGroup = link->Get<eng::CanvasGroup>("goRoot");
-    }
     // The tip floats above every dialog while it fades; a tap where it shows belongs to what lies below.
     if (_txtTips) {
         _txtTips->SetRaycastTarget(false);

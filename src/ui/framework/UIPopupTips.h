@@ -17,6 +17,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 /// A free dialog reached through static calls. A new tip replaces the one on screen at once: its
 /// text and colour change, the fade-in restarts from alpha 0 and the pending fade-out and close
 /// of the earlier tip never run. Main thread only.
@@ -66,8 +69,8 @@ public:
     /// Fades out, then closes 0.5 s later.
     void FadeOut();
 
-    eng::Text* _txtTips = nullptr;             ///< "txtTips"
-    eng::CanvasGroup* _canvasGroup = nullptr;  ///< the group alpha of "goRoot"
+    eng::Text* _txtTips = nullptr;
+    eng::CanvasGroup* _canvasGroup = nullptr;  ///< the group alpha of the tip's root
     [[nodiscard]] const eng::Text* TxtTips() const { return _txtTips; }
 
     /// Registers the class with the dialog registry (once).
@@ -78,6 +81,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupTips>>& Bindings();
     void DoClose() { Close(); }
     void StopFade();
 };

@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/GameTimer.h"
 
 namespace wendle {
@@ -38,10 +38,20 @@ constexpr int kBlockerOrder = 30000;
 
 }  // namespace
 
-void UIScreenLock::RegisterClass() {
-    DialogRegistry::Register<UIScreenLock, CGameUI>(kResKey, true,
-                                                    eng::WidgetTable({"imgRotate", "imgTxtBg", "txtTips"}));
+// The lock's widgets, each named once: the turning sign, the tip's background and the tip.
+const BindTable<UIScreenLock>& UIScreenLock::Bindings() {
+    static const BindTable<UIScreenLock> table = [] {
+        using U = UIScreenLock;
+        return BindTable<U>{
+            Bind::Image("imgRotate", &U::objLoading),
+            Bind::Image("imgTxtBg", &U::_goTxtBg),
+            Bind::Text("txtTips", &U::_txtTips),
+        };
+    }();
+    return table;
 }
+
+void UIScreenLock::RegisterClass() { DialogRegistry::RegisterBound<UIScreenLock, CGameUI>(kResKey, true, Bindings()); }
 
 void UIScreenLock::DoAdd(const Key& key, float timeOut) {
     LockState& s = State();
@@ -106,11 +116,6 @@ bool UIScreenLock::IsLocked() { return !Empty(State()); }
 
 void UIScreenLock::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        objLoading = link->Get("imgRotate");
-        _goTxtBg = link->Get("imgTxtBg");
-        _txtTips = link->Get<eng::Text>("txtTips");
-    }
     CoverScreen();
     State()._instance = this;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -17,6 +18,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// A free dialog reached through static calls. Keys are held without a time-out or with a
 /// deadline in real time; the lock holds while either table is not empty. Timed keys lapse
@@ -74,9 +78,9 @@ public:
     void OnUIEnable() override;
     void OnUIDisable() override;
 
-    eng::SceneObject* objLoading = nullptr;  ///< "imgRotate"
-    eng::SceneObject* _goTxtBg = nullptr;    ///< "imgTxtBg"
-    eng::Text* _txtTips = nullptr;           ///< "txtTips"
+    eng::SceneObject* objLoading = nullptr;
+    eng::SceneObject* _goTxtBg = nullptr;
+    eng::Text* _txtTips = nullptr;
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -87,6 +91,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIScreenLock>>& Bindings();
     void _RefreshTips();
     /// A layout without a full-screen touch catcher (a synthesised one) gets one on its root.
     void CoverScreen();

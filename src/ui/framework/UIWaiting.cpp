@@ -3,8 +3,8 @@
 
 #include "engine/core/GlobalState.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/GameTimer.h"
 
 namespace wendle {
@@ -25,9 +25,13 @@ WaitingState& State() { return eng::Global<WaitingState>(); }
 
 }  // namespace
 
-void UIWaiting::RegisterClass() {
-    DialogRegistry::Register<UIWaiting, CGameUI>(kResKey, true, {{"txtLabel", eng::WidgetKind::Txt, {}}});
+// The indicator's one widget: the hint.
+const BindTable<UIWaiting>& UIWaiting::Bindings() {
+    static const BindTable<UIWaiting> table{Bind::Text("txtLabel", &UIWaiting::label)};
+    return table;
 }
+
+void UIWaiting::RegisterClass() { DialogRegistry::RegisterBound<UIWaiting, CGameUI>(kResKey, true, Bindings()); }
 
 void UIWaiting::Waiting(std::string hint, float maxWait) {
     WaitingState& s = State();
@@ -71,9 +75,6 @@ void UIWaiting::ShowUI() {
 void UIWaiting::Awake() {
     CGameUI::Awake();
     isFullScreen = false;
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        label = link->Get<eng::Text>("txtLabel");
-    }
     State().instance = this;
 }
 

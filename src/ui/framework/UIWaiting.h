@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -13,6 +14,9 @@ class Text;
 }
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// A free dialog reached through static calls. Requests do not nest: one `WaitingClose` ends
 /// every pending `Waiting`; a `Waiting` while visible changes the text and the maximum time but
@@ -48,7 +52,7 @@ public:
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
     void OnUIEnable() override;
 
-    eng::Text* label = nullptr;  ///< "txtLabel"
+    eng::Text* label = nullptr;  ///< the hint
     float waitTime = 0;          ///< real time when it last became visible
 
     /// Registers the class with the dialog registry (once).
@@ -58,6 +62,10 @@ protected:
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWaiting>>& Bindings();
 };
 
 }  // namespace wendle

@@ -136,6 +136,12 @@ BoundWidget<Owner> OnClick(std::string path, Click<Owner> click) {
     return Widget(eng::WidgetRow{std::move(path), kind, {}}, static_cast<eng::SceneObject * Owner::*>(nullptr), click);
 }
 
+/// A widget the screen only clicks, laid out as `row` says (an "imgMask" made a button).
+template <class Owner>
+BoundWidget<Owner> OnClick(eng::WidgetRow row, Click<Owner> click) {
+    return Widget(std::move(row), static_cast<eng::SceneObject * Owner::*>(nullptr), click);
+}
+
 /// A widget of the registered type the member points to (`UIHallMainResItem* _resR1`: "UIHallMainResItem").
 template <class Owner, class T>
 BoundWidget<Owner> Part(std::string path, T Owner::*member) {

@@ -8,8 +8,8 @@
 #include "engine/core/Result.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
@@ -38,21 +38,22 @@ int32_t Remaining(int64_t timer) {
 
 }  // namespace
 
-void UIBuySomething::RegisterClass() {
-    DialogRegistry::Register<UIBuySomething, CGameUI>(
-        kResKey, true, eng::WidgetTable({"txtTitle", "txtDesc", "txtCost", "txtButton", "btnClose", "btnBuy"}));
+// The dialog's widgets, each named once: the title, the description, the cost, the buy button's label, the close
+// and the buy buttons.
+const BindTable<UIBuySomething>& UIBuySomething::Bindings() {
+    static const BindTable<UIBuySomething> table = [] {
+        using U = UIBuySomething;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::txtTitle), Bind::Text("txtDesc", &U::txtDesc),
+            Bind::Text("txtCost", &U::txtCost),   Bind::Text("txtButton", &U::txtButton),
+            Bind::OnClick("btnClose", &U::Close), Bind::OnClick("btnBuy", &U::OnClickBuy),
+        };
+    }();
+    return table;
 }
 
-void UIBuySomething::Awake() {
-    CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        txtTitle = link->Get<eng::Text>("txtTitle");
-        txtDesc = link->Get<eng::Text>("txtDesc");
-        txtCost = link->Get<eng::Text>("txtCost");
-        txtButton = link->Get<eng::Text>("txtButton");
-        link->AddClickEvent("btnClose", [this] { Close(); });
-        link->AddClickEvent("btnBuy", [this] { OnClickBuy(); });
-    }
+void UIBuySomething::RegisterClass() {
+    DialogRegistry::RegisterBound<UIBuySomething, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBuySomething::OnUIEnable() {

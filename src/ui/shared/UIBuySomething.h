@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 #include "ui/framework/CGameUI.h"
@@ -15,6 +16,9 @@ class Text;
 }
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// What the purchase dialog shows: the caller puts it (shared) in the open context.
 class BuySomethingData {
@@ -43,18 +47,17 @@ public:
     void OnUIEnable() override;
     void OnUIDisable() override;
 
-    eng::Text* txtTitle = nullptr;   ///< "txtTitle"
-    eng::Text* txtDesc = nullptr;    ///< "txtDesc"
-    eng::Text* txtCost = nullptr;    ///< "txtCost"
-    eng::Text* txtButton = nullptr;  ///< "txtButton"
+    eng::Text* txtTitle = nullptr;
+    eng::Text* txtDesc = nullptr;
+    eng::Text* txtCost = nullptr;
+    eng::Text* txtButton = nullptr;  ///< the buy button's label
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBuySomething>>& Bindings();
     void OnClickBuy();
     void ShowDesc();
     eng::Routine CountDown();

@@ -10,8 +10,8 @@
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIChargeItem.h"
 
 namespace wendle {
@@ -26,20 +26,23 @@ constexpr int32_t kExchangeTab = 2;  ///< the tab of the ticket exchanges
 
 }  // namespace
 
-void UICharge::RegisterClass() {
-    DialogRegistry::Register<UICharge, CGameUI>(kResKey, true,
-                                                {{"btnClose", eng::WidgetKind::Btn, {}},
-                                                 {"goTabs", eng::WidgetKind::Registered, "TabButtonGroup"},
-                                                 {"UIChargeItem", eng::WidgetKind::Registered, "UIChargeItem"}});
+// The dialog's widgets, each named once: the close button, the tabs and the entry template.
+const BindTable<UICharge>& UICharge::Bindings() {
+    static const BindTable<UICharge> table = [] {
+        using U = UICharge;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::CloseAbsolute),
+            Bind::Part("goTabs", &U::_tabs),
+            Bind::Part("UIChargeItem", &U::_chargeItem),
+        };
+    }();
+    return table;
 }
+
+void UICharge::RegisterClass() { DialogRegistry::RegisterBound<UICharge, CGameUI>(kResKey, true, Bindings()); }
 
 void UICharge::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _chargeItem = link->Get<UIChargeItem>("UIChargeItem");
-        _tabs = link->Get<TabButtonGroup>("goTabs");
-        link->AddClickEvent("btnClose", [this] { CloseAbsolute(); });
-    }
     if (_tabs) {
         _tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UICharge::_OnClickTab));
     }

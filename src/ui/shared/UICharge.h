@@ -9,6 +9,9 @@
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class TabButtonGroup;
 class UIChargeItem;
 
@@ -32,8 +35,8 @@ public:
     /// The entry widgets, the template first.
     [[nodiscard]] const std::vector<eng::Ref<UIChargeItem>>& Items() const { return _chargeItems; }
 
-    UIChargeItem* _chargeItem = nullptr;  ///< "UIChargeItem": the template, also the first entry
-    TabButtonGroup* _tabs = nullptr;      ///< "goTabs"
+    UIChargeItem* _chargeItem = nullptr;  ///< the template, also the first entry
+    TabButtonGroup* _tabs = nullptr;
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -42,6 +45,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UICharge>>& Bindings();
     std::vector<eng::Ref<UIChargeItem>> _chargeItems;  ///< the entries, the template first
     int32_t curTab_ = 0;                               ///< the tab shown
 };

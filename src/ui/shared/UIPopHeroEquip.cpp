@@ -18,10 +18,10 @@
 #include "engine/ui/UiTypeTable.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ExecuteUIEvents.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/UIPopItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -73,20 +73,43 @@ std::function<void(bool)>& UIPopHeroEquip::ClickCallback() { return State().Clic
 
 bool UIPopHeroEquip::HasAction() { return static_cast<bool>(State()._callback); }
 
+// The card's widgets, each named once: the mask, the background, the content, the piece, its name, level, suit and
+// score with their titles, the attribute row template, the resolve and action blocks, the action's label, the two
+// attribute lists, and the ok, cancel and action buttons.
+const BindTable<UIPopHeroEquip>& UIPopHeroEquip::Bindings() {
+    static const BindTable<UIPopHeroEquip> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIPopHeroEquip;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"goDescPop", K::Img, {}}, &U::_mask),
+            Bind::Image("imgBg", &U::_root),
+            Bind::Object("goContent", &U::_content),
+            Bind::Widget(eng::WidgetRow{"goEquip", K::Registered, "HeroEquipItem"}, &U::_equipItem),
+            Bind::Text("txtName", &U::_txtName),
+            Bind::Text("txtLevel", &U::_txtLevel),
+            Bind::Text("txtSuitName", &U::_txtSuitName),
+            Bind::Text("txtSuitProcess", &U::_txtSuitProcess),
+            Bind::Text("txtScore", &U::_txtScore),
+            Bind::Text("txtBaseAttrTitle", &U::_txtBaseAttrTitle),
+            Bind::Text("txtUpAttrTitle", &U::_txtUpAttrTitle),
+            Bind::Text("txtSuitInfo", &U::_txtSuitInfo),
+            Bind::Text("txtSuitTitle", &U::_txtSuitTitle),
+            Bind::Widget(eng::WidgetRow{"goInfo", K::Registered, "UIPopHeroEquipAttr"}, &U::_attrTemp),
+            Bind::Object("goResolve", &U::_resolveRoot),
+            Bind::Object("goAction", &U::_goAction),
+            Bind::Text("txtButton", &U::_txtAction),
+            Bind::Object("goBaseAttr", &U::_goBaseAttr),
+            Bind::Object("goUpAttr", &U::_goUpAttr),
+            Bind::OnClick("btnOk", &U::OnClickOk),
+            Bind::OnClick("btnCancel", &U::OnClickCancel),
+            Bind::OnClick("btnAction", &U::OnClickAction),
+        };
+    }();
+    return table;
+}
+
 void UIPopHeroEquip::RegisterClass() {
-    DialogRegistry::Register<UIPopHeroEquip, CGameUI>(
-        kResKey, true,
-        {{"goDescPop", eng::WidgetKind::Img, ""},      {"imgBg", eng::WidgetKind::Img, ""},
-         {"goContent", eng::WidgetKind::Go, ""},       {"goEquip", eng::WidgetKind::Registered, "HeroEquipItem"},
-         {"txtName", eng::WidgetKind::Txt, ""},        {"txtLevel", eng::WidgetKind::Txt, ""},
-         {"txtSuitName", eng::WidgetKind::Txt, ""},    {"txtSuitProcess", eng::WidgetKind::Txt, ""},
-         {"txtScore", eng::WidgetKind::Txt, ""},       {"txtBaseAttrTitle", eng::WidgetKind::Txt, ""},
-         {"txtUpAttrTitle", eng::WidgetKind::Txt, ""}, {"txtSuitInfo", eng::WidgetKind::Txt, ""},
-         {"txtSuitTitle", eng::WidgetKind::Txt, ""},   {"goInfo", eng::WidgetKind::Registered, "UIPopHeroEquipAttr"},
-         {"goResolve", eng::WidgetKind::Go, ""},       {"goAction", eng::WidgetKind::Go, ""},
-         {"txtButton", eng::WidgetKind::Txt, ""},      {"goBaseAttr", eng::WidgetKind::Go, ""},
-         {"goUpAttr", eng::WidgetKind::Go, ""},        {"btnOk", eng::WidgetKind::Btn, ""},
-         {"btnCancel", eng::WidgetKind::Btn, ""},      {"btnAction", eng::WidgetKind::Btn, ""}});
+    DialogRegistry::RegisterBound<UIPopHeroEquip, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopHeroEquip::Show(eng::Vector3 wPos, std::shared_ptr<const HeroEquipModel> data, bool isPreview,
@@ -114,32 +137,6 @@ void UIPopHeroEquip::Show(eng::Vector3 wPos, std::shared_ptr<const HeroEquipMode
 
 void UIPopHeroEquip::Awake() {
     SingleInstanceUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _mask = link->Get("goDescPop");
-        _root = link->Get("imgBg");
-        _content = link->Get("goContent");
-        if (eng::SceneObject* o = link->Get("goEquip")) {
-            _equipItem = o->GetComponent<HeroEquipItemView>();
-        }
-        _txtName = link->Get<eng::Text>("txtName");
-        _txtLevel = link->Get<eng::Text>("txtLevel");
-        _txtSuitName = link->Get<eng::Text>("txtSuitName");
-        _txtSuitProcess = link->Get<eng::Text>("txtSuitProcess");
-        _txtScore = link->Get<eng::Text>("txtScore");
-        _txtBaseAttrTitle = link->Get<eng::Text>("txtBaseAttrTitle");
-        _txtUpAttrTitle = link->Get<eng::Text>("txtUpAttrTitle");
-        _txtSuitInfo = link->Get<eng::Text>("txtSuitInfo");
-        _txtSuitTitle = link->Get("txtSuitTitle");
-        _attrTemp = link->Get<UIPopHeroEquipAttr>("goInfo");
-        _resolveRoot = link->Get("goResolve");
-        _goAction = link->Get("goAction");
-        _txtAction = link->Get<eng::Text>("txtButton");
-        _goBaseAttr = link->Get("goBaseAttr");
-        _goUpAttr = link->Get("goUpAttr");
-        link->AddClickEvent("btnOk", [this] { OnClickOk(); });
-        link->AddClickEvent("btnCancel", [this] { OnClickCancel(); });
-        link->AddClickEvent("btnAction", [this] { OnClickAction(); });
-    }
     SetShown(_attrTemp, false);
     ExecuteUIEventHelp::AddExecuteEventsCom(_mask, _content, [this] { OnExecuteEnd(); });
 }

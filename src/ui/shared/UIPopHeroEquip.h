@@ -24,6 +24,8 @@ namespace wendle {
 struct HeroEquipAttrView;
 struct HeroEquipModel;
 class HeroEquipItemView;
+template <class Owner>
+struct BoundWidget;
 
 /// One attribute row of the pop-up.
 class UIPopHeroEquipAttr : public eng::Component {
@@ -40,7 +42,7 @@ public:
     static constexpr const char* kPreviewStr[5] = {"hero_equip_text_71", "hero_equip_text_72", "hero_equip_text_73",
                                                    "hero_equip_text_74", "hero_equip_text_75"};
 
-    /// Called with true by "btnOk" and false by "btnCancel" after closing; owners set it
+    /// Called with true by the ok button and false by the cancel button after closing; owners set it
     /// before a show and the pop-up never clears it.
     static std::function<void(bool)>& ClickCallback();
 
@@ -64,8 +66,8 @@ public:
     [[nodiscard]] static bool HasAction();
 
     // ---- widgets
-    eng::SceneObject* _root = nullptr;     ///< "imgBg"
-    eng::SceneObject* _content = nullptr;  ///< "goContent"
+    eng::SceneObject* _root = nullptr;  ///< the card's background, whose height places it
+    eng::SceneObject* _content = nullptr;
     HeroEquipItemView* _equipItem = nullptr;
     eng::Text* _txtName = nullptr;
     eng::Text* _txtLevel = nullptr;
@@ -82,14 +84,16 @@ public:
     eng::Text* _txtAction = nullptr;
     eng::SceneObject* _goBaseAttr = nullptr;
     eng::SceneObject* _goUpAttr = nullptr;
-    eng::SceneObject* _mask = nullptr;
+    eng::SceneObject* _mask = nullptr;  ///< the full-screen mask around the card
 
 protected:
     void Awake() override;
 
 private:
+    /// The card's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopHeroEquip>>& Bindings();
     void FillAttrs(const std::vector<HeroEquipAttrView>& attrs, eng::SceneObject* list, size_t from);
-    /// The side rule with the height of "imgBg", run a moment after the fill.
+    /// The side rule with the height of the background, run a moment after the fill.
     void Place();
 
     std::vector<eng::Ref<UIPopHeroEquipAttr>> _listAttrItem;  ///< shared by both lists

@@ -18,9 +18,9 @@
 #include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/text/UtilityText.h"
 
 namespace wendle {
@@ -69,9 +69,21 @@ void OpenOrRefresh() {
 
 }  // namespace
 
+// The pop-up's widgets, each named once: the title, the list of resources, the fee, and the close and buy buttons.
+const BindTable<UIPopupBuyResource>& UIPopupBuyResource::Bindings() {
+    static const BindTable<UIPopupBuyResource> table = [] {
+        using U = UIPopupBuyResource;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::txtTitle),     Bind::Text("txtDesc", &U::txtDesc),
+            Bind::Text("txtFee", &U::txtFee),         Bind::OnClick("btnClose", &U::_OnClickClose),
+            Bind::OnClick("btnBuy", &U::_OnClickBuy),
+        };
+    }();
+    return table;
+}
+
 void UIPopupBuyResource::RegisterClass() {
-    DialogRegistry::Register<UIPopupBuyResource, CGameUI>(
-        kResKey, true, eng::WidgetTable({"txtTitle", "txtDesc", "txtFee", "btnClose", "btnBuy"}));
+    DialogRegistry::RegisterBound<UIPopupBuyResource, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopupBuyResource::Show(const Data& resNeed, std::function<void(bool)> callback, bool bClientReq) {
@@ -102,13 +114,6 @@ UIPopupBuyResource* UIPopupBuyResource::Instance() { return State()._instance.ge
 
 void UIPopupBuyResource::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        txtTitle = link->Get<eng::Text>("txtTitle");
-        txtDesc = link->Get<eng::Text>("txtDesc");
-        txtFee = link->Get<eng::Text>("txtFee");
-        link->AddClickEvent("btnClose", [this] { _OnClickClose(); });
-        link->AddClickEvent("btnBuy", [this] { _OnClickBuy(); });
-    }
     State()._instance = this;
 }
 

@@ -14,6 +14,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class CSTcpMsg;
 class Data;
 
@@ -51,9 +54,9 @@ public:
     [[nodiscard]] int64_t R5() const { return _r5; }
     [[nodiscard]] int64_t R6() const { return _r6; }
 
-    eng::Text* txtTitle = nullptr;  ///< "txtTitle"
-    eng::Text* txtDesc = nullptr;   ///< "txtDesc": the list of resources
-    eng::Text* txtFee = nullptr;    ///< "txtFee"
+    eng::Text* txtTitle = nullptr;
+    eng::Text* txtDesc = nullptr;  ///< the list of resources
+    eng::Text* txtFee = nullptr;
 
     int32_t _totalFeeCnt = 0;  ///< the price in credits
     int64_t _r1 = 0;           ///< total of r1
@@ -69,12 +72,14 @@ protected:
     void OnDestroy() override;
 
 public:
-    /// "btnBuy": buys, goes on, or sends to the missing-credits prompt; nothing while a purchase is in flight.
+    /// The buy button: buys, goes on, or sends to the missing-credits prompt; nothing while a purchase is in flight.
     void _OnClickBuy();
-    /// "btnClose": only closes.
+    /// The close button: only closes.
     void _OnClickClose();
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupBuyResource>>& Bindings();
     bool purchasing_ = false;  ///< one purchase in flight at most: a quick second tap must not buy twice
 };
 

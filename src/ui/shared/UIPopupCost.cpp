@@ -9,8 +9,8 @@
 #include "engine/core/GlobalState.h"
 #include "engine/core/Life.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -32,10 +32,20 @@ CostState& State() { return eng::Global<CostState>(); }
 
 }  // namespace
 
-void UIPopupCost::RegisterClass() {
-    DialogRegistry::Register<UIPopupCost, CGameUI>(
-        kResKey, true, eng::WidgetTable({"txtTitle", "txtDesc", "txtFee", "btnClose", "btnBuy"}));
+// The pop-up's widgets, each named once: the title, the content, the fee, and the close and buy buttons.
+const BindTable<UIPopupCost>& UIPopupCost::Bindings() {
+    static const BindTable<UIPopupCost> table = [] {
+        using U = UIPopupCost;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::txtTitle),    Bind::Text("txtDesc", &U::txtDesc),
+            Bind::Text("txtFee", &U::txtFee),        Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnBuy", &U::OnClickBuy),
+        };
+    }();
+    return table;
 }
+
+void UIPopupCost::RegisterClass() { DialogRegistry::RegisterBound<UIPopupCost, CGameUI>(kResKey, true, Bindings()); }
 
 void UIPopupCost::Show(const std::string& title, const std::string& content, int32_t feeCnt,
                        std::function<void(bool)> callback) {
@@ -56,13 +66,6 @@ UIPopupCost* UIPopupCost::Instance() { return State()._instance.get(); }
 
 void UIPopupCost::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        txtTitle = link->Get<eng::Text>("txtTitle");
-        txtDesc = link->Get<eng::Text>("txtDesc");
-        txtFee = link->Get<eng::Text>("txtFee");
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnBuy", [this] { OnClickBuy(); });
-    }
     State()._instance = this;
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -11,6 +12,9 @@ class Text;
 }
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// A free pop-up reached through its static `Show`; one loaded instance, refilled by every call.
 /// The callback hears `true` when the player confirmed and owns the credits, `false` when the
@@ -31,9 +35,9 @@ public:
     /// Shows the stored title, content and fee (red when the credits do not cover it).
     void _RefreshContent();
 
-    eng::Text* txtTitle = nullptr;  ///< "txtTitle"
-    eng::Text* txtDesc = nullptr;   ///< "txtDesc": the content
-    eng::Text* txtFee = nullptr;    ///< "txtFee"
+    eng::Text* txtTitle = nullptr;
+    eng::Text* txtDesc = nullptr;  ///< the content
+    eng::Text* txtFee = nullptr;
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -43,6 +47,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupCost>>& Bindings();
     void OnClickBuy();
     void OnClickClose();
 };

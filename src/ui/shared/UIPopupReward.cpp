@@ -21,8 +21,8 @@
 #include "engine/ui/UiTypeTable.h"
 #include "player/PlayerPorts.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/BPAwardCellView.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/ResItem.h"
@@ -84,28 +84,40 @@ std::string UIPopupRewardData::GetTitle() const {
     return Localization::GetText(it != kTitleLang.end() ? it->second : "campaign_text_240");
 }
 
+// The pop-up's widgets, each named once: the reward grid and its cell template, the button row and its template, the
+// mask button, the tip, the two titles and the title picture, the description, the background and its blue and gold
+// looks, the tap mask, the again block with its cost row and cost template, and the again button and label.
+const BindTable<UIPopupReward>& UIPopupReward::Bindings() {
+    static const BindTable<UIPopupReward> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIPopupReward;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"goRewardLayout", K::Registered, "GridLayoutGroup"}, &U::_layContent),
+            Bind::Part("goItemTemp", &U::_propItem),
+            Bind::Object("goButtonContent", &U::_goBtnContent),
+            Bind::Part("goBtnTemplate", &U::_linkBtnTemplate),
+            Bind::Button("btnMask", &U::_btnMask),
+            Bind::Text("txtTip", &U::_txtTip),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtBlueTitle", &U::_txtBlueTitle),
+            Bind::Image("imgTitle", &U::_imgTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            {eng::WidgetRow{"imgBackground", K::Img, {}}},
+            Bind::Object("goBlueBg", &U::_goBlueBg),
+            Bind::Object("goGoldBg", &U::_goGoldBg),
+            Bind::OnClick(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnClickClose),
+            Bind::Object("goRewardAgain", &U::_goRewardAgain),
+            Bind::Object("goCostLayout", &U::_goCostLayout),
+            Bind::Widget(eng::WidgetRow{"goCost", K::Registered, "UIBPAwardItem"}, &U::_costTemplate),
+            Bind::OnClick("btnAgain", &U::OnClickAgain),
+            Bind::Text("txtAgain", &U::_txtAgain),
+        };
+    }();
+    return table;
+}
+
 void UIPopupReward::RegisterClass() {
-    DialogRegistry::Register<UIPopupReward, CGameUI>(
-        kResKey, true,
-        {{"goRewardLayout", eng::WidgetKind::Registered, "GridLayoutGroup"},
-         {"goItemTemp", eng::WidgetKind::Registered, "UIPopupRewardItem"},
-         {"goButtonContent", eng::WidgetKind::Go, ""},
-         {"goBtnTemplate", eng::WidgetKind::Registered, "UIPopupRewardBtn"},
-         {"btnMask", eng::WidgetKind::Btn, ""},
-         {"txtTip", eng::WidgetKind::Txt, ""},
-         {"txtTitle", eng::WidgetKind::Txt, ""},
-         {"txtBlueTitle", eng::WidgetKind::Txt, ""},
-         {"imgTitle", eng::WidgetKind::Img, ""},
-         {"txtDesc", eng::WidgetKind::Txt, ""},
-         {"imgBackground", eng::WidgetKind::Img, ""},
-         {"goBlueBg", eng::WidgetKind::Go, ""},
-         {"goGoldBg", eng::WidgetKind::Go, ""},
-         {"imgMask", eng::WidgetKind::Btn, ""},
-         {"goRewardAgain", eng::WidgetKind::Go, ""},
-         {"goCostLayout", eng::WidgetKind::Go, ""},
-         {"goCost", eng::WidgetKind::Registered, "UIBPAwardItem"},
-         {"btnAgain", eng::WidgetKind::Btn, ""},
-         {"txtAgain", eng::WidgetKind::Txt, ""}});
+    DialogRegistry::RegisterBound<UIPopupReward, CGameUI>(kResKey, true, Bindings());
 }
 
 int32_t UIPopupReward::LightID() { return State()._lightID; }
@@ -168,29 +180,8 @@ UIPopupReward* UIPopupReward::Instance() { return State()._instance.get(); }
 
 void UIPopupReward::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _layContent = link->Get<eng::GridLayoutGroup>("goRewardLayout");
-        _goPropContent = _layContent ? &_layContent->GameObject() : nullptr;
-        _propItem = link->Get<UIPopupRewardItem>("goItemTemp");
-        _goBtnContent = link->Get("goButtonContent");
-        _linkBtnTemplate = link->Get<UIPopupRewardBtn>("goBtnTemplate");
-        _btnMask = link->Get("btnMask");
-        _txtTip = link->Get<eng::Text>("txtTip");
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _txtBlueTitle = link->Get<eng::Text>("txtBlueTitle");
-        _imgTitle = link->Get("imgTitle");
-        _txtDesc = link->Get<eng::Text>("txtDesc");
-        _goBlueBg = link->Get("goBlueBg");
-        _goGoldBg = link->Get("goGoldBg");
-        _goRewardAgain = link->Get("goRewardAgain");
-        _txtAgain = link->Get<eng::Text>("txtAgain");
-        _goCostLayout = link->Get("goCostLayout");
-        if (eng::SceneObject* cost = link->Get("goCost")) {
-            _costTemplate = cost->GetComponent<BPAwardCellView>();
-            cost->SetActive(false);  // the template is copied, never shown itself
-        }
-        link->AddClickEvent("imgMask", [this] { OnClickClose(); });
-    }
+    _goPropContent = _layContent ? &_layContent->GameObject() : nullptr;
+    SetShown(_costTemplate, false);  // the template is copied, never shown itself
     // The templates are copied, never shown themselves.
     SetShown(_propItem, false);
     SetShown(_linkBtnTemplate, false);
@@ -509,9 +500,6 @@ void UIPopupReward::InitRewardAgainInfo() {
     }
     if (_txtAgain) {
         _txtAgain->SetText(data->rewardAgain->btnName);
-    }
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        link->AddClickEvent("btnAgain", eng::Delegate<void()>(this, &UIPopupReward::OnClickAgain), true, true);
     }
 }
 

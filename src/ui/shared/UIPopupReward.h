@@ -30,6 +30,8 @@ class BPAwardCellView;
 class IRewardPresenter;
 class ResItem;
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
 enum class EUIPopupRewardType : int32_t { None = 0, Intelligence = 1 };
 enum class EUIPopupRewardBgType : int32_t { Blue = 0, Gold = 1 };
@@ -149,7 +151,7 @@ public:
     eng::SceneObject* _goGoldBg = nullptr;
     eng::SceneObject* _goRewardAgain = nullptr;
     eng::SceneObject* _goCostLayout = nullptr;
-    BPAwardCellView* _costTemplate = nullptr;  ///< "goCost"
+    BPAwardCellView* _costTemplate = nullptr;  ///< the cost cell template
     eng::Text* _txtAgain = nullptr;
 
 protected:
@@ -157,6 +159,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupReward>>& Bindings();
     eng::Routine ShowPropAnim();
     void StopReveal();
 

@@ -7,8 +7,8 @@
 #include "engine/core/Life.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -43,10 +43,20 @@ int ParseCount(const std::string& s) {
 
 }  // namespace
 
-void UIPopupRule::RegisterClass() {
-    DialogRegistry::Register<UIPopupRule, CGameUI>(kResKey, true,
-                                                   eng::WidgetTable({"txtTitle", "txtDesc", "btnClose"}));
+// The pop-up's widgets, each named once: the title, the rule text and the close button.
+const BindTable<UIPopupRule>& UIPopupRule::Bindings() {
+    static const BindTable<UIPopupRule> table = [] {
+        using U = UIPopupRule;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Text("txtDesc", &U::txtDesc),
+            Bind::OnClick("btnClose", &U::Close),
+        };
+    }();
+    return table;
 }
+
+void UIPopupRule::RegisterClass() { DialogRegistry::RegisterBound<UIPopupRule, CGameUI>(kResKey, true, Bindings()); }
 
 void UIPopupRule::ShowRule(const std::string& title, const std::vector<std::string>& desList) {
     RuleState& s = State();
@@ -74,11 +84,6 @@ UIPopupRule* UIPopupRule::Instance() { return State()._instance.get(); }
 
 void UIPopupRule::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        txtTitle = link->Get<eng::Text>("txtTitle");
-        txtDesc = link->Get<eng::Text>("txtDesc");
-        link->AddClickEvent("btnClose", [this] { Close(); });
-    }
     State()._instance = this;
 }
 

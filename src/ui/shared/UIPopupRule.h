@@ -12,6 +12,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 /// A free pop-up reached through its static `ShowRule`; one loaded instance, refilled by every call.
 class UIPopupRule final : public CGameUI {
 public:
@@ -30,8 +33,8 @@ public:
     /// Activates the pop-up and shows the stored title and lines.
     void Refresh();
 
-    eng::Text* txtTitle = nullptr;  ///< "txtTitle"
-    eng::Text* txtDesc = nullptr;   ///< "txtDesc"
+    eng::Text* txtTitle = nullptr;
+    eng::Text* txtDesc = nullptr;
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -39,6 +42,10 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupRule>>& Bindings();
 };
 
 }  // namespace wendle

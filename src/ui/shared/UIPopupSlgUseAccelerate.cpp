@@ -26,10 +26,10 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/SlgUnitMgrPort.h"
 #include "ui/shared/UIPropItem.h"
@@ -102,30 +102,41 @@ void UISlgAccPorpItem::SetData(const std::shared_ptr<PropData>& pd, bool bSel,
     SetShown(_goSel.get(), bSel);
 }
 
+// The pop-up's widgets, each named once: the panel, the title, the timer's slider and time left, the item row
+// template, the speed-up of the chosen count with its slider, count and fee, the empty note, the two use buttons, the
+// recommended choice with its time, row template and speed-up, and the close, fewer, more and quick buttons.
+const BindTable<UIPopupSlgUseAccelerate>& UIPopupSlgUseAccelerate::Bindings() {
+    static const BindTable<UIPopupSlgUseAccelerate> table = [] {
+        using U = UIPopupSlgUseAccelerate;
+        return BindTable<U>{
+            Bind::Object("goPanel", &U::goPanel),
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Object("sliderTime", &U::sliderTime),
+            Bind::Text("txtRTime", &U::txtRTime),
+            Bind::Part("UISlgAccPorpItem", &U::_rowTemplate),
+            Bind::Text("txtAccTime", &U::txtAccTime),
+            Bind::Object("sliderSel", &U::sliderSel),
+            Bind::Text("txtSelCnt", &U::txtSelCnt),
+            Bind::Text("txtFeeCnt", &U::txtFeeCnt),
+            Bind::Text("txtEmpty", &U::txtEmpty),
+            Bind::Button("btnUse", &U::btnUse, &U::OnClickUse),
+            Bind::Button("btnQuickUse", &U::btnQuickUse, &U::OnClickQuickUse),
+            Bind::Object("goQuickSel", &U::goQuickSel),
+            Bind::Text("txtRTime2", &U::txtRTime2),
+            Bind::Part("UISlgAccPorpItem2", &U::_rowTemplate2),
+            Bind::Text("txtPropAccTime", &U::txtPropAccTime),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnDec", &U::OnClickDec),
+            Bind::OnClick("btnAdd", &U::OnClickAdd),
+            Bind::OnClick("btnQuick", &U::OnClickQuick),
+            Bind::OnClick("btnUseQuc", &U::OnClickUseQuc),
+        };
+    }();
+    return table;
+}
+
 void UIPopupSlgUseAccelerate::RegisterClass() {
-    DialogRegistry::Register<UIPopupSlgUseAccelerate, CGameUI>(
-        kResKey, true,
-        {{"goPanel", eng::WidgetKind::Go, {}},
-         {"txtTitle", eng::WidgetKind::Txt, {}},
-         {"sliderTime", eng::WidgetKind::Slider, {}},
-         {"txtRTime", eng::WidgetKind::Txt, {}},
-         {"UISlgAccPorpItem", eng::WidgetKind::Registered, "UISlgAccPorpItem"},
-         {"txtAccTime", eng::WidgetKind::Txt, {}},
-         {"sliderSel", eng::WidgetKind::Slider, {}},
-         {"txtSelCnt", eng::WidgetKind::Txt, {}},
-         {"txtFeeCnt", eng::WidgetKind::Txt, {}},
-         {"txtEmpty", eng::WidgetKind::Txt, {}},
-         {"btnUse", eng::WidgetKind::Btn, {}},
-         {"btnQuickUse", eng::WidgetKind::Btn, {}},
-         {"goQuickSel", eng::WidgetKind::Go, {}},
-         {"txtRTime2", eng::WidgetKind::Txt, {}},
-         {"UISlgAccPorpItem2", eng::WidgetKind::Registered, "UISlgAccPorpItem"},
-         {"txtPropAccTime", eng::WidgetKind::Txt, {}},
-         {"btnClose", eng::WidgetKind::Btn, {}},
-         {"btnDec", eng::WidgetKind::Btn, {}},
-         {"btnAdd", eng::WidgetKind::Btn, {}},
-         {"btnQuick", eng::WidgetKind::Btn, {}},
-         {"btnUseQuc", eng::WidgetKind::Btn, {}}});
+    DialogRegistry::RegisterBound<UIPopupSlgUseAccelerate, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopupSlgUseAccelerate::Show(int32_t rt, int32_t tt, int64_t buildId, ESlgAccGroup accGroup) {
@@ -144,35 +155,8 @@ void UIPopupSlgUseAccelerate::Show(int32_t rt, int32_t tt, int64_t buildId, ESlg
 
 void UIPopupSlgUseAccelerate::Awake() {
     SingleInstanceUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    goPanel = link->Get("goPanel");
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    sliderTime = link->Get<eng::Slider>("sliderTime");
-    txtRTime = link->Get<eng::Text>("txtRTime");
-    _rowTemplate = link->Get<UISlgAccPorpItem>("UISlgAccPorpItem");
-    txtAccTime = link->Get<eng::Text>("txtAccTime");
-    sliderSel = link->Get<eng::Slider>("sliderSel");
-    txtSelCnt = link->Get<eng::Text>("txtSelCnt");
-    txtFeeCnt = link->Get<eng::Text>("txtFeeCnt");
-    txtEmpty = link->Get("txtEmpty");
-    btnUse = link->Get("btnUse");
-    btnQuickUse = link->Get("btnQuickUse");
-    goQuickSel = link->Get("goQuickSel");
-    txtRTime2 = link->Get<eng::Text>("txtRTime2");
-    _rowTemplate2 = link->Get<UISlgAccPorpItem>("UISlgAccPorpItem2");
-    txtPropAccTime = link->Get<eng::Text>("txtPropAccTime");
     SetShown(_rowTemplate, false);
     SetShown(_rowTemplate2, false);
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnDec", [this] { OnClickDec(); });
-    link->AddClickEvent("btnAdd", [this] { OnClickAdd(); });
-    link->AddClickEvent("btnQuick", [this] { OnClickQuick(); });
-    link->AddClickEvent("btnQuickUse", [this] { OnClickQuickUse(); });
-    link->AddClickEvent("btnUse", [this] { OnClickUse(); });
-    link->AddClickEvent("btnUseQuc", [this] { OnClickUseQuc(); });
     if (sliderSel) {
         sliderSel->onValueChanged.AddListener([this](float v) { OnSliderChanged(v); });
     }

@@ -24,6 +24,8 @@ namespace wendle {
 
 struct PropData;
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
 /// One item row of the pop-up.
 class UISlgAccPorpItem : public eng::Component {
@@ -92,7 +94,7 @@ public:
     eng::Text* txtTitle = nullptr;
     eng::Slider* sliderTime = nullptr;
     eng::Text* txtRTime = nullptr;
-    UISlgAccPorpItem* _rowTemplate = nullptr;  ///< "UISlgAccPorpItem"
+    UISlgAccPorpItem* _rowTemplate = nullptr;  ///< the item row template
     eng::Text* txtAccTime = nullptr;
     eng::Slider* sliderSel = nullptr;
     eng::Text* txtSelCnt = nullptr;
@@ -102,13 +104,15 @@ public:
     eng::SceneObject* btnQuickUse = nullptr;
     eng::SceneObject* goQuickSel = nullptr;
     eng::Text* txtRTime2 = nullptr;
-    UISlgAccPorpItem* _rowTemplate2 = nullptr;  ///< "UISlgAccPorpItem2"
+    UISlgAccPorpItem* _rowTemplate2 = nullptr;  ///< the recommended item row template
     eng::Text* txtPropAccTime = nullptr;
 
 protected:
     void Awake() override;
 
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupSlgUseAccelerate>>& Bindings();
     void RefreshItemView();
     void RefreshRecView();
     void FillRows(std::vector<eng::Ref<UISlgAccPorpItem>>& rows, UISlgAccPorpItem* tmpl,

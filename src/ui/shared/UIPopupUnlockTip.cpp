@@ -12,9 +12,9 @@
 #include "engine/ui/UiFields.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemIcon.h"
 
 namespace wendle {
@@ -53,15 +53,22 @@ void RegisterCell(eng::UiTypeTable& table) {
 
 }  // namespace
 
+// The pop-up's widgets, each named once: the title, the content, the cost cell template and its parent, and the close
+// and unlock buttons.
+const BindTable<UIPopupUnlockTip>& UIPopupUnlockTip::Bindings() {
+    static const BindTable<UIPopupUnlockTip> table = [] {
+        using U = UIPopupUnlockTip;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),       Bind::Text("txtContent", &U::_txtContent),
+            Bind::Part("goCostTemp", &U::_costItemTemp), Bind::Object("goContent", &U::_costItemContent),
+            Bind::OnClick("btnClose", &U::Close),        Bind::OnClick("btnUnlock", &U::OnClickUnlock),
+        };
+    }();
+    return table;
+}
+
 void UIPopupUnlockTip::RegisterClass() {
-    DialogRegistry::Register<UIPopupUnlockTip, CGameUI>(
-        kResKey, true,
-        {{"txtTitle", eng::WidgetKind::Txt, {}},
-         {"txtContent", eng::WidgetKind::Txt, {}},
-         {"goCostTemp", eng::WidgetKind::Registered, "UIPopupUnlockTipCell"},
-         {"goContent", eng::WidgetKind::Go, {}},
-         {"btnClose", eng::WidgetKind::Btn, {}},
-         {"btnUnlock", eng::WidgetKind::Btn, {}}});
+    DialogRegistry::RegisterBound<UIPopupUnlockTip, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopupUnlockTip::Show(const std::string& title, const std::string& content, std::vector<JCItemData> cost,
@@ -83,14 +90,6 @@ UIPopupUnlockTip* UIPopupUnlockTip::Instance() { return State()._instance.get();
 
 void UIPopupUnlockTip::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _txtContent = link->Get<eng::Text>("txtContent");
-        _costItemTemp = link->Get<UIPopupUnlockTipCell>("goCostTemp");
-        _costItemContent = link->Get("goContent");
-        link->AddClickEvent("btnClose", [this] { Close(); });
-        link->AddClickEvent("btnUnlock", [this] { OnClickUnlock(); });
-    }
     if (_costItemTemp) {
         _costItemTemp->GameObject().SetActive(false);
     }

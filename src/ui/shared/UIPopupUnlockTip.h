@@ -15,6 +15,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class ItemIcon;
 
 /// One cost cell of the unlock pop-up: the item, its name and "owned/needed".
@@ -27,7 +30,7 @@ public:
 };
 
 /// A free pop-up reached through its static `Show`; one loaded instance, refilled by every call.
-/// "btnUnlock" closes it and calls back only while every cost is covered; otherwise it shows
+/// The unlock button closes it and calls back only while every cost is covered; otherwise it shows
 /// the floating tip and stays.
 class UIPopupUnlockTip final : public CGameUI {
 public:
@@ -45,10 +48,10 @@ public:
     /// Activates the pop-up and shows the stored title, content and costs.
     void ShowContent();
 
-    eng::Text* _txtTitle = nullptr;                         ///< "txtTitle"
-    eng::Text* _txtContent = nullptr;                       ///< "txtContent"
-    UIPopupUnlockTipCell* _costItemTemp = nullptr;          ///< "goCostTemp": the cell template
-    eng::SceneObject* _costItemContent = nullptr;           ///< "goContent": the cells' parent
+    eng::Text* _txtTitle = nullptr;
+    eng::Text* _txtContent = nullptr;
+    UIPopupUnlockTipCell* _costItemTemp = nullptr;          ///< the cell template
+    eng::SceneObject* _costItemContent = nullptr;           ///< the cells' parent
     std::vector<eng::Ref<UIPopupUnlockTipCell>> _listItem;  ///< the cells, reused
     bool _isEnough = true;                                  ///< every cost is covered
 
@@ -60,6 +63,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupUnlockTip>>& Bindings();
     void OnClickUnlock();
     UIPopupUnlockTipCell* Cell(size_t i);
 };

@@ -14,10 +14,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -44,26 +44,37 @@ float UseAccRealTime() {
     return engine ? static_cast<float>(engine->GetClock().RealtimeSinceStartup()) : 0.0f;
 }
 
+// The pop-up's widgets, each named once: the time left, the owned cards and credits, the chosen cards and the time
+// they remove, the credit part with its time and price, and the close, pay, card steps and use buttons.
+const BindTable<UIPopupUseAccelerate>& UIPopupUseAccelerate::Bindings() {
+    static const BindTable<UIPopupUseAccelerate> table = [] {
+        using U = UIPopupUseAccelerate;
+        return BindTable<U>{
+            Bind::Text("txtRemainTime", &U::txtRemainTime),
+            Bind::Text("txt1hCnt", &U::txt1hCnt),
+            Bind::Text("txt10mCnt", &U::txt10mCnt),
+            Bind::Text("txtCreditsCnt", &U::txtCreditsCnt),
+            Bind::Text("txtUse1hCnt", &U::txtUse1hCnt),
+            Bind::Text("txtUse10mCnt", &U::txtUse10mCnt),
+            Bind::Text("txtCardDecTime", &U::txtCardDecTime),
+            Bind::Object("goCredits", &U::goCredits),
+            Bind::Text("txtCreditsRemain", &U::txtCreditsRemain),
+            Bind::Text("txtCreditsFeeCnt", &U::txtCreditsFeeCnt),
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::OnClick("btnPay", &U::_OnClickPay),
+            Bind::OnClick("btn1hDec", &U::OnClick1hDec),
+            Bind::OnClick("btn1hAdd", &U::OnClick1hAdd),
+            Bind::OnClick("btn10mDec", &U::OnClick10mDec),
+            Bind::OnClick("btn10mAdd", &U::OnClick10mAdd),
+            Bind::OnClick("btnUseCard", &U::_OnClickUseCard),
+            Bind::OnClick("btnUseCredits", &U::_OnClickUseCredits),
+        };
+    }();
+    return table;
+}
+
 void UIPopupUseAccelerate::RegisterClass() {
-    DialogRegistry::Register<UIPopupUseAccelerate, CGameUI>(kResKey, true,
-                                                            {{"txtRemainTime", eng::WidgetKind::Txt, {}},
-                                                             {"txt1hCnt", eng::WidgetKind::Txt, {}},
-                                                             {"txt10mCnt", eng::WidgetKind::Txt, {}},
-                                                             {"txtCreditsCnt", eng::WidgetKind::Txt, {}},
-                                                             {"txtUse1hCnt", eng::WidgetKind::Txt, {}},
-                                                             {"txtUse10mCnt", eng::WidgetKind::Txt, {}},
-                                                             {"txtCardDecTime", eng::WidgetKind::Txt, {}},
-                                                             {"goCredits", eng::WidgetKind::Go, {}},
-                                                             {"txtCreditsRemain", eng::WidgetKind::Txt, {}},
-                                                             {"txtCreditsFeeCnt", eng::WidgetKind::Txt, {}},
-                                                             {"btnClose", eng::WidgetKind::Btn, {}},
-                                                             {"btnPay", eng::WidgetKind::Btn, {}},
-                                                             {"btn1hDec", eng::WidgetKind::Btn, {}},
-                                                             {"btn1hAdd", eng::WidgetKind::Btn, {}},
-                                                             {"btn10mDec", eng::WidgetKind::Btn, {}},
-                                                             {"btn10mAdd", eng::WidgetKind::Btn, {}},
-                                                             {"btnUseCard", eng::WidgetKind::Btn, {}},
-                                                             {"btnUseCredits", eng::WidgetKind::Btn, {}}});
+    DialogRegistry::RegisterBound<UIPopupUseAccelerate, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopupUseAccelerate::Show(int32_t rt, std::function<void(int32_t, int32_t, bool)> callback) {
@@ -75,32 +86,6 @@ void UIPopupUseAccelerate::Show(int32_t rt, std::function<void(int32_t, int32_t,
         RegisterClass();
         mgr->OpenUI<UIPopupUseAccelerate>(std::make_shared<UIContex>(std::any(ctx)), true);
     }
-}
-
-void UIPopupUseAccelerate::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtRemainTime = link->Get<eng::Text>("txtRemainTime");
-    txt1hCnt = link->Get<eng::Text>("txt1hCnt");
-    txt10mCnt = link->Get<eng::Text>("txt10mCnt");
-    txtCreditsCnt = link->Get<eng::Text>("txtCreditsCnt");
-    txtUse1hCnt = link->Get<eng::Text>("txtUse1hCnt");
-    txtUse10mCnt = link->Get<eng::Text>("txtUse10mCnt");
-    txtCardDecTime = link->Get<eng::Text>("txtCardDecTime");
-    goCredits = link->Get("goCredits");
-    txtCreditsRemain = link->Get<eng::Text>("txtCreditsRemain");
-    txtCreditsFeeCnt = link->Get<eng::Text>("txtCreditsFeeCnt");
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnPay", [this] { _OnClickPay(); });
-    link->AddClickEvent("btn1hDec", [this] { Step(_sel1hCnt, _own1hCnt, -1); });
-    link->AddClickEvent("btn1hAdd", [this] { Step(_sel1hCnt, _own1hCnt, 1); });
-    link->AddClickEvent("btn10mDec", [this] { Step(_sel10mCnt, _own10mCnt, -1); });
-    link->AddClickEvent("btn10mAdd", [this] { Step(_sel10mCnt, _own10mCnt, 1); });
-    link->AddClickEvent("btnUseCard", [this] { _OnClickUseCard(); });
-    link->AddClickEvent("btnUseCredits", [this] { _OnClickUseCredits(); });
 }
 
 void UIPopupUseAccelerate::OnUIEnable() {

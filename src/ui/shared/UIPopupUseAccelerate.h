@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 #include "ui/shared/UseAccContex.h"  // (sic)
@@ -14,6 +15,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Offers the universal speed-up cards for a running timer and credits for the rest; it sends
 /// nothing itself: the caller's callback hears the final choice just before it closes. It closes
@@ -44,9 +48,9 @@ public:
     /// The seconds left now (not clamped at 0).
     [[nodiscard]] int32_t RemainTime() const;
 
-    void _OnClickUseCard();     ///< "btnUseCard"
-    void _OnClickUseCredits();  ///< "btnUseCredits"
-    void _OnClickPay();         ///< "btnPay"
+    void _OnClickUseCard();     ///< the card use button
+    void _OnClickUseCredits();  ///< the credit use button
+    void _OnClickPay();         ///< the pay button
 
     /// The context shown (sic), or null.
     [[nodiscard]] const UseAccContex* Context() const { return _ctx.get(); }
@@ -56,25 +60,28 @@ public:
     int32_t _sel1hCnt = 0;   ///< chosen hour cards
     int32_t _sel10mCnt = 0;  ///< chosen 10-minute cards
 
-    eng::Text* txtRemainTime = nullptr;     ///< "txtRemainTime"
-    eng::Text* txt1hCnt = nullptr;          ///< "txt1hCnt": owned hour cards
-    eng::Text* txt10mCnt = nullptr;         ///< "txt10mCnt": owned 10-minute cards
-    eng::Text* txtCreditsCnt = nullptr;     ///< "txtCreditsCnt": owned credits
-    eng::Text* txtUse1hCnt = nullptr;       ///< "txtUse1hCnt"
-    eng::Text* txtUse10mCnt = nullptr;      ///< "txtUse10mCnt"
-    eng::Text* txtCardDecTime = nullptr;    ///< "txtCardDecTime": the time the cards remove
-    eng::SceneObject* goCredits = nullptr;  ///< "goCredits": the credit part
-    eng::Text* txtCreditsRemain = nullptr;  ///< "txtCreditsRemain": the time left for credits
-    eng::Text* txtCreditsFeeCnt = nullptr;  ///< "txtCreditsFeeCnt": the credit price
+    eng::Text* txtRemainTime = nullptr;
+    eng::Text* txt1hCnt = nullptr;          ///< owned hour cards
+    eng::Text* txt10mCnt = nullptr;         ///< owned 10-minute cards
+    eng::Text* txtCreditsCnt = nullptr;     ///< owned credits
+    eng::Text* txtUse1hCnt = nullptr;       ///< chosen hour cards
+    eng::Text* txtUse10mCnt = nullptr;      ///< chosen 10-minute cards
+    eng::Text* txtCardDecTime = nullptr;    ///< the time the cards remove
+    eng::SceneObject* goCredits = nullptr;  ///< the credit part
+    eng::Text* txtCreditsRemain = nullptr;  ///< the time left for credits
+    eng::Text* txtCreditsFeeCnt = nullptr;  ///< the credit price
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupUseAccelerate>>& Bindings();
     void Step(int32_t& count, int32_t owned, int32_t delta);
+    void OnClick1hDec() { Step(_sel1hCnt, _own1hCnt, -1); }
+    void OnClick1hAdd() { Step(_sel1hCnt, _own1hCnt, 1); }
+    void OnClick10mDec() { Step(_sel10mCnt, _own10mCnt, -1); }
+    void OnClick10mAdd() { Step(_sel10mCnt, _own10mCnt, 1); }
 
     std::shared_ptr<UseAccContex> _ctx;  ///< the context taken when shown (sic)
 };

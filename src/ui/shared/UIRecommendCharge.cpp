@@ -17,8 +17,8 @@
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIChargeItem.h"
 #include "util/text/CompositeFormat.h"
 
@@ -45,13 +45,22 @@ constexpr int32_t kTicket = 62;        ///< `TYPE_TICKET`
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the title, the recommended entry and the entry template.
+const BindTable<UIRecommendCharge>& UIRecommendCharge::Bindings() {
+    static const BindTable<UIRecommendCharge> table = [] {
+        using U = UIRecommendCharge;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::_OnClickClose),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Part("UIChargeItemRec", &U::_recChargeItem),
+            Bind::Part("UIChargeItem", &U::_chargeItem),
+        };
+    }();
+    return table;
+}
+
 void UIRecommendCharge::RegisterClass() {
-    DialogRegistry::Register<UIRecommendCharge, CGameUI>(
-        kResKey, true,
-        {{"btnClose", eng::WidgetKind::Btn, {}},
-         {"txtTitle", eng::WidgetKind::Txt, {}},
-         {"UIChargeItemRec", eng::WidgetKind::Registered, "UIChargeItem"},
-         {"UIChargeItem", eng::WidgetKind::Registered, "UIChargeItem"}});
+    DialogRegistry::RegisterBound<UIRecommendCharge, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIRecommendCharge::ShowRecommend(const JCItemData* needCost, bool autoLaunch, std::function<void(bool)> callback) {
@@ -78,12 +87,6 @@ UIRecommendCharge* UIRecommendCharge::Instance() { return State()._instance.get(
 
 void UIRecommendCharge::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _recChargeItem = link->Get<UIChargeItem>("UIChargeItemRec");
-        _chargeItem = link->Get<UIChargeItem>("UIChargeItem");
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        link->AddClickEvent("btnClose", [this] { _OnClickClose(); });
-    }
     State()._instance = this;
 }
 

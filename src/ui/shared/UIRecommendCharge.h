@@ -13,6 +13,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct JCItemData;
 class UIChargeItem;
 
@@ -35,7 +38,7 @@ public:
 
     /// Names the missing amount, picks the recommended pack and fills the list (steps a to g).
     void _Refresh();
-    /// "btnClose": calls back `false`, then disposes of the pop-up.
+    /// The close button: calls back `false`, then disposes of the pop-up.
     void _OnClickClose();
     /// A purchase was credited: closes with `true` once the cost is affordable, else refreshes.
     void _OnNtfCharge();
@@ -43,9 +46,9 @@ public:
     /// The listed entries, the template first.
     [[nodiscard]] const std::vector<eng::Ref<UIChargeItem>>& Items() const { return _chargeItems; }
 
-    UIChargeItem* _recChargeItem = nullptr;  ///< "UIChargeItemRec": the recommended pack
-    UIChargeItem* _chargeItem = nullptr;     ///< "UIChargeItem": the template
-    eng::Text* _txtTitle = nullptr;          ///< "txtTitle"
+    UIChargeItem* _recChargeItem = nullptr;  ///< the recommended pack
+    UIChargeItem* _chargeItem = nullptr;     ///< the template
+    eng::Text* _txtTitle = nullptr;
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -55,6 +58,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIRecommendCharge>>& Bindings();
     std::vector<eng::Ref<UIChargeItem>> _chargeItems;  ///< the entries, the template first
 };
 

@@ -33,6 +33,7 @@
 #include "net/GameConnector.h"
 #include "net/GameConnectorHost.h"
 #include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
@@ -178,6 +179,33 @@ TEST_F(UnitServerTest, PushesAddChangeAndDeleteUnits) {
     EXPECT_EQ(locks->added[0].first, "game.completedProduceUnit");
     ASSERT_TRUE(Pump([&] { return locks->removed.size() == 1u; }));
     EXPECT_EQ(units->GetFortressFreeCnt(20), 0) << "the building push filled the bunker";
+}
+
+// A push changing several owned units: one change per unit in the push's order, each naming its
+// own unit, which holds its pushed record, as the player cache does, while the handlers run.
+TEST_F(UnitServerTest, APushOfSeveralChangesNamesEachUnitWithItsOwnRecord) {
+    auto pushed = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonUnit>>>();
+    for (const int64_t id : {104, 101, 103}) {
+        auto record = std::make_shared<CJsonUnit>();
+        record->id = id;
+        record->type = units->GetUnitData(id)->TypeID();
+        record->lev = 7;
+        (*pushed)[id] = record;
+    }
+    struct Listener : CEventOwner {
+    } listener;
+    std::vector<int64_t> changed;
+    CEventManager::RegEventHandler<CEvent::UnitChange>(&listener, [&](const EventSender&, const CEvent::UnitChange& e) {
+        const int64_t id = e.data->UnitID();
+        changed.push_back(id);
+        EXPECT_EQ(e.data->ServerData(), *pushed->Find(id)) << id;
+        EXPECT_EQ(*SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData->units.Find(id), *pushed->Find(id)) << id;
+    });
+    CEventManager::FireEvent(EventSender(), CEvent::UnitUpdate(pushed, nullptr));
+    CEventManager::UnregEventHandler(&listener);
+    EXPECT_EQ(changed, (std::vector<int64_t>{104, 101, 103}));
+    EXPECT_EQ(units->GetUnitData(102)->Level(), 1) << "a unit the push leaves out keeps its record";
+    EXPECT_EQ(units->GetOwnedUnitCnt(301), 3);
 }
 
 TEST_F(UnitServerTest, QueueEditsWhileASendWaitsGoAfterItsReplyTheNewestOnly) {

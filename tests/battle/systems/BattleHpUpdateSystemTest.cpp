@@ -17,6 +17,7 @@
 
 #include "battle/systems/BattleHpUpdateSystem.h"
 #include "battle/systems/BuffCreateSystem.h"
+#include "battle/systems/EffectAdditionSystem.h"
 #include "battle/systems/HeroEnergyCollectSystem.h"
 #include "battle/systems/HeroTalentSystem.h"
 #include "battle/world/GRandom.h"
@@ -264,7 +265,7 @@ TEST(BattleHpUpdateSystemTest, RememberedBonusSumsGiveTheSameDamageAsFreshWalks)
         }
     }
     // Raises per attacker and target kind; reductions per target kind, whoever attacks.
-    EXPECT_EQ(memo.sums.size(), 2u * 3u + 3u);
+    EXPECT_EQ(memo.size(), 2u * 3u + 3u);
 }
 
 // ---- reactions of the defender ----
@@ -766,6 +767,36 @@ TEST(BattleHpUpdateSystemTest, PiecesApplyInTheOrderOfTheirKeysWhateverOrderThey
     EXPECT_EQ(b.tips->Tips()[1].value, 70);
     EXPECT_TRUE(b.tips->Tips()[0].isDamage);
     EXPECT_EQ(b.tips->Tips()[0].instanceId, 1020);
+}
+
+// The bonus sums the stage remembers from step to step are walked again once a bonus is added or
+// removed between two steps: a hit after the change must weigh the tables as they are then.
+TEST(BattleHpUpdateSystemTest, ABonusAddedOrRemovedBetweenStepsWeighsTheNextHit) {
+    StepBench b;
+    const Entity attacker = b.Unit(true, 500, 3);
+    b.em.AddComponent<AttackerTag>(attacker);
+    const Entity target = b.Unit(false, 100000, 20);
+    EffectAdditionSystem* additions = b.h.World().GetExistingSystem<EffectAdditionSystem>();
+    ASSERT_NE(additions, nullptr);
+    DamagePiece hit = b.Piece(attacker, 3, target, 1.0f, From::Atk);
+    hit.type = Basis::Atk;
+    hit.atkSource = 100;
+    hit.additionSource.instanceId = b.em.GetComponent<ConfigID>(attacker).instanceId;
+    const auto taken = [&] {
+        const int32_t before = b.em.GetComponent<HP>(target).value;
+        b.pieces = {hit};
+        b.h.Step();
+        return before - b.em.GetComponent<HP>(target).value;
+    };
+    EXPECT_EQ(taken(), 100);
+    Addition raise(AdditionType::incDmg);
+    raise.value = 0.5f;
+    raise.targetAll = true;
+    additions->AddSingleAddition(attacker, raise);
+    EXPECT_EQ(taken(), 150);
+    EXPECT_EQ(taken(), 150);                    // remembered, and still right
+    additions->OnHeroBaseDestroy(attacker, 0);  // takes away the bonuses the attacker made
+    EXPECT_EQ(taken(), 100);
 }
 
 // The piece sort against std::stable_sort: each piece carries its place in a field no key reads,

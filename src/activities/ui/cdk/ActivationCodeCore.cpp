@@ -10,6 +10,7 @@
 #include "net/messages/ActivityMessages.gen.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/text/Utf8.h"
 
 namespace wendle {
@@ -20,15 +21,25 @@ ActivationCodeCore::~ActivationCodeCore() {
     }
 }
 
+// The core's widgets, each named once: the code field and the claim button.
+const BindTable<ActivationCodeCore>& ActivationCodeCore::Bindings() {
+    static const BindTable<ActivationCodeCore> table = [] {
+        using C = ActivationCodeCore;
+        return BindTable<C>{Bind::Object("inputField", &C::_inputField), Bind::OnClick("btnClaim", &C::OnClickClaim)};
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> ActivationCodeCore::Widgets() { return WidgetRows(Bindings()); }
+
 void ActivationCodeCore::Bind(UILink* link) {
     if (!link) {
         return;
     }
-    _inputField = link->Get<eng::InputField>("inputField");
+    BindWidgets(Bindings(), *this, *link);
     if (eng::InputField* field = _inputField.get()) {
         field->onValueChanged.AddListener([this](const std::string& value) { OnInputValueChanged(value); });
     }
-    link->AddClickEvent("btnClaim", [this] { OnClickClaim(); });
 }
 
 void ActivationCodeCore::OnShow() {

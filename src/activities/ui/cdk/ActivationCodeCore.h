@@ -4,17 +4,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 
 namespace eng {
 class InputField;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
 
 class CSTcpMsg;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// The differences of the two forms, as data the form gives its core.
 struct ActivationCodeHost {
@@ -30,11 +34,13 @@ public:
     ActivationCodeCore(const ActivationCodeCore&) = delete;
     ActivationCodeCore& operator=(const ActivationCodeCore&) = delete;
 
-    /// Binds "inputField" (its changes go to `OnInputValueChanged`) and "btnClaim".
+    /// The widgets the core binds, for its forms' tables.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
+    /// Binds the code field (its changes go to `OnInputValueChanged`) and the claim button.
     void Bind(UILink* link);
     /// Each showing: the typed text and the field are emptied.
     void OnShow();
-    /// "btnClaim": sends the code.
+    /// The claim button: sends the code.
     void OnClickClaim();
     /// The reply: an error code shows its tip, a success the rewards; no reply shows nothing.
     void OnCDKCallback(const std::shared_ptr<CSTcpMsg>& result);
@@ -42,9 +48,12 @@ public:
 
     [[nodiscard]] const std::string& InputStr() const { return _inputStr; }
 
-    eng::Ref<eng::InputField> _inputField;  ///< "inputField"
+    eng::Ref<eng::InputField> _inputField;  ///< the code field
 
 private:
+    /// The core's widgets and what it binds to them.
+    static const std::vector<BoundWidget<ActivationCodeCore>>& Bindings();
+
     ActivationCodeHost host_;                     ///< what the form does differently
     std::string _inputStr;                        ///< the text last reported by the field
     std::shared_ptr<ActivationCodeCore*> alive_;  ///< cleared on destruction, so a late reply finds no form

@@ -10,8 +10,7 @@ namespace wendle {
 UIActActivationCode::UIActActivationCode() : core_(ActivationCodeHost{true, {}}) {}
 
 void UIActActivationCode::RegisterClass() {
-    DialogRegistry::Register<UIActActivationCode, UIAttach>(kResKey, true,
-                                                            eng::WidgetTable({"inputField", "btnClaim"}));
+    DialogRegistry::Register<UIActActivationCode, UIAttach>(kResKey, true, ActivationCodeCore::Widgets());
 }
 
 void UIActActivationCode::Awake() { core_.Bind(GameObject().GetComponent<UILink>()); }

@@ -1,10 +1,15 @@
 // The gift code dialog: the code is sent exactly as typed; a success lists the rewards and closes the dialog.
 #pragma once
 
+#include <vector>
+
 #include "activities/ui/cdk/ActivationCodeCore.h"
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without a context by the activity relay's handler of the gift code activity.
 class UIActivationCodeDialog final : public CGameUI {
@@ -16,7 +21,7 @@ public:
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     /// Empties the typed text.
     void OnUIEnable() override;
-    /// "btnClose": the virtual `Close`.
+    /// The close button: the virtual `Close`.
     void OnClickClose() { Close(); }
 
     [[nodiscard]] ActivationCodeCore& Core() { return core_; }
@@ -28,6 +33,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets: the core's and the close button.
+    static const std::vector<BoundWidget<UIActivationCodeDialog>>& Bindings();
+
     ActivationCodeCore core_;  ///< `_inputField`, `_inputStr` and the claim
 };
 

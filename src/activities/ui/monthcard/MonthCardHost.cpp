@@ -8,29 +8,34 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> MonthCardHost::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w;
-    for (int i = 0; i < 3; ++i) {
-        const std::string card = "UIMonthCardItem" + std::to_string(i);
-        eng::WidgetRow row{card, K::Registered, "UIMonthCardItem"};
-        row.values = {{"MonthCardShopGroup", eng::LayoutValue::Number(22 + i)}};
-        w.push_back(row);
-    }
-    return w;
+// The cards' widgets, each named once, each card's kind a layout value: the three cards in shop-group order.
+const BindTable<MonthCardHost>& MonthCardHost::Bindings() {
+    static const BindTable<MonthCardHost> table = [] {
+        using K = eng::WidgetKind;
+        using H = MonthCardHost;
+        eng::Ref<UIMonthCardItem> H::*const cards[] = {&H::_monthN, &H::_monthH, &H::_monthF};
+        BindTable<H> t;
+        for (int i = 0; i < 3; ++i) {
+            eng::WidgetRow row{"UIMonthCardItem" + std::to_string(i), K::Registered, "UIMonthCardItem"};
+            row.values = {{"MonthCardShopGroup", eng::LayoutValue::Number(22 + i)}};
+            t.push_back(Bind::Widget(std::move(row), cards[i]));
+        }
+        return t;
+    }();
+    return table;
 }
 
+std::vector<eng::WidgetRow> MonthCardHost::Widgets() { return WidgetRows(Bindings()); }
+
 void MonthCardHost::Bind(UILink* link) {
-    if (!link) {
-        return;
+    if (link) {
+        BindWidgets(Bindings(), *this, *link);
     }
-    _monthN = link->Get<UIMonthCardItem>("UIMonthCardItem0");
-    _monthH = link->Get<UIMonthCardItem>("UIMonthCardItem1");
-    _monthF = link->Get<UIMonthCardItem>("UIMonthCardItem2");
 }
 
 void MonthCardHost::OnShow(CEventOwner* owner, bool log) {

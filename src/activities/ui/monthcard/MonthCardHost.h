@@ -11,6 +11,8 @@ namespace wendle {
 class CEventOwner;
 class UILink;
 class UIMonthCardItem;
+template <class Owner>
+struct BoundWidget;
 
 /// The three cards of a month-card container, "UIMonthCardItem0" to "2" (`MonthN`, `MonthH`, `MonthF`), and the
 /// purchase-success tip of the container's showing.
@@ -28,9 +30,13 @@ public:
     /// `OnCheckUI`: an empty hook, run when shown and after each purchase.
     void OnCheckUI() {}
 
-    eng::Ref<UIMonthCardItem> _monthN;  ///< "UIMonthCardItem0"
-    eng::Ref<UIMonthCardItem> _monthH;  ///< "UIMonthCardItem1"
-    eng::Ref<UIMonthCardItem> _monthF;  ///< "UIMonthCardItem2"
+    eng::Ref<UIMonthCardItem> _monthN;  ///< the first card
+    eng::Ref<UIMonthCardItem> _monthH;  ///< the second card
+    eng::Ref<UIMonthCardItem> _monthF;  ///< the third card
+
+private:
+    /// The cards' widgets and what the host binds to them.
+    static const std::vector<BoundWidget<MonthCardHost>>& Bindings();
 };
 
 }  // namespace wendle

@@ -8,14 +8,23 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
 
+// The core's one widget: the time left.
+const BindTable<NewbieProtectionCore>& NewbieProtectionCore::Bindings() {
+    static const BindTable<NewbieProtectionCore> table{Bind::Text("txtTimer", &NewbieProtectionCore::_txtTimer)};
+    return table;
+}
+
+std::vector<eng::WidgetRow> NewbieProtectionCore::Widgets() { return WidgetRows(Bindings()); }
+
 void NewbieProtectionCore::Bind(UILink* link) {
     if (link) {
-        _txtTimer = link->Get<eng::Text>("txtTimer");
+        BindWidgets(Bindings(), *this, *link);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace wendle {
 
 void UIActNewbieProtection::RegisterClass() {
-    DialogRegistry::Register<UIActNewbieProtection, UIAttach>(kResKey, true, eng::WidgetTable({"txtTimer"}));
+    DialogRegistry::Register<UIActNewbieProtection, UIAttach>(kResKey, true, NewbieProtectionCore::Widgets());
 }
 
 void UIActNewbieProtection::Awake() { core_.Bind(GameObject().GetComponent<UILink>()); }

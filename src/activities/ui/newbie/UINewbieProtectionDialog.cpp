@@ -1,28 +1,38 @@
 // The newbie protection dialog: its widgets, its title and its showing.
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
 
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+// The dialog's widgets: the core's, the title, and the close and return buttons.
+const BindTable<UINewbieProtectionDialog>& UINewbieProtectionDialog::Bindings() {
+    static const BindTable<UINewbieProtectionDialog> table = [] {
+        using U = UINewbieProtectionDialog;
+        const std::vector<eng::WidgetRow> core = NewbieProtectionCore::Widgets();
+        BindTable<U> t(core.begin(), core.end());
+        t.push_back(Bind::Text("txtTitle", &U::_txtTitle));
+        t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        t.push_back(Bind::OnClick("btnReturn", &U::OnClickReturn));
+        return t;
+    }();
+    return table;
+}
+
 void UINewbieProtectionDialog::RegisterClass() {
-    DialogRegistry::Register<UINewbieProtectionDialog, CGameUI>(
-        kResKey, true, eng::WidgetTable({"txtTimer", "txtTitle", "btnClose", "btnReturn"}));
+    DialogRegistry::RegisterBound<UINewbieProtectionDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINewbieProtectionDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    core_.Bind(link);
-    if (link) {
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-    }
+    core_.Bind(GameObject().GetComponent<UILink>());
     if (eng::Text* title = _txtTitle.get()) {
         title->SetText(Localization::GetText("act_title19"));
         title->GameObject().SetActive(true);

@@ -1,6 +1,8 @@
 // The newbie protection dialog: the activity's time left, with a title and two ways out.
 #pragma once
 
+#include <vector>
+
 #include "activities/ui/newbie/NewbieProtectionCore.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -11,6 +13,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 /// Opened without a context by the activity relay's handler of the newbie protection activity.
 class UINewbieProtectionDialog final : public CGameUI {
 public:
@@ -19,9 +24,9 @@ public:
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     /// Takes the config and shows the time left, once per showing.
     void OnUIEnable() override;
-    /// "btnClose": closes without bringing back the dialog below.
+    /// The close button: closes without bringing back the dialog below.
     void OnClickClose() { CloseAbsolute(); }
-    /// "btnReturn": closes and brings back the dialog below.
+    /// The return button: closes and brings back the dialog below.
     void OnClickReturn() { Back(); }
 
     [[nodiscard]] const NewbieProtectionCore& Core() const { return core_; }
@@ -33,8 +38,10 @@ protected:
     void Awake() override;
 
 private:
-    NewbieProtectionCore core_;     ///< `_txtTimer` and `_config`
-    eng::Ref<eng::Text> _txtTitle;  ///< "txtTitle"
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UINewbieProtectionDialog>>& Bindings();
+    NewbieProtectionCore core_;  ///< `_txtTimer` and `_config`
+    eng::Ref<eng::Text> _txtTitle;
 };
 
 }  // namespace wendle

@@ -21,8 +21,8 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "player/RankMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -49,51 +49,6 @@ eng::WidgetRow AwardCell(const std::string& path, bool inactive) {
     cell.values = {{"_btnSelf", V::String(path)}};
     cell.inactive = inactive;
     return cell;
-}
-
-std::vector<eng::WidgetRow> Widgets() {
-    std::vector<eng::WidgetRow> w;
-    eng::WidgetRow left{"goLeftPanel", K::Registered, "UIOnRankActivityLeftPanel"};
-    left.values = {{"_goItem", V::String("goLeftPanel/goItem")}, {"_content", V::String("goLeftPanel/goContent")}};
-    w.push_back(left);
-    w.push_back(AwardCell("goLeftPanel/goItem", true));
-    w.push_back({"goLeftPanel/goContent", K::Go, {}});
-
-    eng::WidgetRow stage{"goStagePanel", K::Registered, "UIOnRankActivityStagePanel"};
-    stage.values = {{"_goStageItem", V::String("goStagePanel/goStageItem")},
-                    {"_goStageContent", V::String("goStagePanel/goStageContent")},
-                    {"_goTaskItem", V::String("goStagePanel/goTaskItem")}};
-    w.push_back(stage);
-    w.push_back(AwardCell("goStagePanel/goStageItem", true));
-    w.push_back({"goStagePanel/goStageContent", K::Go, {}});
-    eng::WidgetRow task{"goStagePanel/goTaskItem", K::Registered, "UIStageTaskItem"};
-    task.inactive = true;
-    task.values = {{"_goAwardItem", V::String("goStagePanel/goTaskItem/goAwardItem")},
-                   {"_goContent", V::String("goStagePanel/goTaskItem/goContent")}};
-    w.push_back(task);
-    w.push_back(AwardCell("goStagePanel/goTaskItem/goAwardItem", true));
-    w.push_back({"goStagePanel/goTaskItem/goContent", K::Go, {}});
-    for (int32_t tab = 1; tab <= 4; ++tab) {
-        const std::string path = "goStagePanel/btnStage" + std::to_string(tab);
-        eng::WidgetRow button{path, K::Registered, "UIStageBtnCtr", {"Button"}};
-        button.values = {{"_stageIndex", V::Number(tab)}, {"_button", V::String(path)}};
-        w.push_back(button);
-    }
-
-    eng::WidgetRow end{"goEndPanel", K::Registered, "UIOnRankActivityEndPanel"};
-    end.values = {{"_goAwardItem", V::String("goEndPanel/goAwardItem")},
-                  {"_goContent", V::String("goEndPanel/goContent")},
-                  {"_goStageItem", V::String("goEndPanel/goStageItem")},
-                  {"_goStageContent", V::String("goEndPanel/goStageContent")}};
-    w.push_back(end);
-    w.push_back(AwardCell("goEndPanel/goAwardItem", true));
-    w.push_back({"goEndPanel/goContent", K::Go, {}});
-    eng::WidgetRow row{"goEndPanel/goStageItem", K::Registered, "UIStageInfoItem"};
-    row.inactive = true;
-    w.push_back(row);
-    w.push_back({"goEndPanel/goStageContent", K::Go, {}});
-    w.push_back({"btnClose", K::Btn, {}});
-    return w;
 }
 
 }  // namespace
@@ -140,22 +95,66 @@ int64_t UIOnRankActivity::GetTotalEndTimeByCurStageIndex(int32_t stageIndex) {
     return OnRankMgr::StageEndOf(StageActivityID(), stageIndex);
 }
 
+// The dialog's widgets, each named once: the left panel with its reward template and cells' parent, the stage panel
+// with its reward and task templates (a task's own rewards below it) and its four stage buttons, the end panel with
+// its reward and stage templates, and the close button. Each panel fills its member.
+const BindTable<UIOnRankActivity>& UIOnRankActivity::Bindings() {
+    static const BindTable<UIOnRankActivity> table = [] {
+        using U = UIOnRankActivity;
+        BindTable<U> w;
+        eng::WidgetRow left{"goLeftPanel", K::Registered, "UIOnRankActivityLeftPanel"};
+        left.values = {{"_goItem", V::String("goLeftPanel/goItem")}, {"_content", V::String("goLeftPanel/goContent")}};
+        w.push_back(Bind::Widget(std::move(left), &U::_leftPanel));
+        w.emplace_back(AwardCell("goLeftPanel/goItem", true));
+        w.emplace_back(eng::WidgetRow{"goLeftPanel/goContent", K::Go, {}});
+
+        eng::WidgetRow stage{"goStagePanel", K::Registered, "UIOnRankActivityStagePanel"};
+        stage.values = {{"_goStageItem", V::String("goStagePanel/goStageItem")},
+                        {"_goStageContent", V::String("goStagePanel/goStageContent")},
+                        {"_goTaskItem", V::String("goStagePanel/goTaskItem")}};
+        w.push_back(Bind::Widget(std::move(stage), &U::_stagePanel));
+        w.emplace_back(AwardCell("goStagePanel/goStageItem", true));
+        w.emplace_back(eng::WidgetRow{"goStagePanel/goStageContent", K::Go, {}});
+        eng::WidgetRow task{"goStagePanel/goTaskItem", K::Registered, "UIStageTaskItem"};
+        task.inactive = true;
+        task.values = {{"_goAwardItem", V::String("goStagePanel/goTaskItem/goAwardItem")},
+                       {"_goContent", V::String("goStagePanel/goTaskItem/goContent")}};
+        w.emplace_back(std::move(task));
+        w.emplace_back(AwardCell("goStagePanel/goTaskItem/goAwardItem", true));
+        w.emplace_back(eng::WidgetRow{"goStagePanel/goTaskItem/goContent", K::Go, {}});
+        for (int32_t tab = 1; tab <= 4; ++tab) {
+            const std::string path = "goStagePanel/btnStage" + std::to_string(tab);
+            eng::WidgetRow button{path, K::Registered, "UIStageBtnCtr", {"Button"}};
+            button.values = {{"_stageIndex", V::Number(tab)}, {"_button", V::String(path)}};
+            w.emplace_back(std::move(button));
+        }
+
+        eng::WidgetRow end{"goEndPanel", K::Registered, "UIOnRankActivityEndPanel"};
+        end.values = {{"_goAwardItem", V::String("goEndPanel/goAwardItem")},
+                      {"_goContent", V::String("goEndPanel/goContent")},
+                      {"_goStageItem", V::String("goEndPanel/goStageItem")},
+                      {"_goStageContent", V::String("goEndPanel/goStageContent")}};
+        w.push_back(Bind::Widget(std::move(end), &U::_endPanel));
+        w.emplace_back(AwardCell("goEndPanel/goAwardItem", true));
+        w.emplace_back(eng::WidgetRow{"goEndPanel/goContent", K::Go, {}});
+        eng::WidgetRow row{"goEndPanel/goStageItem", K::Registered, "UIStageInfoItem"};
+        row.inactive = true;
+        w.emplace_back(std::move(row));
+        w.emplace_back(eng::WidgetRow{"goEndPanel/goStageContent", K::Go, {}});
+        w.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        return w;
+    }();
+    return table;
+}
+
 void UIOnRankActivity::RegisterClass() {
-    DialogRegistry::Register<UIOnRankActivity, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIOnRankActivity, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIOnRankActivity::Awake() {
     CGameUI::Awake();
     eng::CanvasGroup* group = GameObject().GetComponent<eng::CanvasGroup>();
     _canvasGroup = group ? group : GameObject().AddComponent<eng::CanvasGroup>();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _leftPanel = link->Get<UIOnRankActivityLeftPanel>("goLeftPanel");
-    _endPanel = link->Get<UIOnRankActivityEndPanel>("goEndPanel");
-    _stagePanel = link->Get<UIOnRankActivityStagePanel>("goStagePanel");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
 
 void UIOnRankActivity::OnUIEnable() {

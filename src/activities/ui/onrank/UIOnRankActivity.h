@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -13,6 +14,9 @@ class CanvasGroup;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UIOnRankActivityEndPanel;
 class UIOnRankActivityLeftPanel;
@@ -68,6 +72,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIOnRankActivity>>& Bindings();
     void SetAlpha(float alpha);
 
     eng::Ref<UIOnRankActivityLeftPanel> _leftPanel;

@@ -12,9 +12,9 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -26,28 +26,26 @@ int32_t SortKey(const JCRankRewardData& row) {
 
 }  // namespace
 
-void UActivitySSPVPDesc::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {
-        {"imgMask", K::Img, {}}, {"btnReturn", K::Btn, {}}, {"btnClose", K::Btn, {}}, {"goRankContent", K::Go, {}}};
-    for (eng::WidgetRow& row : UActivitySSPVPDescItem::Widgets("goRankItem")) {
-        widgets.push_back(std::move(row));
-    }
-    DialogRegistry::Register<UActivitySSPVPDesc, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the mask and the return and close buttons (all three close it), the rows'
+// parent and the row template with its own rows.
+const BindTable<UActivitySSPVPDesc>& UActivitySSPVPDesc::Bindings() {
+    static const BindTable<UActivitySSPVPDesc> table = [] {
+        using U = UActivitySSPVPDesc;
+        const std::string item = "goRankItem";
+        BindTable<U> t{
+            Bind::OnClick("imgMask", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickClose),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Object("goRankContent", &U::_goRankContent),
+        };
+        Append(t, Bind::PartRows(UActivitySSPVPDescItem::Widgets(item), item, &U::_rankItem));
+        return t;
+    }();
+    return table;
 }
 
-void UActivitySSPVPDesc::Awake() {
-    CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _rankItem = link->Get<UActivitySSPVPDescItem>("goRankItem");
-    _goRankContent = link->Get("goRankContent");
-    for (const char* dismiss : {"btnReturn", "btnClose", "imgMask"}) {
-        link->AddClickEvent(dismiss, UILink::ClickHandler([this] { Dispose(); }));
-    }
+void UActivitySSPVPDesc::RegisterClass() {
+    DialogRegistry::RegisterBound<UActivitySSPVPDesc, CGameUI>(kResKey, true, Bindings());
 }
 
 void UActivitySSPVPDesc::OnUIEnable() {

@@ -13,6 +13,9 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UILink;
 class UActivitySSPVPDescItem;
 
@@ -35,13 +38,12 @@ public:
 
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
-    eng::Ref<UILink> _uiLink;
-    eng::Ref<UActivitySSPVPDescItem> _rankItem;               ///< "goRankItem", the row template
-    eng::Ref<eng::SceneObject> _goRankContent;                ///< "goRankContent"
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UActivitySSPVPDesc>>& Bindings();
+    void OnClickClose() { Dispose(); }
+    eng::Ref<UActivitySSPVPDescItem> _rankItem;  ///< the row template
+    eng::Ref<eng::SceneObject> _goRankContent;
     std::vector<eng::Ref<UActivitySSPVPDescItem>> _listItem;  ///< rows, reused in order
     int32_t _type = 0;                                        ///< the rank reward group shown
 };

@@ -9,35 +9,40 @@
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+// The log's widgets, each named once: the list (rows small enough that the synthesised viewport shows a few of them)
+// and its hidden row template, and the three ways out.
+const BindTable<UIAllianceStoreLog>& UIAllianceStoreLog::Bindings() {
+    static const BindTable<UIAllianceStoreLog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIAllianceStoreLog;
+        eng::WidgetRow list{"goLogList", K::Registered, "ScrollViewFiller"};
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        eng::WidgetRow row{"goLogItem", K::Registered, "UIAllianceStoreLogItem"};
+        row.inactive = true;
+        return BindTable<U>{
+            Bind::Widget(std::move(list), &U::_objStateList),
+            Bind::Widget(std::move(row), &U::_objStateItem),
+            Bind::OnClick("btnReturn", &U::OnClickClose),
+            Bind::OnClick(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnClickClose),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIAllianceStoreLog::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow row{"goLogItem", K::Registered, "UIAllianceStoreLogItem"};
-    row.inactive = true;
-    // Rows small enough that the synthesized viewport shows a few of them.
-    eng::WidgetRow list{"goLogList", K::Registered, "ScrollViewFiller"};
-    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-    DialogRegistry::Register<UIAllianceStoreLog, CGameUI>(
-        kResKey, true, {list, row, {"btnReturn", K::Btn, {}}, {"imgMask", K::Btn, {}}, {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIAllianceStoreLog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceStoreLog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _objStateList = link->Get<ScrollViewFiller>("goLogList");
-    _objStateItem = link->Get("goLogItem");
     if (_objStateList && _objStateItem) {
         _objStateList->SetTemplate(_objStateItem.get());
-    }
-    for (const char* closer : {"btnClose", "btnReturn", "imgMask"}) {
-        link->AddClickEvent(closer, [this] { Dispose(); });
     }
 }
 

@@ -13,6 +13,9 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class ScrollViewFiller;
 struct AllianceStateMsg;
 
@@ -29,12 +32,17 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Ref<ScrollViewFiller> _objStateList;  ///< "goLogList"
-    eng::Ref<eng::SceneObject> _objStateItem;  ///< "goLogItem", the row template
+    eng::Ref<ScrollViewFiller> _objStateList;
+    eng::Ref<eng::SceneObject> _objStateItem;  ///< the row template
     std::shared_ptr<StateList> _stateData = std::make_shared<StateList>();
 
 protected:
     void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceStoreLog>>& Bindings();
+    void OnClickClose() { Dispose(); }
 };
 
 }  // namespace wendle

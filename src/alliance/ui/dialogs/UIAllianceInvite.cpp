@@ -11,20 +11,30 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UIAllianceInvite::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"inputField", K::Input, {}}, {"btnSend", K::Btn, {}}, {"btnCancel", K::Btn, {}}};
+// The dialog's widgets, each named once: the message field, and the send and cancel buttons.
+const BindTable<UIAllianceInvite>& UIAllianceInvite::Bindings() {
+    static const BindTable<UIAllianceInvite> table = [] {
+        using U = UIAllianceInvite;
+        return BindTable<U>{
+            Bind::Object("inputField", &U::_inputMsg),
+            Bind::OnClick("btnSend", &U::OnClickConfirm),
+            Bind::OnClick("btnCancel", &U::Close),
+        };
+    }();
+    return table;
 }
 
+std::vector<eng::WidgetRow> UIAllianceInvite::Widgets() { return WidgetRows(Bindings()); }
+
 void UIAllianceInvite::RegisterClass() {
-    DialogRegistry::Register<UIAllianceInvite, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIAllianceInvite, CGameUI>(kResKey, true, Bindings());
 }
 
 UIAllianceOpenParam UIAllianceInvite::OpenParamOf(const std::shared_ptr<UIContex>& context) {
@@ -41,13 +51,6 @@ UIAllianceOpenParam UIAllianceInvite::OpenParamOf(const std::shared_ptr<UIContex
 
 void UIAllianceInvite::Awake() {
     CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _inputMsg = _uiLink->Get<eng::InputField>("inputField");
-    _uiLink->AddClickEvent("btnSend", [this] { OnClickConfirm(); });
-    _uiLink->AddClickEvent("btnCancel", [this] { Close(); });
     SetTyped(Localization::GetText("union_inivite_txt"));
 }
 

@@ -17,11 +17,13 @@ struct WidgetRow;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
 class UILink;
 struct UIContex;
 
-/// One text typed and confirmed. The base sends the alliance's invitation ("btnSend"), refusing a text of blanks
-/// only; "btnCancel" closes. Subclasses replace the confirm step and what showing does.
+/// One text typed and confirmed. The base sends the alliance's invitation (the send button), refusing a text of
+/// blanks only; the cancel button closes. Subclasses replace the confirm step and what showing does.
 class UIAllianceInvite : public CGameUI {
 public:
     static constexpr const char* kResKey = "Alliance/UIAllianceInvite";  ///< layout
@@ -35,13 +37,12 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    /// The widgets the family binds.
+    /// The widgets the family binds (from this class's table, which binds them for the whole family).
     [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// The alliance a context names (a copy of its open parameter), or an empty parameter.
     [[nodiscard]] static UIAllianceOpenParam OpenParamOf(const std::shared_ptr<UIContex>& context);
 
-    eng::Ref<UILink> _uiLink;
-    eng::Ref<eng::InputField> _inputMsg;  ///< "inputField"
+    eng::Ref<eng::InputField> _inputMsg;
 
 protected:
     void Awake() override;
@@ -49,6 +50,10 @@ protected:
     [[nodiscard]] std::string Typed() const;
     /// Sets the text without notifying.
     void SetTyped(std::string text);
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceInvite>>& Bindings();
 };
 
 }  // namespace wendle

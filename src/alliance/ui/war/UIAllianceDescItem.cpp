@@ -32,6 +32,13 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
+/// The component `C` of the child `name` of `cell`, or null.
+template <class C>
+C* Child(const eng::SceneObject& cell, const char* name) {
+    eng::SceneObject* o = cell.FindChild(name);
+    return o ? o->GetComponent<C>() : nullptr;
+}
+
 }  // namespace
 
 void UIAllianceDescItem::Show(const WarDescData& data) {
@@ -63,12 +70,14 @@ void UIAllianceDescItem::Show(const WarDescData& data) {
         }
         cell->GameObject().SetActive(true);
         JCItemData& item = _showData.reward[i];
-        if (auto* prop = cell->Get<UIPropItem>("goProp")) {
+        // A cell is a copy of the template, which carries no component of its own: its children are found by the
+        // names its host's table gives them.
+        if (auto* prop = Child<UIPropItem>(cell->GameObject(), "goProp")) {
             prop->Show(item);
             prop->SetCountEnable(false);
             prop->SetDescEnable(true);
         }
-        if (auto* count = cell->Get<eng::Text>("txtCount")) {
+        if (auto* count = Child<eng::Text>(cell->GameObject(), "txtCount")) {
             count->SetText("x" + Util::NumberShort(item.number) + " ");
         }
     }

@@ -20,23 +20,41 @@ namespace {
     return true;
 }();
 
+/// The name of a side's position `key` (1 to 4).
+std::string PositionName(int32_t key) { return "goPlayer" + std::to_string(key); }
+
 }  // namespace
 
+// The block's widgets, each named once: the arrow and the two sides.
+const BindTable<UIAllianceLayouItem>& UIAllianceLayouItem::Bindings() {
+    static const BindTable<UIAllianceLayouItem> table = [] {
+        using B = UIAllianceLayouItem;
+        return BindTable<B>{
+            Bind::Image("imgArrow1", &B::_imgBg),
+            Bind::Object("goSelf", &B::selfSide_),
+            Bind::Object("goTarget", &B::targetSide_),
+        };
+    }();
+    return table;
+}
+
 std::vector<eng::WidgetRow> UIAllianceLayouItem::LayoutRows(const std::string& path, bool inactive) {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {
-        UILink::NestedRow(path, {"goSelf", "goTarget", "imgArrow1"}, {"UIAllianceLayouItem"}, inactive),
-        {path + "/imgArrow1", K::Img, {}}};
-    for (const char* side : {"goSelf", "goTarget"}) {
-        const std::string at = path + "/" + side;
-        std::vector<std::string> positions;
-        for (int32_t key = 1; key <= kPositions; ++key) {
-            positions.push_back("goPlayer" + std::to_string(key));
+    std::vector<std::string> positions;
+    for (int32_t key = 1; key <= kPositions; ++key) {
+        positions.push_back(PositionName(key));
+    }
+    std::vector<eng::WidgetRow> w;
+    for (eng::WidgetRow& row : RowsAt(path, inactive)) {
+        if (row.kind != eng::WidgetKind::Go) {
+            w.push_back(std::move(row));
+            continue;
         }
+        // A side is a binder of its own naming its positions, each with the rows it binds.
+        const std::string at = row.name;
         w.push_back(UILink::NestedRow(at, positions));
         for (const std::string& position : positions) {
-            for (eng::WidgetRow& row : UIAllianceLayouPlayerItem::Widgets(at + "/" + position)) {
-                w.push_back(std::move(row));
+            for (eng::WidgetRow& part : UIAllianceLayouPlayerItem::Widgets(at + "/" + position)) {
+                w.push_back(std::move(part));
             }
         }
     }
@@ -44,22 +62,8 @@ std::vector<eng::WidgetRow> UIAllianceLayouItem::LayoutRows(const std::string& p
 }
 
 void UIAllianceLayouItem::InitBase() {
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
+    if (!BindOnce()) {
         return;
-    }
-    auto linkOf = [this](const char* name) -> UILink* {
-        eng::SceneObject* o = _uiLink->Get(name);
-        return o ? o->GetComponent<UILink>() : nullptr;
-    };
-    if (eng::SceneObject* arrow = _uiLink->Get("imgArrow1")) {
-        _imgBg = arrow->GetComponent<eng::RectTransform>();
-    }
-    if (_selfPlayer.empty()) {
-        InitSide(_selfPlayer, linkOf("goSelf"));
-    }
-    if (_targetPlayer.empty()) {
-        InitSide(_targetPlayer, linkOf("goTarget"));
     }
     for (PositionMap* side : {&_selfPlayer, &_targetPlayer}) {
         for (const auto& [key, item] : *side) {
@@ -70,12 +74,18 @@ void UIAllianceLayouItem::InitBase() {
     }
 }
 
-void UIAllianceLayouItem::InitSide(PositionMap& side, UILink* link) {
-    if (!link) {
+void UIAllianceLayouItem::OnBound() {
+    InitSide(_selfPlayer, selfSide_.get());
+    InitSide(_targetPlayer, targetSide_.get());
+}
+
+void UIAllianceLayouItem::InitSide(PositionMap& side, eng::SceneObject* sideObject) {
+    if (!sideObject) {
         return;
     }
     for (int32_t key = 1; key <= kPositions; ++key) {
-        if (auto* item = link->Get<UIAllianceLayouPlayerItem>("goPlayer" + std::to_string(key))) {
+        eng::SceneObject* position = sideObject->FindChild(PositionName(key));
+        if (auto* item = position ? position->GetComponent<UIAllianceLayouPlayerItem>() : nullptr) {
             item->InitBase();
             side.insert_or_assign(key, eng::Ref<UIAllianceLayouPlayerItem>(item));
         }

@@ -9,28 +9,29 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/scene/Component.h"
 #include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/BoundComponent.h"
 
 namespace eng {
 class RectTransform;
+class SceneObject;
 }  // namespace eng
 
 namespace wendle {
 
 struct CJsonAllianceBattleState;
 class UIAllianceLayouPlayerItem;  // (sic)
-class UILink;
 
-/// A block of the battle grid (its class name (sic) is the design's), found through its own binder; its positions are
-/// made once, by `InitBase`, and reused.
-class UIAllianceLayouItem : public eng::Component {
+/// A block of the battle grid (its class name (sic) is the design's), binding its arrow and two sides from its own
+/// table; its positions are found once, when it binds, and reused.
+class UIAllianceLayouItem : public BoundComponent<UIAllianceLayouItem> {
 public:
     static constexpr int32_t kPositions = 4;  ///< positions per side
 
     /// The widget rows of a block at `path`: its binder, the arrow and both sides' four positions.
     static std::vector<eng::WidgetRow> LayoutRows(const std::string& path, bool inactive);
 
+    /// Binds the block when it has not yet and hides its positions.
     void InitBase();
     /// Keeps the block's place; even places turn the arrow by 180 degrees.
     void SetIndex(int32_t index);
@@ -42,13 +43,22 @@ public:
     /// The position `key` (1 to 4) of a side, or null.
     [[nodiscard]] UIAllianceLayouPlayerItem* Position(bool isSelf, int32_t key) const;  // (sic)
 
+protected:
+    /// Finds both sides' positions.
+    void OnBound() override;
+
 private:
     using PositionMap = std::map<int32_t, eng::Ref<UIAllianceLayouPlayerItem>>;  // (sic)
 
-    void InitSide(PositionMap& side, UILink* link);
+    friend BoundComponent<UIAllianceLayouItem>;  // (sic)
+    /// The block's widgets and what it binds to them (sic).
+    static const BindTable<UIAllianceLayouItem>& Bindings();
+    /// Readies the positions 1 to 4 below `sideObject` and keeps them in `side`.
+    static void InitSide(PositionMap& side, eng::SceneObject* sideObject);
 
-    UILink* _uiLink = nullptr;
-    eng::Ref<eng::RectTransform> _imgBg;  ///< "imgArrow1"
+    eng::Ref<eng::RectTransform> _imgBg;     ///< the arrow between the sides
+    eng::Ref<eng::SceneObject> selfSide_;    ///< the own side's positions' parent
+    eng::Ref<eng::SceneObject> targetSide_;  ///< the rival side's
     PositionMap _selfPlayer;
     PositionMap _targetPlayer;
     int32_t _index = 0;

@@ -192,15 +192,15 @@ void UIAllianceWarDesc::UpdateList(int32_t index, eng::RectTransform* row) {
         return;
     }
     const WarDescData& data = _listData[static_cast<size_t>(index)];
+    // A title's and a header's rows are copies of their templates, which carry no component of their own: their
+    // children are found by the names the table gives them.
+    eng::SceneObject& copy = row->GameObject();
     if (data.type == kTitle) {
-        if (auto* link = row->GetComponent<UILink>()) {
-            widget_show::SetText(link->Get<eng::Text>(kTitleText), data.lang);
-        }
+        eng::SceneObject* title = copy.FindChild(kTitleText);
+        widget_show::SetText(title ? title->GetComponent<eng::Text>() : nullptr, data.lang);
     } else if (data.type == kHeader) {
-        if (auto* link = row->GetComponent<UILink>()) {
-            link->SetVisible(kWin, data.win);
-            link->SetVisible(kFail, !data.win);
-        }
+        widget_show::SetShown(copy.FindChild(kWin), data.win);
+        widget_show::SetShown(copy.FindChild(kFail), !data.win);
     } else if (auto* item = row->GetComponent<UIAllianceDescItem>()) {
         item->Show(data);
     }

@@ -26,11 +26,11 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/VipMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/Utf8.h"
 #include "util/text/UtilityText.h"
@@ -72,53 +72,65 @@ bool DigitsOnly(const std::string& s) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the id, user id, name, server and fee texts, the rename editor with its
+// field, and the rename, bind, account switch, server change, deletion, clear, random name, send and close buttons.
+const BindTable<UIAccountDialog>& UIAccountDialog::Bindings() {
+    static const BindTable<UIAccountDialog> table = [] {
+        using U = UIAccountDialog;
+        return BindTable<U>{
+            Bind::Text("txtIDText", &U::txtIDText_),
+            Bind::Text("txtUUIDText", &U::txtUUIDText_),
+            Bind::Text("txtPlayer", &U::txtPlayer_),
+            Bind::Text("txtServerText", &U::txtServerText_),
+            Bind::Text("txtMoneyText", &U::txtMoneyText_),
+            Bind::Object("goInput", &U::goInput_),
+            Bind::Object("inputField", &U::inputField_),
+            Bind::Object("btnChangeName", &U::btnChangeName_, &U::OnClickChangeName),
+            Bind::Object("btnBindAccount", &U::btnBindAccount_, &U::OnClickBindAccount),
+            Bind::OnClick("btnChangeAccount", &U::OnClickChangeAccount),
+            Bind::OnClick("btnChangeServer", &U::OnClickChangeServer),
+            Bind::OnClick("btnLogouteAccount", &U::OnClickLogout),
+            Bind::OnClick("btnCancel", &U::OnClickClearName),
+            Bind::OnClick("btnRandom", &U::OnClickRandomName),
+            Bind::OnClick("btnMoney", &U::OnClickMoney),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIAccountDialog::RegisterClass() {
-    DialogRegistry::Register<UIAccountDialog, CGameUI>(
-        kResKey, true,
-        eng::WidgetTable({"txtIDText", "txtUUIDText", "txtPlayer", "txtServerText", "txtMoneyText", "goInput",
-                          "inputField", "btnChangeName", "btnBindAccount", "btnChangeAccount", "btnChangeServer",
-                          "btnLogouteAccount", "btnCancel", "btnRandom", "btnMoney", "btnClose"}));
+    DialogRegistry::RegisterBound<UIAccountDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAccountDialog::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        txtIDText_ = link->Get<eng::Text>("txtIDText");
-        txtUUIDText_ = link->Get<eng::Text>("txtUUIDText");
-        txtPlayer_ = link->Get<eng::Text>("txtPlayer");
-        txtServerText_ = link->Get<eng::Text>("txtServerText");
-        txtMoneyText_ = link->Get<eng::Text>("txtMoneyText");
-        goInput_ = link->Get("goInput");
-        inputField_ = link->Get<eng::InputField>("inputField");
-        btnChangeName_ = link->Get("btnChangeName");
-        btnBindAccount_ = link->Get("btnBindAccount");
-        link->AddClickEvent("btnBindAccount", [this] { OnClickBindAccount(); });
-        link->AddClickEvent("btnChangeAccount", [this] { OnClickChangeAccount(); });
-        link->AddClickEvent("btnChangeName", [this] { OnClickChangeName(); });
-        link->AddClickEvent("btnChangeServer", [] { DialogsPort::Current()->OpenUI("UIChangeServer", nullptr, true); });
-        link->AddClickEvent("btnLogouteAccount",
-                            [] { DialogsPort::Current()->OpenUI("UIPopupLogout", nullptr, true); });
-        link->AddClickEvent("btnCancel", [this] {
-            if (inputField_) {
-                inputField_->SetText("");
-            }
-        });
-        link->AddClickEvent("btnRandom", [this] {
-            if (inputField_) {
-                inputField_->SetText(JCManager::Instance()->GetRandomName());
-            }
-        });
-        link->AddClickEvent("btnMoney", [this] { OnClickMoney(); });
-        link->AddClickEvent("btnClose", [this] {
-            bShowModify = false;
-            Dispose();
-        });
-    }
     if (eng::InputField* input = inputField_.get()) {
         input->onValueChanged.AddListener(
             eng::Delegate<void(const std::string&)>(this, &UIAccountDialog::OnInputChange));
     }
     JCManager::Instance()->LoadNameCfg();
+}
+
+void UIAccountDialog::OnClickChangeServer() { DialogsPort::Current()->OpenUI("UIChangeServer", nullptr, true); }
+
+void UIAccountDialog::OnClickLogout() { DialogsPort::Current()->OpenUI("UIPopupLogout", nullptr, true); }
+
+void UIAccountDialog::OnClickClearName() {
+    if (inputField_) {
+        inputField_->SetText("");
+    }
+}
+
+void UIAccountDialog::OnClickRandomName() {
+    if (inputField_) {
+        inputField_->SetText(JCManager::Instance()->GetRandomName());
+    }
+}
+
+void UIAccountDialog::OnClickClose() {
+    bShowModify = false;
+    Dispose();
 }
 
 void UIAccountDialog::OnUIEnable() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
@@ -20,6 +21,8 @@ class Text;
 namespace wendle {
 
 class CSTcpMsg;
+template <class Owner>
+struct BoundWidget;
 
 /// Renames the player (free while the name is the user id or with the rank's free renames, else for the configured
 /// cost), binds a guest account through the host's login in bind mode, and leads to the server change and the
@@ -47,10 +50,10 @@ public:
     /// A bind is running (between the host's answer and its end).
     [[nodiscard]] bool Binding() const { return !_guestTicket.empty(); }
 
-    void OnClickChangeName();     ///< "btnChangeName": opens the rename editor
-    void OnClickMoney();          ///< "btnMoney": sends the rename
-    void OnClickBindAccount();    ///< "btnBindAccount"
-    void OnClickChangeAccount();  ///< "btnChangeAccount"
+    void OnClickChangeName();  ///< opens the rename editor
+    void OnClickMoney();       ///< sends the rename
+    void OnClickBindAccount();
+    void OnClickChangeAccount();
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -59,6 +62,13 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAccountDialog>>& Bindings();
+    void OnClickChangeServer();  ///< opens the server list
+    void OnClickLogout();        ///< opens the deletion pop-up
+    void OnClickClearName();     ///< empties the name field
+    void OnClickRandomName();    ///< fills the name field with a random name
+    void OnClickClose();         ///< leaves the rename editor and destroys the dialog
     void Refresh();
     void RefreshFee();
     void OnInputChange(const std::string& text);

@@ -14,10 +14,10 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/Utf8.h"
 #include "util/time/UtilityCountdown.h"
@@ -57,29 +57,29 @@ int64_t Ceil(double seconds) { return static_cast<int64_t>(std::ceil(seconds)); 
 
 }  // namespace
 
+// The pop-up's widgets, each named once: the notice, confirmation and cooling groups, the notice text, the two
+// countdown tips, the phrase field, and the OK, confirm, close and cancel buttons.
+const BindTable<UIPopupLogout>& UIPopupLogout::Bindings() {
+    static const BindTable<UIPopupLogout> table = [] {
+        using U = UIPopupLogout;
+        return BindTable<U>{
+            Bind::Object("goContainer", &U::_goContainer),     Bind::Object("goConfirm", &U::_goConfirm),
+            Bind::Object("goCancel", &U::_goCancel),           Bind::Text("txtDesc", &U::_txtContent),
+            Bind::Text("txtConfirmTips", &U::_txtConfirmTips), Bind::Text("txtCancelTips", &U::_txtCancelTips),
+            Bind::Object("inputField", &U::_inputConfirm),     Bind::Object("btnOK", &U::_btnOK, &U::OnClickOK),
+            Bind::OnClick("btnConfirm", &U::OnClickConfirm),   Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnCancel", &U::OnClickCancel),
+        };
+    }();
+    return table;
+}
+
 void UIPopupLogout::RegisterClass() {
-    DialogRegistry::Register<UIPopupLogout, CGameUI>(
-        kResKey, true,
-        eng::WidgetTable({"goContainer", "goConfirm", "goCancel", "txtDesc", "txtConfirmTips", "txtCancelTips",
-                          "inputField", "btnOK", "btnConfirm", "btnClose", "btnCancel"}));
+    DialogRegistry::RegisterBound<UIPopupLogout, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopupLogout::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _goContainer = link->Get("goContainer");
-        _txtContent = link->Get<eng::Text>("txtDesc");
-        _btnOK = link->Get("btnOK");
-        _txtConfirmTips = link->Get<eng::Text>("txtConfirmTips");
-        _goConfirm = link->Get("goConfirm");
-        _inputConfirm = link->Get<eng::InputField>("inputField");
-        _goCancel = link->Get("goCancel");
-        _txtCancelTips = link->Get<eng::Text>("txtCancelTips");
-        link->AddClickEvent("btnOK", [this] { OnClickOK(); });
-        link->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnCancel", [this] { OnClickCancel(); });
-    }
     cooling_ = SelfPlayerInfo::Instance()->GetPlayerInfo().IsUnregister();
     if (cooling_) {
         SetupCooling();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -17,6 +18,8 @@ class Text;
 namespace wendle {
 
 class CSTcpMsg;
+template <class Owner>
+struct BoundWidget;
 
 /// Chooses its mode once, on creation: request mode while the account is not waiting for deletion (a notice shown
 /// for 10 s before its OK, then the typed confirmation), cooling mode while it is (a countdown to the end of the
@@ -35,10 +38,10 @@ public:
     /// The notice text.
     [[nodiscard]] const std::string& Notice() const { return _privacyContent2; }
 
-    void OnClickOK();       ///< "btnOK": from the notice to the confirmation
-    void OnClickConfirm();  ///< "btnConfirm": checks the phrase and asks for the deletion
-    void OnClickClose();    ///< "btnClose"
-    void OnClickCancel();   ///< "btnCancel": cancels the pending deletion
+    void OnClickOK();       ///< from the notice to the confirmation
+    void OnClickConfirm();  ///< checks the phrase and asks for the deletion
+    void OnClickClose();
+    void OnClickCancel();  ///< cancels the pending deletion
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -47,6 +50,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopupLogout>>& Bindings();
     void SetupRequest();
     void SetupCooling();
     void RefreshRequest();
@@ -55,14 +60,14 @@ private:
     void OnCancelReply(const std::shared_ptr<CSTcpMsg>& msg);
     static void Logout();
 
-    eng::Ref<eng::SceneObject> _goContainer;  ///< "goContainer": the notice group
-    eng::Ref<eng::Text> _txtContent;          ///< "txtDesc"
-    eng::Ref<eng::SceneObject> _btnOK;        ///< "btnOK"
-    eng::Ref<eng::Text> _txtConfirmTips;      ///< "txtConfirmTips"
-    eng::Ref<eng::SceneObject> _goConfirm;    ///< "goConfirm": the confirmation group
-    eng::Ref<eng::InputField> _inputConfirm;  ///< "inputField"
-    eng::Ref<eng::SceneObject> _goCancel;     ///< "goCancel": the cooling group
-    eng::Ref<eng::Text> _txtCancelTips;       ///< "txtCancelTips"
+    eng::Ref<eng::SceneObject> _goContainer;  ///< the notice group
+    eng::Ref<eng::Text> _txtContent;          ///< the notice text
+    eng::Ref<eng::SceneObject> _btnOK;
+    eng::Ref<eng::Text> _txtConfirmTips;      ///< the notice's countdown
+    eng::Ref<eng::SceneObject> _goConfirm;    ///< the confirmation group
+    eng::Ref<eng::InputField> _inputConfirm;  ///< the typed phrase
+    eng::Ref<eng::SceneObject> _goCancel;     ///< the cooling group
+    eng::Ref<eng::Text> _txtCancelTips;       ///< the cooling countdown
 
     int32_t maxWaitTime_ = 10;  ///< `_MaxWaitTime`: seconds the notice must be shown
     // Server seconds stay whole 64-bit numbers and real time a double: single-precision floats hold Unix times only

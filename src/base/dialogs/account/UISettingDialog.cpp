@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "app/Global.h"
@@ -24,6 +25,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/host/AppUtil.h"
 #include "util/time/OperateCD.h"
@@ -44,31 +46,41 @@ GameSettings& Settings() { return *GameSettings::Instance(); }
 
 SettingPageAddresses& UISettingDialog::Pages() { return eng::Global<SettingPageAddresses>(); }
 
+// The dialog's widgets, each named once: the two sound toggles, the notch slider with its group, the language group
+// and its drop-down, the account, background and close buttons and the two page links.
+const BindTable<UISettingDialog>& UISettingDialog::Bindings() {
+    static const BindTable<UISettingDialog> table = [] {
+        using U = UISettingDialog;
+        const std::string dropDown = "goDropDown";
+        return BindTable<U>{
+            Bind::Object("toggleMusic", &U::toggleMusic_),
+            Bind::Object("toggleEffect", &U::toggleEffect_),
+            Bind::Object("goAdjust", &U::goAdjust_),
+            Bind::Object("sliderAdjust", &U::sliderAdjust_),
+            Bind::Object("goLanguage", &U::goLanguage_),
+            Bind::OnClick("btnAccount", &U::OnClickAccount),
+            Bind::OnClick("btnBackground", &U::OnClickBackground),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::OnClick("txtYS", &U::OnClickPrivacy),
+            Bind::OnClick("txtYH", &U::OnClickAgreement),
+            // A container by name, a drop-down: taken only where the layout made it one.
+            {eng::WidgetRow{dropDown, eng::WidgetKind::Registered, "Dropdown"},
+             [dropDown](U& u, UILink& link) {
+                 if (eng::SceneObject* dd = link.Get(dropDown)) {
+                     u.goDropDown_ = dd->GetComponent<eng::Dropdown>();
+                 }
+             }},
+        };
+    }();
+    return table;
+}
+
 void UISettingDialog::RegisterClass() {
-    std::vector<eng::WidgetRow> widgets =
-        eng::WidgetTable({"toggleMusic", "toggleEffect", "goAdjust", "sliderAdjust", "goLanguage", "btnAccount",
-                          "btnBackground", "btnClose", "txtYS", "txtYH"});
-    widgets.push_back({"goDropDown", eng::WidgetKind::Registered, "Dropdown"});  // a container by name, a drop-down
-    DialogRegistry::Register<UISettingDialog, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UISettingDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISettingDialog::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        toggleMusic_ = link->Get<eng::Toggle>("toggleMusic");
-        toggleEffect_ = link->Get<eng::Toggle>("toggleEffect");
-        goAdjust_ = link->Get("goAdjust");
-        sliderAdjust_ = link->Get<eng::Slider>("sliderAdjust");
-        goLanguage_ = link->Get("goLanguage");
-        if (eng::SceneObject* dd = link->Get("goDropDown")) {
-            goDropDown_ = dd->GetComponent<eng::Dropdown>();
-        }
-        link->AddClickEvent("btnAccount", [] { DialogsPort::Current()->OpenUI("UIAccountDialog", nullptr, true); });
-        link->AddClickEvent("btnBackground", [this] { OnClickBackground(); });
-        link->AddClickEvent("btnClose", [this] { Dispose(); });
-        link->AddClickEvent("txtYS", [this] { OnClickPrivacy(); });
-        link->AddClickEvent("txtYH", [this] { OnClickAgreement(); });
-    }
     if (eng::Toggle* t = toggleMusic_.get()) {
         t->onValueChanged.AddListener(eng::Delegate<void(bool)>(this, &UISettingDialog::OnMusicToggle));
     }
@@ -106,6 +118,8 @@ void UISettingDialog::SetEffect(bool on) {
     RefreshToggles();
     AudioPort::Current()->AudioEnable(on);
 }
+
+void UISettingDialog::OnClickAccount() { DialogsPort::Current()->OpenUI("UIAccountDialog", nullptr, true); }
 
 void UISettingDialog::OnClickMusic() { SetMusic(false); }
 void UISettingDialog::OnClickMusicClose() { SetMusic(true); }

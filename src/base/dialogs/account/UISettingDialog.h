@@ -20,6 +20,9 @@ class Toggle;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 /// The addresses of the privacy policy and the user agreement used when the host's base configuration has none.
 /// Both are empty until the program sets them: a page without an address opens nothing.
 struct SettingPageAddresses {
@@ -49,13 +52,14 @@ public:
     /// Sets sound effects on (`_OnClickEffectClose`).
     void OnClickEffectClose();
 
-    void OnMusicToggle(bool on);       ///< "toggleMusic"
-    void OnEffectToggle(bool on);      ///< "toggleEffect"
-    void OnSliderChange(float value);  ///< "sliderAdjust"
-    void OnLanguageChange(int value);  ///< "goDropDown"
-    void OnClickBackground();          ///< "btnBackground"
-    void OnClickPrivacy();             ///< "txtYS"
-    void OnClickAgreement();           ///< "txtYH"
+    void OnMusicToggle(bool on);       ///< the music toggle
+    void OnEffectToggle(bool on);      ///< the sound effects toggle
+    void OnSliderChange(float value);  ///< the notch slider
+    void OnLanguageChange(int value);  ///< the language drop-down
+    void OnClickAccount();             ///< opens the account dialog
+    void OnClickBackground();
+    void OnClickPrivacy();    ///< the privacy policy's link
+    void OnClickAgreement();  ///< the user agreement's link
 
     /// The supported languages, as last read.
     [[nodiscard]] const std::vector<std::pair<LanguageType, std::string>>& Languages() const { return _lags; }
@@ -67,6 +71,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISettingDialog>>& Bindings();
     void RefreshToggles();
     void RefreshSlider();
     void RefreshLanguage();

@@ -28,9 +28,9 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -45,29 +45,44 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
+// Below the tab template and each of its copies.
+constexpr const char* kTabLabel = "txtTab";
+constexpr const char* kTabRedDot = "goRedDot";
+
 }  // namespace
 
-void UIBackpack::RegisterClass() {
-    DialogRegistry::Register<UIBackpack, CGameUI>(
-        kResKey, true,
-        // The mask first: it lies under every other widget.
-        {{"imgMask", eng::WidgetKind::Img, ""},
-         {"txtChargeNumber", eng::WidgetKind::Txt, ""},
-         {"txtFreeNumber", eng::WidgetKind::Txt, ""},
-         {"txtTicketCnt", eng::WidgetKind::Txt, ""},
-         {"goEmpty", eng::WidgetKind::Go, ""},
-         {"goTab", eng::WidgetKind::Registered, "TabButtonGroup"},
-         {"goPropList", eng::WidgetKind::Registered, "ScrollViewEx"},
-         {"goRowTemp", eng::WidgetKind::Registered, "UIBackpackRowItem", {}, 0, {}, true},
-         {"goInfoCom", eng::WidgetKind::Registered, "UIBackpackItemInfoCom"},
-         {"goSiftContent", eng::WidgetKind::Registered, "UIBackpackSiftCom"},
-         {"btnTabTemp", eng::WidgetKind::Btn, "", {"TabButton"}},
-         {"btnTabTemp/txtTab", eng::WidgetKind::Txt, ""},
-         {"btnTabTemp/goRedDot", eng::WidgetKind::Go, ""},
-         {"btnClose", eng::WidgetKind::Btn, ""},
-         {"btnChargeMoney", eng::WidgetKind::Btn, ""},
-         {"btnCharge2", eng::WidgetKind::Btn, ""}});
+// The dialog's widgets, each named once: the mask (first: it lies under every other widget), the wallet, the empty
+// mark, the tab bar, the list with its hidden row template, the entry's information, the filter, the hidden tab
+// template with its label and red dot, and the close and two store buttons.
+const BindTable<UIBackpack>& UIBackpack::Bindings() {
+    static const BindTable<UIBackpack> table = [] {
+        using U = UIBackpack;
+        using K = eng::WidgetKind;
+        const std::string tab = "btnTabTemp";
+        return BindTable<U>{
+            Bind::OnClick("imgMask", &U::Dispose),
+            Bind::Text("txtChargeNumber", &U::txtChargeNumber),
+            Bind::Text("txtFreeNumber", &U::txtFreeNumber),
+            Bind::Text("txtTicketCnt", &U::txtTicketCnt),
+            Bind::Object("goEmpty", &U::goEmpty),
+            Bind::Part("goTab", &U::goTab),
+            Bind::Part("goPropList", &U::goPropList),
+            Bind::Widget(eng::WidgetRow{"goRowTemp", K::Registered, "UIBackpackRowItem", {}, 0, {}, true},
+                         &U::goRowTemp),
+            Bind::Part("goInfoCom", &U::goInfoCom),
+            Bind::Part("goSiftContent", &U::goSiftContent),
+            Bind::Widget(eng::WidgetRow{tab, K::Btn, "", {"TabButton"}}, &U::btnTabTemp),
+            eng::WidgetRow{tab + "/" + kTabLabel, K::Txt, ""},
+            eng::WidgetRow{tab + "/" + kTabRedDot, K::Go, ""},
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::OnClick("btnChargeMoney", &U::OnClickChargeMoney),
+            Bind::OnClick("btnCharge2", &U::OnClickCharge2),
+        };
+    }();
+    return table;
 }
+
+void UIBackpack::RegisterClass() { DialogRegistry::RegisterBound<UIBackpack, CGameUI>(kResKey, true, Bindings()); }
 
 UIBackpack::~UIBackpack() {
     // The boxes' hook points at this dialog: it goes with it.
@@ -87,22 +102,6 @@ int32_t UIBackpack::TabTypeOf(int32_t index) {
 
 void UIBackpack::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        txtChargeNumber = link->Get<eng::Text>("txtChargeNumber");
-        txtFreeNumber = link->Get<eng::Text>("txtFreeNumber");
-        txtTicketCnt = link->Get<eng::Text>("txtTicketCnt");
-        goEmpty = link->Get("goEmpty");
-        btnTabTemp = link->Get("btnTabTemp");
-        goTab = link->Get<TabButtonGroup>("goTab");
-        goPropList = link->Get<ScrollViewEx>("goPropList");
-        goRowTemp = link->Get("goRowTemp");
-        goInfoCom = link->Get<UIBackpackItemInfoCom>("goInfoCom");
-        goSiftContent = link->Get<UIBackpackSiftCom>("goSiftContent");
-        link->AddClickEvent("btnClose", [this] { Dispose(); });
-        link->AddClickEvent("imgMask", [this] { Dispose(); });
-        link->AddClickEvent("btnChargeMoney", [] { Global::ShowPay(false, false); });
-        link->AddClickEvent("btnCharge2", [this] { OnClickCharge2(); });
-    }
     SetShown(btnTabTemp, false);
     SetShown(goRowTemp, false);
     if (goTab) {
@@ -176,10 +175,10 @@ void UIBackpack::InitTabs() {
             continue;
         }
         SetShown(tab, true);
-        if (eng::SceneObject* t = tab->FindChild("txtTab")) {
+        if (eng::SceneObject* t = tab->FindChild(kTabLabel)) {
             SetText(t->GetComponent<eng::Text>(), Localization::GetText("ui_backpack_tab_" + std::to_string(tabs[i])));
         }
-        SetShown(tab->FindChild("goRedDot"), false);
+        SetShown(tab->FindChild(kTabRedDot), false);
     }
     // A tab bar without a layout group of its own (a synthesised layout) gets its tabs side by
     // side across its width, so each stays where a press finds it.
@@ -342,6 +341,8 @@ void UIBackpack::PurchaseSuccess(int32_t buyShopID) {
     }
     ShowBackpack();
 }
+
+void UIBackpack::OnClickChargeMoney() { Global::ShowPay(false, false); }
 
 void UIBackpack::OnClickCharge2() {
     if (const auto charge = ChargeMgrPort::Current(); charge && charge->CanShowPay(true)) {

@@ -25,6 +25,8 @@ class TabButtonGroup;
 class UIBackpackItemInfoCom;
 class UIBackpackRowItem;
 class UIBackpackSiftCom;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIBackpack"); it reads nothing from its context. Closing it
 /// disposes it, so the next opening starts on the first tab.
@@ -57,16 +59,16 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Text* txtChargeNumber = nullptr;        ///< "txtChargeNumber": paid credits
-    eng::Text* txtFreeNumber = nullptr;          ///< "txtFreeNumber": credits
-    eng::Text* txtTicketCnt = nullptr;           ///< "txtTicketCnt": tickets
-    eng::SceneObject* goEmpty = nullptr;         ///< "goEmpty"
-    TabButtonGroup* goTab = nullptr;             ///< "goTab"
-    ScrollViewEx* goPropList = nullptr;          ///< "goPropList"
-    eng::SceneObject* goRowTemp = nullptr;       ///< "goRowTemp"
-    UIBackpackItemInfoCom* goInfoCom = nullptr;  ///< "goInfoCom"
-    UIBackpackSiftCom* goSiftContent = nullptr;  ///< "goSiftContent"
-    eng::SceneObject* btnTabTemp = nullptr;      ///< "btnTabTemp"
+    eng::Text* txtChargeNumber = nullptr;  ///< paid credits
+    eng::Text* txtFreeNumber = nullptr;    ///< credits
+    eng::Text* txtTicketCnt = nullptr;     ///< tickets
+    eng::SceneObject* goEmpty = nullptr;
+    TabButtonGroup* goTab = nullptr;
+    ScrollViewEx* goPropList = nullptr;
+    eng::SceneObject* goRowTemp = nullptr;  ///< the hidden row template
+    UIBackpackItemInfoCom* goInfoCom = nullptr;
+    UIBackpackSiftCom* goSiftContent = nullptr;
+    eng::SceneObject* btnTabTemp = nullptr;  ///< the hidden tab template
 
 protected:
     void Awake() override;
@@ -78,6 +80,9 @@ private:
     eng::RectTransform* GetItemTemp(int32_t rowIndex);
     void RecycleItem(int32_t rowIndex, eng::RectTransform* view);
     void PurchaseSuccess(int32_t buyShopID);
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBackpack>>& Bindings();
+    void OnClickChargeMoney();
     void OnClickCharge2();
 
     int32_t _curSelectTabIdx = -1;                       ///< the chosen tab's index

@@ -11,9 +11,9 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -29,23 +29,26 @@ using widget_show::SetShown;
 
 }  // namespace
 
+// The pop-up's widgets, each named once: the cells' content with the cell template, and the close and get buttons.
+const BindTable<UIGiftRewardPop>& UIGiftRewardPop::Bindings() {
+    static const BindTable<UIGiftRewardPop> table = [] {
+        using U = UIGiftRewardPop;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"scrollContent", eng::WidgetKind::Go, {}}, &U::scrollContent),
+            Bind::Part("goGiftRewardItem", &U::goGiftRewardItem),
+            Bind::OnClick("btnClose", &U::OnCloseClick),
+            Bind::OnClick("btnGet", &U::OnClickGet),
+        };
+    }();
+    return table;
+}
+
 void UIGiftRewardPop::RegisterClass() {
-    DialogRegistry::Register<UIGiftRewardPop, CGameUI>(
-        kResKey, true,
-        {{"scrollContent", eng::WidgetKind::Go, {}},
-         {"goGiftRewardItem", eng::WidgetKind::Registered, "UIGiftRewardItem"},
-         {"btnClose", eng::WidgetKind::Btn, {}},
-         {"btnGet", eng::WidgetKind::Btn, {}}});
+    DialogRegistry::RegisterBound<UIGiftRewardPop, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIGiftRewardPop::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        scrollContent = link->Get("scrollContent");
-        goGiftRewardItem = link->Get<UIGiftRewardItem>("goGiftRewardItem");
-        link->AddClickEvent("btnClose", [this] { OnCloseClick(); });
-        link->AddClickEvent("btnGet", [this] { OnClickGet(); });
-    }
     // The template is a pattern for the cells, never a cell itself: shown, it would stand empty among them.
     SetShown(goGiftRewardItem, false);
 }

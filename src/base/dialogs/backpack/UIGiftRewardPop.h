@@ -14,6 +14,8 @@ class SceneObject;
 namespace wendle {
 
 class UIGiftRewardItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by type with a `UIContex` whose `customContex` is the rewards, a `std::vector<JCItemData>`.
 class UIGiftRewardPop final : public CGameUI {
@@ -45,8 +47,8 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::SceneObject* scrollContent = nullptr;     ///< "scrollContent": the cells' content
-    UIGiftRewardItem* goGiftRewardItem = nullptr;  ///< "goGiftRewardItem": the cell template
+    eng::SceneObject* scrollContent = nullptr;     ///< the cells' content
+    UIGiftRewardItem* goGiftRewardItem = nullptr;  ///< the cell template
 
     using CGameUI::Dispose;
 
@@ -54,6 +56,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIGiftRewardPop>>& Bindings();
+
     std::vector<JCItemData> _listData;                  ///< the rewards shown
     std::vector<eng::Ref<UIGiftRewardItem>> _listItem;  ///< the cells, reused by position
     bool _isGot = false;                                ///< "get" was pressed

@@ -20,8 +20,8 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -97,24 +97,29 @@ void UIPopUpChoicePropItem::OnClickSelect() {
 
 std::function<void(int32_t)>& UIPopUpChoiceProp::OnClickProp() { return Hook().call; }
 
+// The pop-up's widgets: the use pop-up's rows (laid out here, bound by the use pop-up's own table), then its own,
+// each named once: the rewards' content with the cell template, the choice count and the clear button.
+const BindTable<UIPopUpChoiceProp>& UIPopUpChoiceProp::Bindings() {
+    static const BindTable<UIPopUpChoiceProp> table = [] {
+        using U = UIPopUpChoiceProp;
+        BindTable<U> t;
+        for (eng::WidgetRow& row : WidgetRows(UIPopUpUseProp::Bindings())) {
+            t.emplace_back(std::move(row));
+        }
+        Append(t, {
+                      Bind::Object("goPropContent", &U::goPropContent),
+                      Bind::Part("goPropTemp", &U::goPropTemp),
+                      Bind::Text("txtChoiceNum", &U::txtChoiceNum),
+                      Bind::OnClick("btnClear", &U::OnClickClear),
+                  });
+        return t;
+    }();
+    return table;
+}
+
 void UIPopUpChoiceProp::RegisterClass() {
-    DialogRegistry::Register<UIPopUpChoiceProp, UIPopUpUseProp>(
-        kResKey, true,
-        // The mask first: it lies under every other widget.
-        {{"imgMask", eng::WidgetKind::Img, ""},
-         {"imgIcon", eng::WidgetKind::Img, ""},
-         {"txtName", eng::WidgetKind::Txt, ""},
-         {"txtDesc", eng::WidgetKind::Txt, ""},
-         {"txtNum", eng::WidgetKind::Txt, ""},
-         {"goCommonSlider", eng::WidgetKind::Registered, "UICommonSlider"},
-         {"btnClose", eng::WidgetKind::Btn, ""},
-         {"btnCancel", eng::WidgetKind::Btn, ""},
-         {"btnOK", eng::WidgetKind::Btn, ""},
-         {"btnMax", eng::WidgetKind::Btn, ""},
-         {"goPropContent", eng::WidgetKind::Go, ""},
-         {"goPropTemp", eng::WidgetKind::Registered, "UIPopUpChoicePropItem"},
-         {"txtChoiceNum", eng::WidgetKind::Txt, ""},
-         {"btnClear", eng::WidgetKind::Btn, ""}});
+    UIPopUpUseProp::RegisterClass();
+    DialogRegistry::RegisterBound<UIPopUpChoiceProp, UIPopUpUseProp>(kResKey, true, Bindings());
 }
 
 UIPopUpChoiceProp::~UIPopUpChoiceProp() {
@@ -126,12 +131,6 @@ UIPopUpChoiceProp::~UIPopUpChoiceProp() {
 
 void UIPopUpChoiceProp::Awake() {
     UIPopUpUseProp::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        goPropTemp = link->Get<UIPopUpChoicePropItem>("goPropTemp");
-        goPropContent = link->Get("goPropContent");
-        txtChoiceNum = link->Get<eng::Text>("txtChoiceNum");
-        link->AddClickEvent("btnClear", [this] { OnClickClear(); });
-    }
     if (goPropTemp) {
         SetShown(goPropTemp, false);
     }

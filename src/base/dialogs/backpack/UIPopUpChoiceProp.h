@@ -69,14 +69,17 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    UIPopUpChoicePropItem* goPropTemp = nullptr;  ///< "goPropTemp": the cell template
-    eng::SceneObject* goPropContent = nullptr;    ///< "goPropContent"
-    eng::Text* txtChoiceNum = nullptr;            ///< "txtChoiceNum"
+    UIPopUpChoicePropItem* goPropTemp = nullptr;  ///< the cell template
+    eng::SceneObject* goPropContent = nullptr;    ///< the cells' parent
+    eng::Text* txtChoiceNum = nullptr;            ///< the choice count
 
 protected:
     void Awake() override;
 
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopUpChoiceProp>>& Bindings();
+
     std::vector<int64_t> _choiceIdx;                ///< chosen reward indexes, in choice order
     int32_t _maxChoiceNum = 1;                      ///< rewards to choose
     std::vector<UIPopUpChoicePropItem*> _listItem;  ///< the cells made so far, by position

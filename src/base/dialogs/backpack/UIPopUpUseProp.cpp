@@ -11,9 +11,9 @@
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonSlider.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -28,36 +28,24 @@ namespace {
 
 }  // namespace
 
-void UIPopUpUseProp::RegisterClass() {
-    DialogRegistry::Register<UIPopUpUseProp, CGameUI>(
-        kResKey, true,
-        // The mask first: it lies under every other widget.
-        {{"imgMask", eng::WidgetKind::Img, ""},
-         {"imgIcon", eng::WidgetKind::Img, ""},
-         {"txtName", eng::WidgetKind::Txt, ""},
-         {"txtDesc", eng::WidgetKind::Txt, ""},
-         {"txtNum", eng::WidgetKind::Txt, ""},
-         {"goCommonSlider", eng::WidgetKind::Registered, "UICommonSlider"},
-         {"btnClose", eng::WidgetKind::Btn, ""},
-         {"btnCancel", eng::WidgetKind::Btn, ""},
-         {"btnOK", eng::WidgetKind::Btn, ""},
-         {"btnMax", eng::WidgetKind::Btn, ""}});
+// The pop-up's widgets, each named once: the mask (first: it lies under every other widget), the stack's icon, name,
+// description and count, the number slider, and the close, cancel, use and Max buttons.
+const BindTable<UIPopUpUseProp>& UIPopUpUseProp::Bindings() {
+    static const BindTable<UIPopUpUseProp> table = [] {
+        using U = UIPopUpUseProp;
+        return BindTable<U>{
+            Bind::OnClick("imgMask", &U::Dispose),  Bind::Image("imgIcon", &U::imgIcon),
+            Bind::Text("txtName", &U::txtName),     Bind::Text("txtDesc", &U::txtDesc),
+            Bind::Text("txtNum", &U::txtNum),       Bind::Part("goCommonSlider", &U::goCommonSlider),
+            Bind::OnClick("btnClose", &U::Dispose), Bind::OnClick("btnCancel", &U::Dispose),
+            Bind::OnClick("btnOK", &U::OnClickUse), Bind::OnClick("btnMax", &U::OnClickMax),
+        };
+    }();
+    return table;
 }
 
-void UIPopUpUseProp::Awake() {
-    CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        imgIcon = link->Get<eng::Image>("imgIcon");
-        txtName = link->Get<eng::Text>("txtName");
-        txtDesc = link->Get<eng::Text>("txtDesc");
-        txtNum = link->Get<eng::Text>("txtNum");
-        goCommonSlider = link->Get<UICommonSlider>("goCommonSlider");
-        link->AddClickEvent("btnClose", [this] { Dispose(); });
-        link->AddClickEvent("imgMask", [this] { Dispose(); });
-        link->AddClickEvent("btnCancel", [this] { Dispose(); });
-        link->AddClickEvent("btnOK", [this] { OnClickUse(); });
-        link->AddClickEvent("btnMax", [this] { OnClickMax(); });
-    }
+void UIPopUpUseProp::RegisterClass() {
+    DialogRegistry::RegisterBound<UIPopUpUseProp, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopUpUseProp::OnUIEnable() {

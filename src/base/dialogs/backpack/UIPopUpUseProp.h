@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -15,6 +16,8 @@ namespace wendle {
 
 struct PropData;
 class UICommonSlider;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with a context whose `customContex` is the `std::shared_ptr<PropData>` stack to use.
 /// Closing disposes it, so every opening starts at 1.
@@ -40,14 +43,15 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Image* imgIcon = nullptr;             ///< "imgIcon"
-    eng::Text* txtName = nullptr;              ///< "txtName"
-    eng::Text* txtDesc = nullptr;              ///< "txtDesc"
-    eng::Text* txtNum = nullptr;               ///< "txtNum": the count
-    UICommonSlider* goCommonSlider = nullptr;  ///< "goCommonSlider"
+    eng::Image* imgIcon = nullptr;
+    eng::Text* txtName = nullptr;
+    eng::Text* txtDesc = nullptr;
+    eng::Text* txtNum = nullptr;  ///< the count
+    UICommonSlider* goCommonSlider = nullptr;
 
 protected:
-    void Awake() override;
+    /// The pop-up's widgets and what it binds to them; a pop-up deriving from it lays these rows out too.
+    static const std::vector<BoundWidget<UIPopUpUseProp>>& Bindings();
     /// The number shown on the slider and in its field, without the callback.
     void SetShownNumber(int64_t n);
 

@@ -15,8 +15,8 @@
 #include "events/catalog/CEvent.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -33,19 +33,30 @@ using widget_show::SetText;
 
 }  // namespace
 
+// The dialog's widgets, each named once: the mask (first: it lies under every other widget), the sections' content
+// with the hidden section template, the wallet and the silver count, and the close and two store buttons.
+const BindTable<UIPropsBagDialog>& UIPropsBagDialog::Bindings() {
+    static const BindTable<UIPropsBagDialog> table = [] {
+        using U = UIPropsBagDialog;
+        using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::OnClick("imgMask", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"scrollContent", K::Go, {}}, &U::scrollContent),
+            Bind::Widget(eng::WidgetRow{"goListItem", K::Registered, "UIPropsBagItem"}, &U::goListItem),
+            Bind::Text("txtChargeNumber", &U::txtChargeNumber),
+            Bind::Text("txtFreeNumber", &U::txtFreeNumber),
+            Bind::Text("txtTicketCnt", &U::txtTicketCnt),
+            Bind::Text("txtSliNumber", &U::txtSliNumber),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::OnClick("btnChargeMoney", &U::OnClickChargeMoney),
+            Bind::OnClick("btnCharge2", &U::OnClickCharge2),
+        };
+    }();
+    return table;
+}
+
 void UIPropsBagDialog::RegisterClass() {
-    DialogRegistry::Register<UIPropsBagDialog, CGameUI>(kResKey, true,
-                                                        // The mask first: it lies under every other widget.
-                                                        {{"imgMask", eng::WidgetKind::Img, {}},
-                                                         {"scrollContent", eng::WidgetKind::Go, {}},
-                                                         {"goListItem", eng::WidgetKind::Registered, "UIPropsBagItem"},
-                                                         {"txtChargeNumber", eng::WidgetKind::Txt, {}},
-                                                         {"txtFreeNumber", eng::WidgetKind::Txt, {}},
-                                                         {"txtTicketCnt", eng::WidgetKind::Txt, {}},
-                                                         {"txtSliNumber", eng::WidgetKind::Txt, {}},
-                                                         {"btnClose", eng::WidgetKind::Btn, {}},
-                                                         {"btnChargeMoney", eng::WidgetKind::Btn, {}},
-                                                         {"btnCharge2", eng::WidgetKind::Btn, {}}});
+    DialogRegistry::RegisterBound<UIPropsBagDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 UIPropsBagDialog::UIPropsBagDialog() {
@@ -66,18 +77,6 @@ UIPropsBagDialog::UIPropsBagDialog() {
 
 void UIPropsBagDialog::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        scrollContent = link->Get("scrollContent");
-        goListItem = link->Get("goListItem");
-        txtChargeNumber = link->Get<eng::Text>("txtChargeNumber");
-        txtFreeNumber = link->Get<eng::Text>("txtFreeNumber");
-        txtTicketCnt = link->Get<eng::Text>("txtTicketCnt");
-        txtSliNumber = link->Get<eng::Text>("txtSliNumber");
-        link->AddClickEvent("btnClose", [this] { Dispose(); });
-        link->AddClickEvent("imgMask", [this] { Dispose(); });
-        link->AddClickEvent("btnChargeMoney", [] { Global::ShowPay(false, false); });
-        link->AddClickEvent("btnCharge2", [this] { OnClickCharge2(); });
-    }
     // The template is a pattern for the sections, never a section itself.
     SetShown(goListItem, false);
 }
@@ -97,6 +96,8 @@ void UIPropsBagDialog::OnUIEnable() {
 }
 
 void UIPropsBagDialog::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UIPropsBagDialog::OnClickChargeMoney() { Global::ShowPay(false, false); }
 
 void UIPropsBagDialog::OnClickCharge2() {
     if (const auto charge = ChargeMgrPort::Current(); charge && charge->CanShowPay(true)) {

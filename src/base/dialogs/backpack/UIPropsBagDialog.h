@@ -17,12 +17,14 @@ class Text;
 namespace wendle {
 
 class UIPropsBagItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by type, without a context.
 class UIPropsBagDialog final : public CGameUI {
 public:
     static constexpr const char* kResKey = "Bag/UIPropsBagDialog";  ///< layout
-    static constexpr int32_t kSliverItem = 10000;                   ///< the item counted in "txtSliNumber"
+    static constexpr int32_t kSliverItem = 10000;                   ///< the item the silver count counts
 
     UIPropsBagDialog();
 
@@ -43,12 +45,12 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::SceneObject* scrollContent = nullptr;  ///< "scrollContent": the sections' content
-    eng::SceneObject* goListItem = nullptr;     ///< "goListItem": the section template
-    eng::Text* txtChargeNumber = nullptr;       ///< "txtChargeNumber"
-    eng::Text* txtFreeNumber = nullptr;         ///< "txtFreeNumber"
-    eng::Text* txtTicketCnt = nullptr;          ///< "txtTicketCnt"
-    eng::Text* txtSliNumber = nullptr;          ///< "txtSliNumber"
+    eng::SceneObject* scrollContent = nullptr;  ///< the sections' content
+    eng::SceneObject* goListItem = nullptr;     ///< the section template
+    eng::Text* txtChargeNumber = nullptr;       ///< paid credits
+    eng::Text* txtFreeNumber = nullptr;         ///< credits
+    eng::Text* txtTicketCnt = nullptr;          ///< tickets
+    eng::Text* txtSliNumber = nullptr;          ///< the silver count
 
     using CGameUI::Dispose;
 
@@ -57,6 +59,9 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPropsBagDialog>>& Bindings();
+    void OnClickChargeMoney();
     void OnClickCharge2();
 
     eng::OrderedMap<ShowType, std::shared_ptr<BagPropItemData>> _bagDic;  ///< the sections by bag type

@@ -16,11 +16,11 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -37,30 +37,28 @@ using widget_show::SetText;
 
 }  // namespace
 
-void UIUseResCard::RegisterClass() {
-    DialogRegistry::Register<UIUseResCard, CGameUI>(
-        kResKey, true,
-        // The mask first: it lies under every other widget.
-        eng::WidgetTable({"imgMask", "imgIcon", "imgResIcon", "txtName", "txtNumber", "txtDescribe", "txtResValue",
-                          "goSliderValue", "btnUse", "btnClose"}));
+// The pop-up's widgets, each named once: the mask (first: it lies under every other widget), the card's and the
+// resource's pictures, the name, count, description and stock, the storage bar, and the use and close buttons.
+const BindTable<UIUseResCard>& UIUseResCard::Bindings() {
+    static const BindTable<UIUseResCard> table = [] {
+        using U = UIUseResCard;
+        return BindTable<U>{
+            Bind::OnClick("imgMask", &U::Close),
+            Bind::Image("imgIcon", &U::imgIcon),
+            Bind::Image("imgResIcon", &U::imgResIcon),
+            Bind::Text("txtName", &U::txtName),
+            Bind::Text("txtNumber", &U::txtNumber),
+            Bind::Text("txtDescribe", &U::txtDescribe),
+            Bind::Text("txtResValue", &U::txtResValue),
+            Bind::Object("goSliderValue", &U::goSliderValue),
+            Bind::Button("btnUse", &U::btnUse, &U::OnClickUse),
+            Bind::OnClick("btnClose", &U::Close),
+        };
+    }();
+    return table;
 }
 
-void UIUseResCard::Awake() {
-    CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        imgIcon = link->Get<eng::Image>("imgIcon");
-        imgResIcon = link->Get<eng::Image>("imgResIcon");
-        txtName = link->Get<eng::Text>("txtName");
-        txtNumber = link->Get<eng::Text>("txtNumber");
-        txtDescribe = link->Get<eng::Text>("txtDescribe");
-        txtResValue = link->Get<eng::Text>("txtResValue");
-        goSliderValue = link->Get("goSliderValue");
-        btnUse = link->Get<eng::Button>("btnUse");
-        link->AddClickEvent("btnClose", [this] { Close(); });
-        link->AddClickEvent("imgMask", [this] { Close(); });
-        link->AddClickEvent("btnUse", [this] { OnClickUse(); });
-    }
-}
+void UIUseResCard::RegisterClass() { DialogRegistry::RegisterBound<UIUseResCard, CGameUI>(kResKey, true, Bindings()); }
 
 void UIUseResCard::OnUIEnable() {
     CEventManager::UnregEventHandler(this);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -17,6 +18,8 @@ class Text;
 namespace wendle {
 
 struct ItemIconData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with a context whose `customContex` is the card's `std::shared_ptr<ItemIconData>`.
 class UIUseResCard final : public CGameUI {
@@ -39,19 +42,18 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Image* imgIcon = nullptr;              ///< "imgIcon": the card
-    eng::Image* imgResIcon = nullptr;           ///< "imgResIcon": the resource
-    eng::Text* txtName = nullptr;               ///< "txtName"
-    eng::Text* txtNumber = nullptr;             ///< "txtNumber"
-    eng::Text* txtDescribe = nullptr;           ///< "txtDescribe"
-    eng::Text* txtResValue = nullptr;           ///< "txtResValue"
-    eng::SceneObject* goSliderValue = nullptr;  ///< "goSliderValue": the storage bar
-    eng::Button* btnUse = nullptr;              ///< "btnUse"
-
-protected:
-    void Awake() override;
+    eng::Image* imgIcon = nullptr;     ///< the card
+    eng::Image* imgResIcon = nullptr;  ///< the resource
+    eng::Text* txtName = nullptr;
+    eng::Text* txtNumber = nullptr;
+    eng::Text* txtDescribe = nullptr;
+    eng::Text* txtResValue = nullptr;
+    eng::SceneObject* goSliderValue = nullptr;  ///< the storage bar
+    eng::Button* btnUse = nullptr;
 
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIUseResCard>>& Bindings();
     void ShowResource();
     void SendUse();
     void OnUseResCardSuccess();

@@ -16,10 +16,10 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -40,28 +40,28 @@ MapBuffMgr* Buffs() { return MapBuffMgr::Instance(); }
 
 }  // namespace
 
-void UIUseSpeedCard::RegisterClass() {
-    DialogRegistry::Register<UIUseSpeedCard, CGameUI>(
-        kResKey, true,
-        // The mask first: it lies under every other widget.
-        eng::WidgetTable({"imgMask", "imgIcon", "imgIconBg", "txtName", "txtNumber", "txtDescribe", "txtCurStateTip",
-                          "btnUse", "btnClose"}));
+// The pop-up's widgets, each named once: the mask (first: it lies under every other widget), the card's picture and
+// its background, the name, count, description and the speed-up state, and the use and close buttons.
+const BindTable<UIUseSpeedCard>& UIUseSpeedCard::Bindings() {
+    static const BindTable<UIUseSpeedCard> table = [] {
+        using U = UIUseSpeedCard;
+        return BindTable<U>{
+            Bind::OnClick("imgMask", &U::Dispose),
+            Bind::Image("imgIcon", &U::imgIcon),
+            Bind::Image("imgIconBg", &U::imgIconBg),
+            Bind::Text("txtName", &U::txtName),
+            Bind::Text("txtNumber", &U::txtNumber),
+            Bind::Text("txtDescribe", &U::txtDescribe),
+            Bind::Text("txtCurStateTip", &U::txtCurStateTip),
+            Bind::Button("btnUse", &U::btnUse, &U::OnClickUse),
+            Bind::OnClick("btnClose", &U::Dispose),
+        };
+    }();
+    return table;
 }
 
-void UIUseSpeedCard::Awake() {
-    CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        link->AddClickEvent("btnClose", [this] { Dispose(); });
-        link->AddClickEvent("imgMask", [this] { Dispose(); });
-        link->AddClickEvent("btnUse", [this] { OnClickUse(); });
-        imgIcon = link->Get<eng::Image>("imgIcon");
-        imgIconBg = link->Get<eng::Image>("imgIconBg");
-        txtName = link->Get<eng::Text>("txtName");
-        txtNumber = link->Get<eng::Text>("txtNumber");
-        txtDescribe = link->Get<eng::Text>("txtDescribe");
-        txtCurStateTip = link->Get<eng::Text>("txtCurStateTip");
-        btnUse = link->Get<eng::Button>("btnUse");
-    }
+void UIUseSpeedCard::RegisterClass() {
+    DialogRegistry::RegisterBound<UIUseSpeedCard, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIUseSpeedCard::OnUIEnable() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 #include "ui/framework/CGameUI.h"
@@ -19,6 +20,8 @@ namespace wendle {
 struct ItemIconData;
 struct PropData;
 struct JCNonCombatBuffData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with a context whose `customContex` is the card's `std::shared_ptr<ItemIconData>`.
 class UIUseSpeedCard final : public CGameUI {
@@ -37,18 +40,17 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Image* imgIcon = nullptr;        ///< "imgIcon"
-    eng::Image* imgIconBg = nullptr;      ///< "imgIconBg"
-    eng::Text* txtName = nullptr;         ///< "txtName"
-    eng::Text* txtNumber = nullptr;       ///< "txtNumber"
-    eng::Text* txtDescribe = nullptr;     ///< "txtDescribe"
-    eng::Text* txtCurStateTip = nullptr;  ///< "txtCurStateTip"
-    eng::Button* btnUse = nullptr;        ///< "btnUse"
-
-protected:
-    void Awake() override;
+    eng::Image* imgIcon = nullptr;
+    eng::Image* imgIconBg = nullptr;
+    eng::Text* txtName = nullptr;
+    eng::Text* txtNumber = nullptr;
+    eng::Text* txtDescribe = nullptr;
+    eng::Text* txtCurStateTip = nullptr;
+    eng::Button* btnUse = nullptr;
 
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIUseSpeedCard>>& Bindings();
     void ShowView();
     void ShowBuffState();
     /// The card's buff row, or null (logged with `what`).

@@ -27,11 +27,11 @@
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopMenu.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -70,46 +70,54 @@ std::string Without(const std::string& text, Drop drop) {
 
 }  // namespace
 
-void UIChat::RegisterClass() {
-    DialogRegistry::Register<UIChat, CGameUI>(
-        kResKey, true,
-        {{"imgBg", eng::WidgetKind::Img, {}},
-         {"rectOpenPos", eng::WidgetKind::Go, {}},
-         {"rectClosePos", eng::WidgetKind::Go, {}},
-         {"goTabs", eng::WidgetKind::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
-         {"btnSlg", eng::WidgetKind::Btn, {}},
-         // The messages are a list of whole rows: the filler fills a scroll view with a list's room, one row (six
-         // lines of the made-up grid) after another, from a hidden row.
-         {"ScrollView",
-          eng::WidgetKind::Registered,
-          "ScrollViewFiller",
-          {},
-          0,
-          {},
-          false,
-          {{"ScrollView", eng::LayoutValue::String("ScrollView/svView")},
-           {"CellSize", eng::LayoutValue::Number(410)},
-           {"CellSpace", eng::LayoutValue::Number(10)}}},
-         {"ScrollView/svView", eng::WidgetKind::Svf, {}},
-         {"UIChatMessageItem", eng::WidgetKind::Registered, "UIChatMessageItem", {}, 0, {}, true},
-         {"inputField", eng::WidgetKind::Input, {}},
-         {"goNotInUnion/txtNotInUnion", eng::WidgetKind::Txt, {}},
-         {"btnSend", eng::WidgetKind::Btn, {}},
-         {"btnClose", eng::WidgetKind::Btn, {}},
-         {"btnJoin", eng::WidgetKind::Btn, {}},
-         {"imgRedW", eng::WidgetKind::Img, {}},
-         {"imgRedU", eng::WidgetKind::Img, {}},
-         {"imgRedS", eng::WidgetKind::Img, {}},
-         // Last, so that while it is shown its full-screen mask lies over everything else.
-         {"UIPopMenu", eng::WidgetKind::Img, {}, {"UIPopMenu"}},
-         {"UIPopMenu/imgBg", eng::WidgetKind::Img, {}},
-         {"UIPopMenu/imgBg/btnVisit", eng::WidgetKind::Btn, {}},
-         {"UIPopMenu/imgBg/btnMore", eng::WidgetKind::Btn, {}},
-         {"UIPopMenu/imgBg/btnUnion", eng::WidgetKind::Btn, {}},
-         {"UIPopMenu/goCustom", eng::WidgetKind::Btn, {}},
-         {"UIPopMenu/goDown/goContainer", eng::WidgetKind::Go, {}},
-         {"UIPopMenu/goUp/goContainerUp", eng::WidgetKind::Go, {}}});
+// The dialog's widgets, each named once: the sliding background and its two end marks, the tabs, the world-map
+// channel's tab, the message list with its hidden row template, the input, the no-alliance note, the send, close
+// and join buttons, the three tabs' red dots and the sender's menu.
+const BindTable<UIChat>& UIChat::Bindings() {
+    static const BindTable<UIChat> table = [] {
+        using U = UIChat;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        // The background and its end marks move as rectangles: taken only where the layout made them ones.
+        const auto rect = [](std::string name, K kind, eng::RectTransform* U::*member) {
+            return BoundWidget<U>(eng::WidgetRow{name, kind, {}},
+                                  [name, member](U& u, UILink& link) { u.*member = RectOf(link.Get(name)); });
+        };
+        // The messages are a list of whole rows: the filler fills a scroll view with a list's room, one row (six lines
+        // of the made-up grid) after another, from a hidden row.
+        const std::string view = "ScrollView/svView";
+        eng::WidgetRow list{"ScrollView", K::Registered, "ScrollViewFiller"};
+        list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(410)}, {"CellSpace", V::Number(10)}};
+        eng::WidgetRow item{"UIChatMessageItem", K::Registered, "UIChatMessageItem"};
+        item.inactive = true;
+        BindTable<U> t{
+            rect("imgBg", K::Img, &U::imgBg),
+            rect("rectOpenPos", K::Go, &U::rectOpenPos),
+            rect("rectClosePos", K::Go, &U::rectClosePos),
+            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
+                         &U::goTabs),
+            Bind::Object("btnSlg", &U::btnSlg),
+            Bind::Widget(std::move(list), &U::ScrollView),
+            eng::WidgetRow{view, K::Svf, {}},
+            Bind::Widget(std::move(item), &U::itemTemplate),
+            Bind::Object("inputField", &U::inputField),
+            Bind::Object("goNotInUnion/txtNotInUnion", &U::txtNotInUnion),
+            Bind::Button("btnSend", &U::btnSend, &U::OnClickSend),
+            Bind::OnClick("btnClose", &U::CloseWithSlide),
+            Bind::OnClick("btnJoin", &U::OnClickJoin),
+            Bind::Object("imgRedW", &U::imgRedW),
+            Bind::Object("imgRedU", &U::imgRedU),
+            Bind::Object("imgRedS", &U::imgRedS),
+        };
+        // Last, so that while it is shown its full-screen mask lies over everything else.
+        const std::string menu = "UIPopMenu";
+        Append(t, Bind::PartRows(UIPopMenu::Widgets(menu), menu, &U::popMenu));
+        return t;
+    }();
+    return table;
 }
+
+void UIChat::RegisterClass() { DialogRegistry::RegisterBound<UIChat, CGameUI>(kResKey, true, Bindings()); }
 
 UIChat::UIChat() { _aniDur = 0.25f; }
 
@@ -129,31 +137,6 @@ std::string UIChat::ChannelOf(int32_t tab) {
 
 void UIChat::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    imgBg = RectOf(link->Get("imgBg"));
-    rectOpenPos = RectOf(link->Get("rectOpenPos"));
-    rectClosePos = RectOf(link->Get("rectClosePos"));
-    goTabs = link->Get<TabButtonGroup>("goTabs");
-    btnSlg = link->Get("btnSlg");
-    ScrollView = link->Get<ScrollViewFiller>("ScrollView");
-    itemTemplate = link->Get<UIChatMessageItem>("UIChatMessageItem");
-    inputField = link->Get<eng::InputField>("inputField");
-    txtNotInUnion = link->Get("txtNotInUnion");
-    btnSend = link->Get<eng::Button>("btnSend");
-    popMenu = link->Get<UIPopMenu>("UIPopMenu");
-    imgRedW = link->Get("imgRedW");
-    imgRedU = link->Get("imgRedU");
-    imgRedS = link->Get("imgRedS");
-    link->AddClickEvent("btnSend", [this] { OnClickSend(); });
-    link->AddClickEvent("btnClose", [this] { CloseWithSlide(); });
-    link->AddClickEvent("btnJoin", [] {
-        if (CUIManager* mgr = CUIManager::Current()) {
-            mgr->OpenUI("UIAlliance", nullptr, false);
-        }
-    });
     if (goTabs) {
         goTabs->TabClickEvent.AddListener([this](int32_t index) { OnTabChange(index); });
     }
@@ -172,6 +155,12 @@ void UIChat::Awake() {
     UIChatMessageItem::SetClickCallback([this](const std::shared_ptr<CJsonChatMessage>& message,
                                                UIChatMessageItem* cell) { OnClickMessageItem(message, cell); },
                                         this);
+}
+
+void UIChat::OnClickJoin() {
+    if (CUIManager* mgr = CUIManager::Current()) {
+        mgr->OpenUI("UIAlliance", nullptr, false);
+    }
 }
 
 void UIChat::OnDestroy() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -22,6 +23,8 @@ class ScrollViewFiller;
 class TabButtonGroup;
 class UIChatMessageItem;
 class UIPopMenu;
+template <class Owner>
+struct BoundWidget;
 enum class EPopMenuShowType : int32_t;
 
 /// Opened with a context whose `tabIndex` selects the tab (0 world, 1 alliance, 2 world map); without a context the
@@ -66,11 +69,11 @@ public:
     TabButtonGroup* goTabs = nullptr;
     eng::SceneObject* btnSlg = nullptr;  ///< may be missing
     ScrollViewFiller* ScrollView = nullptr;
-    UIChatMessageItem* itemTemplate = nullptr;  ///< "UIChatMessageItem": the cell template
+    UIChatMessageItem* itemTemplate = nullptr;  ///< the cell template
     eng::InputField* inputField = nullptr;
     eng::SceneObject* txtNotInUnion = nullptr;
     eng::Button* btnSend = nullptr;
-    UIPopMenu* popMenu = nullptr;  ///< "UIPopMenu"
+    UIPopMenu* popMenu = nullptr;  ///< the sender's menu
     eng::SceneObject* imgRedW = nullptr;
     eng::SceneObject* imgRedU = nullptr;
     eng::SceneObject* imgRedS = nullptr;  ///< may be missing
@@ -84,8 +87,12 @@ protected:
     std::shared_ptr<CJsonChatMessage> _clickMessage;  ///< the message whose sender's menu is open
 
 private:
-    bool sendGrey_ = false;  ///< the send button is drawn grey
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIChat>>& Bindings();
+    void OnClickJoin();  ///< opens the alliance dialog
     void OnInputChanged(const std::string& text);
+
+    bool sendGrey_ = false;  ///< the send button is drawn grey
 };
 
 }  // namespace wendle

@@ -20,12 +20,12 @@
 #include "player/StoreMgr.h"
 #include "player/VipMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/UtilityText.h"
@@ -54,80 +54,56 @@ void SetGrey(eng::SceneObject* button, bool& state, bool grey) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the rank's icon, level, activation mark, experience bar and text, the time
+// left, the daily tips, the browsed level's title and attributes, the daily award's cell and state, the gift with its
+// cell, price (credits or tickets, now and before) and the not-active note, its buy button, the empty mark, the level
+// arrows, the daily get and award get buttons with their red dots, and the activate and close buttons.
+const BindTable<UIVIPNewDialog>& UIVIPNewDialog::Bindings() {
+    static const BindTable<UIVIPNewDialog> table = [] {
+        using U = UIVIPNewDialog;
+        using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Image("imgIcon", &U::imgIcon_),
+            Bind::Text("txtLv", &U::txtLv_),
+            Bind::Text("txtActive", &U::txtActive_),
+            Bind::Widget(eng::WidgetRow{"sliderExp", K::Slider, {}}, &U::sliderExp_),
+            Bind::Text("txtExp", &U::txtExp_),
+            Bind::Text("txtRemain", &U::txtRemain_),
+            Bind::Text("txtDailyGetTips", &U::txtDailyGetTips_),
+            Bind::Text("txtLvTitle", &U::txtLvTitle_),
+            Bind::Text("txtLvAttr", &U::txtLvAttr_),
+            Bind::Widget(eng::WidgetRow{"UIAwardItem0", K::Registered, "UIAwardItem"}, &U::award0_),
+            Bind::Text("txtDailyAwdState", &U::txtDailyAwdState_),
+            Bind::Object("goGift", &U::goGift_),
+            Bind::Widget(eng::WidgetRow{"UIAwardItem1", K::Registered, "UIAwardItem"}, &U::award1_),
+            Bind::Object("goBuyFee", &U::goBuyFee_),
+            Bind::Image("imgCredits", &U::imgCredits_),
+            Bind::Image("imgTicket", &U::imgTicket_),
+            Bind::Text("txtBuyFee", &U::txtBuyFee_),
+            Bind::Text("txtBuyFeeOri", &U::txtBuyFeeOri_),
+            Bind::Text("txtJXNot", &U::txtJXNot_),
+            Bind::Button("btnBuyLvGift", &U::btnBuyLvGift_, &U::OnClickBuyLvGift),
+            Bind::Object("goEmpty", &U::goEmpty_),
+            Bind::Button("btnLeft", &U::btnLeft_, &U::OnClickLeft),
+            Bind::Button("btnRight", &U::btnRight_, &U::OnClickRight),
+            Bind::Button("btnDailyGet", &U::btnDailyGet_, &U::OnClickDailyGet),
+            Bind::Image("imgDailyGetDot", &U::imgDailyGetDot_),
+            Bind::Button("btnDailyAwdGet", &U::btnDailyAwdGet_, &U::OnClickDailyAwdGet),
+            Bind::Image("imgDailyAwdGetDot", &U::imgDailyAwdGetDot_),
+            Bind::OnClick("btnActive", &U::OnClickActive),
+            Bind::OnClick("btnClose", &U::Close),
+        };
+    }();
+    return table;
+}
+
 void UIVIPNewDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIVIPNewDialog, CGameUI>(kResKey, true,
-                                                      {{"imgIcon", K::Img, {}},
-                                                       {"txtLv", K::Txt, {}},
-                                                       {"txtActive", K::Txt, {}},
-                                                       {"sliderExp", K::Slider, {}},
-                                                       {"txtExp", K::Txt, {}},
-                                                       {"txtRemain", K::Txt, {}},
-                                                       {"txtDailyGetTips", K::Txt, {}},
-                                                       {"txtLvTitle", K::Txt, {}},
-                                                       {"txtLvAttr", K::Txt, {}},
-                                                       {"UIAwardItem0", K::Registered, "UIAwardItem"},
-                                                       {"txtDailyAwdState", K::Txt, {}},
-                                                       {"goGift", K::Go, {}},
-                                                       {"UIAwardItem1", K::Registered, "UIAwardItem"},
-                                                       {"goBuyFee", K::Go, {}},
-                                                       {"imgCredits", K::Img, {}},
-                                                       {"imgTicket", K::Img, {}},
-                                                       {"txtBuyFee", K::Txt, {}},
-                                                       {"txtBuyFeeOri", K::Txt, {}},
-                                                       {"txtJXNot", K::Txt, {}},
-                                                       {"btnBuyLvGift", K::Btn, {}},
-                                                       {"goEmpty", K::Go, {}},
-                                                       {"btnLeft", K::Btn, {}},
-                                                       {"btnRight", K::Btn, {}},
-                                                       {"btnDailyGet", K::Btn, {}},
-                                                       {"imgDailyGetDot", K::Img, {}},
-                                                       {"btnDailyAwdGet", K::Btn, {}},
-                                                       {"imgDailyAwdGetDot", K::Img, {}},
-                                                       {"btnActive", K::Btn, {}},
-                                                       {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIVIPNewDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIVIPNewDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    imgIcon_ = link->Get<eng::Image>("imgIcon");
-    txtLv_ = link->Get<eng::Text>("txtLv");
-    SetShown(link->Get("txtActive"), false);
-    sliderExp_ = link->Get<eng::Slider>("sliderExp");
-    txtExp_ = link->Get<eng::Text>("txtExp");
-    txtRemain_ = link->Get<eng::Text>("txtRemain");
-    txtDailyGetTips_ = link->Get<eng::Text>("txtDailyGetTips");
-    txtLvTitle_ = link->Get<eng::Text>("txtLvTitle");
-    txtLvAttr_ = link->Get<eng::Text>("txtLvAttr");
-    award0_ = link->Get("UIAwardItem0");
-    txtDailyAwdState_ = link->Get<eng::Text>("txtDailyAwdState");
-    award1_ = link->Get("UIAwardItem1");
-    goBuyFee_ = link->Get("goBuyFee");
-    imgCredits_ = link->Get("imgCredits");
-    imgTicket_ = link->Get("imgTicket");
-    txtBuyFee_ = link->Get<eng::Text>("txtBuyFee");
-    txtBuyFeeOri_ = link->Get<eng::Text>("txtBuyFeeOri");
-    txtJXNot_ = link->Get<eng::Text>("txtJXNot");
-    goGift_ = link->Get("goGift");
-    goEmpty_ = link->Get("goEmpty");
-    btnLeft_ = link->Get("btnLeft");
-    btnRight_ = link->Get("btnRight");
-    imgDailyGetDot_ = link->Get("imgDailyGetDot");
-    imgDailyAwdGetDot_ = link->Get("imgDailyAwdGetDot");
-    btnDailyGet_ = link->Get("btnDailyGet");
-    btnDailyAwdGet_ = link->Get("btnDailyAwdGet");
-    btnBuyLvGift_ = link->Get("btnBuyLvGift");
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnDailyGet", [this] { OnClickDailyGet(); });
-    link->AddClickEvent("btnActive", [this] { OnClickActive(); });
-    link->AddClickEvent("btnDailyAwdGet", [this] { OnClickDailyAwdGet(); });
-    link->AddClickEvent("btnBuyLvGift", [this] { OnClickBuyLvGift(); });
-    link->AddClickEvent("btnLeft", [this] { OnClickLeft(); });
-    link->AddClickEvent("btnRight", [this] { OnClickRight(); });
+    SetShown(txtActive_.get(), false);
 }
 
 void UIVIPNewDialog::OnUIEnable() {

@@ -19,6 +19,8 @@ class Text;
 namespace wendle {
 
 class UIAwardItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Shows the player's rank (`_curLv`) and lets the player browse the privileges, daily award and gift of every level
 /// (`_attrLv`); the claims and the purchase go through `VipMgr`, whose `CEvent.VipInfoChange` refreshes the dialog.
@@ -33,7 +35,7 @@ public:
 
     [[nodiscard]] int32_t CurLv() const { return _curLv; }
     [[nodiscard]] int32_t AttrLv() const { return _attrLv; }
-    /// "btnDailyGet", "btnDailyAwdGet" and "btnBuyLvGift" are greyed as a whole.
+    /// The daily get, the daily award get and the gift's buy button are greyed as a whole.
     [[nodiscard]] bool DailyGetGrey() const { return dailyGetGrey_; }
     [[nodiscard]] bool DailyAwdGrey() const { return dailyAwdGrey_; }
     [[nodiscard]] bool BuyGiftGrey() const { return buyGiftGrey_; }
@@ -41,12 +43,12 @@ public:
     [[nodiscard]] bool RemainTimerRunning() const;
 
     // ---- buttons ----
-    void OnClickDailyGet();     ///< "btnDailyGet"
-    void OnClickActive();       ///< "btnActive"
-    void OnClickDailyAwdGet();  ///< "btnDailyAwdGet"
-    void OnClickLeft();         ///< "btnLeft"
-    void OnClickRight();        ///< "btnRight"
-    void OnClickBuyLvGift();    ///< "btnBuyLvGift"
+    void OnClickDailyGet();
+    void OnClickActive();
+    void OnClickDailyAwdGet();
+    void OnClickLeft();
+    void OnClickRight();
+    void OnClickBuyLvGift();
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -55,6 +57,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIVIPNewDialog>>& Bindings();
     void RefreshAll();
     void RefreshLvInfo();
     void RefreshBrowsed();
@@ -81,6 +85,7 @@ private:
     bool buyGiftGrey_ = false;
     eng::Ref<eng::Image> imgIcon_;
     eng::Ref<eng::Text> txtLv_;
+    eng::Ref<eng::Text> txtActive_;  ///< the activation mark, hidden
     eng::Ref<eng::Slider> sliderExp_;
     eng::Ref<eng::Text> txtExp_;
     eng::Ref<eng::Text> txtRemain_;

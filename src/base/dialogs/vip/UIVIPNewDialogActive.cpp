@@ -12,6 +12,7 @@
 #include "player/VipMgr.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
@@ -25,23 +26,26 @@ namespace {
 
 }  // namespace
 
-void UIVIPNewDialogActive::RegisterClass() {
-    DialogRegistry::Register<UIVIPNewDialogActive, CGameUI>(
-        kResKey, true,
-        {{"go1Item", eng::WidgetKind::Registered, "UIVIPDailyDialogActiveItem"},
-         {"go2Item", eng::WidgetKind::Registered, "UIVIPDailyDialogActiveItem"},
-         {"go3Item", eng::WidgetKind::Registered, "UIVIPDailyDialogActiveItem"},
-         {"btnClose", eng::WidgetKind::Btn, {}}});
+// The dialog's widgets, each named once: the three offer cells (a missing one kept as a null cell, so each offer
+// keeps its place) and the close button.
+const BindTable<UIVIPNewDialogActive>& UIVIPNewDialogActive::Bindings() {
+    static const BindTable<UIVIPNewDialogActive> table = [] {
+        using U = UIVIPNewDialogActive;
+        BindTable<U> t;
+        for (const char* name : {"go1Item", "go2Item", "go3Item"}) {
+            t.emplace_back(eng::WidgetRow{name, eng::WidgetKind::Registered, "UIVIPDailyDialogActiveItem"},
+                           [name = std::string(name)](U& u, UILink& link) {
+                               u._goItemList.emplace_back(link.Get<UIVIPDailyDialogActiveItem>(name));
+                           });
+        }
+        t.push_back(Bind::OnClick("btnClose", &U::Close));
+        return t;
+    }();
+    return table;
 }
 
-void UIVIPNewDialogActive::Awake() {
-    CGameUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        for (const char* name : {"go1Item", "go2Item", "go3Item"}) {
-            _goItemList.emplace_back(link->Get<UIVIPDailyDialogActiveItem>(name));
-        }
-        link->AddClickEvent("btnClose", [this] { Close(); });
-    }
+void UIVIPNewDialogActive::RegisterClass() {
+    DialogRegistry::RegisterBound<UIVIPNewDialogActive, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIVIPNewDialogActive::OnUIEnable() {

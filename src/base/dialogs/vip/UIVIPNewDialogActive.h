@@ -9,6 +9,9 @@
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 /// Offers the 3-, 7- and 30-day activations of the rank level's row, in that order; a duration whose item or price
 /// is not configured is left out, so the cells shown are always the first ones.
 class UIVIPNewDialogActive final : public CGameUI {
@@ -21,16 +24,15 @@ public:
 
     /// The offers of the current level, as last built.
     [[nodiscard]] const std::vector<UIVIPActiveCfg>& Offers() const { return _cfgList; }
-    /// The cells "go1Item", "go2Item", "go3Item" (null where the layout lacks one).
+    /// The three offer cells (null where the layout lacks one).
     [[nodiscard]] const std::vector<eng::Ref<UIVIPDailyDialogActiveItem>>& Cells() const { return _goItemList; }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIVIPNewDialogActive>>& Bindings();
     void RebuildOffers();
     void RefreshCells();
 

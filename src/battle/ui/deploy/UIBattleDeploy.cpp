@@ -34,9 +34,9 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/UnitVoiceMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -67,30 +67,52 @@ void PlayClip(const std::string& clip, AudioGroupType group) {
 UIBattleDeploy::UIBattleDeploy() = default;
 UIBattleDeploy::~UIBattleDeploy() = default;
 
+// The dialog's widgets, each named once: the stance buttons' group, save and the two select-all buttons, the building
+// panel, the unit bar with its content (its cells side by side, as the authored bar lays them out), the stance and
+// withdraw buttons, the close button, the building's title and description, the population count and bar, and the
+// hidden cell template. Kinds are given by hand where the prefix does not tell them.
+const BindTable<UIBattleDeploy>& UIBattleDeploy::Bindings() {
+    static const BindTable<UIBattleDeploy> table = [] {
+        using U = UIBattleDeploy;
+        using K = eng::WidgetKind;
+        const auto button = [](std::string path, Bind::Click<U> click) {
+            return Bind::Widget(eng::WidgetRow{std::move(path), K::Btn, {}},
+                                static_cast<eng::SceneObject * U::*>(nullptr), click);
+        };
+        const auto text = [](std::string path, eng::Ref<eng::Text> U::*member) {
+            return Bind::Widget(eng::WidgetRow{std::move(path), K::Txt, {}}, member);
+        };
+        const std::string buttons = "goButtons";
+        const std::string info = "goBuildingInfo";
+        const std::string bar = "goCreateButtonList";
+        eng::WidgetRow cell{"goUnitSetItem", K::Registered, "BattleUnitItem"};
+        cell.inactive = true;
+        return BindTable<U>{
+            Bind::Object(buttons, &U::goButtons_),
+            Bind::OnClick("btnSave", &U::OnClickSave),
+            Bind::Object("btnAll", &U::btnAll_, &U::OnClickAll),
+            Bind::Object("btnAllGlobal", &U::btnAllGlobal_, &U::OnClickAll),
+            Bind::Object(info, &U::goBuildingInfo_),
+            Bind::Object(bar, &U::goCreateButtonList_),
+            eng::WidgetRow{bar + "/goContent", K::Go, {}, {"HorizontalLayoutGroup"}},
+            Bind::Object("goCreateUnitItem", &U::goCreateUnitItem_),
+            button(buttons + "/btnWaitting", &U::OnClickWaitting),
+            button(buttons + "/btnDefence", &U::OnClickDefence),
+            button(buttons + "/btnAttack", &U::OnClickAttack),
+            button(buttons + "/btnCancel", &U::OnClickCancel),
+            button("btnkBtn", &U::OnClickClose),
+            text(info + "/textBuildTitle", &U::textBuildTitle_),
+            text(info + "/textBuildDesc", &U::textBuildDesc_),
+            text("textSoilderPoint", &U::textSoilderPoint_),
+            Bind::Widget(eng::WidgetRow{"imgscrollProgress", K::Img, {}}, &U::imgscrollProgress_),
+            Bind::Widget(std::move(cell), &U::goUnitSetItem_),
+        };
+    }();
+    return table;
+}
+
 void UIBattleDeploy::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w =
-        eng::WidgetTable({"goButtons", "btnSave", "btnAll", "btnAllGlobal", "goBuildingInfo", "goCreateButtonList",
-                          "goCreateButtonList/goContent", "goCreateUnitItem"});
-    // Kinds by hand where the prefix does not tell them: names under a group, and the close button.
-    for (const char* name :
-         {"goButtons/btnWaitting", "goButtons/btnDefence", "goButtons/btnAttack", "goButtons/btnCancel", "btnkBtn"}) {
-        w.push_back({name, K::Btn, {}});
-    }
-    for (const char* name : {"goBuildingInfo/textBuildTitle", "goBuildingInfo/textBuildDesc", "textSoilderPoint"}) {
-        w.push_back({name, K::Txt, {}});
-    }
-    w.push_back({"imgscrollProgress", K::Img, {}});
-    // The bar's unit cells stand side by side in its content, as the authored bar lays them out.
-    for (eng::WidgetRow& row : w) {
-        if (row.name == "goCreateButtonList/goContent") {
-            row.parts = {"HorizontalLayoutGroup"};
-        }
-    }
-    eng::WidgetRow cell{"goUnitSetItem", K::Registered, "BattleUnitItem"};
-    cell.inactive = true;
-    w.push_back(std::move(cell));
-    DialogRegistry::Register<UIBattleDeploy, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIBattleDeploy, CGameUI>(kResKey, true, Bindings());
 }
 
 eng::Routine UIBattleDeploy::ShowBattleDeploy(std::shared_ptr<CJsonPlayer> record) {
@@ -108,45 +130,32 @@ eng::Routine UIBattleDeploy::ShowBattleDeploy(std::shared_ptr<CJsonPlayer> recor
 
 void UIBattleDeploy::Awake() {
     SingleInstanceUI<UIBattleDeploy>::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    btnAll_ = link->Get("btnAll");
-    btnAllGlobal_ = link->Get("btnAllGlobal");
-    textBuildTitle_ = link->Get<eng::Text>("textBuildTitle");
-    textBuildDesc_ = link->Get<eng::Text>("textBuildDesc");
-    textSoilderPoint_ = link->Get<eng::Text>("textSoilderPoint");
-    imgscrollProgress_ = link->Get<eng::Image>("imgscrollProgress");
-    goCreateButtonList_ = link->Get("goCreateButtonList");
-    goUnitSetItem_ = link->Get("goUnitSetItem");
-    goCreateUnitItem_ = link->Get("goCreateUnitItem");
-    goBuildingInfo_ = link->Get("goBuildingInfo");
-    goButtons_ = link->Get("goButtons");
     if (imgscrollProgress_) {
         imgscrollProgress_->SetType(eng::Image::Type::Filled);
     }
-    using Status = UnitData::UnitStatus;
-    link->AddClickEvent("btnWaitting", [this] { SetStatus(static_cast<int32_t>(Status::Normal)); });
-    link->AddClickEvent("btnDefence", [this] { SetStatus(static_cast<int32_t>(Status::Defend)); });
-    link->AddClickEvent("btnAttack", [this] { SetStatus(static_cast<int32_t>(Status::Attack)); });
-    link->AddClickEvent("btnCancel", [this] {
-        FireEvent(CEvent::UnDeployUnit{});
-        SetShown(goButtons_.get(), false);
-    });
-    link->AddClickEvent("btnSave", [this] {
-        FireEvent(CEvent::SaveEditorMap{});
-        _saved = true;
-    });
-    for (const char* name : {"btnAll", "btnAllGlobal"}) {
-        link->AddClickEvent(name, [this] {
-            CEvent::UnitAllIn e;
-            e.allIn = _allIn;
-            FireEvent(e);
-            _allIn = !_allIn;
-        });
-    }
-    link->AddClickEvent("btnkBtn", [this] { OnClickClose(); });
+}
+
+void UIBattleDeploy::OnClickWaitting() { SetStatus(static_cast<int32_t>(UnitData::UnitStatus::Normal)); }
+
+void UIBattleDeploy::OnClickDefence() { SetStatus(static_cast<int32_t>(UnitData::UnitStatus::Defend)); }
+
+void UIBattleDeploy::OnClickAttack() { SetStatus(static_cast<int32_t>(UnitData::UnitStatus::Attack)); }
+
+void UIBattleDeploy::OnClickCancel() {
+    FireEvent(CEvent::UnDeployUnit{});
+    SetShown(goButtons_.get(), false);
+}
+
+void UIBattleDeploy::OnClickSave() {
+    FireEvent(CEvent::SaveEditorMap{});
+    _saved = true;
+}
+
+void UIBattleDeploy::OnClickAll() {
+    CEvent::UnitAllIn e;
+    e.allIn = _allIn;
+    FireEvent(e);
+    _allIn = !_allIn;
 }
 
 void UIBattleDeploy::OnUIEnable() {

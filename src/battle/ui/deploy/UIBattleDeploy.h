@@ -22,6 +22,8 @@ namespace wendle {
 struct CJsonPlayer;
 struct UnitPlaceData;
 class BattleUnitItem;
+template <class Owner>
+struct BoundWidget;
 
 /// The dialog shown over the own base while it runs in its battle-editor mode. It places and stores nothing itself:
 /// it drives the editor's map handler through events and mirrors the placements and withdrawals it reports in its
@@ -52,7 +54,7 @@ public:
     [[nodiscard]] int32_t curPopulation() const { return curUnitPopulation; }  ///< `curUnitPopulation`
     [[nodiscard]] bool Saved() const { return _saved; }                        ///< `_saved`
 
-    /// "btnkBtn" (`_OnClickClose`): leaves at once when saved, else asks first.
+    /// The close button (`_OnClickClose`): leaves at once when saved, else asks first.
     void OnClickClose();
 
 protected:
@@ -61,6 +63,14 @@ protected:
     void OnUIDisable() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIBattleDeploy>>& Bindings();
+    void OnClickWaitting();  ///< the idle stance (sic)
+    void OnClickDefence();   ///< the defend stance
+    void OnClickAttack();    ///< the attack stance
+    void OnClickCancel();    ///< withdraws the selected unit
+    void OnClickSave();      ///< stores the layout
+    void OnClickAll();       ///< places or withdraws every unit, by turns
     void Reset();
     void InitUnitPlaceData();
     void InitBattleUnitItem();
@@ -80,17 +90,17 @@ private:
     bool _saved = false;                                         ///< `_saved`
     bool _allIn = true;                                          ///< `_allIn`
 
-    eng::Ref<eng::SceneObject> btnAll_;              ///< "btnAll"
-    eng::Ref<eng::SceneObject> btnAllGlobal_;        ///< "btnAllGlobal"
-    eng::Ref<eng::Text> textBuildTitle_;             ///< "textBuildTitle"
-    eng::Ref<eng::Text> textBuildDesc_;              ///< "textBuildDesc"
-    eng::Ref<eng::Text> textSoilderPoint_;           ///< "textSoilderPoint" (sic)
-    eng::Ref<eng::Image> imgscrollProgress_;         ///< "imgscrollProgress", the population bar
-    eng::Ref<eng::SceneObject> goCreateButtonList_;  ///< "goCreateButtonList"
-    eng::Ref<eng::SceneObject> goUnitSetItem_;       ///< "goUnitSetItem", the cell template
-    eng::Ref<eng::SceneObject> goCreateUnitItem_;    ///< "goCreateUnitItem", looked up only
-    eng::Ref<eng::SceneObject> goBuildingInfo_;      ///< "goBuildingInfo"
-    eng::Ref<eng::SceneObject> goButtons_;           ///< "goButtons"
+    eng::Ref<eng::SceneObject> btnAll_;
+    eng::Ref<eng::SceneObject> btnAllGlobal_;
+    eng::Ref<eng::Text> textBuildTitle_;
+    eng::Ref<eng::Text> textBuildDesc_;
+    eng::Ref<eng::Text> textSoilderPoint_;    ///< the population count (sic)
+    eng::Ref<eng::Image> imgscrollProgress_;  ///< the population bar
+    eng::Ref<eng::SceneObject> goCreateButtonList_;
+    eng::Ref<eng::SceneObject> goUnitSetItem_;     ///< the cell template
+    eng::Ref<eng::SceneObject> goCreateUnitItem_;  ///< looked up only
+    eng::Ref<eng::SceneObject> goBuildingInfo_;
+    eng::Ref<eng::SceneObject> goButtons_;
 };
 
 }  // namespace wendle

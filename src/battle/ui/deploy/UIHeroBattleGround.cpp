@@ -33,9 +33,9 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/GameObjectPool.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -88,22 +88,47 @@ std::string DefenderName() {
 UIHeroBattleGround::UIHeroBattleGround() = default;
 UIHeroBattleGround::~UIHeroBattleGround() = default;
 
+// The screen's widgets, each named once: start, reset, confirm and exit, the cells' content, the hidden cells'
+// parent, the lower bar, the two names and the countdown, the close button, the two power bars and the cell template
+// with its icon. "text" is no kind prefix: the texts get their kind by hand.
+const BindTable<UIHeroBattleGround>& UIHeroBattleGround::Bindings() {
+    static const BindTable<UIHeroBattleGround> table = [] {
+        using U = UIHeroBattleGround;
+        using K = eng::WidgetKind;
+        const auto text = [](std::string name, eng::Ref<eng::Text> U::*member) {
+            return Bind::Widget(eng::WidgetRow{std::move(name), K::Txt, {}}, member);
+        };
+        const auto slider = [](std::string name, eng::Ref<eng::Slider> U::*member) {
+            return Bind::Widget(eng::WidgetRow{std::move(name), K::Slider, {}}, member);
+        };
+        const std::string cellPath = "goUnitSetItem";
+        const std::string iconField = "imgUnitIcon";  // the cell's field of its icon, the icon named after it
+        const std::string icon = cellPath + "/" + iconField;
+        eng::WidgetRow cell{cellPath, K::Registered, "HeroUnitItem"};
+        cell.values = {{iconField, eng::LayoutValue::String(icon)}};
+        return BindTable<U>{
+            Bind::Object("btnStart", &U::btnStart_, &U::OnClickStart),
+            Bind::Object("btnReset", &U::btnReset_, &U::OnClickReset),
+            Bind::Object("btnDeployConfirm", &U::btnDeployConfirm_, &U::OnClickDeployConfirm),
+            Bind::Object("btnExit", &U::btnExit_, &U::OnClickExit),
+            Bind::Object("goContent", &U::goContent_),
+            Bind::Object("goUnactivieTrans", &U::goUnactivieTrans_),
+            Bind::Object("goDown", &U::goDown_),
+            text("textLeftName", &U::textLeftName_),
+            text("textRightName", &U::textRightName_),
+            text("textDelayTime", &U::textDelayTime_),
+            Bind::Widget(eng::WidgetRow{"goBtnClose", K::Btn, {}}, &U::goBtnClose_, &U::OnClickClose),
+            slider("goSliderLeft", &U::goSliderLeft_),
+            slider("goSliderRight", &U::goSliderRight_),
+            Bind::Widget(std::move(cell), &U::goUnitSetItem_),
+            eng::WidgetRow{icon, K::Btn, {}, {"GrayGraphics"}},
+        };
+    }();
+    return table;
+}
+
 void UIHeroBattleGround::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = eng::WidgetTable(
-        {"btnStart", "btnReset", "btnDeployConfirm", "btnExit", "goContent", "goUnactivieTrans", "goDown"});
-    // "text" is no kind prefix: the texts get their kind by hand.
-    for (const char* name : {"textLeftName", "textRightName", "textDelayTime"}) {
-        widgets.push_back({name, K::Txt, {}});
-    }
-    widgets.push_back({"goBtnClose", K::Btn, {}});
-    widgets.push_back({"goSliderLeft", K::Slider, {}});
-    widgets.push_back({"goSliderRight", K::Slider, {}});
-    eng::WidgetRow cell{"goUnitSetItem", K::Registered, "HeroUnitItem"};
-    cell.values = {{"imgUnitIcon", eng::LayoutValue::String("goUnitSetItem/imgUnitIcon")}};
-    widgets.push_back(std::move(cell));
-    widgets.push_back({"goUnitSetItem/imgUnitIcon", K::Btn, {}, {"GrayGraphics"}});
-    DialogRegistry::Register<UIHeroBattleGround, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroBattleGround, CGameUI>(kResKey, true, Bindings());
 }
 
 eng::Routine UIHeroBattleGround::OpenUI(EHeroBattleGroundType type) {
@@ -140,29 +165,7 @@ eng::Vector3 UIHeroBattleGround::GetCloseButtonPos() const {
 
 void UIHeroBattleGround::Awake() {
     SingleInstanceUI<UIHeroBattleGround>::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    btnStart_ = link->Get("btnStart");
-    btnReset_ = link->Get("btnReset");
-    btnDeployConfirm_ = link->Get("btnDeployConfirm");
-    btnExit_ = link->Get("btnExit");
-    goBtnClose_ = link->Get("goBtnClose");
-    textLeftName_ = link->Get<eng::Text>("textLeftName");
-    textRightName_ = link->Get<eng::Text>("textRightName");
-    textDelayTime_ = link->Get<eng::Text>("textDelayTime");
-    goSliderLeft_ = link->Get<eng::Slider>("goSliderLeft");
-    goSliderRight_ = link->Get<eng::Slider>("goSliderRight");
-    goContent_ = link->Get("goContent");
-    goUnactivieTrans_ = link->Get("goUnactivieTrans");
-    goDown_ = link->Get("goDown");
-    link->AddClickEvent("btnStart", [this] { OnClickStart(); });
-    link->AddClickEvent("btnReset", [this] { OnClickReset(); });
-    link->AddClickEvent("btnDeployConfirm", [this] { OnClickDeployConfirm(); });
-    link->AddClickEvent("btnExit", [this] { OnClickExit(); });
-    link->AddClickEvent("goBtnClose", [this] { OnClickClose(); });
-    if (eng::SceneObject* cell = link->Get("goUnitSetItem")) {
+    if (eng::SceneObject* cell = goUnitSetItem_.get()) {
         _pool = std::make_unique<GameObjectPool>(cell);
         if (goUnactivieTrans_) {
             _pool->UnActiveTransParent = &goUnactivieTrans_->transform();

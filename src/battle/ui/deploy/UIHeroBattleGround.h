@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "battle/session/EHeroBattleGroundType.h"
 #include "engine/core/Life.h"
@@ -22,6 +23,8 @@ namespace wendle {
 
 class GameObjectPool;
 class HeroUnitItem;
+template <class Owner>
+struct BoundWidget;
 
 /// The hero-arena screen in one of its kinds: editing the defence formation (`Deploy`) or an attack battle
 /// (`ReadyBattle`, `Fight`). It places no hero itself: the arena map handler and the battle handlers do, driven by
@@ -59,11 +62,11 @@ public:
     /// The cell of each hero config id (`_heroItemDic`).
     [[nodiscard]] const std::map<int32_t, eng::Ref<HeroUnitItem>>& HeroItems() const { return _heroItemDic; }
 
-    void OnClickStart();          ///< "btnStart"
-    void OnClickReset();          ///< "btnReset"
-    void OnClickDeployConfirm();  ///< "btnDeployConfirm"
-    void OnClickExit();           ///< "btnExit"
-    void OnClickClose();          ///< "goBtnClose"
+    void OnClickStart();
+    void OnClickReset();
+    void OnClickDeployConfirm();
+    void OnClickExit();
+    void OnClickClose();
 
     using CGameUI::Dispose;
 
@@ -75,6 +78,8 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The screen's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroBattleGround>>& Bindings();
     void InitView();        ///< `_InitView`
     void ResetAll();        ///< `_resetAll`
     void CreateUnitItem();  ///< `_CreateUnitItem`
@@ -88,24 +93,25 @@ private:
     static void GoHostMap();  ///< the leave routine of the deploy kind
 
     EHeroBattleGroundType _curUIType = EHeroBattleGroundType::Deploy;  ///< `_curUIType`
-    std::unique_ptr<GameObjectPool> _pool;                             ///< `_pool`, cells of "goUnitSetItem"
+    std::unique_ptr<GameObjectPool> _pool;                             ///< `_pool`, copies of the cell template
     std::map<int32_t, eng::Ref<HeroUnitItem>> _heroItemDic;            ///< `_heroItemDic`
     eng::RoutineHandle countdown_;                                     ///< the running countdown
     bool _bDoneHeroRestore = false;                                    ///< `_bDoneHeroRestore`
 
-    eng::Ref<eng::SceneObject> btnStart_;          ///< "btnStart"
-    eng::Ref<eng::SceneObject> btnReset_;          ///< "btnReset"
-    eng::Ref<eng::SceneObject> btnDeployConfirm_;  ///< "btnDeployConfirm"
-    eng::Ref<eng::SceneObject> btnExit_;           ///< "btnExit"
-    eng::Ref<eng::SceneObject> goBtnClose_;        ///< "goBtnClose"
-    eng::Ref<eng::Text> textLeftName_;             ///< "textLeftName"
-    eng::Ref<eng::Text> textRightName_;            ///< "textRightName"
-    eng::Ref<eng::Text> textDelayTime_;            ///< "textDelayTime"
-    eng::Ref<eng::Slider> goSliderLeft_;           ///< "goSliderLeft"
-    eng::Ref<eng::Slider> goSliderRight_;          ///< "goSliderRight"
-    eng::Ref<eng::SceneObject> goContent_;         ///< "goContent"
-    eng::Ref<eng::SceneObject> goUnactivieTrans_;  ///< "goUnactivieTrans" (sic)
-    eng::Ref<eng::SceneObject> goDown_;            ///< "goDown"
+    eng::Ref<eng::SceneObject> btnStart_;
+    eng::Ref<eng::SceneObject> btnReset_;
+    eng::Ref<eng::SceneObject> btnDeployConfirm_;
+    eng::Ref<eng::SceneObject> btnExit_;
+    eng::Ref<eng::SceneObject> goBtnClose_;
+    eng::Ref<eng::Text> textLeftName_;
+    eng::Ref<eng::Text> textRightName_;
+    eng::Ref<eng::Text> textDelayTime_;  ///< the countdown
+    eng::Ref<eng::Slider> goSliderLeft_;
+    eng::Ref<eng::Slider> goSliderRight_;
+    eng::Ref<eng::SceneObject> goContent_;
+    eng::Ref<eng::SceneObject> goUnactivieTrans_;  ///< the hidden cells' parent (sic)
+    eng::Ref<eng::SceneObject> goDown_;
+    eng::Ref<eng::SceneObject> goUnitSetItem_;  ///< the cell template the pool copies
 };
 
 }  // namespace wendle

@@ -10,6 +10,7 @@
 #include "battle/ui/pve/UIPvELevelsItem.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
@@ -22,11 +23,30 @@ public:
     /// The name of slot `i` (1 to 4) in a row's table.
     [[nodiscard]] static std::string SlotName(int32_t i) { return "goLevels" + std::to_string(i); }
 
+    /// The row's four slots, each named once: each makes its slot's item over the slot's own link, hidden.
+    static const BindTable<UIPvELevelsContent>& Bindings() {
+        static const BindTable<UIPvELevelsContent> table = [] {
+            using C = UIPvELevelsContent;
+            BindTable<C> t;
+            for (int32_t i = 1; i <= kSlots; ++i) {
+                const std::string name = SlotName(i);
+                t.emplace_back(eng::WidgetRow{name, eng::WidgetKind::Go, {}}, [name](C& c, UILink& link) {
+                    auto item = std::make_unique<UIPvELevelsItem<T>>();
+                    item->InitBase(link.Get<UILink>(name));
+                    item->SetActive(false);
+                    c._levels.push_back(std::move(item));
+                });
+            }
+            return t;
+        }();
+        return table;
+    }
+
     /// The rows of a row template at `path` (saved inactive: the list copies it) with its four slots.
     static std::vector<eng::WidgetRow> Widgets(const std::string& path) {
         std::vector<std::string> slots;
-        for (int32_t i = 1; i <= kSlots; ++i) {
-            slots.push_back(SlotName(i));
+        for (const BoundWidget<UIPvELevelsContent>& row : Bindings()) {
+            slots.push_back(row.name);
         }
         std::vector<eng::WidgetRow> rows = {UILink::NestedRow(path, slots, {}, true)};
         for (const std::string& slot : slots) {
@@ -47,13 +67,7 @@ public:
         if (!uilink || _levels.size() > 3) {
             return;
         }
-        for (int32_t i = 1; i <= kSlots; ++i) {
-            UILink* slot = uilink->Get<UILink>(SlotName(i));
-            auto item = std::make_unique<UIPvELevelsItem<T>>();
-            item->InitBase(slot);
-            item->SetActive(false);
-            _levels.push_back(std::move(item));
-        }
+        BindWidgets(Bindings(), *this, *uilink);
     }
 
     /// Shows `data` as row `index`: slot k with level k, the slots past the levels hidden.

@@ -35,8 +35,8 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewEx.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityTime.h"
@@ -69,65 +69,55 @@ void FireGuideNext(const void* sender) { CEventManager::FireEvent(EventSender(se
 
 }  // namespace
 
+// The roster's widgets, each named once: the lines' list, the three hidden line templates (a card row, a group
+// header and a card), the bag's expansion, the counters, the title, the training button with its dot, and the
+// buttons.
+const BindTable<UIHeroAltarDialog>& UIHeroAltarDialog::Bindings() {
+    static const BindTable<UIHeroAltarDialog> table = [] {
+        using U = UIHeroAltarDialog;
+        using K = eng::WidgetKind;
+        eng::WidgetRow row{"UIHeroRowItems", K::Registered, "UIHeroRowItems"};
+        row.inactive = true;
+        eng::WidgetRow header{"UIHeroClassifyItem", K::Registered, "UIHeroClassifyItem"};
+        header.inactive = true;
+        eng::WidgetRow card{"UIHeroBagItem2", K::Registered, "UIHeroBagItem2"};
+        card.inactive = true;
+        return BindTable<U>{
+            Bind::Part("svfScrollView", &U::svfScrollView),
+            Bind::Widget(std::move(row), &U::_rowItem),
+            Bind::Widget(std::move(header), &U::_classifyItem),
+            Bind::Widget(std::move(card), &U::_heroItem),
+            Bind::Button("btnExpand", &U::btnExpand, &U::OnClickExpand),
+            Bind::Text("txtHeroNumber", &U::txtHeroNumber),
+            Bind::Text("txtPointNumber", &U::txtPointNumber),
+            Bind::Text("txtGXNumber", &U::txtGXNumber),
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Widget(eng::WidgetRow{"btnDrill", K::Btn, {}, {"GrayGraphics"}}, &U::btnDrill, &U::OnClickDrill),
+            Bind::Image("imgDrillDot", &U::imgDrillDot),
+            Bind::OnClick("btnExchange", &U::OnClickExchange),
+            Bind::OnClick("btnLottery", &U::OnClickLottery),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::OnClick("btnBook", &U::OnClickBook),
+        };
+    }();
+    return table;
+}
+
 void UIHeroAltarDialog::RegisterClass() {
     UIHeroBagItem2::RegisterClass();
     UIHeroClassifyItem::RegisterClass();
     UIHeroRowItems::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow row{"UIHeroRowItems", K::Registered, "UIHeroRowItems"};
-    row.inactive = true;
-    eng::WidgetRow header{"UIHeroClassifyItem", K::Registered, "UIHeroClassifyItem"};
-    header.inactive = true;
-    eng::WidgetRow card{"UIHeroBagItem2", K::Registered, "UIHeroBagItem2"};
-    card.inactive = true;
-    DialogRegistry::Register<UIHeroAltarDialog, CGameUI>(kResKey, true,
-                                                         {{"svfScrollView", K::Registered, "ScrollViewEx"},
-                                                          row,
-                                                          header,
-                                                          card,
-                                                          {"btnExpand", K::Btn, {}},
-                                                          {"txtHeroNumber", K::Txt, {}},
-                                                          {"txtPointNumber", K::Txt, {}},
-                                                          {"txtGXNumber", K::Txt, {}},
-                                                          {"txtTitle", K::Txt, {}},
-                                                          {"btnDrill", K::Btn, {}, {"GrayGraphics"}},
-                                                          {"imgDrillDot", K::Img, {}},
-                                                          {"btnExchange", K::Btn, {}},
-                                                          {"btnLottery", K::Btn, {}},
-                                                          {"btnClose", K::Btn, {}},
-                                                          {"btnReturn", K::Btn, {}},
-                                                          {"btnBook", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroAltarDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroAltarDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    btnExpand = link->Get("btnExpand");
-    txtHeroNumber = link->Get<eng::Text>("txtHeroNumber");
-    svfScrollView = link->Get<ScrollViewEx>("svfScrollView");
-    _rowItem = link->Get<UIHeroRowItems>("UIHeroRowItems");
-    _classifyItem = link->Get<UIHeroClassifyItem>("UIHeroClassifyItem");
-    _heroItem = link->Get<UIHeroBagItem2>("UIHeroBagItem2");
-    txtPointNumber = link->Get<eng::Text>("txtPointNumber");
-    txtGXNumber = link->Get<eng::Text>("txtGXNumber");
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    btnDrill = link->Get<GrayGraphics>("btnDrill");
-    imgDrillDot = link->Get("imgDrillDot");
     SetShown(_rowItem.get(), false);
     SetShown(_classifyItem.get(), false);
     SetShown(_heroItem.get(), false);
     SetText(txtTitle, Localization::GetText("building44_name"));
     SetShown(txtTitle, true);
-    link->AddClickEvent("btnExpand", [this] { OnClickExpand(); });
-    link->AddClickEvent("btnDrill", [this] { OnClickDrill(); });
-    link->AddClickEvent("btnExchange", [this] { OnClickExchange(); });
-    link->AddClickEvent("btnLottery", [this] { OnClickLottery(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-    link->AddClickEvent("btnBook", [this] { OnClickBook(); });
     if (svfScrollView) {
         svfScrollView->SetUpdateFunc([this](int32_t i, eng::RectTransform* item) { FillItem(i, item); });
         svfScrollView->SetItemSizeFunc([this](int32_t i) {

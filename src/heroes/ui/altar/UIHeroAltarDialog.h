@@ -26,6 +26,8 @@ class ScrollViewEx;
 class UIHeroBagItem2;
 class UIHeroClassifyItem;
 class UIHeroRowItems;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroAltarDialog") without a context. Closing keeps it cached; it rebuilds its
 /// list each time it is shown and after every shop purchase.
@@ -60,19 +62,23 @@ public:
     /// The idle line objects pooled for `type`.
     [[nodiscard]] size_t PoolSize(EHeroAltarRowType type) const;
 
-    eng::SceneObject* btnExpand = nullptr;    ///< "btnExpand"
-    eng::Text* txtHeroNumber = nullptr;       ///< "txtHeroNumber"
-    ScrollViewEx* svfScrollView = nullptr;    ///< "svfScrollView"
-    eng::Text* txtPointNumber = nullptr;      ///< "txtPointNumber"
-    eng::Text* txtGXNumber = nullptr;         ///< "txtGXNumber"
-    eng::Text* txtTitle = nullptr;            ///< "txtTitle"
-    GrayGraphics* btnDrill = nullptr;         ///< "btnDrill"
-    eng::SceneObject* imgDrillDot = nullptr;  ///< "imgDrillDot"
+    // ---- bound widgets ----
+    eng::SceneObject* btnExpand = nullptr;
+    eng::Text* txtHeroNumber = nullptr;
+    ScrollViewEx* svfScrollView = nullptr;
+    eng::Text* txtPointNumber = nullptr;
+    eng::Text* txtGXNumber = nullptr;
+    eng::Text* txtTitle = nullptr;
+    GrayGraphics* btnDrill = nullptr;
+    eng::SceneObject* imgDrillDot = nullptr;
 
 protected:
     void Awake() override;
 
 private:
+    /// The roster's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroAltarDialog>>& Bindings();
+
     void InitScrollView();
     void OnPurchase();
     void RecycleAll();

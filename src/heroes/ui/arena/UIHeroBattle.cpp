@@ -18,6 +18,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "heroes/HeroBattleMgr.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/arena/ArenaOpponentRows.h"
 #include "heroes/ui/arena/UIHeroBattlePlayerItem.h"
 #include "net/messages/BattleMessages.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
@@ -32,6 +33,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -71,61 +73,47 @@ void GuideInterrupt(const void* sender) { CEventManager::FireEvent(EventSender(s
 
 }  // namespace
 
-void UIHeroBattle::RegisterClass() {
-    UIHeroBattlePlayerItem::RegisterClass();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {{"btnClose", K::Btn, {}}, {"imgMask", K::Btn, {}}};
-    for (int i = 1; i <= 3; ++i) {
-        const std::string n = std::to_string(i);
-        widgets.push_back({"goInfo" + n, K::Go, {}});
-        widgets.push_back({"goInfo" + n + "/txtInfo" + n, K::Txt, {}});
-    }
-    for (const char* text : {"txtEndCount", "txtCountDown", "txtCurHonor", "txtUpTime", "txtUpSpeed", "txtRank"}) {
-        widgets.push_back({text, K::Txt, {}});
-    }
-    widgets.push_back({"btnBattle", K::Btn, {}});
-    widgets.push_back({"goContent", K::Go, {}});
-    for (int i = 1; i <= kRows; ++i) {
-        const std::string row = "goContent/goPlayerItem" + std::to_string(i);
-        widgets.push_back({row, K::Registered, "UIHeroBattlePlayerItem"});
-        widgets.push_back({row + "/imgIconTier", K::Img, {}});
-    }
-    DialogRegistry::Register<UIHeroBattle, CGameUI>(kResKey, true, std::move(widgets));
+// The arena's widgets, each named once: the two ways out (each destroys the dialog), the three log lines, the battle
+// count, its countdown, the honour with its settlement time and speed, the rank, the battle button and the five
+// opponents, each hidden until it is filled.
+const BindTable<UIHeroBattle>& UIHeroBattle::Bindings() {
+    static const BindTable<UIHeroBattle> table = [] {
+        using U = UIHeroBattle;
+        using K = eng::WidgetKind;
+        BindTable<U> widgets = {
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+        };
+        for (int i = 1; i <= 3; ++i) {
+            const std::string n = std::to_string(i);
+            const std::string info = "goInfo" + n;
+            const std::string line = "txtInfo" + n;
+            widgets.emplace_back(eng::WidgetRow{info, K::Go, {}});
+            widgets.emplace_back(eng::WidgetRow{info + "/" + line, K::Txt, {}}, [line](U& u, UILink& link) {
+                u._allBattleInfo.emplace_back(link.Get<eng::Text>(line));
+            });
+        }
+        Append(widgets, {
+                            Bind::Text("txtEndCount", &U::_txtEndCount),
+                            Bind::Text("txtCountDown", &U::_txtCountDown),
+                            Bind::Text("txtCurHonor", &U::_txtCurHonor),
+                            Bind::Text("txtUpTime", &U::_txtUpTime),
+                            Bind::Text("txtUpSpeed", &U::_txtUpSpeed),
+                            Bind::Text("txtRank", &U::_txtRank),
+                            Bind::Button("btnBattle", &U::_btnBattle, &U::OnClickGoBattle),
+                        });
+        const std::string content = "goContent";
+        widgets.emplace_back(eng::WidgetRow{content, K::Go, {}});
+        Append(widgets, ArenaOpponentRows(content, kRows, "imgIconTier", &U::_allPlayer));
+        return widgets;
+    }();
+    return table;
 }
 
-void UIHeroBattle::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    for (int i = 1; i <= 3; ++i) {
-        _allBattleInfo.emplace_back(link->Get<eng::Text>("txtInfo" + std::to_string(i)));
-    }
-    _txtEndCount = link->Get<eng::Text>("txtEndCount");
-    _txtCountDown = link->Get<eng::Text>("txtCountDown");
-    _txtCurHonor = link->Get<eng::Text>("txtCurHonor");
-    _txtUpTime = link->Get<eng::Text>("txtUpTime");
-    _txtUpSpeed = link->Get<eng::Text>("txtUpSpeed");
-    _txtRank = link->Get<eng::Text>("txtRank");
-    if (eng::SceneObject* button = link->Get("btnBattle")) {
-        GrayGraphics* gray = button->GetComponent<GrayGraphics>();
-        _btnBattle = gray ? gray : button->AddComponent<GrayGraphics>();
-    }
-    if (eng::SceneObject* content = link->Get("goContent")) {
-        for (int i = 1; i <= kRows; ++i) {
-            eng::SceneObject* row = content->FindChild("goPlayerItem" + std::to_string(i));
-            auto* item = row ? row->GetComponent<UIHeroBattlePlayerItem>() : nullptr;
-            if (!item) {
-                continue;  // a missing row is skipped
-            }
-            SetShown(row, false);
-            _allPlayer.emplace_back(item);
-        }
-    }
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
-    link->AddClickEvent("btnBattle", [this] { OnClickGoBattle(); });
+void UIHeroBattle::RegisterClass() {
+    UIHeroBattlePlayerItem::RegisterClass();
+    DialogRegistry::RegisterBound<UIHeroBattle, CGameUI>(kResKey, true, Bindings());
 }
 
 int32_t UIHeroBattle::GuideStep() {

@@ -23,6 +23,8 @@ struct CJsonBattleLog;
 struct CJsonPlayerBattle;
 class GrayGraphics;
 class UIHeroBattlePlayerItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by type with no context; its close buttons dispose it.
 class UIHeroBattle final : public CGameUI {
@@ -70,10 +72,10 @@ public:
     [[nodiscard]] static std::optional<std::vector<std::shared_ptr<CJsonBattleLog>>> NewestLogs(
         const std::shared_ptr<CSTcpMsg>& msg);
 
-protected:
-    void Awake() override;
-
 private:
+    /// The arena's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroBattle>>& Bindings();
+
     void SetBattleInfo(const std::shared_ptr<CSTcpMsg>& msg);
     void OnGetBattlePlayer();
     void OnRankSuccess(int32_t rankType);

@@ -25,6 +25,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "heroes/HeroBattleMgr.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/arena/ArenaOpponentRows.h"
 #include "heroes/ui/arena/UIHeroBattle.h"
 #include "heroes/ui/arena/UIHeroBattlePlayerItem.h"
 #include "net/CSTcpMsg.h"
@@ -46,6 +47,7 @@
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/GameTimer.h"
@@ -60,7 +62,8 @@ using widget_show::SetText;
 
 constexpr const char* kTierRoot = "Assets/ArtResources/Textures/Atlas/Activity/";
 constexpr const char* kScoreVar = "hero_area_score";
-constexpr int32_t kStepShown = 7;  ///< the line-up tutorial's steps
+constexpr const char* kTierIcon = "imgIconTier";  ///< the tier's picture, and each opponent's
+constexpr int32_t kStepShown = 7;                 ///< the line-up tutorial's steps
 constexpr int32_t kStepEmptyList = 8;
 constexpr int32_t kStepSelect = 9;
 constexpr int32_t kStepBattle = 10;
@@ -81,81 +84,67 @@ void GuideInterrupt(const void* sender) { CEventManager::FireEvent(EventSender(s
 
 }  // namespace
 
-void UINewHeroBattle::RegisterClass() {
-    UIHeroBattlePlayerItem::RegisterClass();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets;
-    for (const char* text : {"txtName", "txtTime", "txtBuffDes", "txtGXCount", "txtGXGetCount", "txtScore", "txtTier",
-                             "txtBattleCountTime"}) {
-        widgets.push_back({text, K::Txt, {}});
-    }
-    widgets.push_back({"imgIconTier", K::Img, {}});
-    widgets.push_back({"goBattleCount", K::Go, {}});
-    widgets.push_back({"goBattleCount/txtBattleCount", K::Txt, {}});
-    for (int i = 1; i <= kLogLines; ++i) {
-        widgets.push_back({"txtInfo" + std::to_string(i), K::Txt, {}});
-    }
-    widgets.push_back({"goContent", K::Go, {}});
-    for (int i = 1; i <= kRows; ++i) {
-        const std::string row = "goContent/goPlayerItem" + std::to_string(i);
-        widgets.push_back({row, K::Registered, "UIHeroBattlePlayerItem"});
-        widgets.push_back({row + "/imgIconTier", K::Img, {}});
-    }
-    for (const char* button : {"btnBattle", "btnBZ", "btnPass", "btnYuLan", "btnDes", "btnClose"}) {
-        widgets.push_back({button, K::Btn, {}});
-    }
-    DialogRegistry::Register<UINewHeroBattle, CGameUI>(kResKey, true, std::move(widgets));
+// The season arena's widgets, each named once: the season's name, time and buff, the honour counts, the score, the
+// tier's picture and name, the battle count with its reset countdown, the four log lines, the five opponents (each
+// hidden until it is filled) and the buttons.
+const BindTable<UINewHeroBattle>& UINewHeroBattle::Bindings() {
+    static const BindTable<UINewHeroBattle> table = [] {
+        using U = UINewHeroBattle;
+        using K = eng::WidgetKind;
+        const std::string count = "goBattleCount";
+        BindTable<U> widgets = {
+            Bind::Text("txtName", &U::txtName),
+            Bind::Text("txtTime", &U::txtTime),
+            Bind::Text("txtBuffDes", &U::txtBuffDes),
+            Bind::Text("txtGXCount", &U::txtGXCount),
+            Bind::Text("txtGXGetCount", &U::txtGXGetCount),
+            Bind::Text("txtScore", &U::txtScore),
+            Bind::Text("txtTier", &U::txtTier),
+            Bind::Text("txtBattleCountTime", &U::txtBattleCountTime),
+            Bind::Image(kTierIcon, &U::imgIconTier),
+            eng::WidgetRow{count, K::Go, {}},
+            Bind::Text(count + "/txtBattleCount", &U::txtBattleCount),
+        };
+        for (int i = 1; i <= kLogLines; ++i) {
+            const std::string line = "txtInfo" + std::to_string(i);
+            widgets.emplace_back(eng::WidgetRow{line, K::Txt, {}}, [line](U& u, UILink& link) {
+                u._allBattleInfo.emplace_back(link.Get<eng::Text>(line));
+            });
+        }
+        const std::string content = "goContent";
+        widgets.emplace_back(eng::WidgetRow{content, K::Go, {}});
+        Append(widgets, ArenaOpponentRows(content, kRows, kTierIcon, &U::_allPlayer));
+        Append(widgets, {
+                            Bind::Button("btnBattle", &U::btnBattle_, &U::OnClickBattle),
+                            Bind::OnClick("btnBZ", &U::GoDeploy),
+                            Bind::OnClick("btnPass", &U::OnClickPass),
+                            Bind::OnClick("btnYuLan", &U::OnClickPreview),
+                            Bind::OnClick("btnDes", &U::OnClickDes),
+                            Bind::OnClick("btnClose", &CGameUI::Dispose),
+                        });
+        return widgets;
+    }();
+    return table;
 }
 
-void UINewHeroBattle::Awake() {
-    SingleInstanceUI<UINewHeroBattle>::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
+void UINewHeroBattle::RegisterClass() {
+    UIHeroBattlePlayerItem::RegisterClass();
+    DialogRegistry::RegisterBound<UINewHeroBattle, CGameUI>(kResKey, true, Bindings());
+}
+
+void UINewHeroBattle::OnClickPass() { DialogsPort::Current()->OpenUI("UIHeroBattlePass", nullptr, false); }
+
+void UINewHeroBattle::OnClickPreview() {
+    DialogContext ctx;
+    ctx.tabIndex = kPreviewTab;
+    DialogsPort::Current()->OpenUI("UActivitySSPVPDesc", &ctx, false);
+}
+
+void UINewHeroBattle::OnClickDes() {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI<UINoticeTopDialog>(std::make_shared<UIContex>(std::any(
+            NoticeDialogTopData(Localization::GetText("pve_info"), Localization::GetText("newheroarea_tips7")))));
     }
-    txtName = link->Get<eng::Text>("txtName");
-    txtTime = link->Get<eng::Text>("txtTime");
-    txtBuffDes = link->Get<eng::Text>("txtBuffDes");
-    txtGXCount = link->Get<eng::Text>("txtGXCount");
-    txtGXGetCount = link->Get<eng::Text>("txtGXGetCount");
-    txtScore = link->Get<eng::Text>("txtScore");
-    imgIconTier = link->Get<eng::Image>("imgIconTier");
-    txtTier = link->Get<eng::Text>("txtTier");
-    txtBattleCount = link->Get<eng::Text>("txtBattleCount");
-    txtBattleCountTime = link->Get<eng::Text>("txtBattleCountTime");
-    for (int i = 1; i <= kLogLines; ++i) {
-        _allBattleInfo.emplace_back(link->Get<eng::Text>("txtInfo" + std::to_string(i)));
-    }
-    if (eng::SceneObject* content = link->Get("goContent")) {
-        for (int i = 1; i <= kRows; ++i) {
-            eng::SceneObject* row = content->FindChild("goPlayerItem" + std::to_string(i));
-            auto* item = row ? row->GetComponent<UIHeroBattlePlayerItem>() : nullptr;
-            if (!item) {
-                continue;  // a missing row is skipped
-            }
-            SetShown(row, false);
-            _allPlayer.emplace_back(item);
-        }
-    }
-    if (eng::SceneObject* button = link->Get("btnBattle")) {
-        GrayGraphics* gray = button->GetComponent<GrayGraphics>();
-        btnBattle_ = gray ? gray : button->AddComponent<GrayGraphics>();
-    }
-    link->AddClickEvent("btnBattle", [this] { OnClickBattle(); });
-    link->AddClickEvent("btnBZ", [this] { GoDeploy(); });
-    link->AddClickEvent("btnPass", [] { DialogsPort::Current()->OpenUI("UIHeroBattlePass", nullptr, false); });
-    link->AddClickEvent("btnYuLan", [] {
-        DialogContext ctx;
-        ctx.tabIndex = kPreviewTab;
-        DialogsPort::Current()->OpenUI("UActivitySSPVPDesc", &ctx, false);
-    });
-    link->AddClickEvent("btnDes", [] {
-        if (CUIManager* ui = CUIManager::Current()) {
-            ui->OpenUI<UINoticeTopDialog>(std::make_shared<UIContex>(std::any(
-                NoticeDialogTopData(Localization::GetText("pve_info"), Localization::GetText("newheroarea_tips7")))));
-        }
-    });
-    link->AddClickEvent("btnClose", [this] { CGameUI::Dispose(); });
 }
 
 int32_t UINewHeroBattle::GuideStep() {

@@ -24,6 +24,8 @@ class GrayGraphics;
 class UIHeroBattlePlayerItem;
 struct CJsonPlayerBattle;
 struct JCAreaSeasonData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UINewHeroBattle") without a context and reached through `Instance` while open. It
 /// disposes itself when no season is current at showing time and about a second after the season ends.
@@ -61,22 +63,25 @@ public:
     [[nodiscard]] int32_t UpTime() const { return _upTime; }
     [[nodiscard]] bool BattleGray() const;
 
-    eng::Text* txtName = nullptr;             ///< "txtName"
-    eng::Text* txtTime = nullptr;             ///< "txtTime"
-    eng::Text* txtBuffDes = nullptr;          ///< "txtBuffDes"
-    eng::Text* txtGXCount = nullptr;          ///< "txtGXCount"
-    eng::Text* txtGXGetCount = nullptr;       ///< "txtGXGetCount"
-    eng::Text* txtScore = nullptr;            ///< "txtScore"
-    eng::Image* imgIconTier = nullptr;        ///< "imgIconTier"
-    eng::Text* txtTier = nullptr;             ///< "txtTier"
-    eng::Text* txtBattleCount = nullptr;      ///< "txtBattleCount"
-    eng::Text* txtBattleCountTime = nullptr;  ///< "txtBattleCountTime"
+    // ---- bound widgets ----
+    eng::Text* txtName = nullptr;
+    eng::Text* txtTime = nullptr;
+    eng::Text* txtBuffDes = nullptr;
+    eng::Text* txtGXCount = nullptr;
+    eng::Text* txtGXGetCount = nullptr;
+    eng::Text* txtScore = nullptr;
+    eng::Image* imgIconTier = nullptr;
+    eng::Text* txtTier = nullptr;
+    eng::Text* txtBattleCount = nullptr;
+    eng::Text* txtBattleCountTime = nullptr;
 
 protected:
-    void Awake() override;
     void Dispose(bool disposing) override;
 
 private:
+    /// The season arena's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UINewHeroBattle>>& Bindings();
+
     void SetScore();
     void SetBattleInfo(const std::shared_ptr<CSTcpMsg>& msg);
     void OnGetBattlePlayer();
@@ -84,6 +89,9 @@ private:
     void OnSeasonTimer();
     void StopTimers();
     void GoDeploy();
+    void OnClickPass();
+    void OnClickPreview();  ///< the season preview
+    void OnClickDes();      ///< the arena's description
     /// The arena line-up tutorial's step, or -1 when it does not run.
     [[nodiscard]] static int32_t GuideStep();
 
@@ -95,7 +103,7 @@ private:
     int32_t _selectPlayerIndex = -1;                                ///< the chosen opponent, -1 for none
     std::vector<eng::Ref<UIHeroBattlePlayerItem>> _allPlayer;       ///< the five opponent widgets
     std::vector<eng::Ref<eng::Text>> _allBattleInfo;                ///< the four log lines
-    eng::Ref<GrayGraphics> btnBattle_;                              ///< "btnBattle"
+    eng::Ref<GrayGraphics> btnBattle_;                              ///< the battle button, greyed without battles
     eng::Ref<GameTimer> upTimer_;                                   ///< the reset countdown
     eng::Ref<GameTimer> seasonTimer_;                               ///< the season timer
     int64_t seasonLeft_ = 1;                                        ///< the season timer's last time left

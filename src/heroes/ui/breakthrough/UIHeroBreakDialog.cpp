@@ -25,6 +25,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -62,55 +63,54 @@ JCItemData FragmentCost(const HeroData& hero) {
 
 }  // namespace
 
+// The break-through's widgets, each named once: the portrait, this and the next level with the arrow, the two costs
+// with the player's amounts, the cost tip, the button's label, the light, the break button, the three ways out (each
+// destroys the dialog) and the six attribute rows.
+const BindTable<UIHeroBreakDialog>& UIHeroBreakDialog::Bindings() {
+    static const BindTable<UIHeroBreakDialog> table = [] {
+        using U = UIHeroBreakDialog;
+        using K = eng::WidgetKind;
+        const std::string res1 = "goRes1";
+        const std::string res2 = "goRes2";
+        BindTable<U> t{
+            Bind::Image("imgIcon", &U::imgIcon),
+            Bind::Text("txtLevelCur", &U::txtLevelCur),
+            Bind::Text("txtLevelNext", &U::txtLevelNext),
+            Bind::Image("imgArrow", &U::imgArrow),
+            Bind::Object(res1, &U::goRes1),
+            Bind::Image(res1 + "/imgRes1", &U::imgRes1),
+            Bind::Text(res1 + "/txtRes1", &U::txtRes1),
+            Bind::Text(res1 + "/txtHasRes1", &U::txtHasRes1),
+            Bind::Object(res2, &U::goRes2),
+            Bind::Part(res2 + "/imgRes2", &U::imgRes2),
+            Bind::Text(res2 + "/txtRes2", &U::txtRes2),
+            Bind::Text(res2 + "/txtHasRes2", &U::txtHasRes2),
+            Bind::Text("txtCostTip", &U::txtCostTip),
+            Bind::Text("txtBreak", &U::txtBreak),
+            Bind::Object("effectLight", &U::effectLight),
+            Bind::OnClick("btnBreak", &U::OnClickBreak),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::OnClick("btnReturn", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+        };
+        for (size_t i = 0; i < std::size(kAttrNames); ++i) {
+            const std::string name = kAttrNames[i];
+            t.emplace_back(eng::WidgetRow{name, K::Registered, "UIHeroUpAttrItem"},
+                           [i, name](U& u, UILink& link) { u.attrItems[i] = link.Get<UIHeroUpAttrItem>(name); });
+        }
+        return t;
+    }();
+    return table;
+}
+
 void UIHeroBreakDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {
-        {"imgIcon", K::Img, {}},        {"txtLevelCur", K::Txt, {}},
-        {"txtLevelNext", K::Txt, {}},   {"imgArrow", K::Img, {}},
-        {"goRes1", K::Go, {}},          {"goRes1/imgRes1", K::Img, {}},
-        {"goRes1/txtRes1", K::Txt, {}}, {"goRes1/txtHasRes1", K::Txt, {}},
-        {"goRes2", K::Go, {}},          {"goRes2/imgRes2", K::Registered, "UIPropItem"},
-        {"goRes2/txtRes2", K::Txt, {}}, {"goRes2/txtHasRes2", K::Txt, {}},
-        {"txtCostTip", K::Txt, {}},     {"txtBreak", K::Txt, {}},
-        {"effectLight", K::Effect, {}}, {"btnBreak", K::Btn, {}},
-        {"btnClose", K::Btn, {}},       {"btnReturn", K::Btn, {}},
-        {"imgMask", K::Btn, {}},
-    };
-    for (const char* name : kAttrNames) {
-        widgets.push_back({name, K::Registered, "UIHeroUpAttrItem"});
-    }
-    DialogRegistry::Register<UIHeroBreakDialog, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroBreakDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroBreakDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    imgIcon = link->Get<eng::Image>("imgIcon");
-    txtLevelCur = link->Get<eng::Text>("txtLevelCur");
-    txtLevelNext = link->Get<eng::Text>("txtLevelNext");
-    imgArrow = link->Get("imgArrow");
-    for (size_t i = 0; i < attrItems.size(); ++i) {
-        attrItems[i] = link->Get<UIHeroUpAttrItem>(kAttrNames[i]);
-    }
-    goRes1 = link->Get("goRes1");
-    imgRes1 = link->Get<eng::Image>("imgRes1");
-    txtRes1 = link->Get<eng::Text>("txtRes1");
-    txtHasRes1 = link->Get<eng::Text>("txtHasRes1");
-    goRes2 = link->Get("goRes2");
-    imgRes2 = link->Get<UIPropItem>("imgRes2");
-    txtRes2 = link->Get<eng::Text>("txtRes2");
-    txtHasRes2 = link->Get<eng::Text>("txtHasRes2");
-    txtCostTip = link->Get<eng::Text>("txtCostTip");
-    txtBreak = link->Get<eng::Text>("txtBreak");
-    effectLight = link->Get("effectLight");
     SetShown(effectLight.get(), true);
-    link->AddClickEvent("btnBreak", [this] { OnClickBreak(); });
-    for (const char* close : {"btnClose", "btnReturn", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
 }
 
 void UIHeroBreakDialog::OnUIEnable() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -21,6 +22,8 @@ class HeroData;
 class UIHeroBagItemData;
 class UIHeroUpAttrItem;
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroBreakDialog") with the hero's roster entry as the context's payload. The close
 /// buttons destroy it.
@@ -64,6 +67,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The break-through's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroBreakDialog>>& Bindings();
+
     void ShowAttributes(bool withNext);
 
     std::shared_ptr<UIHeroBagItemData> openParam;

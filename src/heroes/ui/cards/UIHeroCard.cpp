@@ -24,12 +24,12 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -41,6 +41,7 @@ using widget_show::SetShown;
 
 constexpr int32_t kGroupSlots = 3;
 constexpr const char* kGroups[2] = {"goTactics", "goLogistics"};
+constexpr const char* kAllRounds[2] = {"goEquipL", "goEquipR"};
 
 void Tip(const std::string& text) { UIPopupTips::Show(text, 0); }
 
@@ -53,68 +54,61 @@ bool HasFree(const std::vector<UIHeroCardItem*>& slots) {
 
 }  // namespace
 
+// The cards dialog's widgets, each named once: the portrait, the two slot groups, the all-round slots, the hidden
+// bag cell, the bag list, the two arrows, the pack strip and its icon, and the three ways out (each destroys the
+// dialog).
+const BindTable<UIHeroCard>& UIHeroCard::Bindings() {
+    static const BindTable<UIHeroCard> table = [] {
+        using U = UIHeroCard;
+        using K = eng::WidgetKind;
+        eng::Ref<eng::SceneObject> U::*const groups[] = {&U::_goTactics, &U::_goLogistics};
+        eng::Ref<UIHeroCardItem> U::*const allRounds[] = {&U::_goEquipL, &U::_goEquipR};
+        BindTable<U> widgets = {Bind::Image("imgIcon", &U::_imgHeroIcon)};
+        for (size_t g = 0; g < std::size(kGroups); ++g) {
+            const std::string group = kGroups[g];
+            widgets.push_back(Bind::Object(group, groups[g]));
+            for (int32_t i = 1; i <= kGroupSlots; ++i) {
+                for (eng::WidgetRow& w : UIHeroCardItem::Widgets(group + "/" + SlotName(i))) {
+                    widgets.emplace_back(std::move(w));
+                }
+            }
+        }
+        for (size_t a = 0; a < std::size(kAllRounds); ++a) {
+            Append(widgets, Bind::PartRows(UIHeroCardItem::Widgets(kAllRounds[a]), kAllRounds[a], allRounds[a]));
+        }
+        const std::string cellPath = "goHeroEquipItem";
+        std::vector<eng::WidgetRow> cell = UIHeroCardItem::Widgets(cellPath, "UIHeroCardPropItem");
+        cell.front().inactive = true;
+        Append(widgets, Bind::PartRows(std::move(cell), cellPath, &U::_itemTemplate));
+        // The pack strip sits two levels above its content node.
+        const std::string strip = "goPropStrip";
+        const std::string view = strip + "/goPropView";
+        Append(widgets, {
+                            Bind::Part("svfScrollView", &U::_svfScrollView),
+                            Bind::Button("btnLeft", &U::_btnLeft, &U::OnChangeLeft),
+                            Bind::Button("btnRight", &U::_btnRight, &U::OnChangeRight),
+                            eng::WidgetRow{strip, K::Go, {}},
+                            eng::WidgetRow{view, K::Go, {}},
+                            Bind::Object(view + "/goPropContent", &U::_goPropContent),
+                            Bind::Object("goItemIcon", &U::_goPropItem),
+                            Bind::OnClick("btnClose", &U::Dispose),
+                            Bind::OnClick("btnReturn", &U::Dispose),
+                            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}},
+                                         static_cast<eng::SceneObject * U::*>(nullptr), &U::Dispose),
+                        });
+        return widgets;
+    }();
+    return table;
+}
+
 void UIHeroCard::RegisterClass() {
     UIHeroCardItem::RegisterClass();
     UIHeroCardPropItem::RegisterClass();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {{"imgIcon", K::Img, {}}};
-    for (const char* group : kGroups) {
-        widgets.push_back({group, K::Go, {}});
-        for (int32_t i = 1; i <= kGroupSlots; ++i) {
-            for (eng::WidgetRow& w : UIHeroCardItem::Widgets(std::string(group) + "/" + SlotName(i))) {
-                widgets.push_back(std::move(w));
-            }
-        }
-    }
-    for (const char* allRound : {"goEquipL", "goEquipR"}) {
-        for (eng::WidgetRow& w : UIHeroCardItem::Widgets(allRound)) {
-            widgets.push_back(std::move(w));
-        }
-    }
-    std::vector<eng::WidgetRow> cell = UIHeroCardItem::Widgets("goHeroEquipItem", "UIHeroCardPropItem");
-    cell.front().inactive = true;
-    for (eng::WidgetRow& w : cell) {
-        widgets.push_back(std::move(w));
-    }
-    // The pack strip sits two levels above its content node.
-    for (eng::WidgetRow w : std::vector<eng::WidgetRow>{{"svfScrollView", K::Registered, "ScrollViewFiller"},
-                                                        {"btnLeft", K::Btn, {}},
-                                                        {"btnRight", K::Btn, {}},
-                                                        {"goPropStrip", K::Go, {}},
-                                                        {"goPropStrip/goPropView", K::Go, {}},
-                                                        {"goPropStrip/goPropView/goPropContent", K::Go, {}},
-                                                        {"goItemIcon", K::Go, {}},
-                                                        {"btnClose", K::Btn, {}},
-                                                        {"btnReturn", K::Btn, {}},
-                                                        {"imgMask", K::Btn, {}}}) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UIHeroCard, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroCard, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroCard::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgHeroIcon = link->Get<eng::Image>("imgIcon");
-    _goTactics = link->Get("goTactics");
-    _goLogistics = link->Get("goLogistics");
-    _goEquipL = link->Get<UIHeroCardItem>("goEquipL");
-    _goEquipR = link->Get<UIHeroCardItem>("goEquipR");
-    _itemTemplate = link->Get<UIHeroCardPropItem>("goHeroEquipItem");
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _goPropContent = link->Get("goPropContent");
-    _goPropItem = link->Get("goItemIcon");
-    _btnLeft = link->Get<eng::Button>("btnLeft");
-    _btnRight = link->Get<eng::Button>("btnRight");
-    for (const char* close : {"btnClose", "btnReturn", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
-    link->AddClickEvent("btnLeft", [this] { OnChangeLeft(); });
-    link->AddClickEvent("btnRight", [this] { OnChangeRight(); });
-
     if (ScrollViewFiller* svf = _svfScrollView.get(); svf && _itemTemplate) {
         svf->SetTemplate(&_itemTemplate->GameObject());
     }

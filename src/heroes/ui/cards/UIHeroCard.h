@@ -25,6 +25,8 @@ class UIHeroBagItemData;
 class UIHeroCardItem;
 class UIHeroCardPropItem;
 struct ItemIconData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroCard") with the heroes to page through as the context's payload (a
 /// `std::vector<std::shared_ptr<UIHeroBagItemData>>`, or the bag heroes of the quest jump) and the first hero's
@@ -81,6 +83,9 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The cards dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroCard>>& Bindings();
+
     /// The slots and the bag for `_heroData`.
     void ShowSlotsAndBag();
     void ShowPackStrip();

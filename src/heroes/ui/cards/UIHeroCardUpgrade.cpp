@@ -20,9 +20,9 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/cards/UIHeroCardUpCostItem.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/HeroCardItem.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -39,50 +39,48 @@ void Tip(const char* key) { UIPopupTips::Show(Localization::GetText(key), 0); }
 
 }  // namespace
 
+// The card upgrade's widgets, each named once: this and the next level with their description lines (each line a
+// hidden template), the two cards, the two resources, the cost cells with their hidden template, the three ways out
+// (each destroys the dialog) and the upgrade button.
+const BindTable<UIHeroCardUpgrade>& UIHeroCardUpgrade::Bindings() {
+    static const BindTable<UIHeroCardUpgrade> table = [] {
+        using U = UIHeroCardUpgrade;
+        using K = eng::WidgetKind;
+        const std::string curDesc = "goCurDesc";
+        const std::string nextDesc = "goNextDesc";
+        const std::string content = "goContent";
+        eng::WidgetRow cost{"goHeroCostItem", K::Registered, "UIHeroCardUpCostItem"};
+        cost.inactive = true;
+        return BindTable<U>{
+            Bind::Text("txtCurLevel", &U::_curCardLevel),
+            eng::WidgetRow{curDesc, K::Go, {}},
+            Bind::Text(curDesc + "/txtCurDesc", &U::_curCardDesc),
+            Bind::Text("txtNextLevel", &U::_nextCardLevel),
+            eng::WidgetRow{nextDesc, K::Go, {}},
+            Bind::Text(nextDesc + "/txtNextDesc", &U::_nextCardDesc),
+            Bind::Part("goCurCardItem", &U::_curCard),
+            Bind::Part("goNextCardItem", &U::_nextCard),
+            Bind::Part("goRes1", &U::_resOil),
+            Bind::Part("goRes2", &U::_resU),
+            Bind::Object(content, &U::_itemContent),
+            Bind::Widget(std::move(cost), &U::_itemTemplate),
+            Bind::OnClick("btnReturn", &U::Dispose),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+            Bind::OnClick("btnUpgrade", &U::OnClickUpgrade),
+        };
+    }();
+    return table;
+}
+
 void UIHeroCardUpgrade::RegisterClass() {
     UIHeroCardUpCostItem::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow cost{"goHeroCostItem", K::Registered, "UIHeroCardUpCostItem"};
-    cost.inactive = true;
-    DialogRegistry::Register<UIHeroCardUpgrade, CGameUI>(kResKey, true,
-                                                         {{"txtCurLevel", K::Txt, {}},
-                                                          {"goCurDesc", K::Go, {}},
-                                                          {"goCurDesc/txtCurDesc", K::Txt, {}},
-                                                          {"txtNextLevel", K::Txt, {}},
-                                                          {"goNextDesc", K::Go, {}},
-                                                          {"goNextDesc/txtNextDesc", K::Txt, {}},
-                                                          {"goCurCardItem", K::Registered, "HeroCardItem"},
-                                                          {"goNextCardItem", K::Registered, "HeroCardItem"},
-                                                          {"goRes1", K::Registered, "ResItem"},
-                                                          {"goRes2", K::Registered, "ResItem"},
-                                                          {"goContent", K::Go, {}},
-                                                          cost,
-                                                          {"btnReturn", K::Btn, {}},
-                                                          {"btnClose", K::Btn, {}},
-                                                          {"imgMask", K::Btn, {}},
-                                                          {"btnUpgrade", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroCardUpgrade, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroCardUpgrade::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _curCardLevel = link->Get<eng::Text>("txtCurLevel");
-    _curCardDesc = link->Get<eng::Text>("txtCurDesc");
-    _nextCardLevel = link->Get<eng::Text>("txtNextLevel");
-    _nextCardDesc = link->Get<eng::Text>("txtNextDesc");
-    _curCard = link->Get<HeroCardItem>("goCurCardItem");
-    _nextCard = link->Get<HeroCardItem>("goNextCardItem");
-    _resOil = link->Get<ResItem>("goRes1");
-    _resU = link->Get<ResItem>("goRes2");
-    _itemContent = link->Get("goContent");
-    _itemTemplate = link->Get<UIHeroCardUpCostItem>("goHeroCostItem");
-    for (const char* close : {"btnReturn", "btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
-    link->AddClickEvent("btnUpgrade", [this] { OnClickUpgrade(); });
     for (eng::Text* templ : {_curCardDesc.get(), _nextCardDesc.get()}) {
         SetShown(templ, false);
     }

@@ -22,6 +22,8 @@ class HeroMgr;
 class ResItem;
 class UIHeroCardUpCostItem;
 struct CardUpgradeData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroCardUpgrade") with the card's id (`int64_t`) as the context's payload, as a
 /// card cell's upgrade button sends it. The close buttons destroy it.
@@ -65,6 +67,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The card upgrade's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroCardUpgrade>>& Bindings();
+
     void ShowDescLines(const std::vector<std::string>& cur, const std::vector<std::string>& next);
     void ShowCostCells();
 

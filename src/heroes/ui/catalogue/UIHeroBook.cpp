@@ -12,47 +12,45 @@
 #include "heroes/ui/catalogue/UIHeroBookQualityItem.h"
 #include "heroes/ui/catalogue/UIHeroBookRowItems.h"
 #include "ui/common/widgets/ScrollViewEx.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+
+// The hero book's widgets, each named once: the rows' list, its three hidden templates (a cell row, a quality header
+// and a cell), and the two ways out.
+const BindTable<UIHeroBook>& UIHeroBook::Bindings() {
+    static const BindTable<UIHeroBook> table = [] {
+        using U = UIHeroBook;
+        using K = eng::WidgetKind;
+        eng::WidgetRow row{"UIHeroBookRowItems", K::Registered, "UIHeroBookRowItems"};
+        row.inactive = true;
+        eng::WidgetRow header{"UIHeroBookQualityItem", K::Registered, "UIHeroBookQualityItem"};
+        header.inactive = true;
+        eng::WidgetRow cell{"UIHeroBookItem", K::Registered, "UIHeroBookItem"};
+        cell.inactive = true;
+        return BindTable<U>{
+            Bind::Part("svfScrollView", &U::svfScrollView),     Bind::Widget(std::move(row), &U::rowItem_),
+            Bind::Widget(std::move(header), &U::classifyItem_), Bind::Widget(std::move(cell), &U::heroItem_),
+            Bind::OnClick("btnClose", &U::OnClickClose),        Bind::OnClick("btnReturn", &U::OnClickReturn),
+        };
+    }();
+    return table;
+}
 
 void UIHeroBook::RegisterClass() {
     UIHeroBookItem::RegisterClass();
     UIHeroBookQualityItem::RegisterClass();
     UIHeroBookRowItems::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow row{"UIHeroBookRowItems", K::Registered, "UIHeroBookRowItems"};
-    row.inactive = true;
-    eng::WidgetRow header{"UIHeroBookQualityItem", K::Registered, "UIHeroBookQualityItem"};
-    header.inactive = true;
-    eng::WidgetRow cell{"UIHeroBookItem", K::Registered, "UIHeroBookItem"};
-    cell.inactive = true;
-    DialogRegistry::Register<UIHeroBook, CGameUI>(kResKey, true,
-                                                  {{"svfScrollView", K::Registered, "ScrollViewEx"},
-                                                   row,
-                                                   header,
-                                                   cell,
-                                                   {"btnClose", K::Btn, {}},
-                                                   {"btnReturn", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroBook, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroBook::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    svfScrollView = link->Get<ScrollViewEx>("svfScrollView");
-    rowItem_ = link->Get<UIHeroBookRowItems>("UIHeroBookRowItems");
-    classifyItem_ = link->Get<UIHeroBookQualityItem>("UIHeroBookQualityItem");
-    heroItem_ = link->Get<UIHeroBookItem>("UIHeroBookItem");
     widget_show::SetShown(rowItem_.get(), false);
     widget_show::SetShown(classifyItem_.get(), false);
     widget_show::SetShown(heroItem_.get(), false);
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
     if (svfScrollView) {
         listPool_.Bind(
             *svfScrollView,

@@ -20,6 +20,8 @@ class ScrollViewEx;
 class UIHeroBookItem;
 class UIHeroBookQualityItem;
 class UIHeroBookRowItems;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroBook") without a context. Closing keeps it cached; it rebuilds its rows each
 /// time it is shown, so ownership gained since shows.
@@ -43,12 +45,16 @@ public:
     /// The idle row objects pooled for `type`.
     [[nodiscard]] size_t PoolSize(EHeroBookRowType type) const;
 
-    ScrollViewEx* svfScrollView = nullptr;  ///< "svfScrollView"
+    // ---- bound widget ----
+    ScrollViewEx* svfScrollView = nullptr;
 
 protected:
     void Awake() override;
 
 private:
+    /// The hero book's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroBook>>& Bindings();
+
     void FillItem(int32_t index, eng::RectTransform* item);
     [[nodiscard]] const HeroBookRowData* RowAt(int32_t index) const;
     void OnClickClose();

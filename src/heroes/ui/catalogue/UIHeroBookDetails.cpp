@@ -23,10 +23,10 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -35,48 +35,42 @@ namespace wendle {
 using widget_show::SetShown;
 using widget_show::SetText;
 
+// The catalogue details' widgets, each named once: the attributes, the hero's picture, name and type, the owned and
+// not-owned marks, the fragment icon, the skill, medal and talent panels, the ways out and the jump to the own hero.
+const BindTable<UIHeroBookDetails>& UIHeroBookDetails::Bindings() {
+    static const BindTable<UIHeroBookDetails> table = [] {
+        using U = UIHeroBookDetails;
+        using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Part("goAttribute", &U::goAttribute),
+            Bind::Image("imgIcon", &U::imgIcon),
+            Bind::Text("txtHeroName", &U::txtHeroName),
+            Bind::Text("txtHeroType", &U::txtHeroType),
+            Bind::Object("goOwn", &U::goOwn),
+            Bind::Object("goNot", &U::goNot),
+            Bind::Part("goIcon", &U::goIcon),
+            Bind::Part("goPanelSkill", &U::goPanelSkill),
+            Bind::Part("goPanelMedal", &U::goPanelMedal),
+            Bind::Part("goPanelTalent", &U::goPanelTalent),
+            Bind::OnClick("btnClose", &U::OnCloseClick),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnCloseClick),
+            Bind::OnClick("btnReturn", &U::OnReturnClick),
+            Bind::OnClick("btnHero", &U::OnClickSkipToHero),
+        };
+    }();
+    return table;
+}
+
 void UIHeroBookDetails::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroBookDetails, CGameUI>(kResKey, true,
-                                                         {{"goAttribute", K::Registered, "UIHeroAttrCom2"},
-                                                          {"imgIcon", K::Img, {}},
-                                                          {"txtHeroName", K::Txt, {}},
-                                                          {"txtHeroType", K::Txt, {}},
-                                                          {"goOwn", K::Go, {}},
-                                                          {"goNot", K::Go, {}},
-                                                          {"goIcon", K::Registered, "UIPropItem"},
-                                                          {"goPanelSkill", K::Registered, "UIHeroPieceSkill"},
-                                                          {"goPanelMedal", K::Registered, "UIHeroPieceMedal"},
-                                                          {"goPanelTalent", K::Registered, "UIHeroBookTalent"},
-                                                          {"btnClose", K::Btn, {}},
-                                                          {"imgMask", K::Btn, {}},
-                                                          {"btnReturn", K::Btn, {}},
-                                                          {"btnHero", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroBookDetails, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroBookDetails::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    goAttribute = link->Get<UIHeroAttrCom2>("goAttribute");
-    imgIcon = link->Get<eng::Image>("imgIcon");
-    txtHeroName = link->Get<eng::Text>("txtHeroName");
-    txtHeroType = link->Get<eng::Text>("txtHeroType");
-    goOwn = link->Get("goOwn");
-    goNot = link->Get("goNot");
-    goIcon = link->Get<UIPropItem>("goIcon");
-    goPanelSkill = link->Get<UIHeroPieceSkill>("goPanelSkill");
-    goPanelMedal = link->Get<UIHeroPieceMedal>("goPanelMedal");
-    goPanelTalent = link->Get<UIHeroBookTalent>("goPanelTalent");
     if (goIcon) {
         goIcon->SetDescEnable(false);
     }
-    link->AddClickEvent("btnClose", [this] { OnCloseClick(); });
-    link->AddClickEvent("imgMask", [this] { OnCloseClick(); });
-    link->AddClickEvent("btnReturn", [this] { OnReturnClick(); });
-    link->AddClickEvent("btnHero", [this] { OnClickSkipToHero(); });
 }
 
 void UIHeroBookDetails::OnUIEnable() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -21,6 +22,8 @@ class UIHeroBookTalent;
 class UIHeroPieceMedal;
 class UIHeroPieceSkill;
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroBookDetails") with a `HeroData` of the hero type as `customContex`. Its close
 /// button and mask dispose it; its return button only hides it.
@@ -41,21 +44,25 @@ public:
 
     [[nodiscard]] const std::shared_ptr<HeroData>& HeroDataOri() const { return heroDataOri_; }
 
-    UIHeroAttrCom2* goAttribute = nullptr;      ///< "goAttribute"
-    eng::Image* imgIcon = nullptr;              ///< "imgIcon"
-    eng::Text* txtHeroName = nullptr;           ///< "txtHeroName"
-    eng::Text* txtHeroType = nullptr;           ///< "txtHeroType"
-    eng::SceneObject* goOwn = nullptr;          ///< "goOwn"
-    eng::SceneObject* goNot = nullptr;          ///< "goNot"
-    UIPropItem* goIcon = nullptr;               ///< "goIcon"
-    UIHeroPieceSkill* goPanelSkill = nullptr;   ///< "goPanelSkill"
-    UIHeroPieceMedal* goPanelMedal = nullptr;   ///< "goPanelMedal"
-    UIHeroBookTalent* goPanelTalent = nullptr;  ///< "goPanelTalent"
+    // ---- bound widgets ----
+    UIHeroAttrCom2* goAttribute = nullptr;
+    eng::Image* imgIcon = nullptr;
+    eng::Text* txtHeroName = nullptr;
+    eng::Text* txtHeroType = nullptr;
+    eng::SceneObject* goOwn = nullptr;
+    eng::SceneObject* goNot = nullptr;
+    UIPropItem* goIcon = nullptr;
+    UIHeroPieceSkill* goPanelSkill = nullptr;
+    UIHeroPieceMedal* goPanelMedal = nullptr;
+    UIHeroBookTalent* goPanelTalent = nullptr;
 
 protected:
     void Awake() override;
 
 private:
+    /// The catalogue details' widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroBookDetails>>& Bindings();
+
     void OnCloseClick();
     void OnReturnClick();
     void OnClickSkipToHero();  ///< `_OnClickSkipToHero`

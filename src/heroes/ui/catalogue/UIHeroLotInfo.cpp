@@ -17,12 +17,12 @@
 #include "player/items/PropData.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewEx.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -35,46 +35,48 @@ constexpr int32_t kPropHeaderQuality = 2;
 
 }  // namespace
 
+// The pool information's widgets, each named once: the rows' list, its five hidden templates (a hero row, a group
+// header, a hero cell, an item row and an item cell), the two ways out and the odds button.
+const BindTable<UIHeroLotInfo>& UIHeroLotInfo::Bindings() {
+    static const BindTable<UIHeroLotInfo> table = [] {
+        using U = UIHeroLotInfo;
+        // Each template is named after its type.
+        const auto hidden = [](const char* type, auto member) {
+            eng::WidgetRow row{type, eng::WidgetKind::Registered, type};
+            row.inactive = true;
+            return Bind::Widget(std::move(row), member);
+        };
+        return BindTable<U>{
+            Bind::Part("svfScrollView", &U::svfScrollView),
+            hidden("UIHeroLotHeroRowItems", &U::rowItem_),
+            hidden("UIHeroLotInfoClassItem", &U::classifyItem_),
+            hidden("UIHeroLotHeroItem", &U::heroItem_),
+            hidden("UIHeroLotPropRowItems", &U::pRowItem_),
+            hidden("UIHeroLotPropItem", &U::propItem_),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::OnClick("btnGL", &U::OnClickGL),
+        };
+    }();
+    return table;
+}
+
 void UIHeroLotInfo::RegisterClass() {
     UIHeroLotHeroItem::RegisterClass();
     UIHeroLotHeroRowItems::RegisterClass();
     UIHeroLotInfoClassItem::RegisterClass();
     UIHeroLotPropItem::RegisterClass();
     UIHeroLotPropRowItems::RegisterClass();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"svfScrollView", K::Registered, "ScrollViewEx"}};
-    for (const char* name : {"UIHeroLotHeroRowItems", "UIHeroLotInfoClassItem", "UIHeroLotHeroItem",
-                             "UIHeroLotPropRowItems", "UIHeroLotPropItem"}) {
-        eng::WidgetRow widgetRow{name, K::Registered, name};
-        widgetRow.inactive = true;
-        widgets.push_back(std::move(widgetRow));
-    }
-    widgets.push_back({"btnClose", K::Btn, {}});
-    widgets.push_back({"btnReturn", K::Btn, {}});
-    widgets.push_back({"btnGL", K::Btn, {}});
-    DialogRegistry::Register<UIHeroLotInfo, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroLotInfo, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroLotInfo::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    svfScrollView = link->Get<ScrollViewEx>("svfScrollView");
-    rowItem_ = link->Get<UIHeroLotHeroRowItems>("UIHeroLotHeroRowItems");
-    classifyItem_ = link->Get<UIHeroLotInfoClassItem>("UIHeroLotInfoClassItem");
-    heroItem_ = link->Get<UIHeroLotHeroItem>("UIHeroLotHeroItem");
-    pRowItem_ = link->Get<UIHeroLotPropRowItems>("UIHeroLotPropRowItems");
-    propItem_ = link->Get<UIHeroLotPropItem>("UIHeroLotPropItem");
     widget_show::SetShown(rowItem_.get(), false);
     widget_show::SetShown(classifyItem_.get(), false);
     widget_show::SetShown(heroItem_.get(), false);
     widget_show::SetShown(pRowItem_.get(), false);
     widget_show::SetShown(propItem_.get(), false);
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-    link->AddClickEvent("btnGL", [this] { OnClickGL(); });
     if (svfScrollView) {
         listPool_.Bind(
             *svfScrollView,

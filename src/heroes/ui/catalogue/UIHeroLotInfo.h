@@ -23,6 +23,8 @@ class UIHeroLotHeroRowItems;
 class UIHeroLotInfoClassItem;
 class UIHeroLotPropItem;
 class UIHeroLotPropRowItems;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroLotInfo") with the pool in `UIContex.funcID`: 4 the honor pool, 3 the new
 /// normal pool, anything else an empty list. Closing keeps it cached; each showing rebuilds the rows.
@@ -48,12 +50,16 @@ public:
     /// The idle row objects pooled for `type`.
     [[nodiscard]] size_t PoolSize(EHeroLotRowType type) const;
 
-    ScrollViewEx* svfScrollView = nullptr;  ///< "svfScrollView"
+    // ---- bound widget ----
+    ScrollViewEx* svfScrollView = nullptr;
 
 protected:
     void Awake() override;
 
 private:
+    /// The pool information's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroLotInfo>>& Bindings();
+
     void FillItem(int32_t index, eng::RectTransform* item);
     [[nodiscard]] const HeroLotRowData* RowAt(int32_t index) const;
     [[nodiscard]] eng::Component* TemplateOf(int32_t kind) const;

@@ -19,9 +19,9 @@
 #include "heroes/ui/catalogue/UIHeroTalentBookRowItems.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewEx.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -31,32 +31,31 @@ constexpr int32_t kOptions = 5;  ///< levels 5 down to 1
 
 }  // namespace
 
+// The talent book's widgets, each named once: the rows' list, its row and cell templates, the level choice and the two
+// ways out.
+const BindTable<UIHeroTalentBook>& UIHeroTalentBook::Bindings() {
+    static const BindTable<UIHeroTalentBook> table = [] {
+        using U = UIHeroTalentBook;
+        return BindTable<U>{
+            Bind::Part("svfScrollView", &U::_sve),
+            Bind::Part("UIHeroTalentBookRowItems", &U::_rowItem),
+            Bind::Part("UIHeroTalentBookItem", &U::_heroItem),
+            Bind::Part("goDropDown", &U::_dd),
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::OnClick("btnReturn", &U::Back),
+        };
+    }();
+    return table;
+}
+
 void UIHeroTalentBook::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroTalentBook, CGameUI>(
-        kResKey, true,
-        {{"svfScrollView", K::Registered, "ScrollViewEx"},
-         {"UIHeroTalentBookRowItems", K::Registered, "UIHeroTalentBookRowItems"},
-         {"UIHeroTalentBookItem", K::Registered, "UIHeroTalentBookItem"},
-         {"goDropDown", K::Registered, "Dropdown"},
-         {"btnClose", K::Btn, {}},
-         {"btnReturn", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroTalentBook, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroTalentBook::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _sve = link->Get<ScrollViewEx>("svfScrollView");
-    _rowItem = link->Get<UIHeroTalentBookRowItems>("UIHeroTalentBookRowItems");
-    _heroItem = link->Get<UIHeroTalentBookItem>("UIHeroTalentBookItem");
-    _dd = link->Get<eng::Dropdown>("goDropDown");
     widget_show::SetShown(_rowItem.get(), false);
     widget_show::SetShown(_heroItem.get(), false);
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnReturn", [this] { Back(); });
     if (eng::Dropdown* d = _dd.get()) {
         d->onValueChanged.RemoveAllListeners();
         d->onValueChanged.AddListener([this](int value) { OnDropDownChange(value); });

@@ -21,6 +21,8 @@ class HeroTalentBookRowData;
 class ScrollViewEx;
 class UIHeroTalentBookItem;
 class UIHeroTalentBookRowItems;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroTalentBook") with the recommended talent ids (`std::vector<int32_t>`) as the
 /// payload. Its close buttons close it (kept cached); each showing starts at level 5.
@@ -53,6 +55,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The talent book's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroTalentBook>>& Bindings();
+
     [[nodiscard]] eng::RectTransform* GetItem();
     void RecycleItem(eng::RectTransform* item);
     void UpdateItem(int32_t index, eng::RectTransform* item);

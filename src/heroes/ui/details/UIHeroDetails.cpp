@@ -44,6 +44,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UICommonBaseCom.h"
 #include "ui/shared/UICommonFunctionJump.h"
@@ -60,6 +61,8 @@ using widget_show::SetText;
 constexpr int32_t kSlots = HeroEquipSlots::kParts;
 constexpr const char* kEquipJump = "goHeroEquip";        ///< the equipment jump button
 constexpr const char* kFeatureButton = "/goFeatureBtn";  ///< the feature button below a jump button
+constexpr const char* kWear = "goWear";                  ///< a slot's worn mark
+constexpr const char* kLock = "goLock";                  ///< a slot's, and the exclusive button's, lock
 constexpr int32_t kBreakGroup = 1;
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kTraining{0xB2 / 255.0F, 1, 0x4F / 255.0F, 1};
@@ -112,99 +115,86 @@ eng::WidgetRow SlgPanelWidget() {
 
 }  // namespace
 
-void UIHeroDetails::RegisterClass() { DialogRegistry::Register<UIHeroDetails, CGameUI>(kResKey, true, Widgets()); }
+// The details' widgets, each named once: the five panels, the equipment jump, the portrait, the attributes, the
+// header (name, type, fight mark, level with its bar and experience, rank-up button and dot, star row with its
+// template, break level and dot, upgrade and book buttons), the exclusive piece with its cell, star lamps, button and
+// red dot, the two tabs, the world-map page, the two pages' roots, the three buttons, the four equipment slots and the
+// jump's feature button.
+const BindTable<UIHeroDetails>& UIHeroDetails::Bindings() {
+    static const BindTable<UIHeroDetails> table = [] {
+        using U = UIHeroDetails;
+        using K = eng::WidgetKind;
+        const std::string stars = "goStars";
+        const std::string spEquip = "goSpEquip";
+        const std::string spStars = spEquip + "/goSpStars";
+        const std::string special = "btnSpecialEquip";
+        const std::string tabs = "goTabs";
+        const std::string base = "goBaseEquip";
+        BindTable<U> widgets = {
+            Bind::Part("goPanelB", &U::goPanelB),
+            Bind::Part("goPanelC", &U::goPanelC),
+            Bind::Part("goPanelD", &U::goPanelD),
+            Bind::Part("goPanelE", &U::goPanelE),
+            Bind::Part("goPanelF", &U::goPanelF),
+            Bind::Widget(EquipJump(kEquipJump), &U::goHeroEquip),
+            Bind::Image("imgIcon", &U::imgIcon),
+            Bind::Part("goAttribute", &U::goAttribute),
+            Bind::Text("txtHeroName", &U::txtHeroName),
+            Bind::Text("txtHeroType", &U::txtHeroType),
+            Bind::Image("imgFight", &U::imgFight),
+            Bind::Text("txtHeroLv", &U::txtHeroLv),
+            Bind::Widget(eng::WidgetRow{"sliderExp", K::Slider, {}}, &U::sliderExp),
+            Bind::Text("txtHeroExp", &U::txtHeroExp),
+            Bind::Image("imgUpRed", &U::imgUpRed),
+            Bind::Widget(eng::WidgetRow{"btnUp", K::Btn, {}, {"GrayGraphics"}}, &U::btnUp, &U::OnClickUpRank),
+            eng::WidgetRow{stars, K::Go, {}},
+            Bind::Image(stars + "/imgStar", &U::imgStar),
+            Bind::Text("txtBreakLv", &U::txtBreakLv),
+            Bind::Image("imgBreakRed", &U::imgBreakRed),
+            Bind::Button("btnUpgrade", &U::btnUpgrade, &U::OnClickUpgrade),
+            Bind::Button("btnBook", &U::btnBook, &U::OnClickBook),
+            Bind::Widget(eng::WidgetRow{spEquip, K::Go, {}, {"GrayGraphics"}}, &U::goSpEquip),
+            Bind::Part(spEquip + "/goSpecialEquip", &U::goSpecialEquip),
+            Bind::Object(spStars, &U::goSpStars),
+            Bind::Image(spStars + "/imgSpStar", &U::imgSpStar),
+            Bind::Widget(eng::WidgetRow{special, K::Btn, {}, {"GrayGraphics"}}, &U::btnSpecialEquip,
+                         &U::OnClickSpecialEquip),
+            eng::WidgetRow{special + "/" + kLock, K::Img, {}},
+            Bind::Part("goSpecialEquipRed", &U::goSpecialEquipRed),
+            eng::WidgetRow{tabs, K::Go, {}},
+            Bind::Widget(eng::WidgetRow{tabs + "/goTab", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
+                         &U::goTab),
+            Bind::Widget(SlgPanelWidget(), &U::goSlg),
+            Bind::Object("goNormal", &U::goNormal),
+            Bind::Object(base, &U::goBaseEquip),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnClickClose),
+            Bind::Button("btnReturn", &U::btnReturn, &U::OnReturn),
+        };
+        for (int32_t n = 1; n <= kSlots; ++n) {
+            const std::string slot = base + "/goEquip" + std::to_string(n);
+            widgets.emplace_back(eng::WidgetRow{slot, K::Btn, {}});
+            widgets.emplace_back(eng::WidgetRow{slot + "/HeroEquipItem", K::Registered, "HeroEquipItem"});
+            widgets.emplace_back(eng::WidgetRow{slot + "/RedDotCom", K::Registered, "RedDotCom"});
+            widgets.emplace_back(eng::WidgetRow{slot + "/" + kWear, K::Go, {}});
+            widgets.emplace_back(eng::WidgetRow{slot + "/" + kLock, K::Img, {}});
+        }
+        widgets.emplace_back(EquipJumpButton(kEquipJump));
+        return widgets;
+    }();
+    return table;
+}
 
-std::vector<eng::WidgetRow> UIHeroDetails::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {
-        {"goPanelB", K::Registered, "UIHeroDetailSkillCom"},
-        {"goPanelC", K::Registered, "UIHeroDetailTalentCom"},
-        {"goPanelD", K::Registered, "UIHeroDetailSkillCom"},
-        {"goPanelE", K::Registered, "UIHeroDetailMedalCom"},
-        {"goPanelF", K::Registered, "UIHeroDetailTalentCom"},
-        EquipJump(kEquipJump),
-        {"imgIcon", K::Img, {}},
-        {"goAttribute", K::Registered, "UIHeroAttrCom2"},
-        {"txtHeroName", K::Txt, {}},
-        {"txtHeroType", K::Txt, {}},
-        {"imgFight", K::Img, {}},
-        {"txtHeroLv", K::Txt, {}},
-        {"sliderExp", K::Slider, {}},
-        {"txtHeroExp", K::Txt, {}},
-        {"imgUpRed", K::Img, {}},
-        {"btnUp", K::Btn, {}, {"GrayGraphics"}},
-        {"goStars", K::Go, {}},
-        {"goStars/imgStar", K::Img, {}},
-        {"txtBreakLv", K::Txt, {}},
-        {"imgBreakRed", K::Img, {}},
-        {"btnUpgrade", K::Btn, {}},
-        {"btnBook", K::Btn, {}},
-        {"goSpEquip", K::Go, {}, {"GrayGraphics"}},
-        {"goSpEquip/goSpecialEquip", K::Registered, "HeroSpecialEquipItem"},
-        {"goSpEquip/goSpStars", K::Go, {}},
-        {"goSpEquip/goSpStars/imgSpStar", K::Img, {}},
-        {"btnSpecialEquip", K::Btn, {}, {"GrayGraphics"}},
-        {"btnSpecialEquip/goLock", K::Img, {}},
-        {"goSpecialEquipRed", K::Registered, "RedDotCom"},
-        {"goTabs", K::Go, {}},
-        {"goTabs/goTab", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
-        SlgPanelWidget(),
-        {"goNormal", K::Go, {}},
-        {"goBaseEquip", K::Go, {}},
-        {"btnClose", K::Btn, {}},
-        {"imgMask", K::Btn, {}},
-        {"btnReturn", K::Btn, {}},
-    };
-    for (int32_t n = 1; n <= kSlots; ++n) {
-        const std::string slot = "goBaseEquip/goEquip" + std::to_string(n);
-        widgets.push_back({slot, K::Btn, {}});
-        widgets.push_back({slot + "/HeroEquipItem", K::Registered, "HeroEquipItem"});
-        widgets.push_back({slot + "/RedDotCom", K::Registered, "RedDotCom"});
-        widgets.push_back({slot + "/goWear", K::Go, {}});
-        widgets.push_back({slot + "/goLock", K::Img, {}});
-    }
-    widgets.push_back(EquipJumpButton(kEquipJump));
-    return widgets;
+void UIHeroDetails::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroDetails, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroDetails::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    goPanelB = link->Get<UIHeroDetailSkillCom>("goPanelB");
-    goPanelC = link->Get<UIHeroDetailTalentCom>("goPanelC");
-    goPanelD = link->Get<UIHeroDetailSkillCom>("goPanelD");
-    goPanelE = link->Get<UIHeroDetailMedalCom>("goPanelE");
-    goPanelF = link->Get<UIHeroDetailTalentCom>("goPanelF");
-    goHeroEquip = link->Get<UICommonFunctionJump>(kEquipJump);
-    imgIcon = link->Get<eng::Image>("imgIcon");
-    goAttribute = link->Get<UIHeroAttrCom2>("goAttribute");
-    txtHeroName = link->Get<eng::Text>("txtHeroName");
-    txtHeroType = link->Get<eng::Text>("txtHeroType");
-    imgFight = link->Get("imgFight");
-    txtHeroLv = link->Get<eng::Text>("txtHeroLv");
-    sliderExp = link->Get<eng::Slider>("sliderExp");
-    txtHeroExp = link->Get<eng::Text>("txtHeroExp");
-    imgUpRed = link->Get("imgUpRed");
-    btnUp = link->Get<GrayGraphics>("btnUp");
-    imgStar = link->Get("imgStar");
-    txtBreakLv = link->Get<eng::Text>("txtBreakLv");
-    imgBreakRed = link->Get<eng::Image>("imgBreakRed");
-    btnUpgrade = link->Get<eng::Image>("btnUpgrade");
-    btnBook = link->Get("btnBook");
-    goSpecialEquip = link->Get<HeroSpecialEquipItem>("goSpecialEquip");
-    btnSpecialEquip = link->Get<GrayGraphics>("btnSpecialEquip");
-    goSpEquip = link->Get<GrayGraphics>("goSpEquip");
-    goSpecialEquipRed = link->Get<RedDotCom>("goSpecialEquipRed");
-    goSpStars = link->Get("goSpStars");
-    imgSpStar = link->Get<eng::Image>("imgSpStar");
-    goTab = link->Get<TabButtonGroup>("goTab");
-    goSlg = link->Get("goSlg");
-    goNormal = link->Get("goNormal");
-    goBaseEquip = link->Get("goBaseEquip");
-    btnReturn = link->Get("btnReturn");
     if (goSlg) {
         // The world-map panel lives in a screen library above this one: taken (or, on a layout without it, added) by
         // its registered name when present.
@@ -213,15 +203,6 @@ void UIHeroDetails::Awake() {
         }
     }
     BindEquipSlots();
-
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("imgMask", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnReturn(); });
-    link->AddClickEvent("btnUpgrade", [this] { OnClickUpgrade(); });
-    link->AddClickEvent("btnUp", [this] { OnClickUpRank(); });
-    link->AddClickEvent("btnBook", [this] { OnClickBook(); });
-    link->AddClickEvent("btnSpecialEquip",
-                        [this] { OnClickSpecial(goSpecialEquip ? goSpecialEquip->EquipData() : nullptr); });
     if (goTab) {
         goTab->TabClickEvent.AddListener([this](int32_t index) { OnTabTypeClick(index); });
     }
@@ -232,12 +213,13 @@ void UIHeroDetails::Awake() {
     SetBtnVisible();
 }
 
+void UIHeroDetails::OnClickSpecialEquip() { OnClickSpecial(goSpecialEquip ? goSpecialEquip->EquipData() : nullptr); }
+
 void UIHeroDetails::BindEquipSlots() {
     _equipPart = HeroEquipSlots::Bind(goBaseEquip.get(), this);
     for (const auto& [n, part] : _equipPart) {
         eng::SceneObject* slot = part->root.get();
-        _equipPartLockInfo[n] = {slot ? slot->FindChild("goWear") : nullptr,
-                                 slot ? slot->FindChild("goLock") : nullptr};
+        _equipPartLockInfo[n] = {slot ? slot->FindChild(kWear) : nullptr, slot ? slot->FindChild(kLock) : nullptr};
     }
 }
 
@@ -600,7 +582,7 @@ void UIHeroDetails::InitSpecialEquip() {
     }
     if (btnSpecialEquip) {
         btnSpecialEquip->SetGray(locked);
-        SetShown(btnSpecialEquip->GameObject().FindChild("goLock"), locked);
+        SetShown(btnSpecialEquip->GameObject().FindChild(kLock), locked);
     }
     const bool badge = sp->IsCanActive() || sp->IsCanUpgrade();
     if (goSpecialEquip) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -35,6 +34,8 @@ class UIHeroDetailTalentCom;
 class UIHeroEquipPartData;
 class UICommonBaseCom;
 class UICommonFunctionJump;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroDetails") with a roster entry as the context's payload (`tabIndex` 1 from a
 /// list; `args` [1] asks for the world-map tab once). Cached on close; every show recomputes the content.
@@ -63,8 +64,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    /// The widgets the layout holds; the other player's details share them.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     // ---- virtual operations, in slot order ----
     virtual void SetBtnVisible();
@@ -78,7 +77,7 @@ public:
     virtual void SetUpRedDot();
     virtual void InitTalentData();
     virtual void InitMedalData();
-    /// Close ("btnClose", "imgMask"): the roster opens unless the hall is on the world map.
+    /// Close (the close button and the mask): the roster opens unless the hall is on the world map.
     virtual void OnClickClose();
     [[nodiscard]] virtual bool CheckBreakRed();
     /// Equipment slot `part` (1 to 4).
@@ -161,6 +160,10 @@ protected:
     eng::Ref<UICommonBaseCom> _slgPanel;
 
 private:
+    /// The details' widgets and what it binds to them; the other player's details share them.
+    static const std::vector<BoundWidget<UIHeroDetails>>& Bindings();
+    /// The exclusive piece's button: its cell's piece.
+    void OnClickSpecialEquip();
     void BindEquipSlots();
     [[nodiscard]] bool IsEquipUnlocked() const;
 };

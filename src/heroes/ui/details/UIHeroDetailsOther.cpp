@@ -22,6 +22,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonBaseCom.h"
 #include "ui/shared/UICommonFunctionJump.h"
 #include "ui/shared/WidgetShow.h"
@@ -34,8 +35,11 @@ using widget_show::SetShown;
 }  // namespace
 
 void UIHeroDetailsOther::RegisterClass() {
-    DialogRegistry::Register<UIHeroDetails, CGameUI>(kResKey, true, Widgets());
-    DialogRegistry::Register<UIHeroDetailsOther, UIHeroDetails>(kResKey, true, Widgets());
+    // The same layout: the details bind it from their table.
+    UIHeroDetails::RegisterClass();
+    const eng::TypeInfo* details = DialogRegistry::Of<UIHeroDetails>();
+    DialogRegistry::Register<UIHeroDetailsOther, UIHeroDetails>(
+        kResKey, true, details ? DialogRegistry::Widgets(*details) : std::vector<eng::WidgetRow>{});
 }
 
 void UIHeroDetailsOther::Awake() {

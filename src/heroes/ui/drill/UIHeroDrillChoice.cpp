@@ -13,32 +13,33 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/drill/UIHeroDrillSmallItem.h"
 #include "heroes/UIHeroBagItemData.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-void UIHeroDrillChoice::RegisterClass() {
-    UIHeroDrillSmallItem::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow cell{"goContent/UIHeroDrillSmallItem", K::Registered, "UIHeroDrillSmallItem"};
-    cell.inactive = true;
-    DialogRegistry::Register<UIHeroDrillChoice, CGameUI>(
-        kResKey, true, {{"goContent", K::Go, {}}, cell, {"btnDrill", K::Btn, {}}, {"btnClose", K::Btn, {}}});
+// The choice's widgets, each named once: the heroes' list with its hidden cell, the train button and the close.
+const BindTable<UIHeroDrillChoice>& UIHeroDrillChoice::Bindings() {
+    static const BindTable<UIHeroDrillChoice> table = [] {
+        using U = UIHeroDrillChoice;
+        using K = eng::WidgetKind;
+        const std::string content = "goContent";
+        eng::WidgetRow cell{content + "/UIHeroDrillSmallItem", K::Registered, "UIHeroDrillSmallItem"};
+        cell.inactive = true;
+        return BindTable<U>{
+            Bind::Object(content, &U::_goContent),
+            Bind::Widget(std::move(cell), &U::_drillItem),
+            Bind::Button("btnDrill", &U::_btnDrill, &U::OnClickDrill),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
 }
 
-void UIHeroDrillChoice::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goContent = link->Get("goContent");
-    _drillItem = link->Get<UIHeroDrillSmallItem>("UIHeroDrillSmallItem");
-    _btnDrill = link->Get<eng::Button>("btnDrill");
-    link->AddClickEvent("btnDrill", [this] { OnClickDrill(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+void UIHeroDrillChoice::RegisterClass() {
+    UIHeroDrillSmallItem::RegisterClass();
+    DialogRegistry::RegisterBound<UIHeroDrillChoice, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroDrillChoice::OnUIEnable() {

@@ -16,6 +16,8 @@ class SceneObject;
 namespace wendle {
 
 class UIHeroDrillSmallItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name from a free slot, after the slot has set `HeroMgr::ClickingSlot`; hidden (cached) by
 /// its close button and by a successful training.
@@ -46,10 +48,9 @@ public:
     eng::Ref<UIHeroDrillSmallItem> _drillItem;
     eng::Ref<eng::Button> _btnDrill;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The choice's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroDrillChoice>>& Bindings();
     void ClearList();
 
     std::vector<eng::Ref<UIHeroDrillSmallItem>> _itemList;

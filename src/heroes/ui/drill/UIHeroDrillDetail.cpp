@@ -17,10 +17,10 @@
 #include "net/records/HeroRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -37,45 +37,37 @@ void OpenWithHero(const char* dialog, const std::shared_ptr<UIHeroBagItemData>& 
 
 }  // namespace
 
+// The slot details' widgets, each named once: the hero's picture, type and level, the star row with its hidden
+// template, the name, the rank-up button with its dot, and the two buttons.
+const BindTable<UIHeroDrillDetail>& UIHeroDrillDetail::Bindings() {
+    static const BindTable<UIHeroDrillDetail> table = [] {
+        using U = UIHeroDrillDetail;
+        using K = eng::WidgetKind;
+        const std::string stars = "goStars";
+        eng::WidgetRow star{stars + "/imgStar", K::Img, {}};
+        star.inactive = true;
+        return BindTable<U>{
+            Bind::Image("imgHeroIcon", &U::_imgHeroIcon),     Bind::Image("imgHeroType", &U::_imgHeroType),
+            Bind::Text("txtHeroLv", &U::_txtHeroLv),          Bind::Object(stars, &U::_goStars),
+            Bind::Widget(std::move(star), &U::_imgStar),      Bind::Text("txtName", &U::_txtName),
+            Bind::Button("btnUp", &U::_btnUp, &U::OnClickUp), Bind::Image("imgUpRed", &U::_goUpRed),
+            Bind::OnClick("btnClose", &U::OnClickClose),      Bind::OnClick("btnStop", &U::OnClickStop),
+        };
+    }();
+    return table;
+}
+
 void UIHeroDrillDetail::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow star{"goStars/imgStar", K::Img, {}};
-    star.inactive = true;
-    DialogRegistry::Register<UIHeroDrillDetail, CGameUI>(kResKey, true,
-                                                         {{"imgHeroIcon", K::Img, {}},
-                                                          {"imgHeroType", K::Img, {}},
-                                                          {"txtHeroLv", K::Txt, {}},
-                                                          {"goStars", K::Go, {}},
-                                                          star,
-                                                          {"txtName", K::Txt, {}},
-                                                          {"btnUp", K::Btn, {}},
-                                                          {"imgUpRed", K::Img, {}},
-                                                          {"btnClose", K::Btn, {}},
-                                                          {"btnStop", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroDrillDetail, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroDrillDetail::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgHeroIcon = link->Get<eng::Image>("imgHeroIcon");
-    _imgHeroType = link->Get<eng::Image>("imgHeroType");
-    _txtHeroLv = link->Get<eng::Text>("txtHeroLv");
-    _goStars = link->Get("goStars");
-    _imgStar = link->Get<eng::Image>("imgStar");
-    _txtName = link->Get<eng::Text>("txtName");
-    _btnUp = link->Get<eng::Button>("btnUp");
     if (_btnUp) {
         eng::SceneObject& button = _btnUp->GameObject();
         GrayGraphics* gray = button.GetComponent<GrayGraphics>();
         _upGray = gray ? gray : button.AddComponent<GrayGraphics>();
     }
-    _goUpRed = link->Get("imgUpRed");
-    link->AddClickEvent("btnUp", [this] { OnClickUp(); });
-    link->AddClickEvent("btnStop", [this] { OnClickStop(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
 
 void UIHeroDrillDetail::OnUIEnable() {

@@ -21,6 +21,8 @@ struct CJsonHeroesShareLevel;
 class GrayGraphics;
 class HeroData;
 class UIHeroBagItemData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name from a slot with a hero, after the slot has set `HeroMgr::ClickingSlot`; hidden
 /// (cached) by its close button.
@@ -64,6 +66,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The slot details' widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroDrillDetail>>& Bindings();
     void ClearStars();
 
     std::vector<eng::Ref<eng::SceneObject>> _starsList;

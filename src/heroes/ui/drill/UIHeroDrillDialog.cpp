@@ -27,13 +27,13 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopItem.h"
 #include "ui/shared/UIResItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -78,75 +78,59 @@ void ShowCost(eng::SceneObject* cell, eng::Image* picture, eng::Text* number, co
 
 }  // namespace
 
+// The hub's widgets, each named once: the top heroes' strip with its hidden cell, the training tab with its slot
+// template, the two break costs, the break step and its button, the reset tab, the three resource cells and the
+// buttons.
+const BindTable<UIHeroDrillDialog>& UIHeroDrillDialog::Bindings() {
+    static const BindTable<UIHeroDrillDialog> table = [] {
+        using U = UIHeroDrillDialog;
+        using K = eng::WidgetKind;
+        const std::string hero = "goHero";
+        const std::string drill = "goDrill";
+        const std::string content = drill + "/goContent";
+        const std::string cost1 = drill + "/goCost1";
+        const std::string cost2 = drill + "/goCost2";
+        const std::string breakButton = drill + "/btnBreak";
+        const std::string reset = "goReset";
+        eng::WidgetRow preview{hero + "/UIHeroItemPreview", K::Registered, "UIHeroItemPreview"};
+        preview.inactive = true;
+        eng::WidgetRow slot{content + "/UIHeroDrillSmallItem", K::Registered, "UIHeroDrillSmallItem"};
+        slot.inactive = true;
+        return BindTable<U>{
+            Bind::Object(hero, &U::_goHero),
+            Bind::Widget(std::move(preview), &U::_heroItemPreview),
+            Bind::Object(drill, &U::_goDrill),
+            Bind::Object(content, &U::_goContent),
+            Bind::Widget(std::move(slot), &U::_drillItem),
+            Bind::Object(cost1, &U::_goCost1),
+            Bind::Image(cost1 + "/imgCost1", &U::_imgCost1),
+            Bind::Text(cost1 + "/txtCost1", &U::_txtCost1),
+            Bind::OnClick(cost1 + "/btnCost1", &U::OnClickCost1),
+            Bind::Object(cost2, &U::_goCost2),
+            Bind::Image(cost2 + "/imgCost2", &U::_imgCost2),
+            Bind::Text(cost2 + "/txtCost2", &U::_txtCost2),
+            Bind::OnClick(cost2 + "/btnCost2", &U::OnClickCost2),
+            Bind::Text(drill + "/txtBreakLv", &U::_txtBreakLv),
+            Bind::OnClick(breakButton, &U::OnClickBreak),
+            Bind::Image(breakButton + "/imgBtnBreakDot", &U::_imgBtnBreakDot),
+            Bind::Object(reset, &U::_goReset),
+            Bind::Object(reset + "/goResetContent", &U::_goResetContent),
+            Bind::Part("UIResItem1", &U::_goRes1),
+            Bind::Part("UIResItem2", &U::_goRes2),
+            Bind::Part("UIResItem3", &U::_goRes3),
+            Bind::Button("btnDrill", &U::_btnDrill, &U::OnClickDrill),
+            Bind::Button("btnReset", &U::_btnReset, &U::OnClickReset),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIHeroDrillDialog::RegisterClass() {
     UIHeroDrillSmallItem::RegisterClass();
     UIHeroItemPreview::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow preview{"goHero/UIHeroItemPreview", K::Registered, "UIHeroItemPreview"};
-    preview.inactive = true;
-    eng::WidgetRow slot{"goDrill/goContent/UIHeroDrillSmallItem", K::Registered, "UIHeroDrillSmallItem"};
-    slot.inactive = true;
-    DialogRegistry::Register<UIHeroDrillDialog, CGameUI>(kResKey, true,
-                                                         {{"goHero", K::Go, {}},
-                                                          preview,
-                                                          {"goDrill", K::Go, {}},
-                                                          {"goDrill/goContent", K::Go, {}},
-                                                          slot,
-                                                          {"goDrill/goCost1", K::Go, {}},
-                                                          {"goDrill/goCost1/imgCost1", K::Img, {}},
-                                                          {"goDrill/goCost1/txtCost1", K::Txt, {}},
-                                                          {"goDrill/goCost1/btnCost1", K::Btn, {}},
-                                                          {"goDrill/goCost2", K::Go, {}},
-                                                          {"goDrill/goCost2/imgCost2", K::Img, {}},
-                                                          {"goDrill/goCost2/txtCost2", K::Txt, {}},
-                                                          {"goDrill/goCost2/btnCost2", K::Btn, {}},
-                                                          {"goDrill/txtBreakLv", K::Txt, {}},
-                                                          {"goDrill/btnBreak", K::Btn, {}},
-                                                          {"goDrill/btnBreak/imgBtnBreakDot", K::Img, {}},
-                                                          {"goReset", K::Go, {}},
-                                                          {"goReset/goResetContent", K::Go, {}},
-                                                          {"UIResItem1", K::Registered, "UIResItem"},
-                                                          {"UIResItem2", K::Registered, "UIResItem"},
-                                                          {"UIResItem3", K::Registered, "UIResItem"},
-                                                          {"btnDrill", K::Btn, {}},
-                                                          {"btnReset", K::Btn, {}},
-                                                          {"btnInfo", K::Btn, {}},
-                                                          {"btnClose", K::Btn, {}}});
-}
-
-void UIHeroDrillDialog::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goHero = link->Get("goHero");
-    _heroItemPreview = link->Get<UIHeroItemPreview>("UIHeroItemPreview");
-    _goDrill = link->Get("goDrill");
-    _goReset = link->Get("goReset");
-    _goContent = link->Get("goContent");
-    _goResetContent = link->Get("goResetContent");
-    _drillItem = link->Get<UIHeroDrillSmallItem>("UIHeroDrillSmallItem");
-    _goCost1 = link->Get("goCost1");
-    _imgCost1 = link->Get<eng::Image>("imgCost1");
-    _txtCost1 = link->Get<eng::Text>("txtCost1");
-    _goCost2 = link->Get("goCost2");
-    _imgCost2 = link->Get<eng::Image>("imgCost2");
-    _txtCost2 = link->Get<eng::Text>("txtCost2");
-    _txtBreakLv = link->Get<eng::Text>("txtBreakLv");
-    _imgBtnBreakDot = link->Get<eng::Image>("imgBtnBreakDot");
-    _goRes1 = link->Get<UIResItem>("UIResItem1");
-    _goRes2 = link->Get<UIResItem>("UIResItem2");
-    _goRes3 = link->Get<UIResItem>("UIResItem3");
-    _btnDrill = link->Get<eng::Button>("btnDrill");
-    _btnReset = link->Get<eng::Button>("btnReset");
-    link->AddClickEvent("btnDrill", [this] { OnClickDrill(); });
-    link->AddClickEvent("btnReset", [this] { OnClickReset(); });
-    link->AddClickEvent("btnBreak", [this] { OnClickBreak(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnCost1", [this] { OnClickCost1(); });
-    link->AddClickEvent("btnCost2", [this] { OnClickCost2(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    DialogRegistry::RegisterBound<UIHeroDrillDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroDrillDialog::OnUIEnable() {

@@ -21,6 +21,8 @@ namespace wendle {
 class UIHeroDrillSmallItem;
 class UIHeroItemPreview;
 class UIResItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroDrillDialog") without a payload; hidden (cached, with its tab and its slot
 /// widgets) by its close button.
@@ -82,10 +84,9 @@ public:
     eng::Ref<eng::Button> _btnDrill;
     eng::Ref<eng::Button> _btnReset;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The hub's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroDrillDialog>>& Bindings();
     void ShowTopHeroes();
     void ShowSlots();
     void ShowResetList();

@@ -17,8 +17,8 @@
 #include "heroes/ui/drill/HeroDrillCard.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "net/records/HeroRecords.gen.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -30,40 +30,28 @@ using widget_show::SetText;
 
 }  // namespace
 
-void UIHeroDrillStop::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow star{"goStars/imgStar", K::Img, {}};
-    star.inactive = true;
-    DialogRegistry::Register<UIHeroDrillStop, CGameUI>(kResKey, true,
-                                                       {{"imgHeroIcon", K::Img, {}},
-                                                        {"imgHeroType", K::Img, {}},
-                                                        {"txtHeroLv1", K::Txt, {}},
-                                                        {"txtHeroLv2", K::Txt, {}},
-                                                        {"txtTimer", K::Txt, {}},
-                                                        {"goStars", K::Go, {}},
-                                                        star,
-                                                        {"btnClose", K::Btn, {}},
-                                                        {"btnCancel", K::Btn, {}},
-                                                        {"btnConfirm", K::Btn, {}}});
+// The stop notice's widgets, each named once: the hero's picture, type and the two levels, the time left, the star
+// row with its hidden template, the two ways out and the confirmation.
+const BindTable<UIHeroDrillStop>& UIHeroDrillStop::Bindings() {
+    static const BindTable<UIHeroDrillStop> table = [] {
+        using U = UIHeroDrillStop;
+        using K = eng::WidgetKind;
+        const std::string stars = "goStars";
+        eng::WidgetRow star{stars + "/imgStar", K::Img, {}};
+        star.inactive = true;
+        return BindTable<U>{
+            Bind::Image("imgHeroIcon", &U::_imgHeroIcon), Bind::Image("imgHeroType", &U::_imgHeroType),
+            Bind::Text("txtHeroLv1", &U::_txtHeroLv1),    Bind::Text("txtHeroLv2", &U::_txtHeroLv2),
+            Bind::Text("txtTimer", &U::_txtTimer),        Bind::Object(stars, &U::_goStars),
+            Bind::Widget(std::move(star), &U::_imgStar),  Bind::OnClick("btnClose", &U::Close),
+            Bind::OnClick("btnCancel", &U::Close),        Bind::OnClick("btnConfirm", &U::OnClickConfirm),
+        };
+    }();
+    return table;
 }
 
-void UIHeroDrillStop::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgHeroIcon = link->Get<eng::Image>("imgHeroIcon");
-    _imgHeroType = link->Get<eng::Image>("imgHeroType");
-    _txtHeroLv1 = link->Get<eng::Text>("txtHeroLv1");
-    _txtHeroLv2 = link->Get<eng::Text>("txtHeroLv2");
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _goStars = link->Get("goStars");
-    _imgStar = link->Get<eng::Image>("imgStar");
-    for (const char* close : {"btnClose", "btnCancel"}) {
-        link->AddClickEvent(close, [this] { Close(); });
-    }
-    link->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
+void UIHeroDrillStop::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroDrillStop, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroDrillStop::OnUIEnable() {

@@ -18,6 +18,8 @@ namespace wendle {
 
 struct CJsonHeroesShareLevel;
 class UIHeroBagItemData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroDrillStop") for the slot `HeroMgr::ClickingSlot` names; it closes itself (kept
 /// cached) when the slot has no record.
@@ -52,10 +54,9 @@ public:
     eng::Ref<eng::SceneObject> _goStars;
     eng::Ref<eng::Image> _imgStar;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The stop notice's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroDrillStop>>& Bindings();
     std::shared_ptr<CJsonHeroesShareLevel> _config;
     std::shared_ptr<UIHeroBagItemData> _bagItemData;
     std::vector<eng::Ref<eng::SceneObject>> _starsList;

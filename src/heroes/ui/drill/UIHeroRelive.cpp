@@ -13,29 +13,27 @@
 #include "events/CEventManager.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-void UIHeroRelive::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroRelive, CGameUI>(
-        kResKey, true, {{"txtFee", K::Txt, {}}, {"btnClose", K::Btn, {}}, {"btnBuy", K::Btn, {}}});
+// The revive offer's widgets, each named once: the fee, the close (which disposes the offer) and the buy.
+const BindTable<UIHeroRelive>& UIHeroRelive::Bindings() {
+    static const BindTable<UIHeroRelive> table = [] {
+        using U = UIHeroRelive;
+        return BindTable<U>{
+            Bind::Text("txtFee", &U::_txtFee),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::OnClick("btnBuy", &U::OnClickRelive),
+        };
+    }();
+    return table;
 }
 
-void UIHeroRelive::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtFee = link->Get<eng::Text>("txtFee");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("btnBuy", [this] { OnClickRelive(); });
-}
+void UIHeroRelive::RegisterClass() { DialogRegistry::RegisterBound<UIHeroRelive, CGameUI>(kResKey, true, Bindings()); }
 
 void UIHeroRelive::OnUIEnable() {
     _reliveHero = nullptr;

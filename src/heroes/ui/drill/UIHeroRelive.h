@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -13,6 +14,8 @@ class Text;
 namespace wendle {
 
 class HeroData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroRelive") with the hero base's `BuildingData` as the payload; it lives for one
 /// click, and disposes itself at once when no hero stands on the base.
@@ -36,10 +39,9 @@ public:
 
     eng::Ref<eng::Text> _txtFee;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The revive offer's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroRelive>>& Bindings();
     std::shared_ptr<HeroData> _reliveHero;
 };
 

@@ -23,10 +23,10 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -55,36 +55,31 @@ JCItemData Item(int32_t id, int64_t number, int32_t quality) {
 
 }  // namespace
 
-void UIHeroResetDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow cell{"goLayout/UIPropItem", K::Registered, "UIPropItem"};
-    cell.inactive = true;
-    DialogRegistry::Register<UIHeroResetDialog, CGameUI>(
-        kResKey, true,
-        {{"UIHeroDrillSmallItem1", K::Registered, "UIHeroDrillSmallItem"},
-         {"UIHeroDrillSmallItem2", K::Registered, "UIHeroDrillSmallItem"},
-         {"goLayout", K::Go, {}, {"HorizontalLayoutGroup"}},
-         std::move(cell),
-         {"txtCost", K::Txt, {}},
-         {"imgCost", K::Img, {}},
-         {"btnClose", K::Btn, {}},
-         {"btnReset", K::Btn, {}}});
+// The reset's widgets, each named once: the hero before and after, the returned items' row with its hidden cell, the
+// cost, and the two buttons.
+const BindTable<UIHeroResetDialog>& UIHeroResetDialog::Bindings() {
+    static const BindTable<UIHeroResetDialog> table = [] {
+        using U = UIHeroResetDialog;
+        using K = eng::WidgetKind;
+        const std::string layout = "goLayout";
+        eng::WidgetRow cell{layout + "/UIPropItem", K::Registered, "UIPropItem"};
+        cell.inactive = true;
+        return BindTable<U>{
+            Bind::Part("UIHeroDrillSmallItem1", &U::_heroItem1),
+            Bind::Part("UIHeroDrillSmallItem2", &U::_heroItem2),
+            Bind::Widget(eng::WidgetRow{layout, K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goLayout),
+            Bind::Widget(std::move(cell), &U::_rewardIcon),
+            Bind::Text("txtCost", &U::_txtCost),
+            Bind::Image("imgCost", &U::_imgCost),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReset", &U::OnClickReset),
+        };
+    }();
+    return table;
 }
 
-void UIHeroResetDialog::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _heroItem1 = link->Get<UIHeroDrillSmallItem>("UIHeroDrillSmallItem1");
-    _heroItem2 = link->Get<UIHeroDrillSmallItem>("UIHeroDrillSmallItem2");
-    _goLayout = link->Get("goLayout");
-    _rewardIcon = link->Get<UIPropItem>("UIPropItem");
-    _txtCost = link->Get<eng::Text>("txtCost");
-    _imgCost = link->Get<eng::Image>("imgCost");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReset", [this] { OnClickReset(); });
+void UIHeroResetDialog::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroResetDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroResetDialog::OnUIEnable() {

@@ -20,8 +20,10 @@ namespace wendle {
 class HeroData;
 class UIHeroDrillSmallItem;
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
-/// Opened by its class name ("UIHeroResetDialog") for the hero `HeroMgr::ClickingReset` names; "btnClose" and a
+/// Opened by its class name ("UIHeroResetDialog") for the hero `HeroMgr::ClickingReset` names; its close button and a
 /// successful reset hide it (kept cached), and each showing redraws it.
 class UIHeroResetDialog final : public CGameUI {
 public:
@@ -56,10 +58,9 @@ public:
     eng::Ref<eng::Text> _txtCost;
     eng::Ref<eng::Image> _imgCost;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The reset's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroResetDialog>>& Bindings();
     std::vector<eng::Ref<UIPropItem>> _itemList;
 };
 

@@ -14,10 +14,10 @@
 #include "events/CEventManager.h"
 #include "heroes/HeroMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -32,16 +32,14 @@ const std::vector<JCItemData>* Price() {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIHeroSlotClear::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"txtCount", K::Txt, {}},
-            {"imgCost", K::Img, {}},
-            {"btnClose", K::Btn, {}},
-            {"btnCancel", K::Btn, {}},
-            {"btnConfirm", K::Btn, {}}};
+const BindTable<UIHeroSlotClear>& UIHeroSlotClear::Bindings() {
+    static const BindTable<UIHeroSlotClear> table = SlotBindings<UIHeroSlotClear>();
+    return table;
 }
 
-void UIHeroSlotClear::RegisterClass() { DialogRegistry::Register<UIHeroSlotClear, CGameUI>(kResKey, true, Widgets()); }
+void UIHeroSlotClear::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroSlotClear, CGameUI>(kResKey, true, Bindings());
+}
 
 void UIHeroSlotClear::ShowPrice(eng::Text* count, eng::Image* picture, const JCItemData& item) {
     // A plain number: the price reads 1500, not 1,500 or 1.5k.
@@ -49,11 +47,6 @@ void UIHeroSlotClear::ShowPrice(eng::Text* count, eng::Image* picture, const JCI
     if (picture) {
         ImageRefHelperExt::SetSpriteFromReward(picture, item);
     }
-}
-
-void UIHeroSlotClear::Awake() {
-    CGameUI::Awake();
-    UIHeroSlotClear::BindWidgets(*this);
 }
 
 void UIHeroSlotClear::OnUIEnable() {

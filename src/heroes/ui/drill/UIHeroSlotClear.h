@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/scene/SceneObject.h"
-#include "ui/common/widgets/UILink.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/CGameUI.h"
-
-namespace eng {
-class Image;
-class Text;
-struct WidgetRow;
-}  // namespace eng
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
@@ -30,21 +26,17 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    /// The widget rows both slot dialogs have: the price's count and picture and the three buttons.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
-    /// Binds what both slot dialogs have: the price's count and picture, the two close buttons and the confirmation.
+    /// The widgets both slot dialogs have and what they bind, each named once: the price's count (`_txtCount`) and
+    /// picture (`_imgCost`), the two close buttons and the confirmation (`OnClickConfirm`).
     template <class Dialog>
-    static void BindWidgets(Dialog& dialog) {
-        auto* link = dialog.GameObject().template GetComponent<UILink>();
-        if (!link) {
-            return;
-        }
-        dialog._txtCount = link->template Get<eng::Text>("txtCount");
-        dialog._imgCost = link->template Get<eng::Image>("imgCost");
-        for (const char* close : {"btnClose", "btnCancel"}) {
-            link->AddClickEvent(close, [&dialog] { dialog.Close(); });
-        }
-        link->AddClickEvent("btnConfirm", [&dialog] { dialog.OnClickConfirm(); });
+    [[nodiscard]] static std::vector<BoundWidget<Dialog>> SlotBindings() {
+        return {
+            Bind::Text("txtCount", &Dialog::_txtCount),
+            Bind::Image("imgCost", &Dialog::_imgCost),
+            Bind::OnClick("btnClose", &Dialog::Close),
+            Bind::OnClick("btnCancel", &Dialog::Close),
+            Bind::OnClick("btnConfirm", &Dialog::OnClickConfirm),
+        };
     }
     /// Shows the first item of a price: its number as a plain decimal and its picture.
     static void ShowPrice(eng::Text* count, eng::Image* picture, const JCItemData& item);
@@ -54,11 +46,13 @@ public:
     void OnClickConfirm();
     void OnClearTrainCdSuccess();
 
+    // ---- bound widgets ----
     eng::Ref<eng::Text> _txtCount;
     eng::Ref<eng::Image> _imgCost;
 
-protected:
-    void Awake() override;
+private:
+    /// The clearing's widgets and what it binds to them.
+    static const BindTable<UIHeroSlotClear>& Bindings();
 };
 
 }  // namespace wendle

@@ -9,19 +9,19 @@
 #include "events/CEventManager.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/drill/UIHeroSlotClear.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-void UIHeroSlotUnlock::RegisterClass() {
-    DialogRegistry::Register<UIHeroSlotUnlock, CGameUI>(kResKey, true, UIHeroSlotClear::Widgets());
+const BindTable<UIHeroSlotUnlock>& UIHeroSlotUnlock::Bindings() {
+    static const BindTable<UIHeroSlotUnlock> table = UIHeroSlotClear::SlotBindings<UIHeroSlotUnlock>();
+    return table;
 }
 
-void UIHeroSlotUnlock::Awake() {
-    CGameUI::Awake();
-    UIHeroSlotClear::BindWidgets(*this);
+void UIHeroSlotUnlock::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroSlotUnlock, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroSlotUnlock::OnUIEnable() {

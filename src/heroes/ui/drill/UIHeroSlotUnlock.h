@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -15,6 +16,8 @@ class Text;
 namespace wendle {
 
 struct JCHeroTrainingSetData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroSlotUnlock") for the slot `HeroMgr::ClickingSlot` names; it closes itself
 /// (kept cached) when the slot has no row.
@@ -37,10 +40,10 @@ public:
     eng::Ref<eng::Text> _txtCount;
     eng::Ref<eng::Image> _imgCost;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The unlocking's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroSlotUnlock>>& Bindings();
+
     std::shared_ptr<const JCHeroTrainingSetData> _config;
 };
 

@@ -23,6 +23,7 @@
 #include "heroes/ui/equipment/HeroEquipItem.h"
 #include "heroes/ui/equipment/HeroSpecialEquipItem.h"
 #include "heroes/ui/equipment/UIHeroEquipPartData.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
@@ -31,6 +32,7 @@
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -40,66 +42,77 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-const std::vector<std::string> kAttrTexts = {"txtAttrTitle", "txtAttrValue"};
+/// An attribute row's texts, bound through the row's own link.
+struct AttrRow {
+    eng::Ref<eng::Text> title;  ///< the attribute
+    eng::Ref<eng::Text> value;  ///< its value
+
+    static const BindTable<AttrRow>& Bindings() {
+        static const BindTable<AttrRow> table = {
+            Bind::Text("txtAttrTitle", &AttrRow::title),
+            Bind::Text("txtAttrValue", &AttrRow::value),
+        };
+        return table;
+    }
+};
 
 }  // namespace
 
-void UIHeroEquip::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"txtTitle", K::Txt, {}},
-                                        {"imgIcon", K::Img, {}},
-                                        UILink::NestedRow("goAttr", kAttrTexts, {}, true),
-                                        {"goAttrContent", K::Go, {}},
-                                        {"goSpEquip", K::Go, {}, {"GrayGraphics"}},
-                                        {"goSpEquip/goSpecialEquip", K::Registered, "HeroSpecialEquipItem"},
-                                        {"goSpEquip/goSpStars", K::Go, {}},
-                                        {"goSpEquip/goSpStars/imgSpStar", K::Img, {}},
-                                        {"goRed", K::Registered, "RedDotCom"},
-                                        {"goBaseEquip", K::Go, {}},
-                                        {"btnClose", K::Btn, {}},
-                                        {"imgMask", K::Btn, {}},
-                                        {"btnUnload", K::Btn, {}},
-                                        {"btnWear", K::Btn, {}},
-                                        {"btnPlay", K::Btn, {}},
-                                        {"btnDesc", K::Btn, {}}};
-    for (const std::string& text : kAttrTexts) {
-        widgets.push_back({"goAttr/" + text, K::Txt, {}});
-    }
-    for (int32_t n = 1; n <= HeroEquipSlots::kParts; ++n) {
-        const std::string slot = "goBaseEquip/goEquip" + std::to_string(n);
-        widgets.push_back({slot, K::Btn, {}});
-        widgets.push_back({slot + "/HeroEquipItem", K::Registered, "HeroEquipItem"});
-        widgets.push_back({slot + "/RedDotCom", K::Registered, "RedDotCom"});
-    }
-    DialogRegistry::Register<UIHeroEquip, CGameUI>(kResKey, true, std::move(widgets));
+// The equipment dialog's widgets, each named once: the title, the portrait, the hidden attribute row (its own link
+// naming its name and value), the attributes' parent, the exclusive piece with its cell and star lamps, the red dot,
+// the slots' holder (its four slots bound below it), the two ways out (each destroys the dialog), the four buttons,
+// the attribute row's texts and the four slots.
+const BindTable<UIHeroEquip>& UIHeroEquip::Bindings() {
+    static const BindTable<UIHeroEquip> table = [] {
+        using U = UIHeroEquip;
+        using K = eng::WidgetKind;
+        const std::string spEquip = "goSpEquip";
+        const std::string spStars = spEquip + "/goSpStars";
+        const std::string base = "goBaseEquip";
+        std::vector<eng::WidgetRow> attr = PlainTemplateRows("goAttr", WidgetRows(AttrRow::Bindings()));
+        BindTable<U> widgets{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Image("imgIcon", &U::_imgHeroIcon),
+            Bind::Widget(std::move(attr.front()), &U::_attrTemp),
+            Bind::Object("goAttrContent", &U::_attrContent),
+            Bind::Widget(eng::WidgetRow{spEquip, K::Go, {}, {"GrayGraphics"}}, &U::_spEquipGray),
+            Bind::Part(spEquip + "/goSpecialEquip", &U::_specialEquip),
+            Bind::Object(spStars, &U::_goSpStars),
+            Bind::Image(spStars + "/imgSpStar", &U::_imgSpStar),
+            Bind::Part("goRed", &U::_goRed),
+            {eng::WidgetRow{base, K::Go, {}},
+             [base](U& u, UILink& link) { u._equipPart = HeroEquipSlots::Bind(link.Get(base), &u); }},
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+            Bind::OnClick("btnUnload", &U::OnClickUnload),
+            Bind::OnClick("btnWear", &U::OnClickWear),
+            Bind::OnClick("btnPlay", &U::OnClickPlay),
+            Bind::OnClick("btnDesc", &U::OnClickDesc),
+        };
+        for (size_t i = 1; i < attr.size(); ++i) {
+            widgets.emplace_back(std::move(attr[i]));
+        }
+        for (int32_t n = 1; n <= HeroEquipSlots::kParts; ++n) {
+            const std::string slot = base + "/goEquip" + std::to_string(n);
+            widgets.emplace_back(eng::WidgetRow{slot, K::Btn, {}});
+            widgets.emplace_back(eng::WidgetRow{slot + "/HeroEquipItem", K::Registered, "HeroEquipItem"});
+            widgets.emplace_back(eng::WidgetRow{slot + "/RedDotCom", K::Registered, "RedDotCom"});
+        }
+        return widgets;
+    }();
+    return table;
 }
+
+void UIHeroEquip::RegisterClass() { DialogRegistry::RegisterBound<UIHeroEquip, CGameUI>(kResKey, true, Bindings()); }
 
 void UIHeroEquip::Awake() {
     CGameUI::Awake();
     _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _imgHeroIcon = link->Get<eng::Image>("imgIcon");
-    _attrTemp = link->Get("goAttr");
-    _attrContent = link->Get("goAttrContent");
-    _specialEquip = link->Get<HeroSpecialEquipItem>("goSpecialEquip");
-    _goSpEquip = link->Get("goSpEquip");
-    _spEquipGray = link->Get<GrayGraphics>("goSpEquip");
-    _goSpStars = link->Get("goSpStars");
-    _imgSpStar = link->Get<eng::Image>("imgSpStar");
-    _goRed = link->Get<RedDotCom>("goRed");
-    _equipPart = HeroEquipSlots::Bind(link->Get("goBaseEquip"), this);
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { CGameUI::Dispose(); });
-    }
-    link->AddClickEvent("btnUnload", [this] { OnClickUnload(); });
-    link->AddClickEvent("btnWear", [this] { OnClickWear(); });
-    link->AddClickEvent("btnPlay", [this] { OnClickMake(); });
-    link->AddClickEvent("btnDesc", [this] { OnClickDesc(); });
+    _goSpEquip = _spEquipGray ? &_spEquipGray->GameObject() : nullptr;
 }
+
+void UIHeroEquip::OnClickPlay() { OnClickMake(); }
 
 void UIHeroEquip::OnUIEnable() {
     CEventManager::UnregEventHandler(this);
@@ -208,8 +221,9 @@ void UIHeroEquip::InitAttr() {
             continue;
         }
         SetShown(row, true);
-        SetText(row->Get<eng::Text>("txtAttrTitle"), sorted[n]->name);
-        SetText(row->Get<eng::Text>("txtAttrValue"), sorted[n]->abilityValueStr());
+        const AttrRow texts = BindRow<AttrRow>(row);
+        SetText(texts.title.get(), sorted[n]->name);
+        SetText(texts.value.get(), sorted[n]->abilityValueStr());
     }
 }
 

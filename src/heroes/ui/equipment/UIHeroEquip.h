@@ -26,6 +26,8 @@ class HeroSpecialEquipData;
 class HeroSpecialEquipItem;
 class RedDotCom;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroEquip") through a feature jump with the hero's `HeroData` as `args[0]`. The
 /// close buttons destroy it; while only hidden it keeps its hero, and every showing rebuilds the content.
@@ -79,6 +81,12 @@ protected:
     void Awake() override;
 
 private:
+    /// The equipment dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroEquip>>& Bindings();
+
+    /// The play button: the forge on the first part.
+    void OnClickPlay();
+
     HeroEquipSlots::Slots _equipPart;
     std::shared_ptr<HeroData> _heroData;
     std::vector<eng::Ref<UILink>> _listDescItem;

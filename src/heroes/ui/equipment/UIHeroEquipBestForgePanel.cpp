@@ -4,6 +4,8 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ports/DialogsPort.h"
 #include "engine/ui/Image.h"
@@ -13,8 +15,10 @@
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/equipment/HeroEquipSuitData.h"
 #include "heroes/ui/equipment/UIHeroEquipSuitChoice.h"
+#include "heroes/ui/PanelRows.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -28,16 +32,33 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 void UIHeroEquipBestForgePanel::RegisterClass() { eng::UiTypeTable::Ship(&RegisterFields); }
 
-void UIHeroEquipBestForgePanel::InitBase() {
-    UIHeroEquipNormalForgePanel::InitBase();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
+// The suit's own widgets at `path`, each named once: its name, skill and picture, and the suit choice's button.
+BindTable<UIHeroEquipBestForgePanel> UIHeroEquipBestForgePanel::SuitTable(const std::string& path) {
+    using P = UIHeroEquipBestForgePanel;
+    return {
+        Bind::Text(RowPath(path, "txtSuitName"), &P::_suitName),
+        Bind::Text(RowPath(path, "txtSuitSkillDesc"), &P::_suitDesc),
+        Bind::Image(RowPath(path, "imgSuitIcon"), &P::_imgSuitIcon),
+        Bind::OnClick(RowPath(path, "btnChangeSuit"), &P::OnClickChangeSuit),
+    };
+}
+
+std::vector<eng::WidgetRow> UIHeroEquipBestForgePanel::Widgets(const std::string& path) {
+    // The normal forge's rows, then the suit's.
+    BindTable<UIHeroEquipBestForgePanel> rows;
+    for (BoundWidget<UIHeroEquipNormalForgePanel>& row : Table(path)) {
+        rows.emplace_back(std::move(row));
     }
-    _suitName = link->Get<eng::Text>("txtSuitName");
-    _suitDesc = link->Get<eng::Text>("txtSuitSkillDesc");
-    _imgSuitIcon = link->Get<eng::Image>("imgSuitIcon");
-    link->AddClickEvent("btnChangeSuit", [this] { OnClickChangeSuit(); });
+    Append(rows, SuitTable(path));
+    return PanelRows(path, rows, "UIHeroEquipBestForgePanel");
+}
+
+void UIHeroEquipBestForgePanel::OnBound() {
+    UIHeroEquipNormalForgePanel::OnBound();
+    static const BindTable<UIHeroEquipBestForgePanel> suit = SuitTable("");
+    if (UILink* link = _uiLink.get()) {
+        BindWidgets(suit, *this, *link);
+    }
 }
 
 void UIHeroEquipBestForgePanel::Show() {

@@ -18,8 +18,9 @@ class UIHeroEquipBestForgePanel final : public UIHeroEquipNormalForgePanel {
 public:
     /// Registers the layout type (once).
     static void RegisterClass();
+    /// The widget rows of a panel at `path` (with its binder): the normal forge's and the suit's.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
-    void InitBase() override;
     void Show() override;
     void SetFakeEquip() override;
     void InitForgeLotteryGroup() override;
@@ -33,7 +34,14 @@ public:
     eng::Ref<eng::Text> _suitDesc;
     eng::Ref<eng::Image> _imgSuitIcon;
 
+protected:
+    /// Binds the suit's widgets after the normal forge's.
+    void OnBound() override;
+
 private:
+    /// The suit's own widgets at `path` of a host's table (the empty path: its own) and what it binds to them.
+    static BindTable<UIHeroEquipBestForgePanel> SuitTable(const std::string& path);
+
     std::vector<int32_t> _allSuit;
 };
 

@@ -15,10 +15,12 @@
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/equipment/HeroEquipSuitData.h"
 #include "heroes/ui/equipment/HeroEquipItem.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -27,15 +29,24 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-/// The attribute line's two texts of a row or side.
-const std::vector<std::string> kAttrTexts = {"txtAttrName", "txtAttrValue"};
+/// An attribute line's texts (a side's base line or a row), bound through the line's own link.
+struct AttrLine {
+    eng::Ref<eng::Text> name;   ///< the attribute
+    eng::Ref<eng::Text> value;  ///< its value
 
-void SetAttrLine(UILink* link, const HeroEquipAttrData& attr) {
-    if (!link) {
-        return;
+    static const BindTable<AttrLine>& Bindings() {
+        static const BindTable<AttrLine> table = {
+            Bind::Text("txtAttrName", &AttrLine::name),
+            Bind::Text("txtAttrValue", &AttrLine::value),
+        };
+        return table;
     }
-    SetText(link->Get<eng::Text>("txtAttrName"), attr.name);
-    SetText(link->Get<eng::Text>("txtAttrValue"), attr.valueStr);
+};
+
+void SetAttrLine(UILink* line, const HeroEquipAttrData& attr) {
+    const AttrLine texts = BindRow<AttrLine>(line);
+    SetText(texts.name.get(), attr.name);
+    SetText(texts.value.get(), attr.valueStr);
 }
 
 /// The suit skill's name and description, or the empty mark for a piece without one.
@@ -50,50 +61,41 @@ std::string SuitSkillLine(const std::shared_ptr<HeroEquipData>& piece) {
 
 }  // namespace
 
-void UIHeroEquipCompare::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"goTargetEquip", K::Registered, "HeroEquipItem"},
-                                        {"goCurEquip", K::Registered, "HeroEquipItem"},
-                                        {"goTargetExAttr", K::Go, {}},
-                                        {"goCurExAttr", K::Go, {}},
-                                        {"txtTargetSkill", K::Txt, {}},
-                                        {"txtCurSkill", K::Txt, {}},
-                                        {"txtTargetName", K::Txt, {}},
-                                        {"txtCurName", K::Txt, {}},
-                                        {"btnConfirm", K::Btn, {}},
-                                        {"btnClose", K::Btn, {}},
-                                        {"imgMask", K::Btn, {}}};
-    for (const char* side : {"goTargetBaseAttr", "goCurBaseAttr", "goAttrTemp"}) {
-        const bool temp = std::string(side) == "goAttrTemp";
-        widgets.push_back(UILink::NestedRow(side, kAttrTexts, {}, temp));
-        for (const std::string& text : kAttrTexts) {
-            widgets.push_back({std::string(side) + "/" + text, K::Txt, {}});
-        }
-    }
-    DialogRegistry::Register<UIHeroEquipCompare, CGameUI>(kResKey, true, std::move(widgets));
+// The comparison's widgets, each named once: both pieces' cells, both sides' extra attribute parents, suit skills and
+// names, the confirm, the two ways out (each destroys the dialog), and the attribute lines: both sides' base lines
+// and the hidden row template, each with its own link naming its name and value.
+const BindTable<UIHeroEquipCompare>& UIHeroEquipCompare::Bindings() {
+    static const BindTable<UIHeroEquipCompare> table = [] {
+        using U = UIHeroEquipCompare;
+        using K = eng::WidgetKind;
+        BindTable<U> widgets{
+            Bind::Part("goTargetEquip", &U::_targetEquip),
+            Bind::Part("goCurEquip", &U::_curEquip),
+            Bind::Object("goTargetExAttr", &U::_targetAttrContent),
+            Bind::Object("goCurExAttr", &U::_curAttrContent),
+            Bind::Text("txtTargetSkill", &U::_txtTargetSkill),
+            Bind::Text("txtCurSkill", &U::_txtCurSkill),
+            Bind::Text("txtTargetName", &U::_txtTargetName),
+            Bind::Text("txtCurName", &U::_txtCurName),
+            Bind::OnClick("btnConfirm", &U::OnClickConfirm),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+        };
+        const auto line = [&widgets](const std::string& side, bool temp, auto member) {
+            Append(widgets,
+                   Bind::PartRows(PlainTemplateRows(side, WidgetRows(AttrLine::Bindings()), {}, temp), side, member));
+        };
+        line("goTargetBaseAttr", false, &U::_linkTargetAttr);
+        line("goCurBaseAttr", false, &U::_linkCurAttr);
+        line("goAttrTemp", true, &U::_attrTemp);
+        return widgets;
+    }();
+    return table;
 }
 
-void UIHeroEquipCompare::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _targetEquip = link->Get<HeroEquipItem>("goTargetEquip");
-    _curEquip = link->Get<HeroEquipItem>("goCurEquip");
-    _linkTargetAttr = link->Get<UILink>("goTargetBaseAttr");
-    _linkCurAttr = link->Get<UILink>("goCurBaseAttr");
-    _attrTemp = link->Get("goAttrTemp");
-    _targetAttrContent = link->Get("goTargetExAttr");
-    _curAttrContent = link->Get("goCurExAttr");
-    _txtTargetSkill = link->Get<eng::Text>("txtTargetSkill");
-    _txtCurSkill = link->Get<eng::Text>("txtCurSkill");
-    _txtTargetName = link->Get<eng::Text>("txtTargetName");
-    _txtCurName = link->Get<eng::Text>("txtCurName");
-    link->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
+void UIHeroEquipCompare::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroEquipCompare, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroEquipCompare::OnUIEnable() {

@@ -21,6 +21,8 @@ namespace wendle {
 
 class HeroEquipItem;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroEquipCompare") with a `HeroEquipCompareData` as the payload; without one it
 /// disposes itself.
@@ -38,7 +40,7 @@ public:
     static void RegisterClass();
 
     void ShowContent();
-    /// The first main attribute of `data` into `link`'s "txtAttrName" and "txtAttrValue"; nothing when it has none.
+    /// The first main attribute of `data` into the line `link`'s name and value; nothing when it has none.
     static void SetBaseAttr(const std::shared_ptr<HeroEquipData>& data, UILink* link);
     /// The secondary attributes: the worn side from pool row 0, the candidate's after the worn side's last.
     void InitAttr();
@@ -61,10 +63,10 @@ public:
     eng::Ref<eng::Text> _txtTargetName;
     eng::Ref<eng::Text> _txtCurName;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The comparison's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroEquipCompare>>& Bindings();
+
     std::shared_ptr<HeroEquipCompareData> _compareData;
     std::vector<eng::Ref<UILink>> _listDescItem;
 };

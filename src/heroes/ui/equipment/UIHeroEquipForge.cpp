@@ -22,6 +22,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -32,62 +33,59 @@ constexpr int32_t kForgeTab = 0;
 
 }  // namespace
 
+// The workshop's widgets, each named once: the title, the two tabs, the two tickets, the two pass buttons, the two
+// ways out (each destroys the dialog), the rules button, and the forge and dismantle panels with their own rows.
+const BindTable<UIHeroEquipForge>& UIHeroEquipForge::Bindings() {
+    static const BindTable<UIHeroEquipForge> table = [] {
+        using U = UIHeroEquipForge;
+        using K = eng::WidgetKind;
+        const std::string forge = "goForgePanel";
+        const std::string resolve = "goResolvePanel";
+        eng::WidgetRow tabs{"goTab", K::Registered, "TabButtonGroup"};
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        BindTable<U> widgets{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Widget(std::move(tabs), &U::_tabButtonGroup),
+            Bind::Part("goCredit", &U::_resCredit),
+            Bind::Part("goTicket", &U::_resTicket),
+            Bind::Button("btnPass1", &U::btnPass1, &U::OnClickNormalPass),
+            Bind::Button("btnPass2", &U::btnPass2, &U::OnClickSuitPass),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+            Bind::OnClick("btnDesc", &U::OnClickDesc),
+        };
+        Append(widgets, Bind::PartRows(UIHeroEquipForgePanel::Widgets(forge), forge, &U::_panelForge));
+        Append(widgets, Bind::PartRows(UIHeroEquipResolvePanel::Widgets(resolve), resolve, &U::_panelResolve));
+        return widgets;
+    }();
+    return table;
+}
+
 void UIHeroEquipForge::RegisterClass() {
     UIHeroEquipForgePanel::RegisterClass();
     UIHeroEquipResolvePanel::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow tabs{"goTab", K::Registered, "TabButtonGroup"};
-    tabs.tabs = 2;
-    tabs.tabType = "TabButton";
-    std::vector<eng::WidgetRow> widgets{{"txtTitle", K::Txt, {}},
-                                        std::move(tabs),
-                                        {"goCredit", K::Registered, "ResItem"},
-                                        {"goTicket", K::Registered, "ResItem"},
-                                        {"btnPass1", K::Btn, {}},
-                                        {"btnPass2", K::Btn, {}},
-                                        {"btnClose", K::Btn, {}},
-                                        {"imgMask", K::Btn, {}},
-                                        {"btnDesc", K::Btn, {}}};
-    for (eng::WidgetRow& w : UIHeroEquipForgePanel::Widgets("goForgePanel")) {
-        widgets.push_back(std::move(w));
-    }
-    for (eng::WidgetRow& w : UIHeroEquipResolvePanel::Widgets("goResolvePanel")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UIHeroEquipForge, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroEquipForge, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroEquipForge::Awake() {
     CGameUI::Awake();
     _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _tabButtonGroup = link->Get<TabButtonGroup>("goTab");
-    _resCredit = link->Get<ResItem>("goCredit");
-    _resTicket = link->Get<ResItem>("goTicket");
-    _panelForge = link->Get<UIHeroEquipForgePanel>("goForgePanel");
-    _panelResolve = link->Get<UIHeroEquipResolvePanel>("goResolvePanel");
-    btnPass1 = link->Get<eng::Button>("btnPass1");
-    btnPass2 = link->Get<eng::Button>("btnPass2");
     if (UIHeroEquipForgePanel* forge = _panelForge.get()) {
         forge->InitBase();
     }
     if (UIHeroEquipResolvePanel* resolve = _panelResolve.get()) {
         resolve->InitBase();
     }
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { CGameUI::Dispose(); });
-    }
     if (TabButtonGroup* tabs = _tabButtonGroup.get()) {
         tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIHeroEquipForge::OnTabClick));
     }
-    link->AddClickEvent("btnDesc", [this] { OnClickDesc(); });
-    link->AddClickEvent("btnPass1", [this] { OnClickPass(kNormalPass); });
-    link->AddClickEvent("btnPass2", [this] { OnClickPass(kSuitPass); });
 }
+
+void UIHeroEquipForge::OnClickNormalPass() { OnClickPass(kNormalPass); }
+
+void UIHeroEquipForge::OnClickSuitPass() { OnClickPass(kSuitPass); }
 
 void UIHeroEquipForge::OnUIEnable() {
     CEventManager::UnregEventHandler(this);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -19,6 +20,8 @@ class TabButtonGroup;
 class UIHeroEquipForgePanel;
 class UIHeroEquipResolvePanel;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroEquipForge") by a feature jump with the tab (0 forge, 1 dismantle) as a
 /// 32-bit payload; an opening without one shows the tab of the last opening that had one.
@@ -60,6 +63,12 @@ protected:
     void Awake() override;
 
 private:
+    /// The workshop's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroEquipForge>>& Bindings();
+
+    void OnClickNormalPass();
+    void OnClickSuitPass();
+
     int32_t _openIndex = -1;
 };
 

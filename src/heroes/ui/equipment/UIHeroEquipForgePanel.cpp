@@ -11,8 +11,10 @@
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/ui/equipment/UIHeroEquipBestForgePanel.h"
 #include "heroes/ui/equipment/UIHeroEquipNormalForgePanel.h"
+#include "heroes/ui/PanelRows.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -31,37 +33,37 @@ void UIHeroEquipForgePanel::RegisterClass() {
     eng::UiTypeTable::Ship(&RegisterFields);
 }
 
-std::vector<eng::WidgetRow> UIHeroEquipForgePanel::Widgets(const std::string& path) {
+// The panel's widgets at `path`, each named once: the two sub-tabs, their red dots and the two forges with their own
+// rows.
+BindTable<UIHeroEquipForgePanel> UIHeroEquipForgePanel::Table(const std::string& path) {
+    using P = UIHeroEquipForgePanel;
     using K = eng::WidgetKind;
-    eng::WidgetRow tabs{path + "/goTabs", K::Registered, "TabButtonGroup"};
+    const std::string normal = RowPath(path, "goNormalPanel");
+    const std::string best = RowPath(path, "goBestPanel");
+    eng::WidgetRow tabs{RowPath(path, "goTabs"), K::Registered, "TabButtonGroup"};
     tabs.tabs = 2;
     tabs.tabType = "TabButton";
-    std::vector<eng::WidgetRow> w{
-        UILink::NestedRow(path, {"goTabs", "goNormalPanel", "goBestPanel", "goNormalRedDot", "goBestRedDot"},
-                          {"UIHeroEquipForgePanel"}),
-        std::move(tabs),
-        {path + "/goNormalRedDot", K::Registered, "RedDotCom"},
-        {path + "/goBestRedDot", K::Registered, "RedDotCom"}};
-    for (const bool suit : {false, true}) {
-        for (eng::WidgetRow& s :
-             UIHeroEquipNormalForgePanel::Widgets(path + (suit ? "/goBestPanel" : "/goNormalPanel"), suit)) {
-            w.push_back(std::move(s));
-        }
-    }
-    return w;
+    BindTable<P> t{
+        Bind::Widget(std::move(tabs), &P::_tabButtonGroup),
+        Bind::Part(RowPath(path, "goNormalRedDot"), &P::_normalRedDot),
+        Bind::Part(RowPath(path, "goBestRedDot"), &P::_bestRedDot),
+    };
+    Append(t, Bind::PartRows(UIHeroEquipNormalForgePanel::Widgets(normal), normal, &P::_normalForgePanel));
+    Append(t, Bind::PartRows(UIHeroEquipBestForgePanel::Widgets(best), best, &P::_bestForgePanel));
+    return t;
 }
 
-void UIHeroEquipForgePanel::InitBase() {
+const BindTable<UIHeroEquipForgePanel>& UIHeroEquipForgePanel::Bindings() {
+    static const BindTable<UIHeroEquipForgePanel> table = Table("");
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIHeroEquipForgePanel::Widgets(const std::string& path) {
+    return PanelRows(path, Table(path), "UIHeroEquipForgePanel");
+}
+
+void UIHeroEquipForgePanel::OnBound() {
     _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _tabButtonGroup = link->Get<TabButtonGroup>("goTabs");
-    _normalForgePanel = link->Get<UIHeroEquipNormalForgePanel>("goNormalPanel");
-    _bestForgePanel = link->Get<UIHeroEquipBestForgePanel>("goBestPanel");
-    _normalRedDot = link->Get<RedDotCom>("goNormalRedDot");
-    _bestRedDot = link->Get<RedDotCom>("goBestRedDot");
     if (UIHeroEquipNormalForgePanel* normal = _normalForgePanel.get()) {
         normal->InitBase();
     }

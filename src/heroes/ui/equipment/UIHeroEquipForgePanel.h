@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/scene/Component.h"
 #include "events/CEventOwner.h"
+#include "ui/framework/BoundComponent.h"
 
 namespace eng {
 struct WidgetRow;
@@ -21,15 +21,17 @@ class UIHeroEquipBestForgePanel;
 class UIHeroEquipNormalForgePanel;
 class UILink;
 
-/// Registered as "UIHeroEquipForgePanel"; the forge dialog calls `InitBase` once.
-class UIHeroEquipForgePanel final : public eng::Component, public CEventOwner {
+/// Registered as "UIHeroEquipForgePanel"; it binds its widgets from its own table when it wakes or when the forge
+/// dialog calls `InitBase`, whichever comes first.
+class UIHeroEquipForgePanel final : public BoundComponent<UIHeroEquipForgePanel>, public CEventOwner {
 public:
     /// Registers the layout type and both sub-panels (once).
     static void RegisterClass();
     /// The widget rows of a panel at `path`.
     [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
-    void InitBase();
+    /// Binds the widgets now, and the two forges' (the forge dialog calls it on creation).
+    void InitBase() { BindOnce(); }
     /// Opens on the sub-tab a pass jump asked for, once; later showings open on the normal forge.
     void Show();
     void OnTabClick(int32_t index);
@@ -43,9 +45,17 @@ public:
     eng::Ref<RedDotCom> _bestRedDot;
 
 protected:
+    void OnBound() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    friend BoundComponent<UIHeroEquipForgePanel>;
+    /// The panel's widgets and what it binds to them.
+    static const BindTable<UIHeroEquipForgePanel>& Bindings();
+    /// The same rows at `path` of a host's table.
+    static BindTable<UIHeroEquipForgePanel> Table(const std::string& path);
 };
 
 }  // namespace wendle

@@ -21,6 +21,7 @@
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/HeroItemLookups.h"
 #include "heroes/ui/equipment/HeroEquipItem.h"
+#include "heroes/ui/PanelRows.h"
 #include "net/CSTcpMsg.h"
 #include "net/messages/ActivityMessages.gen.h"
 #include "player/SelfPlayerInfo.h"
@@ -29,6 +30,7 @@
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIPropItem.h"
@@ -57,62 +59,57 @@ std::string UIHeroEquipNormalForgePanel::AutoKey() { return PlayerKey("_normal_f
 
 std::string UIHeroEquipNormalForgePanel::QualityKey() { return PlayerKey("_normal_forge_quality"); }
 
-std::vector<eng::WidgetRow> UIHeroEquipNormalForgePanel::Widgets(const std::string& path, bool suit) {
+// The forge's widgets at `path`, each named once: the auto-dismantle switch, the quality choice, the two costs, the
+// draws left, the samples' row (its four cells found below it), the samples' map button, the two draw buttons and the
+// four sample cells, each wired to its equipment cell.
+BindTable<UIHeroEquipNormalForgePanel> UIHeroEquipNormalForgePanel::Table(const std::string& path) {
+    using P = UIHeroEquipNormalForgePanel;
     using K = eng::WidgetKind;
-    std::vector<std::string> names = {"btnAutoResolve", "goDropDown",  "goACost", "goBCost", "txtEndTimes",
-                                      "goEquipPreview", "btnEquipMap", "btnOne",  "btnTen"};
-    if (suit) {
-        names.insert(names.end(), {"txtSuitName", "txtSuitSkillDesc", "imgSuitIcon", "btnChangeSuit"});
-    }
-    std::vector<eng::WidgetRow> w{
-        UILink::NestedRow(path, names, {suit ? "UIHeroEquipBestForgePanel" : "UIHeroEquipNormalForgePanel"}),
-        {path + "/btnAutoResolve", K::Btn, {}, {"TabButton"}},
-        {path + "/goDropDown", K::Registered, "Dropdown"},
-        {path + "/goACost", K::Registered, "ResItem"},
-        {path + "/goBCost", K::Registered, "ResItem"},
-        {path + "/txtEndTimes", K::Txt, {}},
-        {path + "/goEquipPreview", K::Go, {}, {"HorizontalLayoutGroup"}},
-        {path + "/btnEquipMap", K::Btn, {}},
-        {path + "/btnOne", K::Btn, {}},
-        {path + "/btnTen", K::Btn, {}}};
+    const std::string previewName = "goEquipPreview";
+    const std::string preview = RowPath(path, previewName);
+    BindTable<P> t{
+        Bind::Widget(eng::WidgetRow{RowPath(path, "btnAutoResolve"), K::Btn, {}, {"TabButton"}}, &P::_toggleResolve,
+                     &P::OnClickAuto),
+        Bind::Part(RowPath(path, "goDropDown"), &P::_dropdown),
+        Bind::Part(RowPath(path, "goACost"), &P::_ontRes),
+        Bind::Part(RowPath(path, "goBCost"), &P::_tebRes),
+        Bind::Text(RowPath(path, "txtEndTimes"), &P::_txtEndTimes),
+        {eng::WidgetRow{preview, K::Go, {}, {"HorizontalLayoutGroup"}},
+         [previewName](P& p, UILink& link) {
+             p._propItems.clear();
+             if (eng::SceneObject* o = link.Get(previewName)) {
+                 for (int32_t n = 0; n < kPreviewCells; ++n) {
+                     eng::SceneObject* cell = o->FindChild(CellName(n));
+                     p._propItems.emplace_back(cell ? cell->GetComponent<UIPropItem>() : nullptr);
+                 }
+             }
+         }},
+        Bind::OnClick(RowPath(path, "btnEquipMap"), &P::OnClickPreview),
+        Bind::OnClick(RowPath(path, "btnOne"), &P::OnClickOne),
+        Bind::OnClick(RowPath(path, "btnTen"), &P::OnClickTen),
+    };
     for (int32_t n = 0; n < kPreviewCells; ++n) {
-        const std::string cell = path + "/goEquipPreview/" + CellName(n);
+        const std::string cell = preview + "/" + CellName(n);
+        const std::string equip = cell + "/HeroEquipItem";
         eng::WidgetRow item{cell, K::Registered, "UIPropItem"};
-        item.values = {{"_heroEquip", eng::LayoutValue::String(cell + "/HeroEquipItem")}};
-        w.push_back(std::move(item));
-        w.push_back({cell + "/HeroEquipItem", K::Registered, "HeroEquipItem"});
+        item.values = {{"_heroEquip", eng::LayoutValue::String(equip)}};
+        t.emplace_back(std::move(item));
+        t.emplace_back(eng::WidgetRow{equip, K::Registered, "HeroEquipItem"});
     }
-    if (suit) {
-        w.insert(w.end(), {{path + "/txtSuitName", K::Txt, {}},
-                           {path + "/txtSuitSkillDesc", K::Txt, {}},
-                           {path + "/imgSuitIcon", K::Img, {}},
-                           {path + "/btnChangeSuit", K::Btn, {}}});
-    }
-    return w;
+    return t;
 }
 
-void UIHeroEquipNormalForgePanel::InitBase() {
+const BindTable<UIHeroEquipNormalForgePanel>& UIHeroEquipNormalForgePanel::Bindings() {
+    static const BindTable<UIHeroEquipNormalForgePanel> table = Table("");
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIHeroEquipNormalForgePanel::Widgets(const std::string& path) {
+    return PanelRows(path, Table(path), "UIHeroEquipNormalForgePanel");
+}
+
+void UIHeroEquipNormalForgePanel::OnBound() {
     _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _toggleResolve = link->Get<TabButton>("btnAutoResolve");
-    _dropdown = link->Get<eng::Dropdown>("goDropDown");
-    _ontRes = link->Get<ResItem>("goACost");
-    _tebRes = link->Get<ResItem>("goBCost");
-    _txtEndTimes = link->Get<eng::Text>("txtEndTimes");
-    _propItems.clear();
-    if (eng::SceneObject* preview = link->Get("goEquipPreview")) {
-        for (int32_t n = 0; n < kPreviewCells; ++n) {
-            eng::SceneObject* cell = preview->FindChild(CellName(n));
-            _propItems.emplace_back(cell ? cell->GetComponent<UIPropItem>() : nullptr);
-        }
-    }
-    link->AddClickEvent("btnEquipMap", [this] { OnClickPreview(); });
-    link->AddClickEvent("btnAutoResolve", [this] { OnClickAuto(); });
-    link->AddClickEvent("btnOne", [this] { OnClickOne(); });
-    link->AddClickEvent("btnTen", [this] { OnClickTen(); });
     if (eng::Dropdown* d = _dropdown.get()) {
         d->onValueChanged.RemoveAllListeners();
         d->onValueChanged.AddListener([this](int value) { OnDropDownChange(value); });

@@ -12,8 +12,8 @@
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
 #include "engine/json/OrderedMap.h"
-#include "engine/scene/Component.h"
 #include "events/CEventOwner.h"
+#include "ui/framework/BoundComponent.h"
 
 namespace eng {
 class Dropdown;
@@ -30,9 +30,10 @@ class TabButton;
 class UILink;
 class UIPropItem;
 
-/// Registered as "UIHeroEquipNormalForgePanel"; it binds its widgets through the `UILink` on its object when the
-/// forge panel calls `InitBase`. The suit forge derives it.
-class UIHeroEquipNormalForgePanel : public eng::Component, public CEventOwner {
+/// Registered as "UIHeroEquipNormalForgePanel"; it binds its widgets from its own table through the `UILink` on its
+/// object when it wakes or when the forge panel calls `InitBase`, whichever comes first. The suit forge derives it
+/// and binds its own widgets after these.
+class UIHeroEquipNormalForgePanel : public BoundComponent<UIHeroEquipNormalForgePanel>, public CEventOwner {
 public:
     static constexpr int32_t kMixedSuit = 999;    ///< the normal forge's samples: part k of the k-th suit
     static constexpr int32_t kSampleQuality = 3;  ///< samples are Purple
@@ -43,13 +44,14 @@ public:
 
     /// Registers the layout types (once).
     static void RegisterClass();
-    /// The widget rows of a panel at `path` (with its binder); `suit` adds the suit forge's widgets.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path, bool suit);
+    /// The widget rows of a panel at `path` (with its binder).
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
     /// The shared settings: "{pid}_normal_forge" (auto-dismantle "1"/"0") and "{pid}_normal_forge_quality".
     [[nodiscard]] static std::string AutoKey();
     [[nodiscard]] static std::string QualityKey();
 
-    virtual void InitBase();
+    /// Binds the widgets now (the forge panel calls it on creation).
+    void InitBase() { BindOnce(); }
     virtual void Show();
     virtual void SetFakeEquip();
     virtual void SetEndTimes();
@@ -79,6 +81,12 @@ public:
     eng::Ref<eng::Text> _txtEndTimes;
 
 protected:
+    friend BoundComponent<UIHeroEquipNormalForgePanel>;
+    /// The panel's widgets and what it binds to them.
+    static const BindTable<UIHeroEquipNormalForgePanel>& Bindings();
+    /// The same rows at `path` of a host's table.
+    static BindTable<UIHeroEquipNormalForgePanel> Table(const std::string& path);
+    void OnBound() override;
     void OnEnable() override;
     void OnDisable() override;
     /// Shows `pieces` in the sample cells without star and level; `generic` replaces the icons by the part icons

@@ -17,6 +17,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityScene.h"
 
@@ -29,39 +30,50 @@ std::string CellName(int32_t k) { return "goEquip" + std::to_string(k); }
 
 }  // namespace
 
+// The preview's widgets, each named once: the cells' parent (its four cells found below it), the colour tabs, the
+// suit's text, the two ways out (each destroys the dialog) and the four cells.
+const BindTable<UIHeroEquipPreview>& UIHeroEquipPreview::Bindings() {
+    static const BindTable<UIHeroEquipPreview> table = [] {
+        using U = UIHeroEquipPreview;
+        using K = eng::WidgetKind;
+        const std::string content = "goEquipContent";
+        const std::string suit = "goSuitBox";
+        eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
+        tabs.tabs = kTabs;
+        tabs.tabType = "TabButton";
+        BindTable<U> widgets{
+            {eng::WidgetRow{content, K::Go, {}},
+             [content](U& u, UILink& link) {
+                 if (eng::SceneObject* o = link.Get(content)) {
+                     for (int32_t k = 1; k <= kCells; ++k) {
+                         eng::SceneObject* cell = Utility::FindDeepChild(*o, CellName(k));
+                         u._previewEquips.emplace_back(cell ? cell->GetComponent<HeroEquipItem>() : nullptr);
+                     }
+                 }
+             }},
+            Bind::Widget(std::move(tabs), &U::_tabButtonGroup),
+            eng::WidgetRow{suit, K::Go, {}},
+            Bind::Widget(eng::WidgetRow{suit + "/goSuitInfo", K::Txt, {}}, &U::_suitInfo),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+        };
+        for (int32_t k = 1; k <= kCells; ++k) {
+            widgets.emplace_back(eng::WidgetRow{content + "/" + CellName(k), K::Registered, "HeroEquipItem"});
+        }
+        return widgets;
+    }();
+    return table;
+}
+
 void UIHeroEquipPreview::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
-    tabs.tabs = kTabs;
-    tabs.tabType = "TabButton";
-    std::vector<eng::WidgetRow> widgets{{"goEquipContent", K::Go, {}}, std::move(tabs),
-                                        {"goSuitBox", K::Go, {}},      {"goSuitBox/goSuitInfo", K::Txt, {}},
-                                        {"btnClose", K::Btn, {}},      {"imgMask", K::Btn, {}}};
-    for (int32_t k = 1; k <= kCells; ++k) {
-        widgets.push_back({"goEquipContent/" + CellName(k), K::Registered, "HeroEquipItem"});
-    }
-    DialogRegistry::Register<UIHeroEquipPreview, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroEquipPreview, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroEquipPreview::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    if (eng::SceneObject* content = link->Get("goEquipContent")) {
-        for (int32_t k = 1; k <= kCells; ++k) {
-            eng::SceneObject* cell = Utility::FindDeepChild(*content, CellName(k));
-            _previewEquips.emplace_back(cell ? cell->GetComponent<HeroEquipItem>() : nullptr);
-        }
-    }
-    _tabButtonGroup = link->Get<TabButtonGroup>("goTabs");
     if (TabButtonGroup* tabs = _tabButtonGroup.get()) {
         tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIHeroEquipPreview::OnTabClick));
-    }
-    _suitInfo = link->Get<eng::Text>("goSuitInfo");
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
     }
 }
 

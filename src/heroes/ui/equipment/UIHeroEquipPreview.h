@@ -16,6 +16,8 @@ namespace wendle {
 
 class HeroEquipItem;
 class TabButtonGroup;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroEquipPreview") without a payload; it shows the first tab.
 class UIHeroEquipPreview final : public CGameUI {
@@ -48,6 +50,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The preview's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroEquipPreview>>& Bindings();
+
     int32_t _tab = 0;
 };
 

@@ -11,8 +11,10 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/equipment/HeroEquipItem.h"
 #include "heroes/ui/equipment/HeroEquipResolveData.h"
+#include "heroes/ui/PanelRows.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopHeroEquip.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -26,30 +28,35 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<UIHeroEquipResolve
 
 void UIHeroEquipResolveItem::RegisterClass() { eng::UiTypeTable::Ship(&RegisterFields); }
 
-std::vector<eng::WidgetRow> UIHeroEquipResolveItem::Widgets(const std::string& path, bool inactive) {
+// The cell's widgets at `path`, each named once: the piece's cell (wired to its equipment cell), the mark, and the
+// wearer's frame with its picture.
+BindTable<UIHeroEquipResolveItem> UIHeroEquipResolveItem::Table(const std::string& path) {
+    using C = UIHeroEquipResolveItem;
     using K = eng::WidgetKind;
-    eng::WidgetRow item{path + "/goPropItem", K::Registered, "UIPropItem"};
-    item.values = {{"_heroEquip", eng::LayoutValue::String(path + "/goPropItem/HeroEquipItem")}};
-    return {UILink::NestedRow(path, {"goPropItem", "goSelect", "imgTypeFram", "imgTypeFram/imgType"},
-                              {"UIHeroEquipResolveItem"}, inactive),
-            std::move(item),
-            {path + "/goPropItem/HeroEquipItem", K::Registered, "HeroEquipItem"},
-            {path + "/goSelect", K::Img, {}},
-            {path + "/imgTypeFram", K::Go, {}},
-            {path + "/imgTypeFram/imgType", K::Img, {}}};
+    const std::string item = RowPath(path, "goPropItem");
+    const std::string equip = item + "/HeroEquipItem";
+    const std::string frame = RowPath(path, "imgTypeFram");
+    eng::WidgetRow itemRow{item, K::Registered, "UIPropItem"};
+    itemRow.values = {{"_heroEquip", eng::LayoutValue::String(equip)}};
+    return {
+        Bind::Widget(std::move(itemRow), &C::_propItem),
+        eng::WidgetRow{equip, K::Registered, "HeroEquipItem"},
+        Bind::Image(RowPath(path, "goSelect"), &C::_selectObj),
+        Bind::Widget(eng::WidgetRow{frame, K::Go, {}}, &C::_goHero),
+        Bind::Image(frame + "/imgType", &C::_goHeroIcon),
+    };
 }
 
-void UIHeroEquipResolveItem::InitBase() {
-    _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _propItem = link->Get<UIPropItem>("goPropItem");
-    _selectObj = link->Get("goSelect");
-    _goHero = link->Get("imgTypeFram");
-    _goHeroIcon = link->Get<eng::Image>("imgType");
+const BindTable<UIHeroEquipResolveItem>& UIHeroEquipResolveItem::Bindings() {
+    static const BindTable<UIHeroEquipResolveItem> table = Table("");
+    return table;
 }
+
+std::vector<eng::WidgetRow> UIHeroEquipResolveItem::Widgets(const std::string& path, bool inactive) {
+    return PanelRows(path, Table(path), "UIHeroEquipResolveItem", inactive);
+}
+
+void UIHeroEquipResolveItem::OnBound() { _uiLink = GameObject().GetComponent<UILink>(); }
 
 void UIHeroEquipResolveItem::Show(const std::shared_ptr<HeroEquipResolveData>& data, int32_t index) {
     _showData = data;

@@ -22,6 +22,8 @@
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/ui/equipment/HeroEquipResolveData.h"
 #include "heroes/ui/equipment/UIHeroEquipResolveItem.h"
+#include "heroes/ui/PanelRows.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "player/SelfPlayerInfo.h"
@@ -30,6 +32,7 @@
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -43,7 +46,9 @@ using widget_show::SetShown;
 using widget_show::SetText;
 using Entry = std::shared_ptr<HeroEquipResolveData>;
 
-constexpr int kPartTabs = 5;  ///< all parts, then parts 1 to 4
+constexpr int kPartTabs = 5;                      ///< all parts, then parts 1 to 4
+constexpr const char* kCell = "goEquip";          ///< a list row's cell template
+constexpr const char* kRowContent = "goContent";  ///< a list row's cells' parent
 
 void RegisterFields(eng::UiTypeTable& table) { table.Register<UIHeroEquipResolvePanel>("UIHeroEquipResolvePanel", {}); }
 
@@ -58,6 +63,20 @@ bool EntryBefore(const Entry& a, const Entry& b) {
     return ka != kb ? ka > kb : a->ID() < b->ID();
 }
 
+/// A return row's widgets, bound through the row's own link.
+struct RewardRow {
+    eng::Ref<UIPropItem> item;  ///< the returned item
+    eng::Ref<eng::Text> name;   ///< its name
+
+    static const BindTable<RewardRow>& Bindings() {
+        static const BindTable<RewardRow> table = {
+            Bind::Part("goPropItem", &RewardRow::item),
+            Bind::Text("txtName", &RewardRow::name),
+        };
+        return table;
+    }
+};
+
 }  // namespace
 
 void UIHeroEquipResolvePanel::RegisterClass() {
@@ -65,62 +84,61 @@ void UIHeroEquipResolvePanel::RegisterClass() {
     eng::UiTypeTable::Ship(&RegisterFields);
 }
 
-std::vector<eng::WidgetRow> UIHeroEquipResolvePanel::Widgets(const std::string& path) {
+// The panel's widgets at `path`, each named once: the select-all button with its label, the bag count, the hidden
+// return row (its own link naming its item and name) with the returns' parent, the part tabs, the empty tip, the
+// hidden list row with its cells' parent, the list, the quality choice, the dismantle currency, the dismantle button
+// and the list row's hidden cell.
+BindTable<UIHeroEquipResolvePanel> UIHeroEquipResolvePanel::Table(const std::string& path) {
+    using P = UIHeroEquipResolvePanel;
     using K = eng::WidgetKind;
-    const std::string row = path + "/goEquipBagItem";
-    eng::WidgetRow tabs{path + "/goTabs", K::Registered, "TabButtonGroup"};
+    const std::string all = RowPath(path, "btnAll");
+    const std::string reward = RowPath(path, "goResolveProp");
+    const std::string row = RowPath(path, "goEquipBagItem");
+    eng::WidgetRow tabs{RowPath(path, "goTabs"), K::Registered, "TabButtonGroup"};
     tabs.tabs = kPartTabs;
     tabs.tabType = "TabButton";
     eng::WidgetRow rowEntry{row, K::Go, {}};
     rowEntry.inactive = true;
-    eng::WidgetRow prop{path + "/goResolveProp/goPropItem", K::Registered, "UIPropItem"};
-    std::vector<eng::WidgetRow> w{
-        UILink::NestedRow(
-            path,
-            {"btnAll/txtButton", "txtBagSize", "goResolveProp", "goResolveContent", "goTabs", "txtNullTip",
-             "goEquipBagItem", "goEquipList", "goDropDown", "goResolveItem", "btnAll", "btnResolve"},
-            {"UIHeroEquipResolvePanel"}),
-        {path + "/btnAll", K::Btn, {}},
-        {path + "/btnAll/txtButton", K::Txt, {}},
-        {path + "/txtBagSize", K::Txt, {}},
-        UILink::NestedRow(path + "/goResolveProp", {"goPropItem", "txtName"}, {}, true),
-        std::move(prop),
-        {path + "/goResolveProp/txtName", K::Txt, {}},
-        {path + "/goResolveContent", K::Go, {}, {"VerticalLayoutGroup"}},
-        std::move(tabs),
-        {path + "/txtNullTip", K::Txt, {}},
-        std::move(rowEntry),
-        {row + "/goContent", K::Go, {}, {"HorizontalLayoutGroup"}},
-        {path + "/goEquipList", K::Registered, "ScrollViewEx"},
-        {path + "/goDropDown", K::Registered, "Dropdown"},
-        {path + "/goResolveItem", K::Registered, "ResItem"},
-        {path + "/btnResolve", K::Btn, {}}};
-    for (eng::WidgetRow& cell : UIHeroEquipResolveItem::Widgets(row + "/goEquip", false)) {
-        w.push_back(std::move(cell));
+    BindTable<P> t{
+        Bind::OnClick(all, &P::OnClickSelectAll),
+        Bind::Text(all + "/txtButton", &P::_txtAllBtn),
+        Bind::Text(RowPath(path, "txtBagSize"), &P::_txtBagSize),
+    };
+    Append(t, Bind::PartRows(PlainTemplateRows(reward, WidgetRows(RewardRow::Bindings())), reward,
+                             &P::_resolveRewardTemp));
+    Append(t, {
+                  Bind::Widget(eng::WidgetRow{RowPath(path, "goResolveContent"), K::Go, {}, {"VerticalLayoutGroup"}},
+                               &P::_resolveRewardContent),
+                  Bind::Widget(std::move(tabs), &P::_tabEquipPartGroup),
+                  Bind::Text(RowPath(path, "txtNullTip"), &P::_txtNullTip),
+                  Bind::Widget(std::move(rowEntry), &P::_equipTemp),
+                  eng::WidgetRow{row + "/" + kRowContent, K::Go, {}, {"HorizontalLayoutGroup"}},
+                  Bind::Part(RowPath(path, "goEquipList"), &P::_scrollView),
+                  Bind::Part(RowPath(path, "goDropDown"), &P::_dropdown),
+                  Bind::Part(RowPath(path, "goResolveItem"), &P::_goResolveItem),
+                  Bind::OnClick(RowPath(path, "btnResolve"), &P::OnClickResolve),
+              });
+    for (eng::WidgetRow& cell : UIHeroEquipResolveItem::Widgets(row + "/" + kCell, false)) {
+        t.emplace_back(std::move(cell));
     }
-    return w;
+    return t;
+}
+
+const BindTable<UIHeroEquipResolvePanel>& UIHeroEquipResolvePanel::Bindings() {
+    static const BindTable<UIHeroEquipResolvePanel> table = Table("");
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIHeroEquipResolvePanel::Widgets(const std::string& path) {
+    return PanelRows(path, Table(path), "UIHeroEquipResolvePanel");
 }
 
 std::string UIHeroEquipResolvePanel::PrefsKey() {
     return std::to_string(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId()) + "_resolve_quality";
 }
 
-void UIHeroEquipResolvePanel::InitBase() {
+void UIHeroEquipResolvePanel::OnBound() {
     _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _txtAllBtn = link->Get<eng::Text>("txtButton");
-    _txtBagSize = link->Get<eng::Text>("txtBagSize");
-    _resolveRewardTemp = link->Get("goResolveProp");
-    _resolveRewardContent = link->Get("goResolveContent");
-    _tabEquipPartGroup = link->Get<TabButtonGroup>("goTabs");
-    _txtNullTip = link->Get("txtNullTip");
-    _equipTemp = link->Get("goEquipBagItem");
-    _scrollView = link->Get<ScrollViewEx>("goEquipList");
-    _dropdown = link->Get<eng::Dropdown>("goDropDown");
-    _goResolveItem = link->Get<ResItem>("goResolveItem");
     if (TabButtonGroup* tabs = _tabEquipPartGroup.get()) {
         tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIHeroEquipResolvePanel::OnTabClick));
     }
@@ -128,8 +146,6 @@ void UIHeroEquipResolvePanel::InitBase() {
         d->onValueChanged.RemoveAllListeners();
         d->onValueChanged.AddListener(eng::Delegate<void(int)>(this, &UIHeroEquipResolvePanel::OnDropDownChange));
     }
-    link->AddClickEvent("btnAll", [this] { OnClickSelectAll(); });
-    link->AddClickEvent("btnResolve", [this] { OnClickResolve(); });
     if (ScrollViewEx* list = _scrollView.get()) {
         list->SetUpdateFunc([this](int32_t i, eng::RectTransform* view) { UpdateList(i, view); });
         list->SetItemSizeFunc([this](int32_t) {
@@ -243,8 +259,8 @@ void UIHeroEquipResolvePanel::UpdateList(int32_t index, eng::RectTransform* row)
     }
     auto& cells = _listItem[row];
     if (cells.empty()) {
-        eng::SceneObject* temp = Utility::FindDeepChild(row->GameObject(), "goEquip");
-        eng::SceneObject* content = Utility::FindDeepChild(row->GameObject(), "goContent");
+        eng::SceneObject* temp = Utility::FindDeepChild(row->GameObject(), kCell);
+        eng::SceneObject* content = Utility::FindDeepChild(row->GameObject(), kRowContent);
         for (int32_t i = 0; temp && content && i < _layCount; ++i) {
             eng::SceneObject* copy = eng::Instantiate(*temp, &content->transform());
             auto* cell = copy ? copy->GetComponent<UIHeroEquipResolveItem>() : nullptr;
@@ -330,12 +346,13 @@ void UIHeroEquipResolvePanel::ShowResolvePreview() {
             continue;
         }
         SetShown(row, true);
-        if (auto* cell = row->Get<UIPropItem>("goPropItem")) {
+        const RewardRow widgets = BindRow<RewardRow>(row);
+        if (UIPropItem* cell = widgets.item.get()) {
             cell->Show(_preview[n]);
             cell->SetDescEnable(true);
         }
         const auto prop = PropMgr::Instance()->GetPropDataWithDefault(_preview[n].id);
-        SetText(row->Get<eng::Text>("txtName"), prop ? prop->Name() : std::string());
+        SetText(widgets.name.get(), prop ? prop->Name() : std::string());
     }
 }
 

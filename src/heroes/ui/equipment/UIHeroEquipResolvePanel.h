@@ -10,8 +10,8 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
-#include "engine/scene/Component.h"
 #include "events/CEventOwner.h"
+#include "ui/framework/BoundComponent.h"
 
 namespace eng {
 class Dropdown;
@@ -30,9 +30,9 @@ class TabButtonGroup;
 class UIHeroEquipResolveItem;
 class UILink;
 
-/// Registered as "UIHeroEquipResolvePanel"; it binds its widgets through the `UILink` on its object when the
-/// forge dialog calls `InitBase`.
-class UIHeroEquipResolvePanel final : public eng::Component, public CEventOwner {
+/// Registered as "UIHeroEquipResolvePanel"; it binds its widgets from its own table through the `UILink` on its
+/// object when it wakes or when the forge dialog calls `InitBase`, whichever comes first.
+class UIHeroEquipResolvePanel final : public BoundComponent<UIHeroEquipResolvePanel>, public CEventOwner {
 public:
     static constexpr int32_t _layCount = 4;         ///< cells per list row
     static constexpr int32_t kAskAboveQuality = 2;  ///< pieces above it are dismantled only after a question
@@ -44,7 +44,8 @@ public:
     /// The stored select-all quality: "{player id}_resolve_quality".
     [[nodiscard]] static std::string PrefsKey();
 
-    void InitBase();
+    /// Binds the widgets now (the forge dialog calls it on creation).
+    void InitBase() { BindOnce(); }
     /// Each showing of the tab: the quality option, the list, the first tab.
     void Show();
     void InitDropDownInfo();
@@ -81,10 +82,17 @@ public:
     eng::Ref<ResItem> _goResolveItem;
 
 protected:
+    void OnBound() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend BoundComponent<UIHeroEquipResolvePanel>;
+    /// The panel's widgets and what it binds to them.
+    static const BindTable<UIHeroEquipResolvePanel>& Bindings();
+    /// The same rows at `path` of a host's table.
+    static BindTable<UIHeroEquipResolvePanel> Table(const std::string& path);
+
     [[nodiscard]] eng::RectTransform* GetItemTemp();
     void RecycleItem(eng::RectTransform* row);
     /// Unmarks every shown entry, then marks the eligible ones unless all were marked.

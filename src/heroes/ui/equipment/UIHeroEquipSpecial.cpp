@@ -27,10 +27,10 @@
 #include "heroes/ui/equipment/UIHeroEquipSpecialSkillItem.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -44,6 +44,22 @@ using widget_show::SetText;
 constexpr size_t kBaseRows = 3;  ///< compare entries 0-2
 constexpr size_t kExtRows = 4;   ///< entries 3-6
 constexpr size_t kSlgRows = 2;   ///< entries 7-8
+
+/// A row template at `root` whose registered component references its widgets `fields` (each row's last name is the
+/// field's name), then the widgets' rows below it.
+std::vector<eng::WidgetRow> ReferencingTemplate(eng::WidgetRow root, std::vector<eng::WidgetRow> fields) {
+    std::vector<eng::WidgetRow> out;
+    for (eng::WidgetRow& field : fields) {
+        const std::string name = field.name;
+        field.name = root.name + "/" + name;
+        root.values.emplace_back(name, eng::LayoutValue::String(field.name));
+    }
+    out.push_back(std::move(root));
+    for (eng::WidgetRow& field : fields) {
+        out.push_back(std::move(field));
+    }
+    return out;
+}
 
 /// "{owned}/{needed}", the owned part red when short.
 std::string OwnedOfNeeded(int64_t owned, int64_t needed) {
@@ -77,95 +93,83 @@ void FillAttrRows(std::vector<eng::Ref<UIHeroEquipSpecialAttrItem>>& pool, const
 
 }  // namespace
 
+// The exclusive piece's widgets, each named once: the piece's cell, name, description and not-active mark, the stars
+// with their first lamp, the hidden attribute row, the three attribute lists' parents, the hidden skill row, the
+// skills' list, the activation block (item, count, button), the upgrade block (item, count, progress label and bar,
+// times left, level and star buttons) and the two ways out (each destroys the dialog).
+const BindTable<UIHeroEquipSpecial>& UIHeroEquipSpecial::Bindings() {
+    static const BindTable<UIHeroEquipSpecial> table = [] {
+        using U = UIHeroEquipSpecial;
+        using K = eng::WidgetKind;
+        const std::string stars = "goStars";
+        const std::string attr = "UIHeroEquipSpecialAttrItem";
+        const std::string skill = "UIHeroEquipSpecialSkillItem";
+        const std::string slg = "goSlgAttr";
+        const std::string active = "goActive";
+        const std::string up = "goUp";
+        const std::string proc = up + "/goProc";
+        BindTable<U> t{
+            Bind::Part("goSpecialEquip", &U::spcEquipItem),
+            Bind::Text("txtEquipName", &U::txtEquipName),
+            Bind::Text("txtEquipDesc", &U::txtEquipDes),
+            Bind::Text("txtUnactive", &U::_txtUnactive),
+            eng::WidgetRow{stars, K::Go, {}},
+            Bind::Image(stars + "/imgStar0", &U::imgStar0),
+        };
+        Append(t, Bind::PartRows(
+                      ReferencingTemplate(
+                          eng::WidgetRow{attr, K::Registered, attr},
+                          {{"txtAttrLabel", K::Txt, {}}, {"txtAttrValue", K::Txt, {}}, {"txtAttrAdd", K::Txt, {}}}),
+                      attr, &U::attrItem));
+        Append(t, {
+                      Bind::Object("goBaseContent", &U::goBaseContent),
+                      Bind::Object("goExtContent", &U::goExtContent),
+                      Bind::Object(slg, &U::_goSlgAttr),
+                      Bind::Object(slg + "/goSlgContent", &U::_goSlgContent),
+                  });
+        std::vector<eng::WidgetRow> skillRows = ReferencingTemplate(
+            eng::WidgetRow{skill, K::Registered, skill, {"GrayGraphics"}},
+            {{"imgIcon", K::Img, {}}, {"txtName", K::Txt, {}}, {"txtDes", K::Txt, {}}, {"btnSelect", K::Btn, {}}});
+        skillRows.front().values.emplace_back("gray", eng::LayoutValue::String(skill));
+        Append(t, Bind::PartRows(std::move(skillRows), skill, &U::skillItem));
+        Append(t, {
+                      Bind::Widget(eng::WidgetRow{"goSkillContent", K::Go, {}, {"VerticalLayoutGroup"}},
+                                   &U::goSkillContent),
+                      Bind::Object(active, &U::goActive),
+                      Bind::Part(active + "/goActiveItem", &U::activeItem),
+                      Bind::Text(active + "/txtActiveCnt", &U::txtActiveCnt),
+                      Bind::OnClick(active + "/btnActive", &U::OnClickActive),
+                      Bind::Object(up, &U::goUp),
+                      Bind::Part(up + "/goUpItem", &U::upItem),
+                      Bind::Text(up + "/txtUpCnt", &U::txtUpCnt),
+                      Bind::Text(up + "/txtJDLabel", &U::txtJDLabel),
+                      eng::WidgetRow{proc, K::Go, {}},
+                      Bind::Image(proc + "/imgProcItem", &U::imgProcItem),
+                      Bind::Text(up + "/txtRemainTimes", &U::txtRemainTimes),
+                      Bind::Button(up + "/btnLevel", &U::btnLevel, &U::OnClickLevel),
+                      Bind::Button(up + "/btnStar", &U::btnStar, &U::OnClickStar),
+                      Bind::OnClick("btnClose", &U::Dispose),
+                      Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                                   &U::Dispose),
+                  });
+        return t;
+    }();
+    return table;
+}
+
 void UIHeroEquipSpecial::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow attr{"UIHeroEquipSpecialAttrItem", K::Registered, "UIHeroEquipSpecialAttrItem"};
-    attr.values = {{"txtAttrLabel", V::String("UIHeroEquipSpecialAttrItem/txtAttrLabel")},
-                   {"txtAttrValue", V::String("UIHeroEquipSpecialAttrItem/txtAttrValue")},
-                   {"txtAttrAdd", V::String("UIHeroEquipSpecialAttrItem/txtAttrAdd")}};
-    eng::WidgetRow skill{"UIHeroEquipSpecialSkillItem", K::Registered, "UIHeroEquipSpecialSkillItem", {"GrayGraphics"}};
-    skill.values = {{"imgIcon", V::String("UIHeroEquipSpecialSkillItem/imgIcon")},
-                    {"txtName", V::String("UIHeroEquipSpecialSkillItem/txtName")},
-                    {"txtDes", V::String("UIHeroEquipSpecialSkillItem/txtDes")},
-                    {"btnSelect", V::String("UIHeroEquipSpecialSkillItem/btnSelect")},
-                    {"gray", V::String("UIHeroEquipSpecialSkillItem")}};
-    DialogRegistry::Register<UIHeroEquipSpecial, CGameUI>(kResKey, true,
-                                                          {{"goSpecialEquip", K::Registered, "HeroSpecialEquipItem"},
-                                                           {"txtEquipName", K::Txt, {}},
-                                                           {"txtEquipDesc", K::Txt, {}},
-                                                           {"txtUnactive", K::Txt, {}},
-                                                           {"goStars", K::Go, {}},
-                                                           {"goStars/imgStar0", K::Img, {}},
-                                                           std::move(attr),
-                                                           {"UIHeroEquipSpecialAttrItem/txtAttrLabel", K::Txt, {}},
-                                                           {"UIHeroEquipSpecialAttrItem/txtAttrValue", K::Txt, {}},
-                                                           {"UIHeroEquipSpecialAttrItem/txtAttrAdd", K::Txt, {}},
-                                                           {"goBaseContent", K::Go, {}},
-                                                           {"goExtContent", K::Go, {}},
-                                                           {"goSlgAttr", K::Go, {}},
-                                                           {"goSlgAttr/goSlgContent", K::Go, {}},
-                                                           std::move(skill),
-                                                           {"UIHeroEquipSpecialSkillItem/imgIcon", K::Img, {}},
-                                                           {"UIHeroEquipSpecialSkillItem/txtName", K::Txt, {}},
-                                                           {"UIHeroEquipSpecialSkillItem/txtDes", K::Txt, {}},
-                                                           {"UIHeroEquipSpecialSkillItem/btnSelect", K::Btn, {}},
-                                                           {"goSkillContent", K::Go, {}, {"VerticalLayoutGroup"}},
-                                                           {"goActive", K::Go, {}},
-                                                           {"goActive/goActiveItem", K::Registered, "UIPropItem"},
-                                                           {"goActive/txtActiveCnt", K::Txt, {}},
-                                                           {"goActive/btnActive", K::Btn, {}},
-                                                           {"goUp", K::Go, {}},
-                                                           {"goUp/goUpItem", K::Registered, "UIPropItem"},
-                                                           {"goUp/txtUpCnt", K::Txt, {}},
-                                                           {"goUp/txtJDLabel", K::Txt, {}},
-                                                           {"goUp/goProc", K::Go, {}},
-                                                           {"goUp/goProc/imgProcItem", K::Img, {}},
-                                                           {"goUp/txtRemainTimes", K::Txt, {}},
-                                                           {"goUp/btnLevel", K::Btn, {}},
-                                                           {"goUp/btnStar", K::Btn, {}},
-                                                           {"btnClose", K::Btn, {}},
-                                                           {"imgMask", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroEquipSpecial, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroEquipSpecial::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    spcEquipItem = link->Get<HeroSpecialEquipItem>("goSpecialEquip");
-    txtEquipName = link->Get<eng::Text>("txtEquipName");
-    txtEquipDes = link->Get<eng::Text>("txtEquipDesc");
-    _txtUnactive = link->Get("txtUnactive");
-    imgStar0 = link->Get("imgStar0");
-    attrItem = link->Get<UIHeroEquipSpecialAttrItem>("UIHeroEquipSpecialAttrItem");
-    goBaseContent = link->Get("goBaseContent");
-    goExtContent = link->Get("goExtContent");
-    _goSlgContent = link->Get("goSlgContent");
-    _goSlgAttr = link->Get("goSlgAttr");
-    skillItem = link->Get<UIHeroEquipSpecialSkillItem>("UIHeroEquipSpecialSkillItem");
-    goSkillContent = link->Get("goSkillContent");
-    goActive = link->Get("goActive");
-    activeItem = link->Get<UIPropItem>("goActiveItem");
-    txtActiveCnt = link->Get<eng::Text>("txtActiveCnt");
-    goUp = link->Get("goUp");
-    upItem = link->Get<UIPropItem>("goUpItem");
-    txtUpCnt = link->Get<eng::Text>("txtUpCnt");
-    txtJDLabel = link->Get<eng::Text>("txtJDLabel");
-    imgProcItem = link->Get<eng::Image>("imgProcItem");
-    txtRemainTimes = link->Get<eng::Text>("txtRemainTimes");
-    btnLevel = link->Get<eng::Button>("btnLevel");
-    btnStar = link->Get<eng::Button>("btnStar");
     SetShown(attrItem.get(), false);
     SetShown(skillItem.get(), false);
-    link->AddClickEvent("btnActive", [this] { OnClickActive(); });
-    link->AddClickEvent("btnLevel", [this] { DoUpgrade(false); });
-    link->AddClickEvent("btnStar", [this] { DoUpgrade(true); });
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
 }
+
+void UIHeroEquipSpecial::OnClickLevel() { DoUpgrade(false); }
+
+void UIHeroEquipSpecial::OnClickStar() { DoUpgrade(true); }
 
 void UIHeroEquipSpecial::OnUIEnable() {
     CEventManager::UnregEventHandler(this);

@@ -24,6 +24,8 @@ class HeroSpecialEquipItem;
 class UIHeroEquipSpecialAttrItem;
 class UIHeroEquipSpecialSkillItem;
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroEquipSpecial") with the `HeroSpecialEquipData` as the payload. Its close
 /// buttons destroy it.
@@ -88,6 +90,12 @@ protected:
     void Awake() override;
 
 private:
+    /// The exclusive piece's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroEquipSpecial>>& Bindings();
+
+    void OnClickLevel();  ///< the level step
+    void OnClickStar();   ///< the star step
+
     std::shared_ptr<HeroSpecialEquipData> _showData;
     std::vector<eng::Ref<eng::SceneObject>> _stars;
     std::vector<eng::Ref<UIHeroEquipSpecialAttrItem>> _baseAttrs;

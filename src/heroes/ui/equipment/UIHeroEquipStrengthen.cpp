@@ -24,11 +24,11 @@
 #include "heroes/ui/equipment/UIHeroEquipStrengthenPart.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityScene.h"
@@ -42,16 +42,19 @@ using Type = EHeroEquipStrengthenType;
 constexpr eng::Vector2 kChangeTabs{230, 390};  ///< the mode tabs' box in the change mode
 constexpr eng::Vector2 kUpTabs{230, 500};      ///< in the level and star modes
 
+constexpr const char* kCell = "goEquip";  ///< the equipment cell of a part slot and of a candidate row
+
 std::string PartName(int32_t part) { return "goPart" + std::to_string(part); }
 
 /// The rows of a part slot at `path`: the slot (a tab carrying its part row) and the widgets the row binds.
-void AddPartSlot(std::vector<eng::WidgetRow>& w, const std::string& path) {
+template <class Table>
+void AddPartSlot(Table& w, const std::string& path) {
     using K = eng::WidgetKind;
-    w.push_back({path, K::Registered, "UIHeroEquipStrengthenPart", {"Image", "Button", "TabButton"}});
-    w.push_back({path + "/goEquip", K::Registered, "HeroEquipItem"});
-    w.push_back({path + "/txtName", K::Txt, {}});
-    w.push_back({path + "/txtPart", K::Txt, {}});
-    w.push_back({path + "/goRedDot", K::Registered, "RedDotCom"});
+    w.emplace_back(eng::WidgetRow{path, K::Registered, "UIHeroEquipStrengthenPart", {"Image", "Button", "TabButton"}});
+    w.emplace_back(eng::WidgetRow{path + "/" + kCell, K::Registered, "HeroEquipItem"});
+    w.emplace_back(eng::WidgetRow{path + "/txtName", K::Txt, {}});
+    w.emplace_back(eng::WidgetRow{path + "/txtPart", K::Txt, {}});
+    w.emplace_back(eng::WidgetRow{path + "/goRedDot", K::Registered, "RedDotCom"});
 }
 
 /// An equipment cell at `path` that can be greyed.
@@ -76,52 +79,61 @@ bool CandidateBefore(const std::shared_ptr<HeroEquipData>& a, const std::shared_
 
 }  // namespace
 
+// The strengthening's widgets, each named once: the mode tabs in their box, the part tabs, the hidden candidate row
+// with its greyable cell, level and type, the candidates' parent, the piece panel (its rows after the part slots), the
+// empty mark, the three modes' red dots, the two ways out (each destroys the dialog), the rules button and the four
+// part slots.
+const BindTable<UIHeroEquipStrengthen>& UIHeroEquipStrengthen::Bindings() {
+    static const BindTable<UIHeroEquipStrengthen> table = [] {
+        using U = UIHeroEquipStrengthen;
+        using K = eng::WidgetKind;
+        const std::string box = "goTabBox";
+        const std::string tempPath = "goEquipTemp";
+        const std::string frame = tempPath + "/imgTypeFram";
+        const std::string info = "goEquipInfo";
+        const std::string parts = "goTabPart";
+        eng::WidgetRow modes{box + "/goTab", K::Registered, "TabButtonGroup"};
+        modes.tabs = 3;
+        modes.tabType = "TabButton";
+        eng::WidgetRow temp{tempPath, K::Registered, "UIHeroEquipStrengthenItem"};
+        temp.inactive = true;
+        std::vector<eng::WidgetRow> infoRows = UIHeroEquipStrengthenInfo::Widgets(info);
+        BindTable<U> widgets{
+            eng::WidgetRow{box, K::Go, {}},
+            Bind::Widget(std::move(modes), &U::_tabTypeGroup),
+            Bind::Part(parts, &U::_tabEquipPartGroup),
+            Bind::Widget(std::move(temp), &U::_equipTemp),
+            GreyableCell(tempPath + "/" + kCell),
+            eng::WidgetRow{tempPath + "/txtLevel", K::Txt, {}},
+            eng::WidgetRow{frame, K::Go, {}},
+            eng::WidgetRow{frame + "/imgType", K::Img, {}},
+            Bind::Widget(eng::WidgetRow{"goEquipContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_equipContent),
+            Bind::Widget(std::move(infoRows.front()), &U::_equipInfoCom),
+            Bind::Object("goEquipEmpty", &U::_equipEmptyInfo),
+            Bind::Part("goChangeRedDot", &U::_redChangeDotCom),
+            Bind::Part("goLevelRedDot", &U::_redLevelDotCom),
+            Bind::Part("goStarRedDot", &U::_redStarDotCom),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+            Bind::OnClick("btnDesc", &U::OnClickDesc),
+        };
+        for (int32_t n = 1; n <= kParts; ++n) {
+            AddPartSlot(widgets, parts + "/" + PartName(n));
+        }
+        for (size_t i = 1; i < infoRows.size(); ++i) {
+            widgets.emplace_back(std::move(infoRows[i]));
+        }
+        return widgets;
+    }();
+    return table;
+}
+
 void UIHeroEquipStrengthen::RegisterClass() {
     UIHeroEquipStrengthenInfo::RegisterClass();
     UIHeroEquipStrengthenItem::RegisterClass();
     UIHeroEquipStrengthenPart::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow modes{"goTabBox/goTab", K::Registered, "TabButtonGroup"};
-    modes.tabs = 3;
-    modes.tabType = "TabButton";
-    eng::WidgetRow temp{"goEquipTemp", K::Registered, "UIHeroEquipStrengthenItem"};
-    temp.inactive = true;
-    std::vector<eng::WidgetRow> widgets{
-        {"goTabBox", K::Go, {}},
-        std::move(modes),
-        {"goTabPart", K::Registered, "TabButtonGroup"},
-        std::move(temp),
-        GreyableCell("goEquipTemp/goEquip"),
-        {"goEquipTemp/txtLevel", K::Txt, {}},
-        {"goEquipTemp/imgTypeFram", K::Go, {}},
-        {"goEquipTemp/imgTypeFram/imgType", K::Img, {}},
-        {"goEquipContent", K::Go, {}, {"VerticalLayoutGroup"}},
-        UILink::NestedRow("goEquipInfo", UIHeroEquipStrengthenInfo::WidgetNames(), {"UIHeroEquipStrengthenInfo"}),
-        {"goEquipEmpty", K::Go, {}},
-        {"goChangeRedDot", K::Registered, "RedDotCom"},
-        {"goLevelRedDot", K::Registered, "RedDotCom"},
-        {"goStarRedDot", K::Registered, "RedDotCom"},
-        {"btnClose", K::Btn, {}},
-        {"imgMask", K::Btn, {}},
-        {"btnDesc", K::Btn, {}}};
-    for (int32_t n = 1; n <= kParts; ++n) {
-        AddPartSlot(widgets, "goTabPart/" + PartName(n));
-    }
-    for (const std::string& name : UIHeroEquipStrengthenInfo::WidgetNames()) {
-        const std::string at = "goEquipInfo/" + name;
-        if (name == "goEquip") {
-            widgets.push_back({at, K::Registered, "HeroEquipItem"});
-        } else if (name == "goUpCost" || name == "goCost") {
-            widgets.push_back({at, K::Registered, "ResItem"});
-        } else if (name == "goAttr") {
-            widgets.push_back(UILink::NestedRow(at, {"txtTitle", "txtDesc"}, {}, true));
-            widgets.push_back({at + "/txtTitle", K::Txt, {}});
-            widgets.push_back({at + "/txtDesc", K::Txt, {}});
-        } else {
-            widgets.push_back({at, eng::WidgetKindOf(name), {}});
-        }
-    }
-    DialogRegistry::Register<UIHeroEquipStrengthen, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroEquipStrengthen, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroEquipStrengthen::Awake() {
@@ -132,23 +144,10 @@ void UIHeroEquipStrengthen::Awake() {
             self->OnClickEquip(id);
         }
     };
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _tabTypeGroup = link->Get<TabButtonGroup>("goTab");
-    _tabEquipPartGroup = link->Get<TabButtonGroup>("goTabPart");
-    _equipTemp = link->Get("goEquipTemp");
-    _equipContent = link->Get("goEquipContent");
-    if (eng::SceneObject* tabs = link->Get("goTab"); tabs && tabs->parent()) {
-        _tabTypeGroupRect = tabs->parent()->GetComponent<eng::RectTransform>();
-    }
-    _equipInfoCom = link->Get<UIHeroEquipStrengthenInfo>("goEquipInfo");
-    _equipEmptyInfo = link->Get("goEquipEmpty");
-    _redChangeDotCom = link->Get<RedDotCom>("goChangeRedDot");
-    _redLevelDotCom = link->Get<RedDotCom>("goLevelRedDot");
-    _redStarDotCom = link->Get<RedDotCom>("goStarRedDot");
     if (TabButtonGroup* tabs = _tabTypeGroup.get()) {
+        if (eng::SceneObject* holder = tabs->GameObject().parent()) {
+            _tabTypeGroupRect = holder->GetComponent<eng::RectTransform>();
+        }
         tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIHeroEquipStrengthen::OnTabTypeClick));
     }
     if (TabButtonGroup* tabs = _tabEquipPartGroup.get()) {
@@ -163,15 +162,13 @@ void UIHeroEquipStrengthen::Awake() {
     if (UIHeroEquipStrengthenInfo* info = _equipInfoCom.get()) {
         info->InitBase();
     }
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
-    link->AddClickEvent("btnDesc", [] {
-        DialogContext ctx;
-        ctx.customContex = CommonTextDialogData(Localization::GetText("hero_equip_text_87"),
-                                                Localization::GetText("hero_equip_text_88"));
-        DialogsPort::Current()->OpenUI("UICommonTextDialog", &ctx, true);
-    });
+}
+
+void UIHeroEquipStrengthen::OnClickDesc() {
+    DialogContext ctx;
+    ctx.customContex =
+        CommonTextDialogData(Localization::GetText("hero_equip_text_87"), Localization::GetText("hero_equip_text_88"));
+    DialogsPort::Current()->OpenUI("UICommonTextDialog", &ctx, true);
 }
 
 void UIHeroEquipStrengthen::OnUIEnable() {

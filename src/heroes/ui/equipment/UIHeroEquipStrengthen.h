@@ -26,6 +26,8 @@ class TabButtonGroup;
 class UIHeroEquipStrengthenInfo;
 class UIHeroEquipStrengthenItem;
 class UIHeroEquipStrengthenPart;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroEquipStrengthen") with the hero's `HeroData` as the payload and the part
 /// number (1 to 4) as the tab; an optional first argument (a 32-bit integer) is the mode to open in.
@@ -82,6 +84,11 @@ protected:
     void Awake() override;
 
 private:
+    /// The strengthening's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroEquipStrengthen>>& Bindings();
+
+    /// The rules.
+    void OnClickDesc();
     /// The four refreshes after an answer: slots, panel, part lines, badges.
     void RefreshAll();
 

@@ -19,9 +19,12 @@
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/equipment/HeroEquipSuitData.h"
 #include "heroes/ui/equipment/HeroEquipItem.h"
+#include "heroes/ui/PanelRows.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -35,6 +38,19 @@ using Mode = EHeroEquipStrengthenType;
 
 constexpr eng::Color kSuitActive{0, 1, 0, 1};
 constexpr eng::Color kSuitInactive{0.5f, 0.5f, 0.5f, 1};
+/// A secondary attribute row's texts, bound through the row's own link.
+struct AttrRow {
+    eng::Ref<eng::Text> title;  ///< the attribute
+    eng::Ref<eng::Text> value;  ///< its value
+
+    static const BindTable<AttrRow>& Bindings() {
+        static const BindTable<AttrRow> table = {
+            Bind::Text("txtTitle", &AttrRow::title),
+            Bind::Text("txtDesc", &AttrRow::value),
+        };
+        return table;
+    }
+};
 
 void RegisterFields(eng::UiTypeTable& table) {
     table.Register<UIHeroEquipStrengthenInfo>("UIHeroEquipStrengthenInfo", {});
@@ -54,42 +70,49 @@ void ShowCost(ResItem* cell, std::vector<JCItemData> costs) {
 
 void UIHeroEquipStrengthenInfo::RegisterClass() { eng::UiTypeTable::Ship(&RegisterFields); }
 
-const std::vector<std::string>& UIHeroEquipStrengthenInfo::WidgetNames() {
-    static const std::vector<std::string> names = {
-        "goEquip",         "txtEquipName",     "txtLevel",    "txtType",        "txtStar",  "txtScore",
-        "txtBaseAttrName", "txtBaseAttrValue", "txtSuitAttr", "txtSuitProcess", "goAttr",   "goExAttr",
-        "goTakeOff",       "btnTakeOff",       "goUpLevel",   "txtUpLevel",     "goUpCost", "goUpStar",
-        "txtUpStar",       "goCost",           "btnLevel",    "btnStar"};
-    return names;
+// The panel's widgets at `path`, each named once: the piece's cell, name, level, suit, star and score, the main
+// attribute's name and value, the suit's skill and progress, the hidden secondary attribute row (its own link naming
+// its title and value) with the rows' parent, the take-off block with its button, the level block with its next level
+// and cost, the star block with its next star and cost, and the level and star buttons.
+BindTable<UIHeroEquipStrengthenInfo> UIHeroEquipStrengthenInfo::Table(const std::string& path) {
+    using P = UIHeroEquipStrengthenInfo;
+    const std::string attr = RowPath(path, "goAttr");
+    BindTable<P> t{
+        Bind::Part(RowPath(path, "goEquip"), &P::_equipItem),
+        Bind::Text(RowPath(path, "txtEquipName"), &P::_txtName),
+        Bind::Text(RowPath(path, "txtLevel"), &P::_txtLevel),
+        Bind::Text(RowPath(path, "txtType"), &P::_txtType),
+        Bind::Text(RowPath(path, "txtStar"), &P::_txtStar),
+        Bind::Text(RowPath(path, "txtScore"), &P::_txtScore),
+        Bind::Text(RowPath(path, "txtBaseAttrName"), &P::_txtBaseAttrName),
+        Bind::Text(RowPath(path, "txtBaseAttrValue"), &P::_txtBaseAttrValue),
+        Bind::Text(RowPath(path, "txtSuitAttr"), &P::_txtSuitInfo),
+        Bind::Text(RowPath(path, "txtSuitProcess"), &P::_txtSuitProcess),
+    };
+    Append(t, Bind::PartRows(PlainTemplateRows(attr, WidgetRows(AttrRow::Bindings())), attr, &P::_attrTemp));
+    Append(t, {
+                  Bind::Object(RowPath(path, "goExAttr"), &P::_attrContent),
+                  Bind::Object(RowPath(path, "goTakeOff"), &P::_goChangeRoot),
+                  Bind::OnClick(RowPath(path, "btnTakeOff"), &P::OnClickTakeOff),
+                  Bind::Object(RowPath(path, "goUpLevel"), &P::_goLevelRoot),
+                  Bind::Text(RowPath(path, "txtUpLevel"), &P::_txtUpLevel),
+                  Bind::Part(RowPath(path, "goUpCost"), &P::_levelCost),
+                  Bind::Object(RowPath(path, "goUpStar"), &P::_goStarRoot),
+                  Bind::Text(RowPath(path, "txtUpStar"), &P::_txtUpStar),
+                  Bind::Part(RowPath(path, "goCost"), &P::_starCost),
+                  Bind::OnClick(RowPath(path, "btnLevel"), &P::OnClickLevel),
+                  Bind::OnClick(RowPath(path, "btnStar"), &P::OnClickStar),
+              });
+    return t;
 }
 
-void UIHeroEquipStrengthenInfo::InitBase() {
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _equipItem = link->Get<HeroEquipItem>("goEquip");
-    _txtName = link->Get<eng::Text>("txtEquipName");
-    _txtLevel = link->Get<eng::Text>("txtLevel");
-    _txtType = link->Get<eng::Text>("txtType");
-    _txtStar = link->Get<eng::Text>("txtStar");
-    _txtScore = link->Get<eng::Text>("txtScore");
-    _txtBaseAttrName = link->Get<eng::Text>("txtBaseAttrName");
-    _txtBaseAttrValue = link->Get<eng::Text>("txtBaseAttrValue");
-    _txtSuitInfo = link->Get<eng::Text>("txtSuitAttr");
-    _txtSuitProcess = link->Get<eng::Text>("txtSuitProcess");
-    _attrTemp = link->Get("goAttr");
-    _attrContent = link->Get("goExAttr");
-    _goChangeRoot = link->Get("goTakeOff");
-    _goLevelRoot = link->Get("goUpLevel");
-    _txtUpLevel = link->Get<eng::Text>("txtUpLevel");
-    _levelCost = link->Get<ResItem>("goUpCost");
-    _goStarRoot = link->Get("goUpStar");
-    _txtUpStar = link->Get<eng::Text>("txtUpStar");
-    _starCost = link->Get<ResItem>("goCost");
-    link->AddClickEvent("btnTakeOff", [this] { OnClickTakeOff(); });
-    link->AddClickEvent("btnLevel", [this] { OnClickLevel(); });
-    link->AddClickEvent("btnStar", [this] { OnClickStar(); });
+const BindTable<UIHeroEquipStrengthenInfo>& UIHeroEquipStrengthenInfo::Bindings() {
+    static const BindTable<UIHeroEquipStrengthenInfo> table = Table("");
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIHeroEquipStrengthenInfo::Widgets(const std::string& path) {
+    return PanelRows(path, Table(path), "UIHeroEquipStrengthenInfo");
 }
 
 void UIHeroEquipStrengthenInfo::ShowEquipInfo(const std::shared_ptr<HeroEquipData>& equipData) {
@@ -191,8 +214,9 @@ void UIHeroEquipStrengthenInfo::SetExAttr() {
         }
         if (UILink* row = _listItem[i].get()) {
             SetShown(row, true);
-            SetText(row->Get<eng::Text>("txtTitle"), rows[i].name);
-            SetText(row->Get<eng::Text>("txtDesc"), rows[i].valueStr);
+            const AttrRow texts = BindRow<AttrRow>(row);
+            SetText(texts.title.get(), rows[i].name);
+            SetText(texts.value.get(), rows[i].valueStr);
         }
     }
     for (size_t i = rows.size(); i < _listItem.size(); ++i) {

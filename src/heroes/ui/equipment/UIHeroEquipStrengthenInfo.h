@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/scene/Component.h"
 #include "heroes/ui/equipment/EHeroEquipStrengthenType.h"
+#include "ui/framework/BoundComponent.h"
 
 namespace eng {
 class SceneObject;
@@ -24,19 +24,20 @@ class HeroEquipItem;
 class ResItem;
 class UILink;
 
-/// Registered as "UIHeroEquipStrengthenInfo"; it finds its widgets through the `UILink` on its own object.
-class UIHeroEquipStrengthenInfo final : public eng::Component {
+/// Registered as "UIHeroEquipStrengthenInfo"; it binds its widgets from its own table through the `UILink` on its own
+/// object when it wakes or when the dialog calls `InitBase`, whichever comes first.
+class UIHeroEquipStrengthenInfo final : public BoundComponent<UIHeroEquipStrengthenInfo> {
 public:
     static constexpr const char* kLevelPreviewOpen = "<color=#4ef321>>";
     static constexpr const char* kLevelPreviewClose = "</color>";
 
     /// Registers the layout type (once).
     static void RegisterClass();
-    /// The names of the widgets it binds below it.
-    [[nodiscard]] static const std::vector<std::string>& WidgetNames();
+    /// The widget rows of a panel at `path` (with its binder).
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
-    /// Binds the widgets and the three buttons (the dialog calls it once, on creation).
-    void InitBase();
+    /// Binds the widgets and the three buttons now (the dialog calls it once, on creation).
+    void InitBase() { BindOnce(); }
     void ShowEquipInfo(const std::shared_ptr<HeroEquipData>& equipData);
     /// Shows the controls of mode `type` and draws the piece's lines for it again.
     void ChangeStrengthenType(EHeroEquipStrengthenType type);
@@ -68,6 +69,12 @@ public:
     eng::Ref<ResItem> _starCost;
 
 private:
+    friend BoundComponent<UIHeroEquipStrengthenInfo>;
+    /// The panel's widgets and what it binds to them.
+    static const BindTable<UIHeroEquipStrengthenInfo>& Bindings();
+    /// The same rows at `path` of a host's table.
+    static BindTable<UIHeroEquipStrengthenInfo> Table(const std::string& path);
+
     void InitBaseInfo();
     void InitUpInfo();
     void InitSkillInfo();

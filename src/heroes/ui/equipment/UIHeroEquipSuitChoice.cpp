@@ -11,12 +11,14 @@
 #include "events/CEventManager.h"
 #include "heroes/equipment/HeroEquipForgeMgr.h"
 #include "heroes/equipment/HeroEquipSuitData.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/Util.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -24,21 +26,50 @@ namespace {
 
 /// The layout's one tab before the suit rows (the row template): row i is tab i + 1.
 constexpr int32_t kTabsBeforeRows = 1;
+/// A suit row's texts, bound through the row's own link.
+struct SuitRow {
+    eng::Ref<eng::Text> name;   ///< the suit
+    eng::Ref<eng::Text> skill;  ///< its skill
+
+    static const BindTable<SuitRow>& Bindings() {
+        static const BindTable<SuitRow> table = {
+            Bind::Text("txtSuitName", &SuitRow::name),
+            Bind::Text("txtSuitSkill", &SuitRow::skill),
+        };
+        return table;
+    }
+};
 
 }  // namespace
 
+// The choice's widgets, each named once: the suits' list (a tab group) with its hidden row template, and the two ways
+// out.
+const BindTable<UIHeroEquipSuitChoice>& UIHeroEquipSuitChoice::Bindings() {
+    static const BindTable<UIHeroEquipSuitChoice> table = [] {
+        using U = UIHeroEquipSuitChoice;
+        using K = eng::WidgetKind;
+        const std::string content = "goSuitContent";
+        const std::string temp = content + "/goSuitTemp";
+        std::vector<eng::WidgetRow> row =
+            PlainTemplateRows(temp, WidgetRows(SuitRow::Bindings()), {"Image", "Button", "TabButton"});
+        BindTable<U> widgets{
+            Bind::Widget(eng::WidgetRow{content, K::Registered, "TabButtonGroup", {"VerticalLayoutGroup"}},
+                         &U::_tabButtonGroup),
+            Bind::Widget(std::move(row.front()), &U::_suitTemp),
+            Bind::OnClick("btnClose", &U::OnClose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnClose),
+        };
+        for (size_t i = 1; i < row.size(); ++i) {
+            widgets.emplace_back(std::move(row[i]));
+        }
+        return widgets;
+    }();
+    return table;
+}
+
 void UIHeroEquipSuitChoice::RegisterClass() {
-    using K = eng::WidgetKind;
-    const std::vector<std::string> texts = {"txtSuitName", "txtSuitSkill"};
-    std::vector<eng::WidgetRow> widgets{
-        {"goSuitContent", K::Registered, "TabButtonGroup", {"VerticalLayoutGroup"}},
-        UILink::NestedRow("goSuitContent/goSuitTemp", texts, {"Image", "Button", "TabButton"}, true),
-        {"btnClose", K::Btn, {}},
-        {"imgMask", K::Btn, {}}};
-    for (const std::string& text : texts) {
-        widgets.push_back({"goSuitContent/goSuitTemp/" + text, K::Txt, {}});
-    }
-    DialogRegistry::Register<UIHeroEquipSuitChoice, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroEquipSuitChoice, CGameUI>(kResKey, true, Bindings());
 }
 
 std::string UIHeroEquipSuitChoice::_prefsSuitKey() {
@@ -54,18 +85,9 @@ int32_t UIHeroEquipSuitChoice::StoredIndex(size_t suitCount) {
 
 void UIHeroEquipSuitChoice::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _tabButtonGroup = link->Get<TabButtonGroup>("goSuitContent");
-    _suitContent = link->Get("goSuitContent");
-    _suitTemp = link->Get("goSuitTemp");
     if (TabButtonGroup* tabs = _tabButtonGroup.get()) {
+        _suitContent = &tabs->GameObject();
         tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIHeroEquipSuitChoice::OnTabClick));
-    }
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { OnClose(); });
     }
 }
 
@@ -110,8 +132,9 @@ void UIHeroEquipSuitChoice::InitSuitView() {
             continue;
         }
         widget_show::SetShown(row, true);
-        widget_show::SetText(row->Get<eng::Text>("txtSuitName"), suit->Name());
-        widget_show::SetText(row->Get<eng::Text>("txtSuitSkill"), suit->SkillDesc());
+        const SuitRow texts = BindRow<SuitRow>(row);
+        widget_show::SetText(texts.name.get(), suit->Name());
+        widget_show::SetText(texts.skill.get(), suit->SkillDesc());
     }
     if (TabButtonGroup* tabs = _tabButtonGroup.get()) {
         tabs->ReInit();

@@ -18,6 +18,8 @@ namespace wendle {
 
 class TabButtonGroup;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroEquipSuitChoice") with a `Callback` as the payload (none: no answer but the
 /// stored setting). The stored value is an index into the forge suit list, which the best forge panel reads too.
@@ -54,6 +56,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The choice's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroEquipSuitChoice>>& Bindings();
+
     Callback _choiceCallback;
     std::vector<int32_t> _allSuit;
     int32_t _selectSuit = 0;

@@ -17,41 +17,40 @@
 #include "net/records/HeroRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-void UIHeroStrengthenView::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
-    item.values = {{"_heroEquip", eng::LayoutValue::String("goPropItem/HeroEquipItem")}};
-    DialogRegistry::Register<UIHeroStrengthenView, CGameUI>(
-        kResKey, true,
-        {std::move(item),
-         {"goPropItem/HeroEquipItem", K::Registered, "HeroEquipItem"},
-         {"effectLight", K::Effect, {}},
-         {"txtAttrName", K::Txt, {}},
-         {"txtAttrValue", K::Txt, {}},
-         {"txtNewValue", K::Txt, {}},
-         {"imgMask", K::Btn, {}}});
+// The star-up result's widgets, each named once: the piece's cell with its equipment cell, the light, the attribute's
+// name with its old and new value, and the mask that closes it.
+const BindTable<UIHeroStrengthenView>& UIHeroStrengthenView::Bindings() {
+    static const BindTable<UIHeroStrengthenView> table = [] {
+        using U = UIHeroStrengthenView;
+        using K = eng::WidgetKind;
+        const std::string item = "goPropItem";
+        const std::string cell = item + "/HeroEquipItem";
+        eng::WidgetRow itemRow{item, K::Registered, "UIPropItem"};
+        itemRow.values = {{"_heroEquip", eng::LayoutValue::String(cell)}};
+        return BindTable<U>{
+            Bind::Widget(std::move(itemRow), &U::_equipItem),
+            eng::WidgetRow{cell, K::Registered, "HeroEquipItem"},
+            Bind::Object("effectLight", &U::_effectLight),
+            Bind::Text("txtAttrName", &U::_attrName),
+            Bind::Text("txtAttrValue", &U::_attrValue),
+            Bind::Text("txtNewValue", &U::_attrNewValue),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+        };
+    }();
+    return table;
 }
 
-void UIHeroStrengthenView::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _equipItem = link->Get<UIPropItem>("goPropItem");
-    _effectLight = link->Get("effectLight");
-    _attrName = link->Get<eng::Text>("txtAttrName");
-    _attrValue = link->Get<eng::Text>("txtAttrValue");
-    _attrNewValue = link->Get<eng::Text>("txtNewValue");
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
+void UIHeroStrengthenView::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroStrengthenView, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroStrengthenView::OnUIEnable() {

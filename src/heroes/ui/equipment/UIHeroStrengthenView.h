@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -18,6 +19,8 @@ class HeroEquipData;
 class UIPropItem;
 struct CJsonHeroEquipAttr;
 struct JCEffectData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroStrengthenView") with the star-up reply's four values (a
 /// `std::vector<int64_t>`: piece id, attribute key, effect id, amount added) as the payload; it disposes itself
@@ -41,10 +44,10 @@ public:
     eng::Ref<eng::Text> _attrValue;
     eng::Ref<eng::Text> _attrNewValue;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The star-up result's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroStrengthenView>>& Bindings();
+
     std::shared_ptr<HeroEquipData> _heroEquip;
     std::shared_ptr<CJsonHeroEquipAttr> _attr;
     std::shared_ptr<const JCEffectData> _attrEffect;

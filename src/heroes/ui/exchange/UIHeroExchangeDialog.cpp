@@ -21,6 +21,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -40,15 +41,17 @@ std::vector<eng::WidgetRow> CardTemplate() {
     const std::string at(kTemplate);
     eng::WidgetRow card{at, K::Registered, "UIHeroExchangeItem"};
     card.inactive = true;
-    std::vector<eng::WidgetRow> parts = {{at + "/goHeroTouch", K::Go, {}},
-                                         {at + "/goHeroTouch/btnHero", K::Btn, {}},
-                                         {at + "/goHeroTouch/btnShowText", K::Btn, {}},
-                                         {at + "/goTextTouch", K::Go, {}, {}, 0, {}, true},
-                                         {at + "/goTextTouch/btnHideText", K::Btn, {}},
-                                         {at + "/goTextTouch/txtHeroName", K::Txt, {}},
-                                         {at + "/goTextTouch/txtHeroType", K::Txt, {}},
-                                         {at + "/goTextTouch/txtSkillName", K::Txt, {}},
-                                         {at + "/goTextTouch/txtSkillDesc", K::Txt, {}},
+    const std::string hero = at + "/goHeroTouch";
+    const std::string text = at + "/goTextTouch";
+    std::vector<eng::WidgetRow> parts = {{hero, K::Go, {}},
+                                         {hero + "/btnHero", K::Btn, {}},
+                                         {hero + "/btnShowText", K::Btn, {}},
+                                         {text, K::Go, {}, {}, 0, {}, true},
+                                         {text + "/btnHideText", K::Btn, {}},
+                                         {text + "/txtHeroName", K::Txt, {}},
+                                         {text + "/txtHeroType", K::Txt, {}},
+                                         {text + "/txtSkillName", K::Txt, {}},
+                                         {text + "/txtSkillDesc", K::Txt, {}},
                                          {at + "/txtPrice", K::Txt, {}}};
     for (const eng::WidgetRow& part : parts) {
         const std::string& path = part.name;
@@ -61,44 +64,42 @@ std::vector<eng::WidgetRow> CardTemplate() {
 
 }  // namespace
 
+// The shop's widgets, each named once: the title, the currency count, the cards' parent, the two ways out, the four
+// tabs and the hidden card template.
+const BindTable<UIHeroExchangeDialog>& UIHeroExchangeDialog::Bindings() {
+    static const BindTable<UIHeroExchangeDialog> table = [] {
+        using U = UIHeroExchangeDialog;
+        using K = eng::WidgetKind;
+        BindTable<U> t = {
+            Bind::Text("txtTitle", &U::_txtTitle),     Bind::Text("txtCount", &U::_txtCount),
+            Bind::Object("goContent", &U::_goContent), Bind::OnClick("btnClose", &U::CloseAbsolute),
+            Bind::OnClick("btnReturn", &U::Back),
+        };
+        for (size_t i = 0; i < kTabNames.size(); ++i) {
+            const std::string name = kTabNames[i];
+            t.emplace_back(eng::WidgetRow{name, K::Btn, {}}, [i, name](U& u, UILink& link) {
+                u._tabList[i] = link.Get<eng::Button>(name);
+                link.AddClickEvent(name, [&u, i] { u.OnClickTab(static_cast<int32_t>(i)); });
+            });
+        }
+        Append(t, Bind::PartRows(CardTemplate(), kTemplate, &U::_itemTemplate));
+        return t;
+    }();
+    return table;
+}
+
 void UIHeroExchangeDialog::RegisterClass() {
     UIHeroExchangeItem::RegisterClass();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {{"txtTitle", K::Txt, {}},
-                                           {"txtCount", K::Txt, {}},
-                                           {"goContent", K::Go, {}},
-                                           {"btnClose", K::Btn, {}},
-                                           {"btnReturn", K::Btn, {}}};
-    for (const char* tab : kTabNames) {
-        widgets.push_back({tab, K::Btn, {}});
-    }
-    for (eng::WidgetRow& part : CardTemplate()) {
-        widgets.push_back(std::move(part));
-    }
-    DialogRegistry::Register<UIHeroExchangeDialog, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroExchangeDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroExchangeDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtCount = link->Get<eng::Text>("txtCount");
-    _goContent = link->Get("goContent");
-    _itemTemplate = link->Get<UIHeroExchangeItem>(kTemplate);
     SetShown(_itemTemplate.get(), false);
-    for (int32_t i = 0; i < kTabCount; ++i) {
-        _tabList[static_cast<size_t>(i)] = link->Get<eng::Button>(kTabNames[static_cast<size_t>(i)]);
-        link->AddClickEvent(kTabNames[static_cast<size_t>(i)], [this, i] { OnClickTab(i); });
-    }
     if (_txtTitle) {
         SetText(_txtTitle.get(), Localization::GetText("building44_name"));
         SetShown(_txtTitle.get(), true);
     }
-    link->AddClickEvent("btnClose", [this] { CloseAbsolute(); });
-    link->AddClickEvent("btnReturn", [this] { Back(); });
 }
 
 eng::Button* UIHeroExchangeDialog::Tab(int32_t index) const {

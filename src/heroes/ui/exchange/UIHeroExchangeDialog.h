@@ -19,6 +19,8 @@ class Text;
 namespace wendle {
 
 class UIHeroExchangeItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroExchangeDialog") from the hero roster, without a payload. The cards send the
 /// purchases; any successful purchase closes the dialog.
@@ -54,6 +56,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The shop's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroExchangeDialog>>& Bindings();
     void ClearItems();
     /// The row belongs on tab `index`.
     [[nodiscard]] static bool OnTab(const JCShopData& row, int32_t index);

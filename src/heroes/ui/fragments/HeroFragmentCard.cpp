@@ -17,31 +17,47 @@
 #include "player/StoreMgr.h"
 #include "ui/common/Util.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-void HeroFragmentCard::BindCommon(UILink& link) {
-    _goIcon = link.Get<UIPropItem>("goIcon");
-    _imgIcon = link.Get<eng::Image>("imgIcon");
-    _txtHeroName = link.Get<eng::Text>("txtHeroName");
-    if (eng::SceneObject* button = link.Get("btnComposed")) {
-        GrayGraphics* gray = button->GetComponent<GrayGraphics>();
-        _btnComposed = gray ? gray : button->AddComponent<GrayGraphics>();
-    }
+// The rows both cards share, each named once.
+BindTable<HeroFragmentCard> HeroFragmentCard::HeadBindings() {
+    using C = HeroFragmentCard;
+    return {
+        Bind::Part("goIcon", &C::_goIcon),
+        Bind::Image("imgIcon", &C::_imgIcon),
+        Bind::Text("txtHeroName", &C::_txtHeroName),
+    };
+}
+
+BoundWidget<HeroFragmentCard> HeroFragmentCard::ComposeBinding() {
+    using C = HeroFragmentCard;
+    return Bind::Widget(eng::WidgetRow{"btnComposed", eng::WidgetKind::Btn, {}, {"GrayGraphics"}}, &C::_btnComposed,
+                        &C::OnClickComposed);
+}
+
+BindTable<HeroFragmentCard> HeroFragmentCard::CloseBindings() {
+    using C = HeroFragmentCard;
+    return {
+        Bind::OnClick("btnClose", &C::Dispose),
+        Bind::Widget(eng::WidgetRow{"imgMask", eng::WidgetKind::Btn, {}}, static_cast<eng::SceneObject * C::*>(nullptr),
+                     &C::Dispose),
+        Bind::OnClick("btnReturn", &C::Back),
+    };
+}
+
+void HeroFragmentCard::Awake() {
+    CGameUI::Awake();
     if (_goIcon) {
         _goIcon->SetDescEnable(false);
     }
-    link.AddClickEvent("btnClose", [this] { Dispose(); });
-    link.AddClickEvent("imgMask", [this] { Dispose(); });
-    link.AddClickEvent("btnReturn", [this] { Back(); });
-    link.AddClickEvent("btnComposed", [this] { OnClickComposed(); });
 }
 
 void HeroFragmentCard::OnUIEnable() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -18,8 +19,9 @@ namespace wendle {
 class GrayGraphics;
 class HeroData;
 class PropData;
-class UILink;
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by name with the fragment item's `PropData` as the payload. A subclass builds the hero it shows and fills
 /// its own widgets; this base holds the widgets both cards have.
@@ -50,8 +52,13 @@ public:
     eng::Ref<GrayGraphics> _btnComposed;
 
 protected:
-    /// Binds the shared widgets and the close, return and compose buttons.
-    void BindCommon(UILink& link);
+    /// The rows both cards begin with (the fragment stack's icon, the hero's picture and name) and what they bind.
+    [[nodiscard]] static std::vector<BoundWidget<HeroFragmentCard>> HeadBindings();
+    /// The compose button's row.
+    [[nodiscard]] static BoundWidget<HeroFragmentCard> ComposeBinding();
+    /// The rows both cards end with: the close and the mask destroy the card, the return goes back.
+    [[nodiscard]] static std::vector<BoundWidget<HeroFragmentCard>> CloseBindings();
+    void Awake() override;
     /// The hero shown for the fragments' hero type.
     [[nodiscard]] virtual std::shared_ptr<HeroData> BuildHero(int32_t heroType) const = 0;
     /// Fills the card's own widgets; `owned` and `needed` are the fragment counts.

@@ -11,9 +11,9 @@
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -22,40 +22,38 @@ namespace wendle {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-void UIHeroFragmentDetails::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroFragmentDetails, CGameUI>(kResKey, true,
-                                                             {{"goIcon", K::Registered, "UIPropItem"},
-                                                              {"imgIcon", K::Img, {}},
-                                                              {"txtHeroName", K::Txt, {}},
-                                                              {"goFragment", K::Go, {}},
-                                                              {"goFragment/txtFragmentNum", K::Txt, {}},
-                                                              {"txtTip", K::Txt, {}},
-                                                              {"imgSkill", K::Img, {}},
-                                                              {"txtSkillName", K::Txt, {}},
-                                                              {"txtSkillDesc", K::Txt, {}},
-                                                              {"txtExp", K::Txt, {}},
-                                                              {"txtSkillLevel", K::Txt, {}},
-                                                              {"btnComposed", K::Btn, {}, {"GrayGraphics"}},
-                                                              {"btnClose", K::Btn, {}},
-                                                              {"imgMask", K::Btn, {}},
-                                                              {"btnReturn", K::Btn, {}}});
+// The fragment card's widgets, each named once: the shared head, the fragment count, the tip, the skill's icon, name,
+// description, experience and level, then the compose button and the shared ways out.
+const BindTable<UIHeroFragmentDetails>& UIHeroFragmentDetails::Bindings() {
+    static const BindTable<UIHeroFragmentDetails> table = [] {
+        using U = UIHeroFragmentDetails;
+        using K = eng::WidgetKind;
+        BindTable<U> t;
+        for (BoundWidget<HeroFragmentCard>& row : HeadBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        const std::string fragment = "goFragment";
+        Append(t, {
+                      eng::WidgetRow{fragment, K::Go, {}},
+                      Bind::Text(fragment + "/txtFragmentNum", &U::_txtFragmentNum),
+                      Bind::Text("txtTip", &U::_txtTip),
+                      Bind::Image("imgSkill", &U::_imgSkill),
+                      Bind::Text("txtSkillName", &U::_txtSkillName),
+                      Bind::Text("txtSkillDesc", &U::_txtSkillDesc),
+                      Bind::Text("txtExp", &U::_txtExp),
+                      Bind::Text("txtSkillLevel", &U::_txtSkillLevel),
+                  });
+        t.emplace_back(ComposeBinding());
+        for (BoundWidget<HeroFragmentCard>& row : CloseBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UIHeroFragmentDetails::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    BindCommon(*link);
-    _txtFragmentNum = link->Get<eng::Text>("txtFragmentNum");
-    _txtTip = link->Get<eng::Text>("txtTip");
-    _imgSkill = link->Get<eng::Image>("imgSkill");
-    _txtSkillName = link->Get<eng::Text>("txtSkillName");
-    _txtSkillDesc = link->Get<eng::Text>("txtSkillDesc");
-    _txtExp = link->Get<eng::Text>("txtExp");
-    _txtSkillLevel = link->Get<eng::Text>("txtSkillLevel");
+void UIHeroFragmentDetails::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroFragmentDetails, CGameUI>(kResKey, true, Bindings());
 }
 
 std::shared_ptr<HeroData> UIHeroFragmentDetails::BuildHero(int32_t heroType) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "heroes/ui/fragments/HeroFragmentCard.h"
@@ -12,6 +13,9 @@ class SceneObject;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Registered as "UIHeroFragmentDetails"; opened by the hero bag cell for a fragment stack.
 class UIHeroFragmentDetails final : public HeroFragmentCard {
@@ -31,10 +35,13 @@ public:
     eng::Ref<eng::Text> _txtSkillLevel;
 
 protected:
-    void Awake() override;
     /// The hero config alone, without a server record.
     [[nodiscard]] std::shared_ptr<HeroData> BuildHero(int32_t heroType) const override;
     void FillCard(int32_t owned, int32_t needed) override;
+
+private:
+    /// The fragment card's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroFragmentDetails>>& Bindings();
 };
 
 }  // namespace wendle

@@ -14,8 +14,8 @@
 #include "heroes/ui/panels/UIHeroPieceTalent.h"
 #include "net/records/HeroRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -24,39 +24,35 @@ namespace wendle {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-void UIHeroFragmentDetails2::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroFragmentDetails2, CGameUI>(kResKey, true,
-                                                              {{"goIcon", K::Registered, "UIPropItem"},
-                                                               {"imgIcon", K::Img, {}},
-                                                               {"txtHeroName", K::Txt, {}},
-                                                               {"txtPieceCnt", K::Txt, {}},
-                                                               {"goAttribute", K::Registered, "UIHeroAttrCom2"},
-                                                               {"txtHeroType", K::Txt, {}},
-                                                               {"goPanelSkill", K::Registered, "UIHeroPieceSkill"},
-                                                               {"goPanelMedal", K::Registered, "UIHeroPieceMedal"},
-                                                               {"goPanelTalent", K::Registered, "UIHeroPieceTalent"},
-                                                               {"btnComposed", K::Btn, {}, {"GrayGraphics"}},
-                                                               {"btnAddPiece", K::Btn, {}},
-                                                               {"btnClose", K::Btn, {}},
-                                                               {"imgMask", K::Btn, {}},
-                                                               {"btnReturn", K::Btn, {}}});
+// The wide fragment card's widgets, each named once: the shared head, the fragment count, the attributes, the hero's
+// type, the skill, medal and talent panels, then the compose button, the fragments' source and the shared ways out.
+const BindTable<UIHeroFragmentDetails2>& UIHeroFragmentDetails2::Bindings() {
+    static const BindTable<UIHeroFragmentDetails2> table = [] {
+        using U = UIHeroFragmentDetails2;
+        BindTable<U> t;
+        for (BoundWidget<HeroFragmentCard>& row : HeadBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        Append(t, {
+                      Bind::Text("txtPieceCnt", &U::_txtPieceCnt),
+                      Bind::Part("goAttribute", &U::_goAttribute),
+                      Bind::Text("txtHeroType", &U::_txtHeroType),
+                      Bind::Part("goPanelSkill", &U::_goPanelSkill),
+                      Bind::Part("goPanelMedal", &U::_goPanelMedal),
+                      Bind::Part("goPanelTalent", &U::_goPanelTalent),
+                  });
+        t.emplace_back(ComposeBinding());
+        t.push_back(Bind::OnClick("btnAddPiece", &U::OnClickAddPiece));
+        for (BoundWidget<HeroFragmentCard>& row : CloseBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UIHeroFragmentDetails2::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    BindCommon(*link);
-    _txtPieceCnt = link->Get<eng::Text>("txtPieceCnt");
-    _txtHeroType = link->Get<eng::Text>("txtHeroType");
-    _goAttribute = link->Get<UIHeroAttrCom2>("goAttribute");
-    _goPanelSkill = link->Get<UIHeroPieceSkill>("goPanelSkill");
-    _goPanelMedal = link->Get<UIHeroPieceMedal>("goPanelMedal");
-    _goPanelTalent = link->Get<UIHeroPieceTalent>("goPanelTalent");
-    link->AddClickEvent("btnAddPiece", [this] { OnClickAddPiece(); });
+void UIHeroFragmentDetails2::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroFragmentDetails2, CGameUI>(kResKey, true, Bindings());
 }
 
 std::shared_ptr<HeroData> UIHeroFragmentDetails2::BuildHero(int32_t heroType) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "heroes/ui/fragments/HeroFragmentCard.h"
@@ -13,6 +14,8 @@ class UIHeroAttrCom2;
 class UIHeroPieceMedal;
 class UIHeroPieceSkill;
 class UIHeroPieceTalent;
+template <class Owner>
+struct BoundWidget;
 
 /// Registered as "UIHeroFragmentDetails2"; opened by the wide hero cell and the recruitment pages' merge buttons.
 class UIHeroFragmentDetails2 final : public HeroFragmentCard {
@@ -36,10 +39,13 @@ public:
     eng::Ref<UIHeroPieceTalent> _goPanelTalent;
 
 protected:
-    void Awake() override;
     /// The config with a display record, taken at its highest normal star and level.
     [[nodiscard]] std::shared_ptr<HeroData> BuildHero(int32_t heroType) const override;
     void FillCard(int32_t owned, int32_t needed) override;
+
+private:
+    /// The wide fragment card's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroFragmentDetails2>>& Bindings();
 };
 
 }  // namespace wendle

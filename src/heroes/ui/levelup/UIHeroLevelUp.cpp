@@ -23,8 +23,8 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "player/items/PropData.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -36,23 +36,36 @@ using widget_show::SetText;
 
 }  // namespace
 
+// The level-up's widgets, each named once: the hero's name, experience, level and bar, the light, the portrait, the
+// item rows with their hidden template, and the two ways out (each destroys the dialog).
+const BindTable<UIHeroLevelUp>& UIHeroLevelUp::Bindings() {
+    static const BindTable<UIHeroLevelUp> table = [] {
+        using U = UIHeroLevelUp;
+        using K = eng::WidgetKind;
+        const std::string content = "goContent";
+        eng::WidgetRow row{content + "/goExpItem", K::Registered, "UIHeroExpPropItem"};
+        row.inactive = true;
+        return BindTable<U>{
+            Bind::Text("txtHeroName", &U::_txtName),
+            Bind::Text("txtExp", &U::_txtExp),
+            Bind::Text("txtLevel", &U::_txtLevel),
+            Bind::Image("sliderExp", &U::_sliderExp),
+            Bind::Object("effectLight", &U::_effectUpLight),
+            Bind::Part("goIcon", &U::_itemCom),
+            Bind::Object(content, &U::_propContent),
+            Bind::Widget(std::move(row), &U::_propListItem),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+        };
+    }();
+    return table;
+}
+
 void UIHeroLevelUp::RegisterClass() {
     UIHeroExpPropItem::RegisterClass();
     UIHeroBagItem::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow row{"goContent/goExpItem", K::Registered, "UIHeroExpPropItem"};
-    row.inactive = true;
-    DialogRegistry::Register<UIHeroLevelUp, CGameUI>(kResKey, true,
-                                                     {{"txtHeroName", K::Txt, {}},
-                                                      {"txtExp", K::Txt, {}},
-                                                      {"txtLevel", K::Txt, {}},
-                                                      {"sliderExp", K::Img, {}},
-                                                      {"effectLight", K::Effect, {}},
-                                                      {"goIcon", K::Registered, "UIHeroBagItem"},
-                                                      {"goContent", K::Go, {}},
-                                                      row,
-                                                      {"btnClose", K::Btn, {}},
-                                                      {"imgMask", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroLevelUp, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroLevelUp::Awake() {
@@ -60,21 +73,6 @@ void UIHeroLevelUp::Awake() {
     _bagPropItem = BagPropItemData(ShowType::Power, {}, {}, true);
     UIHeroExpPropItem::ClickAction() = [this](const std::shared_ptr<PropData>& p) { OnClick(p); };
     UIHeroExpPropItem::LongPressAction() = [this](const std::shared_ptr<PropData>& p) { OnLongPress(p); };
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtName = link->Get<eng::Text>("txtHeroName");
-    _txtExp = link->Get<eng::Text>("txtExp");
-    _txtLevel = link->Get<eng::Text>("txtLevel");
-    _sliderExp = link->Get<eng::Image>("sliderExp");
-    _effectUpLight = link->Get("effectLight");
-    _itemCom = link->Get<UIHeroBagItem>("goIcon");
-    _propContent = link->Get("goContent");
-    _propListItem = link->Get<UIHeroExpPropItem>("goExpItem");
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
     if (UIHeroBagItem* cell = _itemCom.get()) {
         cell->SetClickCallBack([] {});
     }

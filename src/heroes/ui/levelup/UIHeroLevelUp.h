@@ -24,6 +24,8 @@ class UIHeroBagItem;
 class UIHeroBagItemData;
 class UIHeroExpPropItem;
 struct PropData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroLevelUp") with the hero's `UIHeroBagItemData` as the context's payload. The
 /// close buttons destroy it.
@@ -76,6 +78,9 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The level-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroLevelUp>>& Bindings();
+
     std::shared_ptr<UIHeroBagItemData> _openParam;
     std::shared_ptr<HeroData> _heroData;
     BagPropItemData _bagPropItem;

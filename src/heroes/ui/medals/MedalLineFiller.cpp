@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "heroes/medals/MedalData.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "ui/common/Util.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/ResItem.h"
@@ -19,6 +20,20 @@
 
 namespace wendle {
 namespace {
+
+/// An attribute line's texts, bound through the line's own link.
+struct AttrLine {
+    eng::Ref<eng::Text> title;  ///< the attribute
+    eng::Ref<eng::Text> value;  ///< its value
+
+    static const BindTable<AttrLine>& Bindings() {
+        static const BindTable<AttrLine> table = {
+            Bind::Text("txtTitle", &AttrLine::title),
+            Bind::Text("txtAttr", &AttrLine::value),
+        };
+        return table;
+    }
+};
 
 void PlaceUnder(eng::SceneObject& line, eng::SceneObject* parent) {
     if (parent && line.parent() != parent) {
@@ -28,6 +43,10 @@ void PlaceUnder(eng::SceneObject& line, eng::SceneObject* parent) {
 }
 
 }  // namespace
+
+std::vector<eng::WidgetRow> MedalLineFiller::AttrLineRows(const std::string& path) {
+    return PlainTemplateRows(path, WidgetRows(AttrLine::Bindings()));
+}
 
 void MedalLineFiller::HideAll(const std::vector<eng::Ref<UILink>>& lines) {
     for (const eng::Ref<UILink>& line : lines) {
@@ -55,8 +74,9 @@ size_t MedalLineFiller::FillAttr(std::vector<eng::Ref<UILink>>& lines, size_t st
             continue;
         }
         PlaceUnder(row->GameObject(), parent);
-        widget_show::SetText(row->Get<eng::Text>("txtTitle"), rows[k].title + "：");
-        widget_show::SetText(row->Get<eng::Text>("txtAttr"), rows[k].content);
+        const AttrLine texts = BindRow<AttrLine>(row);
+        widget_show::SetText(texts.title.get(), rows[k].title + "：");
+        widget_show::SetText(texts.value.get(), rows[k].content);
         widget_show::SetShown(row, true);
     }
     return start + rows.size();

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class SceneObject;
@@ -21,11 +23,13 @@ struct MedalAttrData;
 /// serve several parents, so filling one parent starts at a position past the lines of the parents before it.
 class MedalLineFiller {
 public:
+    /// The rows of the hidden attribute line template at `path`: its title and its value, named by its own link.
+    [[nodiscard]] static std::vector<eng::WidgetRow> AttrLineRows(const std::string& path);
     /// Hides every line of the list.
     static void HideAll(const std::vector<eng::Ref<UILink>>& lines);
     static void HideAll(const std::vector<eng::Ref<ResItem>>& lines);
-    /// Line `start + k` shows `rows[k]` ("txtTitle" = title + "：", "txtAttr" = content) under `parent` at local
-    /// position zero; missing lines are copies of `line`. Returns the position after the last line.
+    /// Line `start + k` shows `rows[k]` (its title text title + "：", its value text the content) under `parent` at
+    /// local position zero; missing lines are copies of `line`. Returns the position after the last line.
     static size_t FillAttr(std::vector<eng::Ref<UILink>>& lines, size_t start, const std::vector<MedalAttrData>& rows,
                            const eng::SceneObject* line, eng::SceneObject* parent);
     /// Line `start + k` shows `items[k]` with "owned/needed"; missing lines are copies of `line` under `parent`.

@@ -23,17 +23,53 @@
 #include "heroes/ui/medals/UIMedalCom.h"
 #include "heroes/ui/medals/UIMedalComData.h"
 #include "heroes/ui/medals/UIMedalItem.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+/// A type tab's widgets, bound through the tab's own link.
+struct TypeTab {
+    eng::Ref<eng::Text> label;   ///< the type
+    eng::Ref<RedDotCom> redDot;  ///< its red dot
+
+    static const BindTable<TypeTab>& Bindings() {
+        static const BindTable<TypeTab> table = {
+            Bind::Text("txtTab", &TypeTab::label),
+            Bind::Part("goRedDot", &TypeTab::redDot),
+        };
+        return table;
+    }
+};
+
+/// A row whose widget's rect fills `member` (nothing for a widget without one).
+BoundWidget<UIMedal> RectRow(eng::WidgetRow row, eng::Ref<eng::RectTransform> UIMedal::*member) {
+    std::string name = bind_detail::LastName(row.name);
+    return {std::move(row), [name = std::move(name), member](UIMedal& dialog, UILink& link) {
+                if (eng::SceneObject* o = link.Get(name)) {
+                    dialog.*member = o->GetComponent<eng::RectTransform>();
+                }
+            }};
+}
+
+/// The rows of a hidden template at `path`, its root filling the rect `member`.
+void AddRectTemplate(BindTable<UIMedal>& t, const std::string& path, std::vector<eng::WidgetRow> rows,
+                     eng::Ref<eng::RectTransform> UIMedal::*member) {
+    std::vector<eng::WidgetRow> made = PlainTemplateRows(path, std::move(rows));
+    t.push_back(RectRow(std::move(made.front()), member));
+    for (size_t i = 1; i < made.size(); ++i) {
+        t.emplace_back(std::move(made[i]));
+    }
+}
 
 eng::Vector2 SizeOf(const eng::RectTransform* rt) {
     return rt ? eng::Vector2{rt->rect().width, rt->rect().height} : eng::Vector2{};
@@ -43,65 +79,56 @@ eng::Vector2 SizeOf(const eng::RectTransform* rt) {
 
 UIMedal::UIMedal() = default;
 
-void UIMedal::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIMedal, CGameUI>(
-        kResKey, true,
-        {{"goDropDown", K::Registered, "Dropdown"},
-         {"txtNullTip", K::Txt, {}},
-         {"goAResItem", K::Registered, "ResItem"},
-         {"goBResItem", K::Registered, "ResItem"},
-         {"goMedalList", K::Registered, "ScrollViewEx"},
-         UILink::NestedRow("goMedalTempLateA", {"imgTitle", "txtTitle"}, {}, true),
-         {"goMedalTempLateA/imgTitle", K::Img, {}},
-         {"goMedalTempLateA/txtTitle", K::Txt, {}},
-         UILink::NestedRow("goMedalTempLateB", {"goList"}, {}, true),
-         {"goMedalTempLateB/goList", K::Go, {}},
-         UILink::NestedRow("btnTabTemp", {"txtTab", "goRedDot"}, {"Image", "Button", "TabButton"}, true),
-         {"btnTabTemp/txtTab", K::Txt, {}},
-         {"btnTabTemp/goRedDot", K::Registered, "RedDotCom"},
-         {"goTab", K::Registered, "TabButtonGroup"},
-         {"goLight", K::Go, {}},
-         {"goLight/effectLight", K::Effect, {}},
-         {"UIMedalItem", K::Registered, "UIMedalItem"},
-         {"btnClose", K::Btn, {}},
-         {"imgMask", K::Btn, {}},
-         {"btnAddValue", K::Btn, {}},
-         {"btnMedalDraw", K::Btn, {}},
-         {"btnMedalShop", K::Btn, {}}});
+// The medal list's widgets, each named once: the filter, the empty tip, the two resources, the medal list with its two
+// hidden row templates (a title line and a line of medals), the hidden type tab with its label and red dot, the tab
+// bar, the light, the hidden medal cell, the two ways out (each destroys the dialog) and the three buttons.
+const BindTable<UIMedal>& UIMedal::Bindings() {
+    static const BindTable<UIMedal> table = [] {
+        using U = UIMedal;
+        using K = eng::WidgetKind;
+        const std::string tab = "btnTabTemp";
+        const std::string cell = "UIMedalItem";
+        BindTable<U> t{
+            Bind::Part("goDropDown", &U::_dropdown),    Bind::Text("txtNullTip", &U::_txtNullTip),
+            Bind::Part("goAResItem", &U::_honorItem),   Bind::Part("goBResItem", &U::_fightItem),
+            Bind::Part("goMedalList", &U::_scrollView),
+        };
+        AddRectTemplate(t, "goMedalTempLateA", {{"imgTitle", K::Img, {}}, {"txtTitle", K::Txt, {}}},
+                        &U::_heroMedalComTemplateA);
+        AddRectTemplate(t, "goMedalTempLateB", {{"goList", K::Go, {}}}, &U::_heroMedalComTemplateB);
+        Append(t,
+               Bind::PartRows(PlainTemplateRows(tab, WidgetRows(TypeTab::Bindings()), {"Image", "Button", "TabButton"}),
+                              tab, &U::_goTypeTemp));
+        const std::string light = "goLight";
+        Append(t, {
+                      Bind::Part("goTab", &U::_goTypeContent),
+                      eng::WidgetRow{light, K::Go, {}},
+                      Bind::Object(light + "/effectLight", &U::_effectLight),
+                      {eng::WidgetRow{cell, K::Registered, "UIMedalItem"},
+                       [cell](U&, UILink& link) { UIMedalCom::Template() = link.Get(cell); }},
+                      Bind::OnClick("btnClose", &U::Dispose),
+                      Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                                   &U::Dispose),
+                      Bind::OnClick("btnAddValue", &U::OnClickValue),
+                      Bind::OnClick("btnMedalDraw", &U::OnClickDraw),
+                      Bind::OnClick("btnMedalShop", &U::OnClickShop),
+                  });
+        return t;
+    }();
+    return table;
 }
+
+void UIMedal::RegisterClass() { DialogRegistry::RegisterBound<UIMedal, CGameUI>(kResKey, true, Bindings()); }
 
 void UIMedal::Awake() {
     CGameUI::Awake();
     _medalMgr = MedalMgr::Instance();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _dropdown = link->Get<eng::Dropdown>("goDropDown");
-    _txtNullTip = link->Get<eng::Text>("txtNullTip");
-    _honorItem = link->Get<ResItem>("goAResItem");
-    _fightItem = link->Get<ResItem>("goBResItem");
-    _scrollView = link->Get<ScrollViewEx>("goMedalList");
-    if (eng::SceneObject* a = link->Get("goMedalTempLateA")) {
-        _heroMedalComTemplateA = a->GetComponent<eng::RectTransform>();
-    }
-    if (eng::SceneObject* b = link->Get("goMedalTempLateB")) {
-        _heroMedalComTemplateB = b->GetComponent<eng::RectTransform>();
-    }
-    _goTypeTemp = link->Get("btnTabTemp");
-    _goTypeContent = link->Get<TabButtonGroup>("goTab");
-    _effectLight = link->Get("effectLight");
-    UIMedalCom::Template() = link->Get("UIMedalItem");
     widget_show::SetShown(UIMedalCom::Template().get(), false);
     widget_show::SetShown(_goTypeTemp.get(), false);
     widget_show::SetShown(_effectLight.get(), true);
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
-    link->AddClickEvent("btnAddValue", [this] { OnClickValue(); });
-    link->AddClickEvent("btnMedalDraw", [this] { OnClickDraw(); });
-    link->AddClickEvent("btnMedalShop", [this] { OnClickShop(); });
     if (TabButtonGroup* tabs = _goTypeContent.get()) {
         tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIMedal::OnTabTypeClick));
         tabs->SetCurIndex(-1);  // not built yet
@@ -207,8 +234,9 @@ void UIMedal::IntTypeTab() {
             continue;
         }
         widget_show::SetShown(tab, true);
-        widget_show::SetText(tab->Get<eng::Text>("txtTab"), Localization::GetText("ui_medal_tab_{0}", types[i]));
-        if (auto* red = tab->Get<RedDotCom>("goRedDot")) {
+        const TypeTab widgets = BindRow<TypeTab>(tab);
+        widget_show::SetText(widgets.label.get(), Localization::GetText("ui_medal_tab_{0}", types[i]));
+        if (RedDotCom* red = widgets.redDot.get()) {
             red->SetInfo(kMedalFuncId, "tabRedDot" + std::to_string(types[i]));
         }
     }

@@ -29,6 +29,8 @@ class TabButtonGroup;
 class UILink;
 class UIMedalCom;
 class UIMedalComData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIMedal") with no context. The drop-down, tabs and first list are built on the first
 /// showing of the dialog object; a later showing only subscribes again and keeps the list.
@@ -78,6 +80,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The medal list's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIMedal>>& Bindings();
+
     void InitDropDownInfo();
     /// Builds the tab buttons (sic).
     void IntTypeTab();

@@ -18,59 +18,55 @@
 #include "heroes/ui/medals/MedalLineFiller.h"
 #include "heroes/ui/medals/UIMedalItem.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
+// The activation's widgets, each named once: the medal, its description, the attribute block with the skill text and
+// the level and star parents, the hidden attribute line, the cost cells' parent with the hidden cost cell, the
+// not-open text, the activate button and the two ways out (each destroys the dialog).
+const BindTable<UIMedalActive>& UIMedalActive::Bindings() {
+    static const BindTable<UIMedalActive> table = [] {
+        using U = UIMedalActive;
+        using K = eng::WidgetKind;
+        const std::string attr = "goAttr";
+        const std::string line = "goAttrItem";
+        BindTable<U> t{
+            Bind::Part("UIMedalItem", &U::_medalItem),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Object(attr, &U::_goAttr),
+            Bind::Text(attr + "/txtHeroSkill", &U::_txtSkillDesc),
+            Bind::Object(attr + "/goLevelContent", &U::_goLevelContent),
+            Bind::Object(attr + "/goStarContent", &U::_goStarContent),
+        };
+        Append(t, Bind::PartRows(MedalLineFiller::AttrLineRows(line), line, &U::_attrItem));
+        Append(t, {
+                      Bind::Object("goActiveResContent", &U::_goActiveResContent),
+                      Bind::Widget(eng::WidgetRow{"goActiveRes", K::Registered, "ResItem"}, &U::_activeResItem),
+                      Bind::Text("txtNotOpen", &U::_txtNotOpen),
+                      Bind::Button("btnMedalActive", &U::_btnMedalActive, &U::OnClickActive),
+                      Bind::OnClick("btnClose", &U::Dispose),
+                      Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                                   &U::Dispose),
+                  });
+        return t;
+    }();
+    return table;
+}
+
 void UIMedalActive::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIMedalActive, CGameUI>(
-        kResKey, true,
-        {{"UIMedalItem", K::Registered, "UIMedalItem"},
-         {"txtDesc", K::Txt, {}},
-         {"goAttr", K::Go, {}},
-         {"goAttr/txtHeroSkill", K::Txt, {}},
-         {"goAttr/goLevelContent", K::Go, {}},
-         {"goAttr/goStarContent", K::Go, {}},
-         UILink::NestedRow("goAttrItem", {"txtTitle", "txtAttr"}, {}, true),
-         {"goAttrItem/txtTitle", K::Txt, {}},
-         {"goAttrItem/txtAttr", K::Txt, {}},
-         {"goActiveResContent", K::Go, {}},
-         {"goActiveRes", K::Registered, "ResItem"},
-         {"txtNotOpen", K::Txt, {}},
-         {"btnMedalActive", K::Btn, {}},
-         {"btnClose", K::Btn, {}},
-         {"imgMask", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIMedalActive, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIMedalActive::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _medalItem = link->Get<UIMedalItem>("UIMedalItem");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _txtSkillDesc = link->Get<eng::Text>("txtHeroSkill");
-    _goLevelContent = link->Get("goLevelContent");
-    _goStarContent = link->Get("goStarContent");
-    _goActiveResContent = link->Get("goActiveResContent");
-    _attrItem = link->Get("goAttrItem");
-    _activeResItem = link->Get("goActiveRes");
-    _goAttr = link->Get("goAttr");
-    _txtNotOpen = link->Get("txtNotOpen");
-    _btnMedalActive = link->Get("btnMedalActive");
     widget_show::SetShown(_attrItem.get(), false);
     widget_show::SetShown(_activeResItem.get(), false);
-    link->AddClickEvent("btnMedalActive", [this] { OnClickActive(); });
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
 }
 
 void UIMedalActive::OnUIEnable() {

@@ -19,6 +19,8 @@ class MedalData;
 class ResItem;
 class UILink;
 class UIMedalItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIMedalActive") with the `std::shared_ptr<MedalData>` as the context's payload; it
 /// disposes itself once its medal is active.
@@ -55,6 +57,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The activation's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIMedalActive>>& Bindings();
+
     std::shared_ptr<MedalData> _activeData;
 };
 

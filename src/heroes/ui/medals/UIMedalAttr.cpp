@@ -17,17 +17,30 @@
 #include "events/CEventManager.h"
 #include "heroes/medals/MedalData.h"
 #include "heroes/medals/MedalMgr.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
 
 constexpr const char* kTargetColour = "<color=#00A8D7>";
+/// A tab's label, bound through the tab's own link.
+struct Tab {
+    eng::Ref<eng::Text> title;
+
+    static const BindTable<Tab>& Bindings() {
+        static const BindTable<Tab> table = {
+            Bind::Text("txtTitle", &Tab::title),
+        };
+        return table;
+    }
+};
 
 }  // namespace
 
@@ -81,38 +94,37 @@ std::vector<std::string> UIMedalAttr::AttrData::BuffDes() const {
 UIMedalAttr::UIMedalAttr()
     : _tabLangKey{"medal_text_43", "medal_text_44", "medal_text_45", "medal_text_46", "medal_text_47"} {}
 
-void UIMedalAttr::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIMedalAttr, CGameUI>(
-        kResKey, true,
-        {{"goTabContent", K::Registered, "TabButtonGroup"},
-         UILink::NestedRow("btnTemp", {"txtTitle"}, {"Image", "Button", "TabButton"}, true),
-         {"btnTemp/txtTitle", K::Txt, {}},
-         {"goAttrContent", K::Go, {}},
-         {"goAttrItem", K::Txt, {}},
-         {"goTip", K::Go, {}},
-         {"btnReturn", K::Btn, {}},
-         {"btnClose", K::Btn, {}},
-         {"imgMask", K::Btn, {}}});
+// The medal attributes' widgets, each named once: the tab bar with its hidden tab, the lines' parent with the hidden
+// line, the empty tip, the return button (hidden) and the two ways out (each destroys the dialog).
+const BindTable<UIMedalAttr>& UIMedalAttr::Bindings() {
+    static const BindTable<UIMedalAttr> table = [] {
+        using U = UIMedalAttr;
+        using K = eng::WidgetKind;
+        const std::string tab = "btnTemp";
+        BindTable<U> t{Bind::Part("goTabContent", &U::_goTapGroup)};
+        Append(t, Bind::PartRows(PlainTemplateRows(tab, WidgetRows(Tab::Bindings()), {"Image", "Button", "TabButton"}),
+                                 tab, &U::_tabBtnItem));
+        Append(t, {
+                      Bind::Object("goAttrContent", &U::_goAttrContent),
+                      Bind::Widget(eng::WidgetRow{"goAttrItem", K::Txt, {}}, &U::_attrItem),
+                      Bind::Object("goTip", &U::_goTip),
+                      Bind::Button("btnReturn", &U::btnReturn_),
+                      Bind::OnClick("btnClose", &U::Dispose),
+                      Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                                   &U::Dispose),
+                  });
+        return t;
+    }();
+    return table;
 }
+
+void UIMedalAttr::RegisterClass() { DialogRegistry::RegisterBound<UIMedalAttr, CGameUI>(kResKey, true, Bindings()); }
 
 void UIMedalAttr::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goTapGroup = link->Get<TabButtonGroup>("goTabContent");
-    _tabBtnItem = link->Get("btnTemp");
-    _goAttrContent = link->Get("goAttrContent");
-    _attrItem = link->Get("goAttrItem");
-    _goTip = link->Get("goTip");
     widget_show::SetShown(_tabBtnItem.get(), false);
     widget_show::SetShown(_attrItem.get(), false);
-    widget_show::SetShown(link->Get("btnReturn"), false);
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
+    widget_show::SetShown(btnReturn_.get(), false);
 }
 
 void UIMedalAttr::OnUIEnable() {
@@ -198,7 +210,7 @@ void UIMedalAttr::InitTab() {
         }
         widget_show::SetShown(tab, true);
         const int32_t group = _tabKeys[i];
-        widget_show::SetText(tab->Get<eng::Text>("txtTitle"),
+        widget_show::SetText(BindRow<Tab>(tab).title.get(),
                              group >= 1 && group <= static_cast<int32_t>(_tabLangKey.size())
                                  ? Localization::GetText(_tabLangKey[static_cast<size_t>(group - 1)])
                                  : Localization::GetText("ui_medal_atte_title_{0}", group));

@@ -21,6 +21,8 @@ namespace wendle {
 
 class TabButtonGroup;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIMedalAttr") with no context. It reads the medals each time it is shown and sends
 /// nothing; the tab shown survives a hide and re-show.
@@ -75,6 +77,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The medal attributes' widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIMedalAttr>>& Bindings();
+
     void InitAllAttrInfo();
     void InitTab();
     void InitAttrList();
@@ -83,6 +88,7 @@ private:
     std::map<int32_t, std::vector<std::string>> _allTabAttrs;
     std::vector<int32_t> _tabKeys;
     int32_t _curShowIndex = 0;
+    eng::Ref<eng::SceneObject> btnReturn_;  ///< the return button, hidden: the close and the mask leave
 };
 
 }  // namespace wendle

@@ -7,9 +7,12 @@
 #include "app/ports/DialogsPort.h"
 #include "engine/core/GlobalState.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/schedule/Scheduler.h"
 #include "heroes/medals/MedalData.h"
@@ -17,8 +20,8 @@
 #include "heroes/ui/medals/UIMedalComData.h"
 #include "heroes/ui/medals/UIMedalItem.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -27,6 +30,29 @@ namespace {
 struct MedalComShared {
     eng::Ref<eng::SceneObject> cellTemplate;
 };
+
+/// A row without a layout group of its own (a synthesised layout) gets its cells side by side across its width, so
+/// each stays where a press finds it; the cell's click area is stretched over the cell, or it would lie where the
+/// template put it, outside the row.
+void PlaceSideBySide(UIMedalItem& cell, size_t index, eng::SceneObject& row) {
+    if (row.GetComponent<eng::LayoutGroup>()) {
+        return;
+    }
+    const auto stretch = [](eng::RectTransform* rt, float from, float to) {
+        if (rt) {
+            rt->SetAnchorMin({from, 0});
+            rt->SetAnchorMax({to, 1});
+            rt->SetSizeDelta({0, 0});
+            rt->SetAnchoredPosition({0, 0});
+        }
+    };
+    const float share = 1.0f / static_cast<float>(UIMedalComData::kPerRow);
+    stretch(widget_show::Rect(&cell.GameObject()), share * static_cast<float>(index),
+            share * static_cast<float>(index + 1));
+    if (cell._btnClick) {
+        stretch(widget_show::Rect(&cell._btnClick->GameObject()), 0, 1);
+    }
+}
 
 }  // namespace
 
@@ -39,14 +65,14 @@ UIMedalCom::UIMedalCom()
 
 eng::Ref<eng::SceneObject>& UIMedalCom::Template() { return eng::Global<MedalComShared>().cellTemplate; }
 
-void UIMedalCom::InitBase() {
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgTitle = link->Get<eng::Image>("imgTitle");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _goList = link->Get("goList");
+// A row's widgets, each named once: a title row's picture and text, a medal row's cells' parent.
+const BindTable<UIMedalCom>& UIMedalCom::Bindings() {
+    static const BindTable<UIMedalCom> table = {
+        Bind::Image("imgTitle", &UIMedalCom::_imgTitle),
+        Bind::Text("txtTitle", &UIMedalCom::_txtTitle),
+        Bind::Object("goList", &UIMedalCom::_goList),
+    };
+    return table;
 }
 
 void UIMedalCom::Show(const std::shared_ptr<UIMedalComData>& data) {
@@ -92,6 +118,7 @@ eng::Routine UIMedalCom::InitRewardView() {
             UIMedalItem* cell = copy ? copy->GetComponent<UIMedalItem>() : nullptr;
             if (cell) {
                 cell->SetClickCallback(&UIMedalCom::OnClickMedal);
+                PlaceSideBySide(*cell, _listItem.size(), *_goList);
             }
             _listItem.emplace_back(cell);
         }

@@ -9,8 +9,8 @@
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "engine/scene/Component.h"
 #include "heroes/ui/medals/UIMedalComTitleData.h"
+#include "ui/framework/BoundComponent.h"
 
 namespace eng {
 class Image;
@@ -26,7 +26,7 @@ class UIMedalItem;
 
 /// Added to a row object of the medal list at its first use; its widgets are found through the row's `UILink`.
 /// A medal row fills its cells on the scheduler, one every 0.02 s, and stops when the row is hidden.
-class UIMedalCom : public eng::Component {
+class UIMedalCom : public BoundComponent<UIMedalCom> {
 public:
     static constexpr float kCellDelay = 0.02f;
     static constexpr const char* kAtlasRoot = "Assets/ArtResources/Textures/Atlas/Medal/";
@@ -35,7 +35,8 @@ public:
     /// The cell template every row copies (`UIMedalCom.Template`).
     [[nodiscard]] static eng::Ref<eng::SceneObject>& Template();
 
-    void InitBase();
+    /// Binds the widgets now (the list calls it when it adds the row, before the row is shown).
+    void InitBase() { BindOnce(); }
     void Show(const std::shared_ptr<UIMedalComData>& data);
     void UpdateMedal();
     void SetTitle(int32_t quality);
@@ -56,6 +57,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend BoundComponent<UIMedalCom>;
+    /// The row's widgets and what it binds to them.
+    static const BindTable<UIMedalCom>& Bindings();
     eng::Routine InitRewardView();
 
     std::shared_ptr<UIMedalComData> _showInfo;

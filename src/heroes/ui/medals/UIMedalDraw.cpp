@@ -14,44 +14,42 @@
 #include "heroes/medals/MedalMgr.h"
 #include "heroes/ui/medals/UIMedalDrawCom.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-void UIMedalDraw::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIMedalDraw, CGameUI>(kResKey, true,
-                                                   {{"goDrawA", K::Registered, "UIMedalDrawCom"},
-                                                    {"goDrawB", K::Registered, "UIMedalDrawCom"},
-                                                    {"goAResItem", K::Registered, "ResItem"},
-                                                    {"goBResItem", K::Registered, "ResItem"},
-                                                    {"btnDesc", K::Btn, {}},
-                                                    {"btnReturn", K::Btn, {}},
-                                                    {"btnClose", K::Btn, {}},
-                                                    {"imgMask", K::Btn, {}}});
+// The medal draw's widgets, each named once: the two draws, their two items, the description button, the return
+// button (hidden) and the two ways out (each destroys the dialog).
+const BindTable<UIMedalDraw>& UIMedalDraw::Bindings() {
+    static const BindTable<UIMedalDraw> table = [] {
+        using U = UIMedalDraw;
+        using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Part("goDrawA", &U::_firstDrawCom),
+            Bind::Part("goDrawB", &U::_secondDrawCom),
+            Bind::Part("goAResItem", &U::_firstRes),
+            Bind::Part("goBResItem", &U::_secondRes),
+            Bind::OnClick("btnDesc", &U::ShowDesc),
+            Bind::Button("btnReturn", &U::btnReturn_),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+        };
+    }();
+    return table;
 }
+
+void UIMedalDraw::RegisterClass() { DialogRegistry::RegisterBound<UIMedalDraw, CGameUI>(kResKey, true, Bindings()); }
 
 void UIMedalDraw::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _firstDrawCom = link->Get<UIMedalDrawCom>("goDrawA");
-    _secondDrawCom = link->Get<UIMedalDrawCom>("goDrawB");
-    _firstRes = link->Get<ResItem>("goAResItem");
-    _secondRes = link->Get<ResItem>("goBResItem");
-    link->AddClickEvent("btnDesc", [this] { ShowDesc(); });
-    widget_show::SetShown(link->Get("btnReturn"), false);
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
+    widget_show::SetShown(btnReturn_.get(), false);
 }
 
 void UIMedalDraw::OnUIEnable() {

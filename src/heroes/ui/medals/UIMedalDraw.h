@@ -8,11 +8,17 @@
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
 
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
 namespace wendle {
 
 class ResItem;
 class UIMedalDrawCom;
 struct JCItemData;
+template <class Owner>
+struct BoundWidget;
 enum class MedalTrainType : int32_t;
 
 /// Opened by its class name ("UIMedalDraw") with no context.
@@ -39,8 +45,13 @@ protected:
     void Awake() override;
 
 private:
+    /// The medal draw's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIMedalDraw>>& Bindings();
+
     void SetResInfo();
     void SetComItem();
+
+    eng::Ref<eng::SceneObject> btnReturn_;  ///< the return button, hidden: the close and the mask leave
 };
 
 }  // namespace wendle

@@ -32,6 +32,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/UICommonStar.h"
 #include "ui/shared/WidgetShow.h"
@@ -50,78 +51,68 @@ void Rebuild(eng::SceneObject* parent) {
 
 }  // namespace
 
-void UIMedalUp::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIMedalUp, CGameUI>(kResKey, true,
-                                                 {{"UIMedalItem", K::Registered, "UIMedalItem"},
-                                                  {"txtName", K::Txt, {}},
-                                                  {"txtLevel", K::Txt, {}},
-                                                  {"txtDesc", K::Txt, {}},
-                                                  {"goStars", K::Registered, "UICommonStar"},
-                                                  {"goTypeFrame", K::Go, {}},
-                                                  {"goTypeFrame/imgType", K::Img, {}},
-                                                  {"goTypeFrame/txtTypeName", K::Txt, {}},
-                                                  {"goMedalAttr", K::Go, {}},
-                                                  {"goMedalAttr/goLevelContent", K::Go, {}},
-                                                  {"goMedalAttr/goStarContent", K::Go, {}},
-                                                  UILink::NestedRow("goAttrItem", {"txtTitle", "txtAttr"}, {}, true),
-                                                  {"goAttrItem/txtTitle", K::Txt, {}},
-                                                  {"goAttrItem/txtAttr", K::Txt, {}},
-                                                  {"txtTitleSkill", K::Txt, {}},
-                                                  {"txtTitleStar", K::Txt, {}},
-                                                  {"goSkillDesc", K::Txt, {}},
-                                                  {"goLevelUp", K::Go, {}},
-                                                  {"goLevelUp/goLevelCostContent", K::Go, {}},
-                                                  {"goLevelUp/btnLevelUp", K::Btn, {}},
-                                                  {"goRankUp", K::Go, {}},
-                                                  {"goRankUp/goRankCostContent", K::Go, {}},
-                                                  {"goRankUp/btnStarUp", K::Btn, {}},
-                                                  {"goResCost", K::Registered, "ResItem"},
-                                                  {"txtMaxLevel", K::Txt, {}},
-                                                  {"txtMaxUp", K::Txt, {}},
-                                                  {"effectLight", K::Effect, {}},
-                                                  {"btnClose", K::Btn, {}},
-                                                  {"imgMask", K::Btn, {}}});
+// The medal upgrade's widgets, each named once: the medal, its name, level and description, the stars, the type frame
+// with its picture and name, the attribute block with its level and star parents, the hidden attribute line, the
+// titles, the skill text, the level and star blocks with their cost parents and buttons, the hidden cost cell, the
+// two top-level texts, the light and the two ways out (each destroys the dialog).
+const BindTable<UIMedalUp>& UIMedalUp::Bindings() {
+    static const BindTable<UIMedalUp> table = [] {
+        using U = UIMedalUp;
+        using K = eng::WidgetKind;
+        const std::string type = "goTypeFrame";
+        const std::string attr = "goMedalAttr";
+        const std::string line = "goAttrItem";
+        const std::string level = "goLevelUp";
+        const std::string rank = "goRankUp";
+        BindTable<U> t{
+            Bind::Part("UIMedalItem", &U::_medalItem),
+            Bind::Text("txtName", &U::_txtName),
+            Bind::Text("txtLevel", &U::_txtLevel),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Part("goStars", &U::_comStar),
+            eng::WidgetRow{type, K::Go, {}},
+            Bind::Image(type + "/imgType", &U::_imgType),
+            Bind::Text(type + "/txtTypeName", &U::_txtTypeName),
+            {eng::WidgetRow{attr, K::Go, {}},
+             [attr](U& u, UILink& link) {
+                 if (eng::SceneObject* o = link.Get(attr)) {
+                     u._goMedalAttr = o->GetComponent<eng::RectTransform>();
+                 }
+             }},
+            Bind::Object(attr + "/goLevelContent", &U::_goLevelContent),
+            Bind::Object(attr + "/goStarContent", &U::_goStarContent),
+        };
+        Append(t, Bind::PartRows(MedalLineFiller::AttrLineRows(line), line, &U::_attrItem));
+        Append(t, {
+                      Bind::Text("txtTitleSkill", &U::_goTitleSkill),
+                      Bind::Text("txtTitleStar", &U::_goTitleStar),
+                      Bind::Widget(eng::WidgetRow{"goSkillDesc", K::Txt, {}}, &U::_goSkillDesc),
+                      Bind::Object(level, &U::_goLevelUp),
+                      Bind::Object(level + "/goLevelCostContent", &U::_goLevelCostContent),
+                      Bind::OnClick(level + "/btnLevelUp", &U::OnClickLevelUp),
+                      Bind::Object(rank, &U::_goRankUp),
+                      Bind::Object(rank + "/goRankCostContent", &U::_goStarCostContent),
+                      Bind::OnClick(rank + "/btnStarUp", &U::OnClickStarUp),
+                      Bind::Widget(eng::WidgetRow{"goResCost", K::Registered, "ResItem"}, &U::_costItem),
+                      Bind::Text("txtMaxLevel", &U::_goMaxLevel),
+                      Bind::Text("txtMaxUp", &U::_goMaxRank),
+                      Bind::Object("effectLight", &U::_effectLight),
+                      Bind::OnClick("btnClose", &U::Dispose),
+                      Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                                   &U::Dispose),
+                  });
+        return t;
+    }();
+    return table;
 }
+
+void UIMedalUp::RegisterClass() { DialogRegistry::RegisterBound<UIMedalUp, CGameUI>(kResKey, true, Bindings()); }
 
 void UIMedalUp::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _medalItem = link->Get<UIMedalItem>("UIMedalItem");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtLevel = link->Get<eng::Text>("txtLevel");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _comStar = link->Get<UICommonStar>("goStars");
-    _imgType = link->Get<eng::Image>("imgType");
-    _txtTypeName = link->Get<eng::Text>("txtTypeName");
-    if (eng::SceneObject* attr = link->Get("goMedalAttr")) {
-        _goMedalAttr = attr->GetComponent<eng::RectTransform>();
-    }
-    _goLevelContent = link->Get("goLevelContent");
-    _goStarContent = link->Get("goStarContent");
-    _attrItem = link->Get("goAttrItem");
-    _goLevelCostContent = link->Get("goLevelCostContent");
-    _goStarCostContent = link->Get("goRankCostContent");
-    _costItem = link->Get("goResCost");
-    _goLevelUp = link->Get("goLevelUp");
-    _goRankUp = link->Get("goRankUp");
-    _goMaxLevel = link->Get("txtMaxLevel");
-    _goMaxRank = link->Get("txtMaxUp");
-    _goTitleSkill = link->Get("txtTitleSkill");
-    _goTitleStar = link->Get("txtTitleStar");
-    _goSkillDesc = link->Get<eng::Text>("goSkillDesc");
-    _effectLight = link->Get("effectLight");
     widget_show::SetShown(_effectLight.get(), true);
     widget_show::SetShown(_attrItem.get(), false);
     widget_show::SetShown(_costItem.get(), false);
-    link->AddClickEvent("btnLevelUp", [this] { OnClickLevelUp(); });
-    link->AddClickEvent("btnStarUp", [this] { OnClickStarUp(); });
-    for (const char* close : {"btnClose", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
 }
 
 void UIMedalUp::OnUIEnable() {

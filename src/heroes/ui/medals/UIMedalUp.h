@@ -22,6 +22,8 @@ class ResItem;
 class UICommonStar;
 class UILink;
 class UIMedalItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIMedalUp") with the `std::shared_ptr<MedalData>` as the context's payload; it stays
 /// open across upgrades and redraws itself with its light after every medal change.
@@ -72,6 +74,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The medal upgrade's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIMedalUp>>& Bindings();
+
     std::shared_ptr<MedalData> _activeData;
 };
 

@@ -30,10 +30,10 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonFunctionJump.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -48,54 +48,48 @@ void OpenDialog(const char* name, const DialogContext* ctx) { DialogsPort::Curre
 
 }  // namespace
 
+// The pedestal's widgets, each named once: the hero's block (star level, picture, skill, talent and the equipment
+// jump), the attributes, the heroes' list with its hidden cell, the weapon and details buttons, the two arrows and the
+// two ways out (each destroys the dialog).
+const BindTable<UIHeroPedestal>& UIHeroPedestal::Bindings() {
+    static const BindTable<UIHeroPedestal> table = [] {
+        using U = UIHeroPedestal;
+        using K = eng::WidgetKind;
+        const std::string hero = "goHeroInfo";
+        eng::WidgetRow cell{"goHeroItem", K::Registered, "UIHeroPedestalItem"};
+        cell.inactive = true;
+        return BindTable<U>{
+            Bind::Object(hero, &U::_goHero),
+            Bind::Text(hero + "/txtStarLevel", &U::_txtStarNum),
+            Bind::Image(hero + "/imgIcon", &U::_imgHeroIcon),
+            Bind::Image(hero + "/imgSkill", &U::_imgSkillIcon),
+            Bind::Image(hero + "/imgTalent", &U::_imgTalentIcon),
+            Bind::Part(hero + "/goHeroEquip", &U::_comHeroEquip),
+            Bind::Part("goAttribute", &U::_comAttr),
+            Bind::Part("svfScrollView", &U::_svfScrollView),
+            Bind::Widget(std::move(cell), &U::_itemTemplate),
+            Bind::OnClick("btnHeroWeapon", &U::OnWeapon),
+            Bind::OnClick("btnHeroDetail", &U::OnDetail),
+            Bind::OnClick("btnLeft", &U::OnChangeLeft),
+            Bind::OnClick("btnRight", &U::OnChangeRight),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+        };
+    }();
+    return table;
+}
+
 void UIHeroPedestal::RegisterClass() {
     UIHeroPedestalItem::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow cell{"goHeroItem", K::Registered, "UIHeroPedestalItem"};
-    cell.inactive = true;
-    DialogRegistry::Register<UIHeroPedestal, CGameUI>(
-        kResKey, true,
-        {{"goHeroInfo", K::Go, {}},
-         {"goHeroInfo/txtStarLevel", K::Txt, {}},
-         {"goHeroInfo/imgIcon", K::Img, {}},
-         {"goHeroInfo/imgSkill", K::Img, {}},
-         {"goHeroInfo/imgTalent", K::Img, {}},
-         {"goHeroInfo/goHeroEquip", K::Registered, "UICommonFunctionJump"},
-         {"goAttribute", K::Registered, "UIHeroAttrCom"},
-         {"svfScrollView", K::Registered, "ScrollViewFiller"},
-         cell,
-         {"btnHeroWeapon", K::Btn, {}},
-         {"btnHeroDetail", K::Btn, {}},
-         {"btnLeft", K::Btn, {}},
-         {"btnRight", K::Btn, {}},
-         {"btnClose", K::Btn, {}},
-         {"imgMask", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroPedestal, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroPedestal::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtStarNum = link->Get<eng::Text>("txtStarLevel");
-    _imgHeroIcon = link->Get<eng::Image>("imgIcon");
-    _imgSkillIcon = link->Get<eng::Image>("imgSkill");
-    _imgTalentIcon = link->Get<eng::Image>("imgTalent");
-    _goHero = link->Get("goHeroInfo");
-    _itemTemplate = link->Get<UIHeroPedestalItem>("goHeroItem");
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _comAttr = link->Get<UIHeroAttrCom>("goAttribute");
-    _comHeroEquip = link->Get<UICommonFunctionJump>("goHeroEquip");
     if (_svfScrollView && _itemTemplate) {
         _svfScrollView->SetTemplate(&_itemTemplate->GameObject());
     }
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
-    link->AddClickEvent("btnHeroWeapon", [this] { OnWeapon(); });
-    link->AddClickEvent("btnHeroDetail", [this] { OnDetail(); });
-    link->AddClickEvent("btnLeft", [this] { OnChangeLeft(); });
-    link->AddClickEvent("btnRight", [this] { OnChangeRight(); });
     UIHeroPedestalItem::ClickAction() = [this](const std::shared_ptr<UIHeroBagItemData>& data) { OnClickHero(data); };
 }
 

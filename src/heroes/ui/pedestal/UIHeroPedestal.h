@@ -24,6 +24,8 @@ class UICommonFunctionJump;
 class UIHeroAttrCom;
 class UIHeroBagItemData;
 class UIHeroPedestalItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroPedestal") with the hero base's `BuildingData` as the payload, by the building's
 /// hero button and by the task jump to that building kind. Every close disposes it.
@@ -84,6 +86,9 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The pedestal's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroPedestal>>& Bindings();
+
     /// The hero-base tutorial stands at the pedestal step.
     [[nodiscard]] static bool AtGuideStep();
     void ChooseBase();

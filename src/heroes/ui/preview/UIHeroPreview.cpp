@@ -18,10 +18,10 @@
 #include "heroes/ui/attributes/UIHeroAttrCom.h"
 #include "net/records/HeroRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -41,20 +41,33 @@ PreviewState& State() { return eng::Global<PreviewState>(); }
 
 }  // namespace
 
+// The preview's widgets, each named once: the mask that closes it, the hero's picture, the skill's icon, the title,
+// the hero's name and type, the skill's name and description, the attributes and the top-level tip.
+const BindTable<UIHeroPreview>& UIHeroPreview::Bindings() {
+    static const BindTable<UIHeroPreview> table = [] {
+        using U = UIHeroPreview;
+        using K = eng::WidgetKind;
+        const std::string skill = "goSkill";
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnClickClose),
+            Bind::Image("imgHeroIcon", &U::_imgHeroIcon),
+            Bind::Image("imgSkill", &U::_imgSkill),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtHeroName", &U::_txtHeroName),
+            Bind::Text("txtHeroType", &U::_txtHeroType),
+            eng::WidgetRow{skill, K::Go, {}},
+            Bind::Text(skill + "/txtSkillName", &U::_txtSkillName),
+            Bind::Text(skill + "/txtSkillDesc", &U::_txtSkillDesc),
+            Bind::Part("goAttribute", &U::_goAttribute),
+            Bind::Text("txtMaxTip", &U::_txtMaxTip),
+        };
+    }();
+    return table;
+}
+
 void UIHeroPreview::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroPreview, CGameUI>(kResKey, true,
-                                                     {{"imgMask", K::Btn, {}},
-                                                      {"imgHeroIcon", K::Img, {}},
-                                                      {"imgSkill", K::Img, {}},
-                                                      {"txtTitle", K::Txt, {}},
-                                                      {"txtHeroName", K::Txt, {}},
-                                                      {"txtHeroType", K::Txt, {}},
-                                                      {"goSkill", K::Go, {}},
-                                                      {"goSkill/txtSkillName", K::Txt, {}},
-                                                      {"goSkill/txtSkillDesc", K::Txt, {}},
-                                                      {"goAttribute", K::Registered, "UIHeroAttrCom"},
-                                                      {"txtMaxTip", K::Txt, {}}});
+    DialogRegistry::RegisterBound<UIHeroPreview, CGameUI>(kResKey, true, Bindings());
 }
 
 UIHeroPreview* UIHeroPreview::Instance() {
@@ -130,20 +143,6 @@ void UIHeroPreview::StartPresenting() {
 void UIHeroPreview::Awake() {
     CGameUI::Awake();
     State()._instance = this;
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgHeroIcon = link->Get<eng::Image>("imgHeroIcon");
-    _imgSkill = link->Get<eng::Image>("imgSkill");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtHeroName = link->Get<eng::Text>("txtHeroName");
-    _txtHeroType = link->Get<eng::Text>("txtHeroType");
-    _txtSkillName = link->Get<eng::Text>("txtSkillName");
-    _txtSkillDesc = link->Get<eng::Text>("txtSkillDesc");
-    _goAttribute = link->Get<UIHeroAttrCom>("goAttribute");
-    _txtMaxTip = link->Get("txtMaxTip");
-    link->AddClickEvent("imgMask", [this] { OnClickClose(); });
 }
 
 void UIHeroPreview::OnUIEnable() { ShowContent(); }

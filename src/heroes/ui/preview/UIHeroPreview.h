@@ -19,6 +19,8 @@ namespace wendle {
 
 class HeroData;
 class UIHeroAttrCom;
+template <class Owner>
+struct BoundWidget;
 
 /// Reached through its static `Show` forms; one loaded pop-up, hidden (not destroyed) when the queue runs out.
 class UIHeroPreview final : public CGameUI {
@@ -70,6 +72,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The preview's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroPreview>>& Bindings();
+
     /// Runs the show step on the loaded pop-up, or opens one, whose first showing runs it.
     static void StartPresenting();
     void Draw();

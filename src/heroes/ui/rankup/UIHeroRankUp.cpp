@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroData.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -41,29 +41,31 @@ bool ShowCost(const std::shared_ptr<JCItemData>& cost, eng::Text* amount, eng::T
 
 }  // namespace
 
-void UIHeroRankUp::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = SharedWidgets();
-    for (eng::WidgetRow w : std::vector<eng::WidgetRow>{{"goCurStars", K::Go, {}},
-                                                        {"goCurStars/goCurStar", K::Img, {}},
-                                                        {"txtCoin", K::Txt, {}},
-                                                        {"txtHasCoin", K::Txt, {}},
-                                                        {"txtHonor", K::Txt, {}},
-                                                        {"txtHasHonor", K::Txt, {}}}) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UIHeroRankUp, CGameUI>(kResKey, true, std::move(widgets));
+// The raise's widgets, each named once: the shared ones, the current star's row with its template, and the coin and
+// honour costs with the player's amounts.
+const BindTable<UIHeroRankUp>& UIHeroRankUp::Bindings() {
+    static const BindTable<UIHeroRankUp> table = [] {
+        using U = UIHeroRankUp;
+        using K = eng::WidgetKind;
+        const std::string cur = "goCurStars";
+        BindTable<U> t;
+        for (BoundWidget<UIHeroRankUpBase>& row : SharedBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        Append(t, {
+                      eng::WidgetRow{cur, K::Go, {}},
+                      Bind::Image(cur + "/goCurStar", &U::_goCurStar),
+                      Bind::Text("txtCoin", &U::_txtCostCoin),
+                      Bind::Text("txtHasCoin", &U::_txtHasCoin),
+                      Bind::Text("txtHonor", &U::_txtCostHonor),
+                      Bind::Text("txtHasHonor", &U::_txtHasHonor),
+                  });
+        return t;
+    }();
+    return table;
 }
 
-void UIHeroRankUp::Awake() {
-    UIHeroRankUpBase::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _txtCostCoin = link->Get<eng::Text>("txtCoin");
-        _txtHasCoin = link->Get<eng::Text>("txtHasCoin");
-        _txtCostHonor = link->Get<eng::Text>("txtHonor");
-        _txtHasHonor = link->Get<eng::Text>("txtHasHonor");
-    }
-}
+void UIHeroRankUp::RegisterClass() { DialogRegistry::RegisterBound<UIHeroRankUp, CGameUI>(kResKey, true, Bindings()); }
 
 void UIHeroRankUp::ShowContent() {
     if (!TakeHeroes()) {

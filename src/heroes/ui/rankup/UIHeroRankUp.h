@@ -2,6 +2,8 @@
 // holds, and the rank-up request, honour first, then the training rule, then the coins.
 #pragma once
 
+#include <vector>
+
 #include "heroes/ui/rankup/UIHeroRankUpBase.h"
 
 namespace eng {
@@ -9,6 +11,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroRankUp") when the hero stands at its star's cap and a higher star exists.
 class UIHeroRankUp final : public UIHeroRankUpBase {
@@ -35,10 +40,12 @@ public:
     [[nodiscard]] const eng::Text* TxtHasHonor() const { return _txtHasHonor.get(); }
 
 protected:
-    void Awake() override;
     [[nodiscard]] const char* AnswerKey() const override { return "medal_text_27"; }
 
 private:
+    /// The raise's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroRankUp>>& Bindings();
+
     bool _isCoinEnough = false;
     bool _isHonorEnough = false;
 };

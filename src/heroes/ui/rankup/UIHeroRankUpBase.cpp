@@ -15,10 +15,10 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "player/PlayerPorts.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -30,35 +30,26 @@ constexpr const char* kAttrNames[6] = {"UIHeroUpAttrItem",  "UIHeroUpAttrItem1",
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIHeroRankUpBase::SharedWidgets() {
+// The widgets both star dialogs share, each named once: the portrait, the next star's row with its template, the three
+// ways out (each destroys the dialog), the raise button and the six attribute rows.
+BindTable<UIHeroRankUpBase> UIHeroRankUpBase::SharedBindings() {
+    using B = UIHeroRankUpBase;
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {
-        {"imgIcon", K::Img, {}},  {"goNextStars", K::Go, {}}, {"goNextStars/goNextStar", K::Img, {}},
-        {"btnClose", K::Btn, {}}, {"btnReturn", K::Btn, {}},  {"imgMask", K::Btn, {}},
-        {"btnRankUp", K::Btn, {}}};
-    for (const char* name : kAttrNames) {
-        widgets.push_back({name, K::Registered, "UIHeroUpAttrItem"});
+    const std::string next = "goNextStars";
+    BindTable<B> t{
+        Bind::Image("imgIcon", &B::_imgHeroIcon),
+        eng::WidgetRow{next, K::Go, {}},
+        Bind::Image(next + "/goNextStar", &B::_goNextStar),
+        Bind::OnClick("btnClose", &B::Dispose),
+        Bind::OnClick("btnReturn", &B::Dispose),
+        Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * B::*>(nullptr), &B::Dispose),
+        Bind::OnClick("btnRankUp", &B::OnClickRankUp),
+    };
+    eng::Ref<UIHeroUpAttrItem> B::*const rows[] = {&B::_dps, &B::_damage, &B::_hp, &B::_range, &B::_speed, &B::_level};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        t.push_back(Bind::Part(kAttrNames[i], rows[i]));
     }
-    return widgets;
-}
-
-void UIHeroRankUpBase::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgHeroIcon = link->Get<eng::Image>("imgIcon");
-    _goCurStar = link->Get("goCurStar");
-    _goNextStar = link->Get("goNextStar");
-    eng::Ref<UIHeroUpAttrItem>* rows[6] = {&_dps, &_damage, &_hp, &_range, &_speed, &_level};
-    for (size_t i = 0; i < 6; ++i) {
-        *rows[i] = link->Get<UIHeroUpAttrItem>(kAttrNames[i]);
-    }
-    for (const char* close : {"btnClose", "btnReturn", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
-    link->AddClickEvent("btnRankUp", [this] { OnClickRankUp(); });
+    return t;
 }
 
 void UIHeroRankUpBase::OnUIEnable() {

@@ -21,6 +21,8 @@ namespace wendle {
 class HeroData;
 class UIHeroBagItemData;
 class UIHeroUpAttrItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by class name with the hero's `UIHeroBagItemData` as the context's payload; every close destroys it.
 class UIHeroRankUpBase : public CGameUI {
@@ -57,9 +59,8 @@ public:
     eng::Ref<UIHeroUpAttrItem> _level;
 
 protected:
-    /// The widget rows both layouts carry.
-    [[nodiscard]] static std::vector<eng::WidgetRow> SharedWidgets();
-    void Awake() override;
+    /// The widget rows both layouts carry and what they bind.
+    [[nodiscard]] static std::vector<BoundWidget<UIHeroRankUpBase>> SharedBindings();
     /// The success answer's message key.
     [[nodiscard]] virtual const char* AnswerKey() const = 0;
     /// The ids of the heroes the request consumes.

@@ -12,9 +12,9 @@
 #include "heroes/ui/breakthrough/UIHeroBreakItem.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -38,36 +38,38 @@ std::string LevelText(const HeroData& hero) {
 
 }  // namespace
 
-void UIHeroRankUpBreak::RegisterClass() {
-    UIHeroBreakItem::RegisterClass();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = SharedWidgets();
-    eng::WidgetRow cell{"goContent/UIHeroBreakItem", K::Registered, "UIHeroBreakItem"};
-    cell.inactive = true;
-    for (eng::WidgetRow w : std::vector<eng::WidgetRow>{{"goStarCur", K::Go, {}},
-                                                        {"goStarCur/goCurStar", K::Img, {}},
-                                                        {"txtNameCur", K::Txt, {}},
-                                                        {"txtNameNext", K::Txt, {}},
-                                                        {"goContent", K::Go, {}},
-                                                        cell,
-                                                        {"txtCost", K::Txt, {}},
-                                                        {"txtCostTip", K::Txt, {}}}) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UIHeroRankUpBreak, CGameUI>(kResKey, true, std::move(widgets));
+// The top-star break's widgets, each named once: the shared ones, the current star's row with its template, the two
+// names, the heroes' list with its hidden cell, and the cost with its tip.
+const BindTable<UIHeroRankUpBreak>& UIHeroRankUpBreak::Bindings() {
+    static const BindTable<UIHeroRankUpBreak> table = [] {
+        using U = UIHeroRankUpBreak;
+        using K = eng::WidgetKind;
+        const std::string cur = "goStarCur";
+        const std::string content = "goContent";
+        eng::WidgetRow cell{content + "/UIHeroBreakItem", K::Registered, "UIHeroBreakItem"};
+        cell.inactive = true;
+        BindTable<U> t;
+        for (BoundWidget<UIHeroRankUpBase>& row : SharedBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        Append(t, {
+                      Bind::Object(cur, &U::_goStarCur),
+                      Bind::Image(cur + "/goCurStar", &U::_goCurStar),
+                      Bind::Text("txtNameCur", &U::_txtNameCur),
+                      Bind::Text("txtNameNext", &U::_txtNameNext),
+                      Bind::Object(content, &U::_goContent),
+                      Bind::Widget(std::move(cell), &U::_heroItem),
+                      Bind::Text("txtCost", &U::_txtCost),
+                      Bind::Text("txtCostTip", &U::_txtCostTip),
+                  });
+        return t;
+    }();
+    return table;
 }
 
-void UIHeroRankUpBreak::Awake() {
-    UIHeroRankUpBase::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _goStarCur = link->Get("goStarCur");
-        _txtNameCur = link->Get<eng::Text>("txtNameCur");
-        _txtNameNext = link->Get<eng::Text>("txtNameNext");
-        _heroItem = link->Get<UIHeroBreakItem>("UIHeroBreakItem");
-        _goContent = link->Get("goContent");
-        _txtCost = link->Get<eng::Text>("txtCost");
-        _txtCostTip = link->Get<eng::Text>("txtCostTip");
-    }
+void UIHeroRankUpBreak::RegisterClass() {
+    UIHeroBreakItem::RegisterClass();
+    DialogRegistry::RegisterBound<UIHeroRankUpBreak, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroRankUpBreak::OnUIEnable() {

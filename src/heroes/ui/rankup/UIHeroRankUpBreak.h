@@ -14,6 +14,8 @@ class Text;
 namespace wendle {
 
 class UIHeroBreakItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroRankUpBreak") for a hero at its top star with level 200 or more.
 class UIHeroRankUpBreak final : public UIHeroRankUpBase {
@@ -44,11 +46,12 @@ public:
     eng::Ref<eng::Text> _txtCostTip;
 
 protected:
-    void Awake() override;
     [[nodiscard]] const char* AnswerKey() const override { return "hero_training_26"; }
     [[nodiscard]] std::vector<int64_t> EatList() const override { return _eatList; }
 
 private:
+    /// The break's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroRankUpBreak>>& Bindings();
     void ShowCost();
 
     std::vector<eng::Ref<UIHeroBreakItem>> _itemList;

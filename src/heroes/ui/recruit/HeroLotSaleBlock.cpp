@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/GameTimer.h"
 #include "util/time/UtilityCountdown.h"
@@ -20,13 +20,6 @@ namespace wendle {
 
 using widget_show::SetShown;
 using widget_show::SetText;
-
-void HeroLotSaleBlock::Bind(UILink& link) {
-    goSale = link.Get("goSale");
-    goSingle = link.Get("goSingle");
-    txtSaleConfine = link.Get<eng::Text>("txtSaleConfine");
-    txtNextSale = link.Get<eng::Text>("txtNextSale");
-}
 
 void HeroLotSaleBlock::Refresh(int32_t lotteryId) {
     _lotteryId = lotteryId;

@@ -13,7 +13,6 @@ class Text;
 namespace wendle {
 
 class GameTimer;
-class UILink;
 
 /// While the discount of a page's discount row is available the discounted block shows with its allowance line;
 /// while it cools (with uses left) the full-price block shows with a countdown ticking every 0.5 s, which brings
@@ -25,8 +24,6 @@ public:
     HeroLotSaleBlock& operator=(const HeroLotSaleBlock&) = delete;
     ~HeroLotSaleBlock() { StopTimer(); }
 
-    /// Finds "goSale", "goSingle", "txtSaleConfine" and "txtNextSale" in the page's link.
-    void Bind(UILink& link);
     /// `_RefreshSingleScale` on discount row `lotteryId` (its row's discount rule, its "lotdis_quota_" variable).
     /// Without the row the block keeps what it shows.
     void Refresh(int32_t lotteryId);
@@ -41,10 +38,11 @@ public:
     [[nodiscard]] int32_t saleCount() const { return _saleCount; }
     [[nodiscard]] bool TimerRunning() const { return static_cast<bool>(_timer); }
 
-    eng::SceneObject* goSale = nullptr;    ///< "goSale"
-    eng::SceneObject* goSingle = nullptr;  ///< "goSingle"
-    eng::Text* txtSaleConfine = nullptr;   ///< "txtSaleConfine"
-    eng::Text* txtNextSale = nullptr;      ///< "txtNextSale"
+    // ---- the page's widgets, bound by its price rows (`hero_lot::PriceRows`) ----
+    eng::SceneObject* goSale = nullptr;    ///< the discounted block
+    eng::SceneObject* goSingle = nullptr;  ///< the full-price block
+    eng::Text* txtSaleConfine = nullptr;   ///< the discount's allowance line
+    eng::Text* txtNextSale = nullptr;      ///< the discount's countdown
 
 private:
     int32_t _lotteryId = 0;

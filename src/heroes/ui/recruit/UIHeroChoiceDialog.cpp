@@ -11,9 +11,9 @@
 #include "events/CEventManager.h"
 #include "heroes/ui/recruit/UIHeroChoiceItem.h"
 #include "player/StoreMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -29,26 +29,33 @@ int32_t ModeOf(const UIContex* ctx) {
 
 }  // namespace
 
+// The choice's widgets, each named once: the mask and the close (both close it), the cards' parent and the hidden card
+// template.
+const BindTable<UIHeroChoiceDialog>& UIHeroChoiceDialog::Bindings() {
+    static const BindTable<UIHeroChoiceDialog> table = [] {
+        using U = UIHeroChoiceDialog;
+        using K = eng::WidgetKind;
+        eng::WidgetRow card{"goHeroTemplate", K::Registered, "UIHeroChoiceItem"};
+        card.inactive = true;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnClickClose),
+            Bind::Object("goHeroContent", &U::_goLayout),
+            Bind::Widget(std::move(card), &U::_goTemp),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIHeroChoiceDialog::RegisterClass() {
     UIHeroChoiceItem::RegisterClass();
-    using K = eng::WidgetKind;
-    eng::WidgetRow card{"goHeroTemplate", K::Registered, "UIHeroChoiceItem"};
-    card.inactive = true;
-    DialogRegistry::Register<UIHeroChoiceDialog, CGameUI>(
-        kResKey, true, {{"imgMask", K::Btn, {}}, {"goHeroContent", K::Go, {}}, card, {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroChoiceDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroChoiceDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goLayout = link->Get("goHeroContent");
-    _goTemp = link->Get<UIHeroChoiceItem>("goHeroTemplate");
     widget_show::SetShown(_goTemp.get(), false);
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("imgMask", [this] { OnClickClose(); });
 }
 
 void UIHeroChoiceDialog::OnUIEnable() {

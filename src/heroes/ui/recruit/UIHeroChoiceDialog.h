@@ -15,6 +15,8 @@ class SceneObject;
 namespace wendle {
 
 class UIHeroChoiceItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroChoiceDialog") with the mode as the context's payload: 0 (also without a
 /// context, or with a payload that is not a 32-bit integer) chooses the recruitment's featured hero among the
@@ -45,8 +47,11 @@ protected:
     void Awake() override;
 
 private:
-    eng::Ref<eng::SceneObject> _goLayout;               ///< "goHeroContent": the cards' parent
-    eng::Ref<UIHeroChoiceItem> _goTemp;                 ///< "goHeroTemplate": the card template
+    /// The choice's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroChoiceDialog>>& Bindings();
+
+    eng::Ref<eng::SceneObject> _goLayout;               ///< the cards' parent
+    eng::Ref<UIHeroChoiceItem> _goTemp;                 ///< the card template
     int32_t _paramNumber = 0;                           ///< the mode
     std::vector<eng::Ref<UIHeroChoiceItem>> _listItem;  ///< the cards made so far
 };

@@ -14,11 +14,12 @@
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/recruit/HeroLotDrawRows.h"
 #include "heroes/ui/recruit/HeroLotRules.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/GameTimer.h"
 #include "util/time/UtilityCountdown.h"
@@ -38,52 +39,16 @@ constexpr const char* kPage = "UIHeroLotBase";
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIHeroLotBase::DrawWidgets() {
-    using K = eng::WidgetKind;
-    return {{"goFree", K::Go, {}},
-            {"goFree/btnFree", K::Btn, {}},
-            {"goFree/txtFreeConfine", K::Txt, {}},
-            {"goFree/txtNextFree", K::Txt, {}},
-            {"goSingle", K::Go, {}},
-            {"goSingle/btnSingle", K::Btn, {}},
-            {"goSingle/txtSinglePrice", K::Txt, {}},
-            {"goSingle/txtSingleConfine", K::Txt, {}},
-            {"goSale", K::Go, {}},
-            {"goSale/btnSale", K::Btn, {}},
-            {"goSale/txtSalePriceORI", K::Txt, {}},
-            {"goSale/txtSalePrice", K::Txt, {}},
-            {"goSale/txtSaleConfine", K::Txt, {}},
-            {"txtNextSale", K::Txt, {}},
-            {"goThree", K::Go, {}},
-            {"goThree/btnThree", K::Btn, {}},
-            {"goThree/txtThreePrice", K::Txt, {}},
-            {"goThree/txtThreeConfine", K::Txt, {}},
-            {"btnInfo", K::Btn, {}}};
+// The page's widgets, each named once (in the draw rows it shares with the draw dialog): the free, single,
+// discounted and three-draw blocks and the pool information's button.
+const BindTable<UIHeroLotBase>& UIHeroLotBase::Bindings() {
+    static const BindTable<UIHeroLotBase> table =
+        hero_lot::DrawRows<UIHeroLotBase>(&UIHeroLotBase::_sale, &UIHeroLotBase::OnClickScale);
+    return table;
 }
 
-void UIHeroLotBase::RegisterClass() { DialogRegistry::Register<UIHeroLotBase, UIAttach>(kResKey, true, DrawWidgets()); }
-
-void UIHeroLotBase::Awake() {
-    UIAttach::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    btnFree = link->Get<eng::Button>("btnFree");
-    txtFreeConfine = link->Get<eng::Text>("txtFreeConfine");
-    txtNextFree = link->Get<eng::Text>("txtNextFree");
-    txtSinglePrice = link->Get<eng::Text>("txtSinglePrice");
-    txtSingleConfine = link->Get<eng::Text>("txtSingleConfine");
-    txtSalePriceORI = link->Get<eng::Text>("txtSalePriceORI");
-    txtSalePrice = link->Get<eng::Text>("txtSalePrice");
-    txtThreePrice = link->Get<eng::Text>("txtThreePrice");
-    txtThreeConfine = link->Get<eng::Text>("txtThreeConfine");
-    _sale.Bind(*link);
-    link->AddClickEvent("btnSingle", [this] { OnClickSingle(); });
-    link->AddClickEvent("btnThree", [this] { OnClickThree(); });
-    link->AddClickEvent("btnFree", [this] { OnClickFree(); });
-    link->AddClickEvent("btnSale", [this] { OnClickScale(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
+void UIHeroLotBase::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroLotBase, UIAttach>(kResKey, true, Bindings());
 }
 
 void UIHeroLotBase::OnEnable() {

@@ -21,6 +21,8 @@ namespace wendle {
 
 class CSTcpMsg;
 class GameTimer;
+template <class Owner>
+struct BoundWidget;
 
 /// Attached by its class name ("UIHeroLotBase") into the recruitment dialog's page container; kept and shown again
 /// by the dialog. Every showing and every successful draw re-read the free draw, the discount and the prices.
@@ -31,9 +33,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    /// The draw blocks' widgets (free, single, sale, three and the pool information), which the hero lottery dialog
-    /// carries too.
-    [[nodiscard]] static std::vector<eng::WidgetRow> DrawWidgets();
 
     void RefreshContent();      ///< `_RefreshContent`: the free block, the discount block, the prices
     void RefreshFree();         ///< `_RefreshFree`
@@ -55,24 +54,27 @@ public:
     [[nodiscard]] const HeroLotSaleBlock& Sale() const { return _sale; }
     [[nodiscard]] bool FreeTimerRunning() const { return static_cast<bool>(_freeTimer); }
 
-    eng::Button* btnFree = nullptr;         ///< "btnFree"
-    eng::Text* txtFreeConfine = nullptr;    ///< "txtFreeConfine"
-    eng::Text* txtNextFree = nullptr;       ///< "txtNextFree"
-    eng::Text* txtSinglePrice = nullptr;    ///< "txtSinglePrice"
-    eng::Text* txtSingleConfine = nullptr;  ///< "txtSingleConfine"
-    eng::Text* txtSalePriceORI = nullptr;   ///< "txtSalePriceORI"
-    eng::Text* txtSalePrice = nullptr;      ///< "txtSalePrice"
-    eng::Text* txtThreePrice = nullptr;     ///< "txtThreePrice"
-    eng::Text* txtThreeConfine = nullptr;   ///< "txtThreeConfine"
+    // ---- bound widgets ----
+    eng::Button* btnFree = nullptr;
+    eng::Text* txtFreeConfine = nullptr;
+    eng::Text* txtNextFree = nullptr;
+    eng::Text* txtSinglePrice = nullptr;
+    eng::Text* txtSingleConfine = nullptr;
+    eng::Text* txtSalePriceORI = nullptr;
+    eng::Text* txtSalePrice = nullptr;
+    eng::Text* txtThreePrice = nullptr;
+    eng::Text* txtThreeConfine = nullptr;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     /// Stops both countdowns: showing again refreshes (and restarts) them.
     void OnDisable() override;
     void Dispose(bool disposing) override;
 
 private:
+    /// The page's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroLotBase>>& Bindings();
+
     void StopFreeTimer();
     /// Sends draw `id` with a reply that reaches this page only while it lives.
     void Draw(int32_t id);

@@ -19,14 +19,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/recruit/HeroLotDrawRows.h"
 #include "heroes/ui/recruit/HeroLotRules.h"
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -43,39 +44,34 @@ constexpr const char* kFragmentDialog = "UIHeroFragmentDetails2";
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIHeroLotFeatured::SharedWidgets() {
+// The widgets both featured pages share, each named once: the hero's picture, its name, description and skill, the
+// price blocks, the thirty-draw block, the trial, the fragment progress with the merge button and the owned mark,
+// and the pool information's button.
+BindTable<UIHeroLotFeatured> UIHeroLotFeatured::SharedBindings() {
+    using F = UIHeroLotFeatured;
     using K = eng::WidgetKind;
-    return {{"imgHeroLimitPre", K::Img, {}},
-            {"goRight", K::Go, {}},
-            {"goRight/txtHeroName", K::Txt, {}},
-            {"goRight/txtDesc", K::Txt, {}},
-            {"goRight/imgSkill", K::Img, {}},
-            {"goRight/txtSkillName", K::Txt, {}},
-            {"goRight/txtSkillDesc", K::Txt, {}},
-            {"goSingle", K::Go, {}},
-            {"goSingle/btnSingle", K::Btn, {}},
-            {"goSingle/txtSinglePrice", K::Txt, {}},
-            {"goSingle/txtSingleConfine", K::Txt, {}},
-            {"goSale", K::Go, {}},
-            {"goSale/btnSale", K::Btn, {}},
-            {"goSale/txtSalePriceORI", K::Txt, {}},
-            {"goSale/txtSalePrice", K::Txt, {}},
-            {"goSale/txtSaleConfine", K::Txt, {}},
-            {"txtNextSale", K::Txt, {}},
-            {"goThree", K::Go, {}},
-            {"goThree/btnThree", K::Btn, {}},
-            {"goThree/txtThreePrice", K::Txt, {}},
-            {"goThree/txtThreeConfine", K::Txt, {}},
-            {"goThirty", K::Go, {}},
-            {"goThirty/btnThirty", K::Btn, {}},
-            {"goThirty/txtThirtyPrice", K::Txt, {}},
-            {"goThirty/txtThirtyConfine", K::Txt, {}},
-            {"btnExperience", K::Btn, {}},
-            {"imgProgress", K::Img, {}},
-            {"txtProgress", K::Txt, {}},
-            {"btnMerge", K::Btn, {}},
-            {"txtOwned", K::Txt, {}},
-            {"btnInfo", K::Btn, {}}};
+    const std::string right = "goRight";
+    const std::string thirty = "goThirty";
+    BindTable<F> t{
+        Bind::Image("imgHeroLimitPre", &F::imgHeroLimitPre),   eng::WidgetRow{right, K::Go, {}},
+        Bind::Text(right + "/txtHeroName", &F::txtHeroName),   Bind::Text(right + "/txtDesc", &F::txtDesc),
+        Bind::Image(right + "/imgSkill", &F::imgSkill),        Bind::Text(right + "/txtSkillName", &F::txtSkillName),
+        Bind::Text(right + "/txtSkillDesc", &F::txtSkillDesc),
+    };
+    Append(t, hero_lot::PriceRows<F>(&F::_sale, &F::OnClickScale));
+    Append(t, {
+                  eng::WidgetRow{thirty, K::Go, {}},
+                  Bind::OnClick(thirty + "/btnThirty", &F::OnClickThirty),
+                  Bind::Text(thirty + "/txtThirtyPrice", &F::txtThirtyPrice),
+                  Bind::Text(thirty + "/txtThirtyConfine", &F::txtThirtyConfine),
+                  Bind::OnClick("btnExperience", &F::OnClickExperience),
+                  Bind::Image("imgProgress", &F::imgProgress),
+                  Bind::Text("txtProgress", &F::txtProgress),
+                  Bind::OnClick("btnMerge", &F::OnClickMerge),
+                  Bind::Text("txtOwned", &F::txtOwned),
+                  Bind::OnClick("btnInfo", &F::OnClickInfo),
+              });
+    return t;
 }
 
 std::string_view UIHeroLotFeatured::DailyFormat(EDraw draw) const {
@@ -85,37 +81,7 @@ std::string_view UIHeroLotFeatured::DailyFormat(EDraw draw) const {
 
 void UIHeroLotFeatured::Awake() {
     UIAttach::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    imgHeroLimitPre = link->Get<eng::Image>("imgHeroLimitPre");
-    txtHeroName = link->Get<eng::Text>("txtHeroName");
-    txtDesc = link->Get<eng::Text>("txtDesc");
-    imgSkill = link->Get<eng::Image>("imgSkill");
-    txtSkillName = link->Get<eng::Text>("txtSkillName");
-    txtSkillDesc = link->Get<eng::Text>("txtSkillDesc");
-    txtSinglePrice = link->Get<eng::Text>("txtSinglePrice");
-    txtSingleConfine = link->Get<eng::Text>("txtSingleConfine");
-    txtSalePriceORI = link->Get<eng::Text>("txtSalePriceORI");
-    txtSalePrice = link->Get<eng::Text>("txtSalePrice");
-    txtThreePrice = link->Get<eng::Text>("txtThreePrice");
-    txtThreeConfine = link->Get<eng::Text>("txtThreeConfine");
-    txtThirtyPrice = link->Get<eng::Text>("txtThirtyPrice");
-    txtThirtyConfine = link->Get<eng::Text>("txtThirtyConfine");
-    imgProgress = link->Get<eng::Image>("imgProgress");
-    txtProgress = link->Get<eng::Text>("txtProgress");
-    txtOwned = link->Get("txtOwned");
-    _sale.Bind(*link);
     SetShown(txtOwned, false);
-    link->AddClickEvent("btnSingle", [this] { OnClickSingle(); });
-    link->AddClickEvent("btnThree", [this] { OnClickThree(); });
-    link->AddClickEvent("btnSale", [this] { OnClickScale(); });
-    link->AddClickEvent("btnThirty", [this] { OnClickThirty(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnMerge", [this] { OnClickMerge(); });
-    link->AddClickEvent("btnExperience", [this] { OnClickExperience(); });
-    BindMore(*link);
 }
 
 void UIHeroLotFeatured::OnEnable() {

@@ -22,7 +22,8 @@ class Text;
 namespace wendle {
 
 class CSTcpMsg;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// A featured-hero page: while its activity is open it presents the activity's hero and draws from its rows;
 /// each showing and each successful draw re-read the hero, the discount and the prices. Its subclasses say which
@@ -52,27 +53,28 @@ public:
     /// The lottery row id of a draw for the hero now featured (0 when there is none).
     [[nodiscard]] virtual int32_t RowId(EDraw draw) = 0;
 
-    eng::Image* imgHeroLimitPre = nullptr;  ///< "imgHeroLimitPre"
-    eng::Text* txtHeroName = nullptr;       ///< "txtHeroName"
-    eng::Text* txtDesc = nullptr;           ///< "txtDesc"
-    eng::Image* imgSkill = nullptr;         ///< "imgSkill"
-    eng::Text* txtSkillName = nullptr;      ///< "txtSkillName"
-    eng::Text* txtSkillDesc = nullptr;      ///< "txtSkillDesc"
-    eng::Text* txtSinglePrice = nullptr;    ///< "txtSinglePrice"
-    eng::Text* txtSingleConfine = nullptr;  ///< "txtSingleConfine"
-    eng::Text* txtSalePriceORI = nullptr;   ///< "txtSalePriceORI"
-    eng::Text* txtSalePrice = nullptr;      ///< "txtSalePrice"
-    eng::Text* txtThreePrice = nullptr;     ///< "txtThreePrice"
-    eng::Text* txtThreeConfine = nullptr;   ///< "txtThreeConfine"
-    eng::Text* txtThirtyPrice = nullptr;    ///< "txtThirtyPrice"
-    eng::Text* txtThirtyConfine = nullptr;  ///< "txtThirtyConfine"
-    eng::Image* imgProgress = nullptr;      ///< "imgProgress"
-    eng::Text* txtProgress = nullptr;       ///< "txtProgress"
-    eng::SceneObject* txtOwned = nullptr;   ///< "txtOwned"
+    // ---- bound widgets ----
+    eng::Image* imgHeroLimitPre = nullptr;
+    eng::Text* txtHeroName = nullptr;
+    eng::Text* txtDesc = nullptr;
+    eng::Image* imgSkill = nullptr;
+    eng::Text* txtSkillName = nullptr;
+    eng::Text* txtSkillDesc = nullptr;
+    eng::Text* txtSinglePrice = nullptr;
+    eng::Text* txtSingleConfine = nullptr;
+    eng::Text* txtSalePriceORI = nullptr;
+    eng::Text* txtSalePrice = nullptr;
+    eng::Text* txtThreePrice = nullptr;
+    eng::Text* txtThreeConfine = nullptr;
+    eng::Text* txtThirtyPrice = nullptr;
+    eng::Text* txtThirtyConfine = nullptr;
+    eng::Image* imgProgress = nullptr;
+    eng::Text* txtProgress = nullptr;
+    eng::SceneObject* txtOwned = nullptr;
 
 protected:
-    /// The widgets both pages bind, for their registrations.
-    [[nodiscard]] static std::vector<eng::WidgetRow> SharedWidgets();
+    /// The widgets both pages carry and what they bind, for their tables.
+    [[nodiscard]] static std::vector<BoundWidget<UIHeroLotFeatured>> SharedBindings();
 
     /// The activity type whose open row features the hero.
     [[nodiscard]] virtual int32_t ActivityType() const = 0;
@@ -88,9 +90,6 @@ protected:
     /// Stops the discount countdown: showing again refreshes (and restarts) it.
     void OnDisable() override;
     void Dispose(bool disposing) override;
-
-    /// Binds the subclass's own widgets and clicks.
-    virtual void BindMore(UILink& link) { (void)link; }
 
 private:
     /// The fragment figures and bar of the featured hero.

@@ -38,6 +38,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -74,82 +75,68 @@ int32_t Threshold(const TaskGroupPtr& group) {
 
 }  // namespace
 
+// The page's widgets, each named once: the hero's picture, the right block (name, description, fragment item,
+// progress with its bar and light, owned mark), the single block with its price picture, the sale block (never
+// shown here), the five-draw block with its price picture, the guarantee, today's count, the quest block (progress,
+// bar and the tiers' parent with the hidden tier cell) and the three buttons.
+const BindTable<UIHeroLotHonor>& UIHeroLotHonor::Bindings() {
+    static const BindTable<UIHeroLotHonor> table = [] {
+        using U = UIHeroLotHonor;
+        using K = eng::WidgetKind;
+        const std::string right = "goRight";
+        const std::string single = "goSingle";
+        const std::string sale = "goSale";
+        const std::string five = "goFive";
+        const std::string quest = "goQuest";
+        const std::string awards = quest + "/goAwards";
+        return BindTable<U>{
+            Bind::Image("imgHeroLimitPre", &U::imgHeroLimitPre),
+            Bind::Object(right, &U::goRight),
+            Bind::Text(right + "/txtHeroName", &U::txtHeroName),
+            Bind::Text(right + "/txtDesc", &U::txtDesc),
+            Bind::Part(right + "/uiPropItem", &U::uiPropItem),
+            Bind::Text(right + "/txtProgress", &U::txtProgress),
+            Bind::Widget(eng::WidgetRow{right + "/sliderPatch", K::Slider, {}}, &U::sliderPatch),
+            Bind::Widget(eng::WidgetRow{right + "/imgAni", K::Effect, {}}, &U::imgAni),
+            Bind::Text(right + "/txtOwned", &U::txtOwned),
+            Bind::Object(single, &U::goSingle),
+            Bind::OnClick(single + "/btnSingle", &U::OnClickSingle),
+            Bind::Text(single + "/txtSinglePrice", &U::txtSinglePrice),
+            Bind::Text(single + "/txtSingleConfine", &U::txtSingleConfine),
+            Bind::Image(single + "/imgGemSingle", &U::imgGemSingle),
+            Bind::Object(sale, &U::goSale),
+            Bind::OnClick(sale + "/btnSale", &U::OnClickScale),
+            eng::WidgetRow{sale + "/txtSalePriceORI", K::Txt, {}},
+            eng::WidgetRow{sale + "/txtSalePrice", K::Txt, {}},
+            eng::WidgetRow{sale + "/txtSaleConfine", K::Txt, {}},
+            eng::WidgetRow{sale + "/txtNextSale", K::Txt, {}},
+            Bind::Object(five, &U::goFive),
+            Bind::OnClick(five + "/btnFive", &U::OnClickFive),
+            Bind::Text(five + "/txtFivePrice", &U::txtFivePrice),
+            Bind::Image(five + "/imgGemFive", &U::imgGemFive),
+            Bind::Text("txtRTMust", &U::txtRTMust),
+            Bind::Text("txtLotTimes", &U::txtLotTimes),
+            eng::WidgetRow{quest, K::Go, {}},
+            Bind::Text(quest + "/txtQuestProc", &U::txtQuestProc),
+            Bind::Widget(eng::WidgetRow{quest + "/sliderQuest", K::Slider, {}}, &U::sliderQuest),
+            eng::WidgetRow{awards, K::Go, {}},
+            Bind::Part(awards + "/" + kAwardCell, &U::awardTemplate),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+            Bind::OnClick("btnExperience", &U::OnClickExperience),
+            Bind::OnClick("btnPreview", &U::OnClickHeroPreview),
+        };
+    }();
+    return table;
+}
+
 void UIHeroLotHonor::RegisterClass() {
-    using K = eng::WidgetKind;
     UIHeroLotHonorAwardItem::RegisterClass();
-    DialogRegistry::Register<UIHeroLotHonor, UIAttach>(
-        kResKey, true,
-        {{"imgHeroLimitPre", K::Img, {}},
-         {"goRight", K::Go, {}},
-         {"goRight/txtHeroName", K::Txt, {}},
-         {"goRight/txtDesc", K::Txt, {}},
-         {"goRight/uiPropItem", K::Registered, "UIPropItem"},
-         {"goRight/txtProgress", K::Txt, {}},
-         {"goRight/sliderPatch", K::Slider, {}},
-         {"goRight/imgAni", K::Effect, {}},
-         {"goRight/txtOwned", K::Txt, {}},
-         {"goSingle", K::Go, {}},
-         {"goSingle/btnSingle", K::Btn, {}},
-         {"goSingle/txtSinglePrice", K::Txt, {}},
-         {"goSingle/txtSingleConfine", K::Txt, {}},
-         {"goSingle/imgGemSingle", K::Img, {}},
-         {"goSale", K::Go, {}},
-         {"goSale/btnSale", K::Btn, {}},
-         {"goSale/txtSalePriceORI", K::Txt, {}},
-         {"goSale/txtSalePrice", K::Txt, {}},
-         {"goSale/txtSaleConfine", K::Txt, {}},
-         {"goSale/txtNextSale", K::Txt, {}},
-         {"goFive", K::Go, {}},
-         {"goFive/btnFive", K::Btn, {}},
-         {"goFive/txtFivePrice", K::Txt, {}},
-         {"goFive/imgGemFive", K::Img, {}},
-         {"txtRTMust", K::Txt, {}},
-         {"txtLotTimes", K::Txt, {}},
-         {"goQuest", K::Go, {}},
-         {"goQuest/txtQuestProc", K::Txt, {}},
-         {"goQuest/sliderQuest", K::Slider, {}},
-         {"goQuest/goAwards", K::Go, {}},
-         {"goQuest/goAwards/UIHeroLotHonorAwardItem", K::Registered, "UIHeroLotHonorAwardItem"},
-         {"btnInfo", K::Btn, {}},
-         {"btnExperience", K::Btn, {}},
-         {"btnPreview", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroLotHonor, UIAttach>(kResKey, true, Bindings());
 }
 
 void UIHeroLotHonor::Awake() {
     UIAttach::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    imgHeroLimitPre = link->Get<eng::Image>("imgHeroLimitPre");
-    goRight = link->Get("goRight");
-    txtHeroName = link->Get<eng::Text>("txtHeroName");
-    txtDesc = link->Get<eng::Text>("txtDesc");
-    uiPropItem = link->Get<UIPropItem>("uiPropItem");
-    goSingle = link->Get("goSingle");
-    txtSinglePrice = link->Get<eng::Text>("txtSinglePrice");
-    txtSingleConfine = link->Get<eng::Text>("txtSingleConfine");
-    imgGemSingle = link->Get<eng::Image>("imgGemSingle");
-    goSale = link->Get("goSale");
-    goFive = link->Get("goFive");
-    txtFivePrice = link->Get<eng::Text>("txtFivePrice");
-    imgGemFive = link->Get<eng::Image>("imgGemFive");
-    txtProgress = link->Get<eng::Text>("txtProgress");
-    txtOwned = link->Get("txtOwned");
-    sliderPatch = link->Get<eng::Slider>("sliderPatch");
-    txtRTMust = link->Get<eng::Text>("txtRTMust");
-    txtLotTimes = link->Get<eng::Text>("txtLotTimes");
-    txtQuestProc = link->Get<eng::Text>("txtQuestProc");
-    sliderQuest = link->Get<eng::Slider>("sliderQuest");
-    awardTemplate = link->Get<UIHeroLotHonorAwardItem>(kAwardCell);
-    imgAni = link->Get("imgAni");
     SetShown(txtOwned, false);
-    link->AddClickEvent("btnSingle", [this] { OnClickSingle(); });
-    link->AddClickEvent("btnFive", [this] { OnClickFive(); });
-    link->AddClickEvent("btnSale", [this] { OnClickScale(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnExperience", [this] { OnClickExperience(); });
-    link->AddClickEvent("btnPreview", [this] { OnClickHeroPreview(); });
 }
 
 void UIHeroLotHonor::OnEnable() {

@@ -26,6 +26,8 @@ class HeroData;
 class UIHeroLotHonorAwardItem;
 class UIPropItem;
 struct JCItemData;
+template <class Owner>
+struct BoundWidget;
 
 /// Attached by its class name ("UIHeroLotHonor") into the recruitment dialog's page container while the featured
 /// activity is open. Every showing and every granted draw refresh the whole page; a quest update only the tiers.
@@ -62,28 +64,29 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UIHeroLotHonorAwardItem>>& awdItems() const { return _awdItems; }
     [[nodiscard]] const std::shared_ptr<HeroData>& tmpHD() const { return _tmpHD; }
 
-    eng::Image* imgHeroLimitPre = nullptr;             ///< "imgHeroLimitPre"
-    eng::SceneObject* goRight = nullptr;               ///< "goRight"
-    eng::Text* txtHeroName = nullptr;                  ///< "txtHeroName"
-    eng::Text* txtDesc = nullptr;                      ///< "txtDesc"
-    UIPropItem* uiPropItem = nullptr;                  ///< "uiPropItem"
-    eng::SceneObject* goSingle = nullptr;              ///< "goSingle"
-    eng::Text* txtSinglePrice = nullptr;               ///< "txtSinglePrice"
-    eng::Text* txtSingleConfine = nullptr;             ///< "txtSingleConfine"
-    eng::Image* imgGemSingle = nullptr;                ///< "imgGemSingle"
-    eng::SceneObject* goSale = nullptr;                ///< "goSale"
-    eng::SceneObject* goFive = nullptr;                ///< "goFive"
-    eng::Text* txtFivePrice = nullptr;                 ///< "txtFivePrice"
-    eng::Image* imgGemFive = nullptr;                  ///< "imgGemFive"
-    eng::Text* txtProgress = nullptr;                  ///< "txtProgress"
-    eng::SceneObject* txtOwned = nullptr;              ///< "txtOwned"
-    eng::Slider* sliderPatch = nullptr;                ///< "sliderPatch"
-    eng::Text* txtRTMust = nullptr;                    ///< "txtRTMust"
-    eng::Text* txtLotTimes = nullptr;                  ///< "txtLotTimes"
-    eng::Text* txtQuestProc = nullptr;                 ///< "txtQuestProc"
-    eng::Slider* sliderQuest = nullptr;                ///< "sliderQuest"
-    UIHeroLotHonorAwardItem* awardTemplate = nullptr;  ///< "UIHeroLotHonorAwardItem"
-    eng::SceneObject* imgAni = nullptr;                ///< "imgAni"
+    // ---- bound widgets ----
+    eng::Image* imgHeroLimitPre = nullptr;
+    eng::SceneObject* goRight = nullptr;
+    eng::Text* txtHeroName = nullptr;
+    eng::Text* txtDesc = nullptr;
+    UIPropItem* uiPropItem = nullptr;
+    eng::SceneObject* goSingle = nullptr;
+    eng::Text* txtSinglePrice = nullptr;
+    eng::Text* txtSingleConfine = nullptr;
+    eng::Image* imgGemSingle = nullptr;
+    eng::SceneObject* goSale = nullptr;
+    eng::SceneObject* goFive = nullptr;
+    eng::Text* txtFivePrice = nullptr;
+    eng::Image* imgGemFive = nullptr;
+    eng::Text* txtProgress = nullptr;
+    eng::SceneObject* txtOwned = nullptr;
+    eng::Slider* sliderPatch = nullptr;
+    eng::Text* txtRTMust = nullptr;
+    eng::Text* txtLotTimes = nullptr;
+    eng::Text* txtQuestProc = nullptr;
+    eng::Slider* sliderQuest = nullptr;
+    UIHeroLotHonorAwardItem* awardTemplate = nullptr;
+    eng::SceneObject* imgAni = nullptr;
 
 protected:
     void Awake() override;
@@ -94,6 +97,9 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The page's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroLotHonor>>& Bindings();
+
     /// The fragment figures of the featured hero: held against needed, and its bar.
     int32_t RefreshFragments();
     /// A single or five-draw price: the pool's own cost item when it can be paid, else the paid pool's price.

@@ -4,11 +4,24 @@
 #include "activities/LotteryMgr.h"
 #include "foundation/text/AsciiText.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+// The limited page's widgets: the featured pages' shared ones.
+const BindTable<UIHeroLotLimit>& UIHeroLotLimit::Bindings() {
+    static const BindTable<UIHeroLotLimit> table = [] {
+        BindTable<UIHeroLotLimit> t;
+        for (BoundWidget<UIHeroLotFeatured>& row : SharedBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        return t;
+    }();
+    return table;
+}
+
 void UIHeroLotLimit::RegisterClass() {
-    DialogRegistry::Register<UIHeroLotLimit, UIAttach>(kResKey, true, SharedWidgets());
+    DialogRegistry::RegisterBound<UIHeroLotLimit, UIAttach>(kResKey, true, Bindings());
 }
 
 int32_t UIHeroLotLimit::RowId(EDraw draw) {

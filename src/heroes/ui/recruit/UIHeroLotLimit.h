@@ -3,10 +3,14 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "heroes/ui/recruit/UIHeroLotFeatured.h"
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Attached by its class name ("UIHeroLotLimit") on the recruitment dialog's limited tab. The featured hero is the
 /// open activity's `heroId` text (0 when it is not an integer); the rows are 4, 5 and 6.
@@ -24,6 +28,10 @@ protected:
     [[nodiscard]] int32_t ActivityType() const override { return kActivityType; }
     [[nodiscard]] int32_t FeaturedHero(const JCActivityData& config) override;
     [[nodiscard]] std::string_view PageName() const override { return "UIHeroLotLimit"; }
+
+private:
+    /// The limited page's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroLotLimit>>& Bindings();
 };
 
 }  // namespace wendle

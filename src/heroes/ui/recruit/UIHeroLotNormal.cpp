@@ -27,6 +27,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIPropItem.h"
@@ -64,68 +65,55 @@ int32_t GuaranteeLeft(const JCLotteryData& row) {
 
 }  // namespace
 
+// The page's widgets, each named once: the free block, the single block with its price picture, the sale block with
+// its countdown, the five-draw block with its price picture, today's count, the guarantee, the exchange reward's bar,
+// count and item, and the pool information's button.
+const BindTable<UIHeroLotNormal>& UIHeroLotNormal::Bindings() {
+    static const BindTable<UIHeroLotNormal> table = [] {
+        using U = UIHeroLotNormal;
+        using K = eng::WidgetKind;
+        const std::string free = "goFree";
+        const std::string single = "goSingle";
+        const std::string sale = "goSale";
+        const std::string five = "goFive";
+        return BindTable<U>{
+            Bind::Object(free, &U::goFree),
+            Bind::Button(free + "/btnFree", &U::btnFree, &U::OnClickFree),
+            Bind::Text(free + "/txtFreeConfine", &U::txtFreeConfine),
+            Bind::Text(free + "/txtNextFree", &U::txtNextFree),
+            eng::WidgetRow{single, K::Go, {}},
+            Bind::OnClick(single + "/btnSingle", &U::OnClickSingle),
+            Bind::Text(single + "/txtSinglePrice", &U::txtSinglePrice),
+            Bind::Text(single + "/txtSingleConfine", &U::txtSingleConfine),
+            Bind::Image(single + "/imgGemSingle", &U::imgGemSingle),
+            Bind::Object(sale, &U::goSale),
+            Bind::OnClick(sale + "/btnSale", &U::OnClickSale),
+            Bind::Text(sale + "/txtSalePriceORI", &U::txtSalePriceORI),
+            Bind::Text(sale + "/txtSalePrice", &U::txtSalePrice),
+            Bind::Text(sale + "/txtSaleConfine", &U::txtSaleConfine),
+            Bind::Text(sale + "/txtNextSale", &U::txtNextSale),
+            eng::WidgetRow{five, K::Go, {}},
+            Bind::OnClick(five + "/btnFive", &U::OnClickFive),
+            Bind::Text(five + "/txtFivePrice", &U::txtFivePrice),
+            Bind::Text(five + "/txtFiveConfine", &U::txtFiveConfine),
+            Bind::Image(five + "/imgGemFive", &U::imgGemFive),
+            Bind::Text("txtLotTimes", &U::txtLotTimes),
+            Bind::Text("txtRTMust", &U::txtRTMust),
+            Bind::Widget(eng::WidgetRow{"sliderAwd", K::Slider, {}}, &U::sliderAwd),
+            Bind::Text("txtLotCnt", &U::txtLotCnt),
+            Bind::Part("uiPropItem", &U::uiPropItem),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+        };
+    }();
+    return table;
+}
+
 void UIHeroLotNormal::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroLotNormal, UIAttach>(kResKey, true,
-                                                        {{"goFree", K::Go, {}},
-                                                         {"goFree/btnFree", K::Btn, {}},
-                                                         {"goFree/txtFreeConfine", K::Txt, {}},
-                                                         {"goFree/txtNextFree", K::Txt, {}},
-                                                         {"goSingle", K::Go, {}},
-                                                         {"goSingle/btnSingle", K::Btn, {}},
-                                                         {"goSingle/txtSinglePrice", K::Txt, {}},
-                                                         {"goSingle/txtSingleConfine", K::Txt, {}},
-                                                         {"goSingle/imgGemSingle", K::Img, {}},
-                                                         {"goSale", K::Go, {}},
-                                                         {"goSale/btnSale", K::Btn, {}},
-                                                         {"goSale/txtSalePriceORI", K::Txt, {}},
-                                                         {"goSale/txtSalePrice", K::Txt, {}},
-                                                         {"goSale/txtSaleConfine", K::Txt, {}},
-                                                         {"goSale/txtNextSale", K::Txt, {}},
-                                                         {"goFive", K::Go, {}},
-                                                         {"goFive/btnFive", K::Btn, {}},
-                                                         {"goFive/txtFivePrice", K::Txt, {}},
-                                                         {"goFive/txtFiveConfine", K::Txt, {}},
-                                                         {"goFive/imgGemFive", K::Img, {}},
-                                                         {"txtLotTimes", K::Txt, {}},
-                                                         {"txtRTMust", K::Txt, {}},
-                                                         {"sliderAwd", K::Slider, {}},
-                                                         {"txtLotCnt", K::Txt, {}},
-                                                         {"uiPropItem", K::Registered, "UIPropItem"},
-                                                         {"btnInfo", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroLotNormal, UIAttach>(kResKey, true, Bindings());
 }
 
 void UIHeroLotNormal::Awake() {
     UIAttach::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    goFree = link->Get("goFree");
-    btnFree = link->Get<eng::Button>("btnFree");
-    txtFreeConfine = link->Get<eng::Text>("txtFreeConfine");
-    txtNextFree = link->Get<eng::Text>("txtNextFree");
-    txtSinglePrice = link->Get<eng::Text>("txtSinglePrice");
-    txtSingleConfine = link->Get<eng::Text>("txtSingleConfine");
-    imgGemSingle = link->Get<eng::Image>("imgGemSingle");
-    goSale = link->Get("goSale");
-    txtSalePriceORI = link->Get<eng::Text>("txtSalePriceORI");
-    txtSalePrice = link->Get<eng::Text>("txtSalePrice");
-    txtSaleConfine = link->Get<eng::Text>("txtSaleConfine");
-    txtNextSale = link->Get<eng::Text>("txtNextSale");
-    txtFivePrice = link->Get<eng::Text>("txtFivePrice");
-    txtFiveConfine = link->Get<eng::Text>("txtFiveConfine");
-    imgGemFive = link->Get<eng::Image>("imgGemFive");
-    txtLotTimes = link->Get<eng::Text>("txtLotTimes");
-    txtRTMust = link->Get<eng::Text>("txtRTMust");
-    sliderAwd = link->Get<eng::Slider>("sliderAwd");
-    txtLotCnt = link->Get<eng::Text>("txtLotCnt");
-    uiPropItem = link->Get<UIPropItem>("uiPropItem");
-    link->AddClickEvent("btnSingle", [this] { OnClickSingle(); });
-    link->AddClickEvent("btnFive", [this] { OnClickFive(); });
-    link->AddClickEvent("btnFree", [this] { OnClickFree(); });
-    link->AddClickEvent("btnSale", [this] { OnClickSale(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
     SetShown(txtSingleConfine, false);
     SetShown(txtFiveConfine, false);
 }

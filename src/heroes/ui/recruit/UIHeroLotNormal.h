@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/UIAttach.h"
@@ -26,6 +27,8 @@ struct ItemIconData;
 struct JCItemData;
 struct JCShopData;
 struct MsgRspShopPurchase_Data;
+template <class Owner>
+struct BoundWidget;
 
 /// Attached by its class name ("UIHeroLotNormal") into the recruitment dialog's page container; kept and shown
 /// again by the dialog. Every showing and every successful draw re-read the blocks, the prices and the counters.
@@ -59,26 +62,27 @@ public:
     [[nodiscard]] const std::shared_ptr<JCShopData>& awdShopData() const { return _awdShopData; }
     [[nodiscard]] bool FreeTimerRunning() const { return static_cast<bool>(_freeTimer); }
 
-    eng::SceneObject* goFree = nullptr;     ///< "goFree"
-    eng::Button* btnFree = nullptr;         ///< "btnFree"
-    eng::Text* txtFreeConfine = nullptr;    ///< "txtFreeConfine"
-    eng::Text* txtNextFree = nullptr;       ///< "txtNextFree"
-    eng::Text* txtSinglePrice = nullptr;    ///< "txtSinglePrice"
-    eng::Text* txtSingleConfine = nullptr;  ///< "txtSingleConfine"
-    eng::Image* imgGemSingle = nullptr;     ///< "imgGemSingle"
-    eng::SceneObject* goSale = nullptr;     ///< "goSale"
-    eng::Text* txtSalePriceORI = nullptr;   ///< "txtSalePriceORI"
-    eng::Text* txtSalePrice = nullptr;      ///< "txtSalePrice"
-    eng::Text* txtSaleConfine = nullptr;    ///< "txtSaleConfine"
-    eng::Text* txtNextSale = nullptr;       ///< "txtNextSale"
-    eng::Text* txtFivePrice = nullptr;      ///< "txtFivePrice"
-    eng::Text* txtFiveConfine = nullptr;    ///< "txtFiveConfine"
-    eng::Image* imgGemFive = nullptr;       ///< "imgGemFive"
-    eng::Text* txtLotTimes = nullptr;       ///< "txtLotTimes"
-    eng::Text* txtRTMust = nullptr;         ///< "txtRTMust"
-    eng::Slider* sliderAwd = nullptr;       ///< "sliderAwd"
-    eng::Text* txtLotCnt = nullptr;         ///< "txtLotCnt"
-    UIPropItem* uiPropItem = nullptr;       ///< "uiPropItem"
+    // ---- bound widgets ----
+    eng::SceneObject* goFree = nullptr;
+    eng::Button* btnFree = nullptr;
+    eng::Text* txtFreeConfine = nullptr;
+    eng::Text* txtNextFree = nullptr;
+    eng::Text* txtSinglePrice = nullptr;
+    eng::Text* txtSingleConfine = nullptr;
+    eng::Image* imgGemSingle = nullptr;
+    eng::SceneObject* goSale = nullptr;
+    eng::Text* txtSalePriceORI = nullptr;
+    eng::Text* txtSalePrice = nullptr;
+    eng::Text* txtSaleConfine = nullptr;
+    eng::Text* txtNextSale = nullptr;
+    eng::Text* txtFivePrice = nullptr;
+    eng::Text* txtFiveConfine = nullptr;
+    eng::Image* imgGemFive = nullptr;
+    eng::Text* txtLotTimes = nullptr;
+    eng::Text* txtRTMust = nullptr;
+    eng::Slider* sliderAwd = nullptr;
+    eng::Text* txtLotCnt = nullptr;
+    UIPropItem* uiPropItem = nullptr;
 
 protected:
     void Awake() override;
@@ -90,6 +94,9 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The page's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroLotNormal>>& Bindings();
+
     /// The single or five-draw price: the draw item's amount when it is owned, else the currency row's price.
     void RefreshPrice(int32_t itemRow, int32_t currencyRow, eng::Text* price, eng::Image* gem);
     /// The single or five-draw click: the draw item first (not reported), then currency (reported), else the

@@ -8,8 +8,8 @@
 #include "config/tables/JCActivity.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -33,10 +33,22 @@ constexpr int32_t DrawCount(UIHeroLotFeatured::EDraw draw) {
 
 }  // namespace
 
+// The choice page's widgets, each named once: the featured pages' shared ones and the hero choice's button.
+const BindTable<UIHeroLotSelect>& UIHeroLotSelect::Bindings() {
+    static const BindTable<UIHeroLotSelect> table = [] {
+        using U = UIHeroLotSelect;
+        BindTable<U> t;
+        for (BoundWidget<UIHeroLotFeatured>& row : SharedBindings()) {
+            t.emplace_back(std::move(row));
+        }
+        t.push_back(Bind::Button("btnChoiceOpen", &U::btnChoiceOpen_, &U::OnClickChoiceOpen));
+        return t;
+    }();
+    return table;
+}
+
 void UIHeroLotSelect::RegisterClass() {
-    std::vector<eng::WidgetRow> widgets = SharedWidgets();
-    widgets.push_back({"btnChoiceOpen", eng::WidgetKind::Btn, {}});
-    DialogRegistry::Register<UIHeroLotSelect, UIAttach>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroLotSelect, UIAttach>(kResKey, true, Bindings());
 }
 
 int32_t UIHeroLotSelect::RowId(EDraw draw) {
@@ -54,9 +66,9 @@ std::string_view UIHeroLotSelect::DailyFormat(EDraw draw) const {
     return draw == kThree ? "{0}/ 999" : UIHeroLotFeatured::DailyFormat(draw);
 }
 
-void UIHeroLotSelect::BindMore(UILink& link) {
-    widget_show::SetShown(link.Get("btnChoiceOpen"), true);
-    link.AddClickEvent("btnChoiceOpen", [this] { OnClickChoiceOpen(); });
+void UIHeroLotSelect::Awake() {
+    UIHeroLotFeatured::Awake();
+    widget_show::SetShown(btnChoiceOpen_.get(), true);
 }
 
 void UIHeroLotSelect::OnEnable() {

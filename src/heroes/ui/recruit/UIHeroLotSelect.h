@@ -3,8 +3,14 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Life.h"
 #include "heroes/ui/recruit/UIHeroLotFeatured.h"
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
 
 namespace wendle {
 
@@ -30,7 +36,13 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-    void BindMore(UILink& link) override;
+    void Awake() override;
+
+private:
+    /// The page's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroLotSelect>>& Bindings();
+
+    eng::Ref<eng::SceneObject> btnChoiceOpen_;  ///< the hero choice's button, shown on this page
 };
 
 }  // namespace wendle

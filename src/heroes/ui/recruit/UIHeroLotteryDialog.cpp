@@ -20,18 +20,18 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/cells/UIHeroStageItem.h"
-#include "heroes/ui/recruit/UIHeroLotBase.h"
+#include "heroes/ui/recruit/HeroLotDrawRows.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/messages/ActivityMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/GameTimer.h"
@@ -61,50 +61,39 @@ void Fire(const void* sender, const auto& e) { CEventManager::FireEvent(EventSen
 
 }  // namespace
 
+// The draw dialog's widgets, each named once: the title, the tip, the draw rows it shares with the standard page, the
+// pedestals' showcase with the layout's pedestal, and the two ways out.
+const BindTable<UIHeroLotteryDialog>& UIHeroLotteryDialog::Bindings() {
+    static const BindTable<UIHeroLotteryDialog> table = [] {
+        using U = UIHeroLotteryDialog;
+        const std::string showcase = "goShowcase";
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Text("txtInfo", &U::txtInfo),
+        };
+        Append(t, hero_lot::DrawRows<U>(&U::sale_, &U::OnClickSale));
+        Append(t, {
+                      Bind::Object(showcase, &U::goShowcase),
+                      Bind::Part(showcase + "/UIHeroStageItem", &U::heroStageBase),
+                      Bind::OnClick("btnClose", &U::OnClickClose),
+                      Bind::OnClick("btnReturn", &U::OnClickReturn),
+                  });
+        return t;
+    }();
+    return table;
+}
+
 void UIHeroLotteryDialog::RegisterClass() {
     UIHeroStageItem::RegisterClass();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {{"txtTitle", K::Txt, {}}, {"txtInfo", K::Txt, {}}};
-    const std::vector<eng::WidgetRow> draws = UIHeroLotBase::DrawWidgets();
-    widgets.insert(widgets.end(), draws.begin(), draws.end());
-    widgets.insert(widgets.end(), {{"goShowcase", K::Go, {}},
-                                   {"goShowcase/UIHeroStageItem", K::Registered, "UIHeroStageItem"},
-                                   {"btnClose", K::Btn, {}},
-                                   {"btnReturn", K::Btn, {}}});
-    DialogRegistry::Register<UIHeroLotteryDialog, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroLotteryDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroLotteryDialog::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    txtInfo = link->Get<eng::Text>("txtInfo");
-    txtSalePriceORI = link->Get<eng::Text>("txtSalePriceORI");
-    txtSalePrice = link->Get<eng::Text>("txtSalePrice");
-    txtSinglePrice = link->Get<eng::Text>("txtSinglePrice");
-    txtSingleConfine = link->Get<eng::Text>("txtSingleConfine");
-    txtThreePrice = link->Get<eng::Text>("txtThreePrice");
-    txtThreeConfine = link->Get<eng::Text>("txtThreeConfine");
-    txtFreeConfine = link->Get<eng::Text>("txtFreeConfine");
-    txtNextFree = link->Get<eng::Text>("txtNextFree");
-    btnFree = link->Get<eng::Button>("btnFree");
-    goShowcase = link->Get("goShowcase");
-    heroStageBase = link->Get<UIHeroStageItem>("UIHeroStageItem");
-    sale_.Bind(*link);
     SetText(txtTitle, Localization::GetText("building44_name"));
     SetShown(txtTitle, true);
     SetText(txtInfo, Localization::GetText("hero_draw_tips1"));
     InitHeroStage();
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-    link->AddClickEvent("btnSingle", [this] { OnClickSingle(); });
-    link->AddClickEvent("btnThree", [this] { OnClickThree(); });
-    link->AddClickEvent("btnFree", [this] { OnClickFree(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnSale", [this] { OnClickSale(); });
 }
 
 void UIHeroLotteryDialog::InitHeroStage() {

@@ -23,6 +23,8 @@ class CSTcpMsg;
 class GameTimer;
 class UIHeroStageItem;
 struct JCItemData;
+template <class Owner>
+struct BoundWidget;
 
 /// Reached by its class name ("UIHeroLotteryDialog") without a context. Its close buttons hide it; its pedestals
 /// persist. Every showing re-reads the prices, the free and discounted draws and today's counts.
@@ -71,24 +73,28 @@ public:
     /// Pedestal `i` (0 to 2; null outside).
     [[nodiscard]] UIHeroStageItem* Stage(size_t i) const;
 
-    eng::Text* txtTitle = nullptr;           ///< "txtTitle"
-    eng::Text* txtInfo = nullptr;            ///< "txtInfo"
-    eng::Text* txtSalePriceORI = nullptr;    ///< "txtSalePriceORI"
-    eng::Text* txtSalePrice = nullptr;       ///< "txtSalePrice"
-    eng::Text* txtSinglePrice = nullptr;     ///< "txtSinglePrice"
-    eng::Text* txtSingleConfine = nullptr;   ///< "txtSingleConfine"
-    eng::Text* txtThreePrice = nullptr;      ///< "txtThreePrice"
-    eng::Text* txtThreeConfine = nullptr;    ///< "txtThreeConfine"
-    eng::Text* txtFreeConfine = nullptr;     ///< "txtFreeConfine"
-    eng::Text* txtNextFree = nullptr;        ///< "txtNextFree"
-    eng::Button* btnFree = nullptr;          ///< "btnFree"
-    eng::SceneObject* goShowcase = nullptr;  ///< "goShowcase"
+    // ---- bound widgets ----
+    eng::Text* txtTitle = nullptr;
+    eng::Text* txtInfo = nullptr;
+    eng::Text* txtSalePriceORI = nullptr;
+    eng::Text* txtSalePrice = nullptr;
+    eng::Text* txtSinglePrice = nullptr;
+    eng::Text* txtSingleConfine = nullptr;
+    eng::Text* txtThreePrice = nullptr;
+    eng::Text* txtThreeConfine = nullptr;
+    eng::Text* txtFreeConfine = nullptr;
+    eng::Text* txtNextFree = nullptr;
+    eng::Button* btnFree = nullptr;
+    eng::SceneObject* goShowcase = nullptr;
 
 protected:
     void Awake() override;
     void Dispose(bool disposing) override;
 
 private:
+    /// The draw dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroLotteryDialog>>& Bindings();
+
     void InitHeroStage();
     void StopFreeTimer();
     void StopRevealTimer();
@@ -101,7 +107,7 @@ private:
     int64_t _lastFreeTime = 0;  ///< the last free draw (Unix seconds)
     bool _showing = false;      ///< a reveal is running
     /// The discounted draw's state, groups and countdown (`_saleCD`, `_saleCount`, `_saleCountMax`,
-    /// `_lastSaleTime`, "goSale", "goSingle", "txtSaleConfine", "txtNextSale").
+    /// `_lastSaleTime`, the discounted and full-price blocks, the allowance line and the countdown).
     HeroLotSaleBlock sale_;
     eng::Ref<UIHeroStageItem> heroStageBase;                ///< `_HeroStageBase`: the layout's pedestal
     std::array<eng::Ref<UIHeroStageItem>, 3> heroStageArr;  ///< `_HeroStageArr`: the three pedestals

@@ -27,6 +27,7 @@
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/framework/UIWaiting.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/GameTimer.h"
@@ -43,6 +44,7 @@ using Tab = LotteryMgr::ELotteryClicking;
 constexpr const char* kHeroIconRoot = "Assets/ArtResources/Textures/Atlas/HeroLotIcon/";
 constexpr const char* kBackgroundRoot = "Assets/ArtResources/Textures/FullTextures/Hero/";
 constexpr float kTimerPeriod = 1.0f;
+constexpr const char* kLight = "imgLight";  ///< a tab button's selection light
 
 /// The tab table: value, button name, page class.
 struct TabRow {
@@ -68,33 +70,64 @@ const char* BackgroundOf(int32_t tab) {
 
 }  // namespace
 
+// The recruitment dialog's widgets, each named once: the mask, the background, the left bar with the five tab buttons
+// (each with its selection light, three with their event's timer), the pages' container, the credits with the charge
+// button, the two ticket counts and the close.
+const BindTable<UIHeroRecruitDialog>& UIHeroRecruitDialog::Bindings() {
+    static const BindTable<UIHeroRecruitDialog> table = [] {
+        using U = UIHeroRecruitDialog;
+        using K = eng::WidgetKind;
+        const std::string left = "goLeft";
+        // Each tab button's own light: the name is the same under every button.
+        const auto light = [](const std::string& button) { return eng::WidgetRow{button + "/" + kLight, K::Img, {}}; };
+        const auto tab = [&left](size_t i, Bind::Click<U> click) {
+            const std::string name = kTabs[i].button;
+            const int32_t value = kTabs[i].tab;
+            return BoundWidget<U>(eng::WidgetRow{left + "/" + name, K::Btn, {}},
+                                  [name, value, click](U& u, UILink& link) {
+                                      u.buttons_[value] = link.Get<eng::Button>(name);
+                                      link.AddClickEvent(name, UILink::ClickHandler(&u, click), true, false);
+                                  });
+        };
+        const std::string hero = left + "/" + kTabs[0].button;
+        const std::string limit = left + "/" + kTabs[1].button;
+        const std::string choice = left + "/" + kTabs[2].button;
+        const std::string normal = left + "/" + kTabs[3].button;
+        const std::string honor = left + "/" + kTabs[4].button;
+        const std::string prop1 = "goProp1";
+        const std::string prop2 = "goProp2";
+        return BindTable<U>{
+            Bind::Image("imgMask", &U::imgMask),
+            Bind::Image("imgBackground", &U::imgBackground),
+            Bind::Object(left, &U::goLeft),
+            tab(0, &U::OnClickHero),
+            light(hero),
+            tab(1, &U::OnClickLimit),
+            light(limit),
+            Bind::Text(limit + "/txtLimitTimer", &U::txtLimitTimer),
+            tab(2, &U::OnClickChoice),
+            light(choice),
+            Bind::Text(choice + "/txtChoiceTimer", &U::txtChoiceTimer),
+            tab(3, &U::OnClickNormal),
+            light(normal),
+            tab(4, &U::OnClickHonor),
+            light(honor),
+            Bind::Text(honor + "/txtHonorTimer", &U::txtHonorTimer),
+            Bind::Object("goContainer", &U::goContainer),
+            Bind::Text("txtCreditsCnt", &U::txtCreditsCnt),
+            Bind::OnClick("btnCharge", &U::OnClickCharge),
+            Bind::Object(prop1, &U::goProp1),
+            Bind::Text(prop1 + "/txtProp1", &U::txtProp1),
+            Bind::Object(prop2, &U::goProp2),
+            Bind::Text(prop2 + "/txtProp2", &U::txtProp2),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIHeroRecruitDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroRecruitDialog, CGameUI>(kResKey, true,
-                                                           {{"imgMask", K::Img, {}},
-                                                            {"imgBackground", K::Img, {}},
-                                                            {"goLeft", K::Go, {}},
-                                                            {"goLeft/btnHero", K::Btn, {}},
-                                                            {"goLeft/btnHero/imgLight", K::Img, {}},
-                                                            {"goLeft/btnLimit", K::Btn, {}},
-                                                            {"goLeft/btnLimit/imgLight", K::Img, {}},
-                                                            {"goLeft/btnLimit/txtLimitTimer", K::Txt, {}},
-                                                            {"goLeft/btnChoice", K::Btn, {}},
-                                                            {"goLeft/btnChoice/imgLight", K::Img, {}},
-                                                            {"goLeft/btnChoice/txtChoiceTimer", K::Txt, {}},
-                                                            {"goLeft/btnNewNormal", K::Btn, {}},
-                                                            {"goLeft/btnNewNormal/imgLight", K::Img, {}},
-                                                            {"goLeft/btnNewHonor", K::Btn, {}},
-                                                            {"goLeft/btnNewHonor/imgLight", K::Img, {}},
-                                                            {"goLeft/btnNewHonor/txtHonorTimer", K::Txt, {}},
-                                                            {"goContainer", K::Go, {}},
-                                                            {"txtCreditsCnt", K::Txt, {}},
-                                                            {"btnCharge", K::Btn, {}},
-                                                            {"goProp1", K::Go, {}},
-                                                            {"goProp1/txtProp1", K::Txt, {}},
-                                                            {"goProp2", K::Go, {}},
-                                                            {"goProp2/txtProp2", K::Txt, {}},
-                                                            {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIHeroRecruitDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 const char* UIHeroRecruitDialog::PageClass(int32_t tab) {
@@ -104,36 +137,6 @@ const char* UIHeroRecruitDialog::PageClass(int32_t tab) {
         }
     }
     return kTabs[0].page;
-}
-
-void UIHeroRecruitDialog::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    imgMask = link->Get<eng::Image>("imgMask");
-    goLeft = link->Get("goLeft");
-    txtLimitTimer = link->Get<eng::Text>("txtLimitTimer");
-    txtChoiceTimer = link->Get<eng::Text>("txtChoiceTimer");
-    txtHonorTimer = link->Get<eng::Text>("txtHonorTimer");
-    txtCreditsCnt = link->Get<eng::Text>("txtCreditsCnt");
-    imgBackground = link->Get<eng::Image>("imgBackground");
-    goContainer = link->Get<eng::RectTransform>("goContainer");
-    goProp1 = link->Get("goProp1");
-    txtProp1 = link->Get<eng::Text>("txtProp1");
-    goProp2 = link->Get("goProp2");
-    txtProp2 = link->Get<eng::Text>("txtProp2");
-    for (const TabRow& row : kTabs) {
-        buttons_[row.tab] = link->Get<eng::Button>(row.button);
-    }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnCharge", [this] { OnClickCharge(); });
-    link->AddClickEvent("btnHero", [this] { OnClickHero(); });
-    link->AddClickEvent("btnLimit", [this] { OnClickLimit(); });
-    link->AddClickEvent("btnChoice", [this] { OnClickChoice(); });
-    link->AddClickEvent("btnNewNormal", [this] { OnClickNormal(); });
-    link->AddClickEvent("btnNewHonor", [this] { OnClickHonor(); });
 }
 
 void UIHeroRecruitDialog::OnUIEnable() {
@@ -239,7 +242,7 @@ void UIHeroRecruitDialog::UpdateTab() {
         }
         const bool selected = tab == _indexClicking;
         button->SetInteractable(!selected);
-        if (eng::SceneObject* light = button->GameObject().FindChild("imgLight")) {
+        if (eng::SceneObject* light = button->GameObject().FindChild(kLight)) {
             light->SetActive(selected);
         }
     }

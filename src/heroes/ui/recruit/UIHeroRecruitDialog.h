@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
@@ -21,6 +22,8 @@ class Text;
 namespace wendle {
 
 class GameTimer;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroRecruitDialog") without a context, on the tab its opener wrote into
 /// `LotteryMgr.ClickingType`. The pages are attached by their registered names the first time their tab is chosen
@@ -72,24 +75,27 @@ public:
     /// The tab's button (null outside the tab table).
     [[nodiscard]] eng::Button* TabButton(int32_t tab) const;
 
-    eng::Image* imgMask = nullptr;              ///< "imgMask"
-    eng::SceneObject* goLeft = nullptr;         ///< "goLeft"
-    eng::Text* txtLimitTimer = nullptr;         ///< "txtLimitTimer"
-    eng::Text* txtChoiceTimer = nullptr;        ///< "txtChoiceTimer"
-    eng::Text* txtHonorTimer = nullptr;         ///< "txtHonorTimer"
-    eng::Text* txtCreditsCnt = nullptr;         ///< "txtCreditsCnt"
-    eng::Image* imgBackground = nullptr;        ///< "imgBackground"
-    eng::RectTransform* goContainer = nullptr;  ///< "goContainer"
-    eng::SceneObject* goProp1 = nullptr;        ///< "goProp1"
-    eng::Text* txtProp1 = nullptr;              ///< "txtProp1"
-    eng::SceneObject* goProp2 = nullptr;        ///< "goProp2"
-    eng::Text* txtProp2 = nullptr;              ///< "txtProp2"
+    // ---- bound widgets ----
+    eng::Image* imgMask = nullptr;
+    eng::SceneObject* goLeft = nullptr;
+    eng::Text* txtLimitTimer = nullptr;
+    eng::Text* txtChoiceTimer = nullptr;
+    eng::Text* txtHonorTimer = nullptr;
+    eng::Text* txtCreditsCnt = nullptr;
+    eng::Image* imgBackground = nullptr;
+    eng::RectTransform* goContainer = nullptr;
+    eng::SceneObject* goProp1 = nullptr;
+    eng::Text* txtProp1 = nullptr;
+    eng::SceneObject* goProp2 = nullptr;
+    eng::Text* txtProp2 = nullptr;
 
 protected:
-    void Awake() override;
     void Dispose(bool disposing) override;
 
 private:
+    /// The recruitment dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroRecruitDialog>>& Bindings();
+
     void SelectTab(int32_t tab);   ///< `_SelectTab`
     void SwitchPage(int32_t tab);  ///< `_SwitchPage`
     /// The shared step of the three event checks: the tab shows exactly while the event is open.

@@ -33,10 +33,10 @@
 #include "ui/common/Util.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -85,35 +85,51 @@ void SortBy(std::vector<UIHeroSkillUp::Entry>& list, KeyOf keyOf) {
 
 }  // namespace
 
+// The skill upgrade's widgets, each named once: the skill's icon, name, level, experience and the experience added,
+// the level tip, the two bars, this and the next level's attributes, the two upgrade buttons, the light, the cards'
+// list, the selection bar, the three ways out (each destroys the dialog), the hidden card template and the bar's
+// slots.
+const BindTable<UIHeroSkillUp>& UIHeroSkillUp::Bindings() {
+    static const BindTable<UIHeroSkillUp> table = [] {
+        using U = UIHeroSkillUp;
+        using K = eng::WidgetKind;
+        const std::string select = "goSelectList";
+        eng::WidgetRow row{"goEatItem", K::Registered, "UIHeroEatItem"};
+        row.inactive = true;
+        BindTable<U> t{
+            Bind::Image("imgSkill", &U::_imgSkillIcon),
+            Bind::Text("txtSkillName", &U::_txtSkillName),
+            Bind::Text("txtSkillLevel", &U::_txtSkillLevel),
+            Bind::Text("txtExp", &U::_txtSkillExp),
+            Bind::Text("txtSkillAddExp", &U::_txtSkillAddExp),
+            Bind::Text("txtSkillUpTip", &U::_txtTargetLv),
+            Bind::Image("sliderExp", &U::_sliderSkillExp),
+            Bind::Image("sliderExpAdd", &U::_sliderSkillExpAdd),
+            Bind::Text("txtCur", &U::_txtCurAttr),
+            Bind::Text("txtNext", &U::_txtNextAttr),
+            Bind::Button("btnEat", &U::_btnEat, &U::OnClickEat),
+            Bind::Button("btnOneKey", &U::_btnOneKey, &U::OnClickOneKey),
+            Bind::Object("effectLight", &U::_effectUpLight),
+            Bind::Part("svfScrollView", &U::_svfScrollView),
+            Bind::Part(select, &U::_selectCom),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::OnClick("btnReturn", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+            Bind::Widget(std::move(row), &U::_itemTemplate),
+        };
+        for (int i = 1; i <= static_cast<int>(UIHeroEatSelectCom::kSlots); ++i) {
+            t.emplace_back(eng::WidgetRow{select + "/goSelect" + std::to_string(i), K::Registered, "UIHeroEatItem"});
+        }
+        return t;
+    }();
+    return table;
+}
+
 void UIHeroSkillUp::RegisterClass() {
     UIHeroEatItem::RegisterClass();
     UIHeroEatSelectCom::RegisterClass();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {{"imgSkill", K::Img, {}},
-                                           {"txtSkillName", K::Txt, {}},
-                                           {"txtSkillLevel", K::Txt, {}},
-                                           {"txtExp", K::Txt, {}},
-                                           {"txtSkillAddExp", K::Txt, {}},
-                                           {"txtSkillUpTip", K::Txt, {}},
-                                           {"sliderExp", K::Img, {}},
-                                           {"sliderExpAdd", K::Img, {}},
-                                           {"txtCur", K::Txt, {}},
-                                           {"txtNext", K::Txt, {}},
-                                           {"btnEat", K::Btn, {}},
-                                           {"btnOneKey", K::Btn, {}},
-                                           {"effectLight", K::Effect, {}},
-                                           {"svfScrollView", K::Registered, "ScrollViewFiller"},
-                                           {"goSelectList", K::Registered, "UIHeroEatSelectCom"},
-                                           {"btnClose", K::Btn, {}},
-                                           {"btnReturn", K::Btn, {}},
-                                           {"imgMask", K::Btn, {}}};
-    eng::WidgetRow row{"goEatItem", K::Registered, "UIHeroEatItem"};
-    row.inactive = true;
-    widgets.push_back(std::move(row));
-    for (int i = 1; i <= static_cast<int>(UIHeroEatSelectCom::kSlots); ++i) {
-        widgets.push_back({"goSelectList/goSelect" + std::to_string(i), K::Registered, "UIHeroEatItem"});
-    }
-    DialogRegistry::Register<UIHeroSkillUp, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHeroSkillUp, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroSkillUp::Awake() {
@@ -121,31 +137,6 @@ void UIHeroSkillUp::Awake() {
     UIHeroEatItem::ClickAction() = [this](const Entry& data, bool isInSelect, bool userDataCount) {
         OnClickEatItem(data, isInSelect, userDataCount);
     };
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgSkillIcon = link->Get<eng::Image>("imgSkill");
-    _txtSkillName = link->Get<eng::Text>("txtSkillName");
-    _txtSkillLevel = link->Get<eng::Text>("txtSkillLevel");
-    _txtSkillExp = link->Get<eng::Text>("txtExp");
-    _txtSkillAddExp = link->Get<eng::Text>("txtSkillAddExp");
-    _txtTargetLv = link->Get<eng::Text>("txtSkillUpTip");
-    _sliderSkillExp = link->Get<eng::Image>("sliderExp");
-    _sliderSkillExpAdd = link->Get<eng::Image>("sliderExpAdd");
-    _txtCurAttr = link->Get<eng::Text>("txtCur");
-    _txtNextAttr = link->Get<eng::Text>("txtNext");
-    _btnEat = link->Get<eng::Button>("btnEat");
-    _btnOneKey = link->Get<eng::Button>("btnOneKey");
-    _effectUpLight = link->Get("effectLight");
-    _itemTemplate = link->Get("goEatItem");
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _selectCom = link->Get<UIHeroEatSelectCom>("goSelectList");
-    link->AddClickEvent("btnEat", [this] { OnClickEat(); });
-    link->AddClickEvent("btnOneKey", [this] { OnClickOneKey(); });
-    for (const char* close : {"btnClose", "btnReturn", "imgMask"}) {
-        link->AddClickEvent(close, [this] { Dispose(); });
-    }
     if (ScrollViewFiller* svf = _svfScrollView.get()) {
         svf->SetTemplate(_itemTemplate.get());
     }

@@ -27,6 +27,8 @@ class ScrollViewFiller;
 class UIHeroBagItemData;
 class UIHeroEatItemData;
 class UIHeroEatSelectCom;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroSkillUp") with the hero's `UIHeroBagItemData` as the context's payload. The
 /// close buttons destroy it.
@@ -108,6 +110,10 @@ protected:
     std::vector<Entry> _dataList;
     bool _isClickOneKey = false;
     std::map<int64_t, int64_t> _deployHero;
+
+private:
+    /// The skill upgrade's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroSkillUp>>& Bindings();
 };
 
 }  // namespace wendle

@@ -6,19 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
-
-void TalentWidgets::Bind(UILink& link, const std::string& stem) {
-    icon = link.Get<eng::Image>("img" + stem);
-    name = link.Get<eng::Text>("txt" + stem + "Name");
-    level = link.Get<eng::Text>("txt" + stem + "Level");
-    desc = link.Get<eng::Text>("txt" + stem + "Desc");
-}
 
 void TalentWidgets::Show(TalentData& talent) const {
     ImageRefHelperExt::SetSpriteDynamic(icon.get(), talent.Icon(), TalentData::IconRoot());

@@ -3,18 +3,19 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Life.h"
-
-namespace eng {
-class Image;
-class Text;
-}  // namespace eng
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
 class TalentData;
-class UILink;
 
 struct TalentWidgets {
     eng::Ref<eng::Image> icon;
@@ -22,11 +23,35 @@ struct TalentWidgets {
     eng::Ref<eng::Text> level;
     eng::Ref<eng::Text> desc;
 
-    /// Binds "img<stem>", "txt<stem>Name", "txt<stem>Level" and "txt<stem>Desc" ("CurTalent" or "Talent").
-    void Bind(UILink& link, const std::string& stem);
+    /// The rows of the talent `stem` ("CurTalent" or "Talent") of a dialog, filling its `member`: "img<stem>", the
+    /// line `line` holding "txt<stem>Name" and "txt<stem>Level", and "txt<stem>Desc".
+    template <class Owner>
+    [[nodiscard]] static std::vector<BoundWidget<Owner>> Rows(const std::string& stem, const std::string& line,
+                                                              TalentWidgets Owner::*member);
     /// The icon from the talent atlas, the name in the level's colour, " (Lv.{level}/{max})" with its holder's
     /// layout rebuilt at once, and the description.
     void Show(TalentData& talent) const;
+
+private:
+    /// A row filling `field` of the owner's `member`.
+    template <class Owner, class T>
+    static BoundWidget<Owner> Row(eng::WidgetRow row, TalentWidgets Owner::*member, eng::Ref<T> TalentWidgets::*field) {
+        std::string name = bind_detail::LastName(row.name);
+        return {std::move(row), [name = std::move(name), member, field](Owner& owner, UILink& link) {
+                    (owner.*member).*field = link.Get<T>(name);
+                }};
+    }
 };
+
+template <class Owner>
+std::vector<BoundWidget<Owner>> TalentWidgets::Rows(const std::string& stem, const std::string& line,
+                                                    TalentWidgets Owner::*member) {
+    using K = eng::WidgetKind;
+    return {Row(eng::WidgetRow{"img" + stem, K::Img, {}}, member, &TalentWidgets::icon),
+            eng::WidgetRow{line, K::Go, {}},
+            Row(eng::WidgetRow{line + "/txt" + stem + "Name", K::Txt, {}}, member, &TalentWidgets::name),
+            Row(eng::WidgetRow{line + "/txt" + stem + "Level", K::Txt, {}}, member, &TalentWidgets::level),
+            Row(eng::WidgetRow{"txt" + stem + "Desc", K::Txt, {}}, member, &TalentWidgets::desc)};
+}
 
 }  // namespace wendle

@@ -9,6 +9,7 @@
 #include "base/BagMgr.h"
 #include "config/tables/TalentData.h"
 #include "engine/core/GlobalState.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -21,10 +22,10 @@
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -52,45 +53,40 @@ std::shared_ptr<TalentData> TalentInUse(HeroData& hero) {
 
 JCItemData& UIHeroTalent::TalentCost() { return eng::Global<TalentCostShared>().cost; }
 
-void UIHeroTalent::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroTalent, CGameUI>(kResKey, true,
-                                                    {{"txtCurTalentTitle", K::Txt, {}},
-                                                     {"imgCurTalent", K::Img, {}},
-                                                     {"goCurName", K::Go, {}},
-                                                     {"goCurName/txtCurTalentName", K::Txt, {}},
-                                                     {"goCurName/txtCurTalentLevel", K::Txt, {}},
-                                                     {"txtCurTalentDesc", K::Txt, {}},
-                                                     {"imgTalent", K::Img, {}},
-                                                     {"goName", K::Go, {}},
-                                                     {"goName/txtTalentName", K::Txt, {}},
-                                                     {"goName/txtTalentLevel", K::Txt, {}},
-                                                     {"txtTalentDesc", K::Txt, {}},
-                                                     {"btnConfirm", K::Btn, {}},
-                                                     {"btnAbandon", K::Btn, {}},
-                                                     {"btnRefresh", K::Btn, {}, {"GrayGraphics"}},
-                                                     {"btnRefresh/txtRefresh", K::Txt, {}},
-                                                     {"txtCost", K::Txt, {}},
-                                                     {"imgCost", K::Img, {}}});
+// The reroll's widgets, each named once: the current talent's title and its widgets, the rolled talent's widgets,
+// keep and abandon, the reroll button with its label, and the cost.
+const BindTable<UIHeroTalent>& UIHeroTalent::Bindings() {
+    static const BindTable<UIHeroTalent> table = [] {
+        using U = UIHeroTalent;
+        using K = eng::WidgetKind;
+        const std::string refresh = "btnRefresh";
+        BindTable<U> t{Bind::Text("txtCurTalentTitle", &U::_txtCurTalentTitle)};
+        Append(t, TalentWidgets::Rows("CurTalent", "goCurName", &U::_curTalent));
+        Append(t, TalentWidgets::Rows("Talent", "goName", &U::_newTalent));
+        Append(t, {
+                      Bind::OnClick("btnConfirm", &U::OnClickConfirm),
+                      Bind::OnClick("btnAbandon", &U::OnClickAbandon),
+                      Bind::Widget(eng::WidgetRow{refresh, K::Btn, {}, {"GrayGraphics"}}, &U::_btnRefresh,
+                                   &U::OnClickRefresh),
+                      Bind::Text(refresh + "/txtRefresh", &U::_txtRefresh),
+                      Bind::Text("txtCost", &U::_txtCost),
+                      Bind::Image("imgCost", &U::_imgCost),
+                  });
+        return t;
+    }();
+    return table;
 }
+
+void UIHeroTalent::RegisterClass() { DialogRegistry::RegisterBound<UIHeroTalent, CGameUI>(kResKey, true, Bindings()); }
 
 void UIHeroTalent::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
+    if (_btnRefresh) {
+        // The reroll button greys while the reroll is locked.
+        eng::SceneObject& button = _btnRefresh->GameObject();
+        GrayGraphics* gray = button.GetComponent<GrayGraphics>();
+        _refreshGray = gray ? gray : button.AddComponent<GrayGraphics>();
     }
-    _txtCurTalentTitle = link->Get<eng::Text>("txtCurTalentTitle");
-    _curTalent.Bind(*link, "CurTalent");
-    _newTalent.Bind(*link, "Talent");
-    _btnRefresh = link->Get<eng::Button>("btnRefresh");
-    _refreshGray = link->Get<GrayGraphics>("btnRefresh");
-    _txtRefresh = link->Get<eng::Text>("txtRefresh");
-    _txtCost = link->Get<eng::Text>("txtCost");
-    _imgCost = link->Get<eng::Image>("imgCost");
-    link->AddClickEvent("btnRefresh", [this] { OnClickRefresh(); });
-    link->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
-    link->AddClickEvent("btnAbandon", [this] { OnClickAbandon(); });
 }
 
 void UIHeroTalent::OnUIEnable() {

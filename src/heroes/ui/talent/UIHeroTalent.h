@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
@@ -18,6 +19,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 namespace CEvent {
 struct HeroTalentChange;
@@ -72,6 +76,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The reroll's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroTalent>>& Bindings();
     void ShowCurTalent();
 
     std::shared_ptr<UIHeroBagItemData> _openParam;

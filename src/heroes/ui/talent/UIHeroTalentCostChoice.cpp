@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/PlainTemplateRows.h"
 #include "heroes/ui/talent/UIHeroTalent.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "player/items/PropData.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/UtilityText.h"
@@ -46,41 +48,44 @@ constexpr int32_t kTalentItem = static_cast<int32_t>(EType::TYPE_TALENT_PROP);
 
 std::vector<JCItemData>& UIHeroTalentCostChoice::ShowData() { return eng::Global<CostChoiceShared>().options; }
 
-void UIHeroTalentCostChoice::RegisterClass() {
-    using K = eng::WidgetKind;
-    const std::string row = "goView/goViewport/goContent/goCostTemp";
-    DialogRegistry::Register<UIHeroTalentCostChoice, CGameUI>(
-        kResKey, true,
-        {{"txtTalentIndex", K::Txt, {}},
-         {"imgCurTalent", K::Img, {}},
-         {"goCurName", K::Go, {}},
-         {"goCurName/txtCurTalentName", K::Txt, {}},
-         {"goCurName/txtCurTalentLevel", K::Txt, {}},
-         {"txtCurTalentDesc", K::Txt, {}},
-         {"goView", K::Go, {}},
-         {"goView/goViewport", K::Go, {}},
-         {"goView/goViewport/goContent", K::Go, {}},
-         UILink::NestedRow(row, {"goItemIcon", "txtName", "txtCount", "txtCost", "btnUse"}, {}, true),
-         {row + "/goItemIcon", K::Registered, "ItemIcon"},
-         {row + "/txtName", K::Txt, {}},
-         {row + "/txtCount", K::Txt, {}},
-         {row + "/txtCost", K::Txt, {}},
-         {row + "/btnUse", K::Btn, {}},
-         {"btnClose", K::Btn, {}}});
+// An option row's widgets, each named once: the item's icon, its name, the count it pays, the player's amount and the
+// use button.
+const BindTable<UIHeroTalentCostChoice::OptionRow>& UIHeroTalentCostChoice::OptionRow::Bindings() {
+    static const BindTable<OptionRow> table = {
+        Bind::Part("goItemIcon", &OptionRow::icon),      Bind::Text("txtName", &OptionRow::name),
+        Bind::Text("txtCount", &OptionRow::count),       Bind::Text("txtCost", &OptionRow::cost),
+        Bind::OnClick("btnUse", &OptionRow::OnClickUse),
+    };
+    return table;
 }
 
-void UIHeroTalentCostChoice::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTalentIndex = link->Get<eng::Text>("txtTalentIndex");
-    _curTalent.Bind(*link, "CurTalent");
-    _goCostTemp = link->Get("goCostTemp");
-    _goContent = link->Get("goContent");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
+// The choice's widgets, each named once: the talent's place, the current talent's widgets, the options' scroll view
+// with the hidden row template (its own link naming the row's widgets), and the close.
+const BindTable<UIHeroTalentCostChoice>& UIHeroTalentCostChoice::Bindings() {
+    static const BindTable<UIHeroTalentCostChoice> table = [] {
+        using U = UIHeroTalentCostChoice;
+        using K = eng::WidgetKind;
+        const std::string view = "goView";
+        const std::string viewport = view + "/goViewport";
+        const std::string content = viewport + "/goContent";
+        const std::string row = content + "/goCostTemp";
+        BindTable<U> t{Bind::Text("txtTalentIndex", &U::_txtTalentIndex)};
+        Append(t, TalentWidgets::Rows("CurTalent", "goCurName", &U::_curTalent));
+        t.emplace_back(eng::WidgetRow{view, K::Go, {}});
+        t.emplace_back(eng::WidgetRow{viewport, K::Go, {}});
+        t.push_back(Bind::Object(content, &U::_goContent));
+        Append(t, Bind::PartRows(PlainTemplateRows(row, WidgetRows(OptionRow::Bindings())), row, &U::_goCostTemp));
+        t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        return t;
+    }();
+    return table;
 }
+
+void UIHeroTalentCostChoice::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroTalentCostChoice, CGameUI>(kResKey, true, Bindings());
+}
+
+void UIHeroTalentCostChoice::OnClickClose() { Dispose(); }
 
 void UIHeroTalentCostChoice::OnUIEnable() {
     const auto* payload = Payload<std::shared_ptr<UIHeroBagItemData>>();
@@ -148,33 +153,33 @@ void UIHeroTalentCostChoice::ShowRows() {
                 return;
             }
             _rows.emplace_back(made);
+            auto widgets = std::make_unique<OptionRow>();
+            widgets->host = this;
+            widgets->index = i;
+            if (UILink* link = made->GetComponent<UILink>()) {
+                BindWidgets(OptionRow::Bindings(), *widgets, *link);
+            }
+            _optionRows.push_back(std::move(widgets));
         }
         if (eng::SceneObject* row = _rows[i].get()) {
             SetShown(row, true);
-            ShowRow(*row, i, options[i]);
+            ShowRow(*_optionRows[i], options[i]);
         }
     }
 }
 
-void UIHeroTalentCostChoice::ShowRow(eng::SceneObject& row, size_t index, const JCItemData& option) {
-    auto* link = row.GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
+void UIHeroTalentCostChoice::ShowRow(const OptionRow& row, const JCItemData& option) {
     const std::shared_ptr<CItemData> item = CItemData::Create(option);
-    if (auto* icon = link->Get<ItemIcon>("goItemIcon"); icon && item) {
+    if (ItemIcon* icon = row.icon.get(); icon && item) {
         icon->Show(item);
         icon->SetCountEnable(false);
         icon->SetClickEmpty();
     }
-    SetText(link->Get<eng::Text>("txtName"),
+    SetText(row.name.get(),
             option.type == kCredit ? Localization::GetText("resource_type60") : (item ? item->Name() : std::string()));
-    SetText(link->Get<eng::Text>("txtCount"), option.type == kCredit ? std::to_string(option.number) : "1");
+    SetText(row.count.get(), option.type == kCredit ? std::to_string(option.number) : "1");
     const int64_t owned = BagMgr::Instance()->GetResNum(static_cast<EType>(option.type), option.id);
-    SetText(link->Get<eng::Text>("txtCost"),
-            Localization::GetText("herotalent_text_16", Utility::ToFormatNumber(owned, false)));
-    link->AddClickEvent(
-        "btnUse", [this, index] { OnClickUse(index); }, false, true);
+    SetText(row.cost.get(), Localization::GetText("herotalent_text_16", Utility::ToFormatNumber(owned, false)));
 }
 
 void UIHeroTalentCostChoice::OnClickUse(size_t index) {

@@ -18,6 +18,7 @@ class Text;
 namespace wendle {
 
 class HeroData;
+class ItemIcon;
 class UIHeroBagItemData;
 
 /// Opened by its class name ("UIHeroTalentCostChoice") with the hero's `UIHeroBagItemData` as the payload;
@@ -50,18 +51,34 @@ public:
     eng::Ref<eng::SceneObject> _goCostTemp;
     eng::Ref<eng::SceneObject> _goContent;
 
-protected:
-    void Awake() override;
-
 private:
+    /// One option row's widgets, bound once through the row's own link when the row is made; its use button pays
+    /// with the option at its place.
+    struct OptionRow {
+        /// The row's widgets and what it binds to them.
+        static const std::vector<BoundWidget<OptionRow>>& Bindings();
+        void OnClickUse() { host->OnClickUse(index); }
+
+        UIHeroTalentCostChoice* host = nullptr;  ///< the dialog the row belongs to
+        size_t index = 0;                        ///< the option the row shows
+        eng::Ref<ItemIcon> icon;
+        eng::Ref<eng::Text> name;
+        eng::Ref<eng::Text> count;
+        eng::Ref<eng::Text> cost;
+    };
+
+    /// The choice's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroTalentCostChoice>>& Bindings();
+    void OnClickClose();
     void BuildOptions();
     void PlaceContent();
     void ShowRows();
-    void ShowRow(eng::SceneObject& row, size_t index, const JCItemData& option);
+    static void ShowRow(const OptionRow& row, const JCItemData& option);
 
     std::shared_ptr<UIHeroBagItemData> _openParam;
     std::shared_ptr<HeroData> _heroData;
     std::vector<eng::Ref<eng::SceneObject>> _rows;
+    std::vector<std::unique_ptr<OptionRow>> _optionRows;  ///< the widgets of each of `_rows`
 };
 
 }  // namespace wendle

@@ -12,42 +12,30 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-void UIHeroTalentReload::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroTalentReload, CGameUI>(kResKey, true,
-                                                          {{"txtCurTalentTitle", K::Txt, {}},
-                                                           {"imgCurTalent", K::Img, {}},
-                                                           {"goCurName", K::Go, {}},
-                                                           {"goCurName/txtCurTalentName", K::Txt, {}},
-                                                           {"goCurName/txtCurTalentLevel", K::Txt, {}},
-                                                           {"txtCurTalentDesc", K::Txt, {}},
-                                                           {"imgTalent", K::Img, {}},
-                                                           {"goName", K::Go, {}},
-                                                           {"goName/txtTalentName", K::Txt, {}},
-                                                           {"goName/txtTalentLevel", K::Txt, {}},
-                                                           {"txtTalentDesc", K::Txt, {}},
-                                                           {"btnConfirm", K::Btn, {}},
-                                                           {"btnAbandon", K::Btn, {}}});
+// The pending talent's widgets, each named once: the current talent's title and its widgets, the rolled talent's
+// widgets, keep and abandon.
+const BindTable<UIHeroTalentReload>& UIHeroTalentReload::Bindings() {
+    static const BindTable<UIHeroTalentReload> table = [] {
+        using U = UIHeroTalentReload;
+        BindTable<U> t{Bind::Text("txtCurTalentTitle", &U::_txtCurTalentTitle)};
+        Append(t, TalentWidgets::Rows("CurTalent", "goCurName", &U::_curTalent));
+        Append(t, TalentWidgets::Rows("Talent", "goName", &U::_newTalent));
+        t.push_back(Bind::OnClick("btnConfirm", &U::OnClickConfirm));
+        t.push_back(Bind::OnClick("btnAbandon", &U::OnClickAbandon));
+        return t;
+    }();
+    return table;
 }
 
-void UIHeroTalentReload::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtCurTalentTitle = link->Get<eng::Text>("txtCurTalentTitle");
-    _curTalent.Bind(*link, "CurTalent");
-    _newTalent.Bind(*link, "Talent");
-    link->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
-    link->AddClickEvent("btnAbandon", [this] { OnClickAbandon(); });
+void UIHeroTalentReload::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroTalentReload, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroTalentReload::OnUIEnable() {

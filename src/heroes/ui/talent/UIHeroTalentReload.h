@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "heroes/ui/talent/TalentWidgets.h"
@@ -16,6 +17,8 @@ namespace wendle {
 class HeroData;
 class TalentData;
 class UIHeroBagItemData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by its class name ("UIHeroTalentReload") with the hero's `UIHeroBagItemData` as the payload, instead of
 /// the cost choice while the hero holds a pending rolled talent; every exit disposes it.
@@ -41,10 +44,9 @@ public:
     TalentWidgets _curTalent;
     TalentWidgets _newTalent;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The pending talent's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHeroTalentReload>>& Bindings();
     std::shared_ptr<UIHeroBagItemData> _openParam;
     std::shared_ptr<HeroData> _heroData;
     std::shared_ptr<TalentData> _talentData;

@@ -59,42 +59,65 @@ const JCItemData* CostOf(const PassDialogBase::SellRow& sell) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> PassDialogBase::Widgets(const Host& host, std::vector<eng::WidgetRow> extra) {
+// The widgets every pass dialog binds, each named once: the title and background, the battle button and its label,
+// the level, points and their picture, the time, the level list, the three tracks' headings, the two locks, the tip,
+// the notice button, the two purchases with their labels and prices, and claim all with its label.
+BindTable<PassDialogBase> PassDialogBase::CommonBindings(const Host& host) {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {{"txtTitle", K::Txt, {}},
-                                     {"imgBG", K::Img, {}},
-                                     {"btnClose", K::Btn, {}},
-                                     {"btnBattle", K::Btn, {}},
-                                     {"btnBattle/txtBattle", K::Txt, {}},
-                                     {"txtLV", K::Txt, {}},
-                                     {"txtDeslv", K::Txt, {}},
-                                     {"txtScore", K::Txt, {}},
-                                     {"txtScore1", K::Txt, {}},
-                                     {"imgScore", K::Img, {}},
-                                     {"txtTime", K::Txt, {}},
-                                     {"goScrollview", K::Registered, "ScrollViewFiller"},
-                                     {"goFree", K::Go, {}},
-                                     {"goFree/txtFree", K::Txt, {}},
-                                     {"goAdvanced", K::Go, {}},
-                                     {"goAdvanced/txtAdvanced", K::Txt, {}},
-                                     {"goLavish", K::Go, {}},
-                                     {"goLavish/txtLavish", K::Txt, {}},
-                                     {"goSuo1", K::Go, {}},
-                                     {"goSuo2", K::Go, {}},
-                                     {"txtTip", K::Txt, {}},
-                                     {host.noticeButton, K::Btn, {}},
-                                     {"btnBuy1", K::Btn, {}, {"GrayGraphics"}},
-                                     {"btnBuy1/txtBuy1", K::Txt, {}},
-                                     {"btnBuy2", K::Btn, {}, {"GrayGraphics"}},
-                                     {"btnBuy2/txtBuy2", K::Txt, {}},
-                                     {"goResItem1", K::Registered, "ResItem"},
-                                     {"goResItem2", K::Registered, "ResItem"},
-                                     {"btnGetAward", K::Btn, {}, {"GrayGraphics"}},
-                                     {"btnGetAward/txtGetAward", K::Txt, {}}};
-    for (eng::WidgetRow& widgetRow : extra) {
-        w.push_back(std::move(widgetRow));
+    using B = PassDialogBase;
+    const std::string battle = "btnBattle";
+    const std::string buy1 = "btnBuy1";
+    const std::string buy2 = "btnBuy2";
+    const std::string claimAll = "btnGetAward";
+    return BindTable<B>{
+        Bind::Text("txtTitle", &B::_txtTitle),
+        Bind::Image("imgBG", &B::_imgBG),
+        Bind::OnClick("btnClose", &B::OnClickClose),
+        Bind::OnClick(battle, &B::OnClickBattle),
+        {eng::WidgetRow{battle + "/txtBattle", K::Txt, {}}},
+        Bind::Text("txtLV", &B::_txtLV),
+        {eng::WidgetRow{"txtDeslv", K::Txt, {}}},
+        Bind::Text("txtScore", &B::_txtScore),
+        Bind::Text("txtScore1", &B::_txtScore1),
+        Bind::Image("imgScore", &B::_imgScore),
+        Bind::Text("txtTime", &B::_txtTime),
+        Bind::Part("goScrollview", &B::_goScrollview),
+        {eng::WidgetRow{"goFree", K::Go, {}}},
+        {eng::WidgetRow{"goFree/txtFree", K::Txt, {}}},
+        {eng::WidgetRow{"goAdvanced", K::Go, {}}},
+        {eng::WidgetRow{"goAdvanced/txtAdvanced", K::Txt, {}}},
+        {eng::WidgetRow{"goLavish", K::Go, {}}},
+        {eng::WidgetRow{"goLavish/txtLavish", K::Txt, {}}},
+        Bind::Object("goSuo1", &B::_goSuo1),
+        Bind::Object("goSuo2", &B::_goSuo2),
+        Bind::Text("txtTip", &B::_txtTip),
+        Bind::OnClick(eng::WidgetRow{host.noticeButton, K::Btn, {}}, &B::OnInfoBtnClick),
+        Bind::Widget(eng::WidgetRow{buy1, K::Btn, {}, {"GrayGraphics"}}, &B::_btnBuy1, &B::OnBuy1),
+        {eng::WidgetRow{buy1 + "/txtBuy1", K::Txt, {}}},
+        Bind::Widget(eng::WidgetRow{buy2, K::Btn, {}, {"GrayGraphics"}}, &B::_btnBuy2, &B::OnBuy2),
+        {eng::WidgetRow{buy2 + "/txtBuy2", K::Txt, {}}},
+        Bind::Part("goResItem1", &B::_goResItem1),
+        Bind::Part("goResItem2", &B::_goResItem2),
+        Bind::Widget(eng::WidgetRow{claimAll, K::Btn, {}, {"GrayGraphics"}}, &B::_btnGetAward, &B::OnGetAward),
+        {eng::WidgetRow{claimAll + "/txtGetAward", K::Txt, {}}},
+    };
+}
+
+eng::Ref<eng::SceneObject> PassDialogBase::*PassDialogBase::HostRowMember(const Host& host, std::string_view name) {
+    if (name == host.rowTemplate) {
+        return &PassDialogBase::_goPassCommonInfoItem;
     }
-    return w;
+    if (name == host.lastRow) {
+        return &PassDialogBase::_goPassCommonInfoItemLast;
+    }
+    // Masks under the buttons are found below them once bound.
+    if (host.buyLook != BuyLook::ButtonMask && name == "goMask1") {
+        return &PassDialogBase::_goMask1;
+    }
+    if (host.buyLook != BuyLook::ButtonMask && name == "goMask2") {
+        return &PassDialogBase::_goMask2;
+    }
+    return nullptr;
 }
 
 void PassDialogBase::AddCommonRow(std::vector<eng::WidgetRow>& out, const std::string& path, bool inactive) {
@@ -143,41 +166,10 @@ void PassDialogBase::AddOperationRow(std::vector<eng::WidgetRow>& out, const std
 
 void PassDialogBase::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _imgBG = link->Get<eng::Image>("imgBG");
-    _txtLV = link->Get<eng::Text>("txtLV");
-    _txtScore = link->Get<eng::Text>("txtScore");
-    _txtScore1 = link->Get<eng::Text>("txtScore1");
-    _imgScore = link->Get<eng::Image>("imgScore");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _goScrollview = link->Get<ScrollViewFiller>("goScrollview");
-    _goPassCommonInfoItem = link->Get(_host.rowTemplate);
-    _goPassCommonInfoItemLast = link->Get(_host.lastRow);
-    _goSuo1 = link->Get("goSuo1");
-    _goSuo2 = link->Get("goSuo2");
-    _txtTip = link->Get<eng::Text>("txtTip");
-    _btnBuy1 = link->Get<eng::Button>("btnBuy1");
-    _btnBuy2 = link->Get<eng::Button>("btnBuy2");
-    _goResItem1 = link->Get<ResItem>("goResItem1");
-    _goResItem2 = link->Get<ResItem>("goResItem2");
-    _btnGetAward = link->Get<eng::Button>("btnGetAward");
     if (_host.buyLook == BuyLook::ButtonMask) {
         _goMask1 = _btnBuy1 ? _btnBuy1->GameObject().FindChild("goMask") : nullptr;
         _goMask2 = _btnBuy2 ? _btnBuy2->GameObject().FindChild("goMask") : nullptr;
-    } else {
-        _goMask1 = link->Get("goMask1");
-        _goMask2 = link->Get("goMask2");
     }
-    link->AddClickEvent("btnBattle", [this] { OnClickBattle(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnGetAward", [this] { OnGetAward(); });
-    link->AddClickEvent("btnBuy1", [this] { OnBuy1(); });
-    link->AddClickEvent("btnBuy2", [this] { OnBuy2(); });
-    link->AddClickEvent(_host.noticeButton, [this] { OnInfoBtnClick(); });
     if (ScrollViewFiller* list = _goScrollview.get()) {
         list->SetTemplate(_goPassCommonInfoItem.get());
         list->SetItemsParams(ScrollItemList(_operationYRPassDataItemInfos));

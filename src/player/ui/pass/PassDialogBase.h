@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,13 +14,13 @@
 #include "config/tables/PassTables.gen.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
 class Image;
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -97,8 +98,21 @@ protected:
     };
 
     explicit PassDialogBase(const Host& host) : _host(host) {}
-    /// The widgets of a dialog of `host`, with `extra` ones of its own.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const Host& host, std::vector<eng::WidgetRow> extra);
+    /// The bound table of a dialog `Dialog` of `host`: the widgets every pass dialog binds, then the dialog's own
+    /// `extra` rows, of which its list's row template and its last-level row (and its two masks, unless they sit under
+    /// the buttons) fill this base's members.
+    template <class Dialog>
+    [[nodiscard]] static BindTable<Dialog> PassBindings(const Host& host, BindTable<Dialog> extra) {
+        const BindTable<PassDialogBase> common = CommonBindings(host);
+        BindTable<Dialog> table(common.begin(), common.end());
+        for (BoundWidget<Dialog>& row : extra) {
+            if (eng::Ref<eng::SceneObject> PassDialogBase::*member = HostRowMember(host, row.name)) {
+                row = BoundWidget<Dialog>(Bind::Widget(static_cast<const eng::WidgetRow&>(row), member));
+            }
+            table.push_back(std::move(row));
+        }
+        return table;
+    }
     /// The widgets of a common level row at `path` (three tracks, track indexes 0 to 2).
     static void AddCommonRow(std::vector<eng::WidgetRow>& out, const std::string& path, bool inactive);
     /// The widgets of an operation level row at `path`.
@@ -160,6 +174,11 @@ protected:
     eng::Ref<eng::SceneObject> _goMask2;
 
 private:
+    /// The rows every pass dialog of `host` binds.
+    [[nodiscard]] static BindTable<PassDialogBase> CommonBindings(const Host& host);
+    /// The member of this base that a dialog's own row `name` fills, or null.
+    [[nodiscard]] static eng::Ref<eng::SceneObject> PassDialogBase::*HostRowMember(const Host& host,
+                                                                                   std::string_view name);
     void Buy(int32_t lev, const eng::Ref<eng::Button>& button);
     void OnBuyByCredits(int32_t lev);  ///< `_OnBuyByCredits`
     void InitializeText();             ///< `_initializeText`

@@ -12,7 +12,6 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/WidgetShow.h"
@@ -22,7 +21,6 @@ namespace wendle {
 using widget_show::SetShown;
 
 const PassDialogBase::Host UIEquipPass::kHost{kResKey,
-                                              // The list's template is the second row object, for both groups.
                                               "goPassCommonInfoItem1",
                                               "goPassCommonInfoItemLast",
                                               "PassCommonInfoItem",
@@ -43,32 +41,34 @@ const PassDialogBase::Host UIEquipPass::kHost{kResKey,
                                               false,
                                               false};
 
-void UIEquipPass::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> extra;
-    AddCommonRow(extra, "goPassCommonInfoItem", true);
-    AddCommonRow(extra, "goPassCommonInfoItem1", true);
-    AddCommonRow(extra, "goPassCommonInfoItemLast", false);
-    AddCommonRow(extra, "goPassCommonInfoItemLast1", false);
-    for (const char* name : {"imgHero1", "imgHero2"}) {
-        extra.push_back({name, K::Img, {}});
-    }
-    for (const char* name : {"goNewImage", "goHHInfoItemGet1"}) {
-        extra.push_back({name, K::Go, {}});
-    }
-    DialogRegistry::Register<UIEquipPass, CGameUI>(kResKey, true, Widgets(kHost, std::move(extra)));
+// The dialog's widgets beyond every pass dialog's, each named once: the level rows (the list's template is the second
+// row object, for both groups), the second group's last-level row, the two groups' heroes and the second group's marks.
+const BindTable<UIEquipPass>& UIEquipPass::Bindings() {
+    static const BindTable<UIEquipPass> table = [] {
+        using U = UIEquipPass;
+        const std::string last1 = "goPassCommonInfoItemLast1";
+        std::vector<eng::WidgetRow> rows;
+        AddCommonRow(rows, "goPassCommonInfoItem", true);
+        AddCommonRow(rows, kHost.rowTemplate, true);
+        AddCommonRow(rows, kHost.lastRow, false);
+        BindTable<U> extra(rows.begin(), rows.end());
+        std::vector<eng::WidgetRow> lastRows;
+        AddCommonRow(lastRows, last1, false);
+        Append(extra, Bind::PartRows(std::move(lastRows), last1, &U::_goPassCommonInfoItemLast1));
+        extra.push_back(Bind::Image("imgHero1", &U::_imgHero1));
+        extra.push_back(Bind::Image("imgHero2", &U::_imgHero2));
+        extra.push_back(Bind::Object("goNewImage", &U::_goNewImage));
+        extra.push_back(Bind::Object("goHHInfoItemGet1", &U::_goHHInfoItemGet1));
+        return PassBindings(kHost, std::move(extra));
+    }();
+    return table;
 }
+
+void UIEquipPass::RegisterClass() { DialogRegistry::RegisterBound<UIEquipPass, CGameUI>(kResKey, true, Bindings()); }
 
 void UIEquipPass::Awake() {
     PassDialogBase::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _imgHero1 = link->Get<eng::Image>("imgHero1");
-        _imgHero2 = link->Get<eng::Image>("imgHero2");
-        _goNewImage = link->Get("goNewImage");
-        _goHHInfoItemGet1 = link->Get("goHHInfoItemGet1");
-        _goLastOfFirst = link->Get("goPassCommonInfoItemLast");
-        _goPassCommonInfoItemLast1 = link->Get("goPassCommonInfoItemLast1");
-    }
+    _goLastOfFirst = _goPassCommonInfoItemLast;
 }
 
 void UIEquipPass::OnUIEnable() {

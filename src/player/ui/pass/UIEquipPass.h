@@ -40,12 +40,15 @@ protected:
     void OnClickBattle() override { Jump(); }
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const BindTable<UIEquipPass>& Bindings();
+
     int32_t equipPassType_ = 0;  ///< `_EquipPassType`: the group shown
     eng::Ref<eng::Image> _imgHero1;
     eng::Ref<eng::Image> _imgHero2;
     eng::Ref<eng::SceneObject> _goNewImage;
     eng::Ref<eng::SceneObject> _goHHInfoItemGet1;
-    eng::Ref<eng::SceneObject> _goLastOfFirst;  ///< "goPassCommonInfoItemLast"
+    eng::Ref<eng::SceneObject> _goLastOfFirst;  ///< the first group's last-level row
     eng::Ref<eng::SceneObject> _goPassCommonInfoItemLast1;
 };
 

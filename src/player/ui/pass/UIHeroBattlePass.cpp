@@ -39,16 +39,24 @@ const PassDialogBase::Host UIHeroBattlePass::kHost{kResKey,
                                                    false,
                                                    false};
 
+// The dialog's widgets beyond every pass dialog's: the level rows, the two tracks' masks and the points' description.
+const BindTable<UIHeroBattlePass>& UIHeroBattlePass::Bindings() {
+    static const BindTable<UIHeroBattlePass> table = [] {
+        using K = eng::WidgetKind;
+        std::vector<eng::WidgetRow> rows;
+        AddCommonRow(rows, kHost.rowTemplate, true);
+        AddCommonRow(rows, kHost.lastRow, false);
+        for (const char* name : {"goMask1", "goMask2"}) {
+            rows.push_back({name, K::Go, {}});
+        }
+        rows.push_back({"txtScoreDes", K::Txt, {}});
+        return PassBindings(kHost, BindTable<UIHeroBattlePass>(rows.begin(), rows.end()));
+    }();
+    return table;
+}
+
 void UIHeroBattlePass::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> extra;
-    AddCommonRow(extra, "goPassCommonInfoItem", true);
-    AddCommonRow(extra, "goPassCommonInfoItemLast", false);
-    for (const char* name : {"goMask1", "goMask2"}) {
-        extra.push_back({name, K::Go, {}});
-    }
-    extra.push_back({"txtScoreDes", K::Txt, {}});
-    DialogRegistry::Register<UIHeroBattlePass, CGameUI>(kResKey, true, Widgets(kHost, std::move(extra)));
+    DialogRegistry::RegisterBound<UIHeroBattlePass, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroBattlePass::OnUIEnable() {

@@ -26,6 +26,10 @@ protected:
     void Subscribe() override;
     void SetScoreLines() override;
     void OnClickBattle() override { Dispose(); }
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const BindTable<UIHeroBattlePass>& Bindings();
 };
 
 }  // namespace wendle

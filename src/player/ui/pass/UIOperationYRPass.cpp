@@ -20,7 +20,6 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/shared/WidgetShow.h"
@@ -56,27 +55,34 @@ const PassDialogBase::Host UIOperationYRPass::kHost{kResKey,
                                                     true,
                                                     true};
 
+// The dialog's widgets beyond every pass dialog's: the level rows, the masks under the purchase buttons with their
+// labels, the level label, the second points line and the progress.
+const BindTable<UIOperationYRPass>& UIOperationYRPass::Bindings() {
+    static const BindTable<UIOperationYRPass> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIOperationYRPass;
+        std::vector<eng::WidgetRow> rows;
+        AddOperationRow(rows, kHost.rowTemplate, true);
+        AddOperationRow(rows, kHost.lastRow, false);
+        for (const char* button : {"btnBuy1", "btnBuy2"}) {
+            rows.push_back({std::string(button) + "/goMask", K::Go, {}});
+            rows.push_back({std::string(button) + "/goMask/txtDes", K::Txt, {}});
+        }
+        rows.push_back({"txtShowlv", K::Txt, {}});
+        BindTable<U> extra(rows.begin(), rows.end());
+        extra.push_back(Bind::Text("txtScore2", &U::_txtScore2));
+        extra.push_back(Bind::Image("imgProgress", &U::_imgProgress));
+        return PassBindings(kHost, std::move(extra));
+    }();
+    return table;
+}
+
 void UIOperationYRPass::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> extra;
-    AddOperationRow(extra, "goHHInfoItem", true);
-    AddOperationRow(extra, "goHHInfoItemGet", false);
-    for (const char* button : {"btnBuy1", "btnBuy2"}) {
-        extra.push_back({std::string(button) + "/goMask", K::Go, {}});
-        extra.push_back({std::string(button) + "/goMask/txtDes", K::Txt, {}});
-    }
-    extra.push_back({"txtShowlv", K::Txt, {}});
-    extra.push_back({"txtScore2", K::Txt, {}});
-    extra.push_back({"imgProgress", K::Img, {}});
-    DialogRegistry::Register<UIOperationYRPass, CGameUI>(kResKey, true, Widgets(kHost, std::move(extra)));
+    DialogRegistry::RegisterBound<UIOperationYRPass, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIOperationYRPass::Awake() {
     PassDialogBase::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _txtScore2 = link->Get<eng::Text>("txtScore2");
-        _imgProgress = link->Get<eng::Image>("imgProgress");
-    }
     // The rows sit a little below the list's top.
     if (ScrollViewFiller* list = _goScrollview.get(); list && list->ScrollView) {
         if (eng::RectTransform* content = list->ScrollView->content()) {

@@ -44,6 +44,9 @@ protected:
     [[nodiscard]] int32_t FallbackPassType() const override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const BindTable<UIOperationYRPass>& Bindings();
+
     const JCActivityData* _activity = nullptr;  ///< the activity row of 20009; null when there is none
     eng::Ref<eng::Text> _txtScore2;
     eng::Ref<eng::Image> _imgProgress;

@@ -22,10 +22,10 @@
 #include "player/ui/quest/UIQuestItem.h"
 #include "player/ui/quest/UIQuestNextChapter.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -82,58 +82,51 @@ void ShowButton(eng::Button* button, bool show) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the task row, banner and reward templates (saved hidden, copied), the
+// banner's text, the chapter reward block, the two pages and their lists, the chapter reward and the two tab buttons,
+// the chapter's picture, name and title, the tabs' red dots and the close button.
+const BindTable<UIQuestDialog>& UIQuestDialog::Bindings() {
+    static const BindTable<UIQuestDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIQuestDialog;
+        const std::string banner = "imgBanner";
+        eng::WidgetRow itemRow{"UIQuestItem", K::Registered, "UIQuestItem"};
+        itemRow.inactive = true;
+        eng::WidgetRow bannerRow{banner, K::Img, {}};
+        bannerRow.inactive = true;
+        eng::WidgetRow propRow{"UIPropItem", K::Registered, "UIPropItem"};
+        propRow.inactive = true;
+        return BindTable<U>{
+            Bind::Widget(std::move(itemRow), &U::_taskItem),
+            Bind::Widget(std::move(bannerRow), &U::_imgBanner),
+            {eng::WidgetRow{banner + "/txtDesc", K::Txt, {}}},
+            Bind::Widget(std::move(propRow), &U::_propItem),
+            Bind::Object("goChapterReward", &U::_goChapterReward),
+            Bind::Object("goChapter", &U::_goChapter),
+            Bind::Object("goMain", &U::_goMain),
+            Bind::Widget(eng::WidgetRow{"goChapterContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goChapterContent),
+            Bind::Widget(eng::WidgetRow{"goMainContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goMainContent),
+            Bind::Button("btnChapterReward", &U::_btnChapterReward, &U::OnClickChapterReward),
+            Bind::Button("btnChapter", &U::_btnChapter, &U::OnClickChapter),
+            Bind::Button("btnMain", &U::_btnMain, &U::OnClickMain),
+            Bind::Image("imgChapter", &U::_imgChapter),
+            Bind::Text("txtChapter", &U::_txtChapter),
+            Bind::Text("txtChapterTitle", &U::_txtChapterTitle),
+            Bind::Part("goChapterDot", &U::_goChapterDot),
+            Bind::Part("goMainDot", &U::_goMainDot),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIQuestDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"UIQuestItem", K::Registered, "UIQuestItem"};
-    item.inactive = true;
-    eng::WidgetRow banner{"imgBanner", K::Img, {}};
-    banner.inactive = true;
-    eng::WidgetRow prop{"UIPropItem", K::Registered, "UIPropItem"};
-    prop.inactive = true;
-    DialogRegistry::Register<UIQuestDialog, CGameUI>(kResKey, true,
-                                                     {std::move(item),
-                                                      std::move(banner),
-                                                      {"imgBanner/txtDesc", K::Txt, {}},
-                                                      std::move(prop),
-                                                      {"goChapterReward", K::Go, {}},
-                                                      {"goChapter", K::Go, {}},
-                                                      {"goMain", K::Go, {}},
-                                                      {"goChapterContent", K::Go, {}, {"VerticalLayoutGroup"}},
-                                                      {"goMainContent", K::Go, {}, {"VerticalLayoutGroup"}},
-                                                      {"btnChapterReward", K::Btn, {}},
-                                                      {"btnChapter", K::Btn, {}},
-                                                      {"btnMain", K::Btn, {}},
-                                                      {"imgChapter", K::Img, {}},
-                                                      {"txtChapter", K::Txt, {}},
-                                                      {"txtChapterTitle", K::Txt, {}},
-                                                      {"goChapterDot", K::Registered, "RedDotCom"},
-                                                      {"goMainDot", K::Registered, "RedDotCom"},
-                                                      {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIQuestDialog, CGameUI>(kResKey, true, Bindings());
     UIQuestNextChapter::RegisterClass();
 }
 
 void UIQuestDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _taskItem = link->Get<UIQuestItem>("UIQuestItem");
-    _imgBanner = link->Get<eng::Image>("imgBanner");
-    _propItem = link->Get<UIPropItem>("UIPropItem");
-    _goChapterReward = link->Get("goChapterReward");
-    _goChapter = link->Get("goChapter");
-    _goMain = link->Get("goMain");
-    _goChapterContent = link->Get("goChapterContent");
-    _goMainContent = link->Get("goMainContent");
-    _btnChapterReward = link->Get<eng::Button>("btnChapterReward");
-    _btnChapter = link->Get<eng::Button>("btnChapter");
-    _btnMain = link->Get<eng::Button>("btnMain");
-    _imgChapter = link->Get<eng::Image>("imgChapter");
-    _txtChapter = link->Get<eng::Text>("txtChapter");
-    _txtChapterTitle = link->Get<eng::Text>("txtChapterTitle");
-    _goChapterDot = link->Get<RedDotCom>("goChapterDot");
-    _goMainDot = link->Get<RedDotCom>("goMainDot");
     for (eng::SceneObject* templ :
          {_taskItem ? &_taskItem->GameObject() : nullptr, _imgBanner ? &_imgBanner->GameObject() : nullptr,
           _propItem ? &_propItem->GameObject() : nullptr}) {
@@ -146,10 +139,6 @@ void UIQuestDialog::Awake() {
             dot->isShowNum = true;
         }
     }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnChapter", [this] { OnClickChapter(); });
-    link->AddClickEvent("btnMain", [this] { OnClickMain(); });
-    link->AddClickEvent("btnChapterReward", [this] { OnClickChapterReward(); });
 }
 
 void UIQuestDialog::OnUIEnable() {

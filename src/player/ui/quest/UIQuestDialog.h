@@ -17,6 +17,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class RedDotCom;
 class UIPropItem;
 class UIQuestItem;
@@ -79,6 +82,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIQuestDialog>>& Bindings();
     void Open(EQuestTouchType type);
     UIQuestItem* AddRow(eng::SceneObject* parent);
     void AddBanner(const char* picture, const char* textKey, uint8_t r, uint8_t g, uint8_t b);

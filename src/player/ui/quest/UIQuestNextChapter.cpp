@@ -16,35 +16,30 @@
 #include "player/PurpleWishMgr.h"
 #include "player/TriggerPlotMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-void UIQuestNextChapter::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIQuestNextChapter, CGameUI>(kResKey, true,
-                                                          {{"txtTip1", K::Txt, {}},
-                                                           {"txtTip2", K::Txt, {}},
-                                                           {"txtTip3", K::Txt, {}},
-                                                           {"imgIcon", K::Img, {}},
-                                                           {"btnClose", K::Btn, {}}});
+// The dialog's widgets, each named once: the three tip lines, the icon and the close button.
+const BindTable<UIQuestNextChapter>& UIQuestNextChapter::Bindings() {
+    static const BindTable<UIQuestNextChapter> table = [] {
+        using U = UIQuestNextChapter;
+        return BindTable<U>{
+            Bind::Text("txtTip1", &U::_txtTip1),
+            Bind::Text("txtTip2", &U::_txtTip2),
+            Bind::Text("txtTip3", &U::_txtTip3),
+            Bind::Image("imgIcon", &U::_imgIcon),
+            Bind::Button("btnClose", &U::_btnClose, &U::OnClickClose),
+        };
+    }();
+    return table;
 }
 
-void UIQuestNextChapter::Awake() {
-    CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTip1 = link->Get<eng::Text>("txtTip1");
-    _txtTip2 = link->Get<eng::Text>("txtTip2");
-    _txtTip3 = link->Get<eng::Text>("txtTip3");
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _btnClose = link->Get<eng::Button>("btnClose");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+void UIQuestNextChapter::RegisterClass() {
+    DialogRegistry::RegisterBound<UIQuestNextChapter, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIQuestNextChapter::OnUIEnable() {

@@ -1,6 +1,8 @@
 // The card that announces the next quest chapter after a chapter reward was claimed.
 #pragma once
 
+#include <vector>
+
 #include "config/tables/JCShop.gen.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -12,6 +14,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened only by the quest dialog, with no context; its close reports the chapter to the story plots.
 class UIQuestNextChapter final : public CGameUI {
@@ -39,10 +44,9 @@ public:
     eng::Ref<eng::Button> _btnClose;
     JCQuestChapterData _chapterConfig;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIQuestNextChapter>>& Bindings();
     bool _closing = false;
 };
 

@@ -11,31 +11,33 @@
 #include "player/TriggerGiftMgr.h"
 #include "player/ui/trigger/UITriggerGiftCom.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+// The pop-up's widgets, each named once: the card, the mask and the close button (both close).
+const BindTable<UIPopTriggerGift>& UIPopTriggerGift::Bindings() {
+    static const BindTable<UIPopTriggerGift> table = [] {
+        using U = UIPopTriggerGift;
+        const std::string card = "goTriggerGiftCom";
+        BindTable<U> t = Bind::PartRows(UITriggerGiftCom::CardRows(card, false), card, &U::_triggerCom);
+        t.push_back(Bind::OnClick("imgMask", &U::OnClickClose));
+        t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        return t;
+    }();
+    return table;
+}
+
 void UIPopTriggerGift::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = UITriggerGiftCom::CardRows("goTriggerGiftCom", false);
-    widgets.push_back({"imgMask", K::Img, {}});
-    widgets.push_back({"btnClose", K::Btn, {}});
-    DialogRegistry::Register<UIPopTriggerGift, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIPopTriggerGift, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPopTriggerGift::Awake() {
     SingleInstanceUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _triggerCom = _uiLink->Get<UITriggerGiftCom>("goTriggerGiftCom");
     if (_triggerCom) {
         _triggerCom->InitBase();
     }
-    _uiLink->AddClickEvent("btnClose", [this] { Dispose(); });
-    _uiLink->AddClickEvent("imgMask", [this] { Dispose(); });
 }
 
 void UIPopTriggerGift::OnUIEnable() {

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UILink;
 class UITriggerGiftCom;
@@ -30,13 +34,15 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Ref<UILink> _uiLink;
     eng::Ref<UITriggerGiftCom> _triggerCom;
 
 protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIPopTriggerGift>>& Bindings();
+    void OnClickClose() { Dispose(); }
     int32_t _giftID = 0;  ///< the offer's shop id
 };
 

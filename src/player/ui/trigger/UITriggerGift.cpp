@@ -14,31 +14,27 @@
 #include "player/TriggerGiftMgr.h"
 #include "player/ui/trigger/UITriggerGiftCom.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-void UITriggerGift::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"goContent", K::Go, {}}};
-    for (eng::WidgetRow& row : UITriggerGiftCom::CardRows("goGiftTemp", true)) {
-        widgets.push_back(std::move(row));
-    }
-    widgets.push_back({"imgMask", K::Img, {}});
-    DialogRegistry::Register<UITriggerGift, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the cards' parent, the hidden card template and the mask, which closes.
+const BindTable<UITriggerGift>& UITriggerGift::Bindings() {
+    static const BindTable<UITriggerGift> table = [] {
+        using U = UITriggerGift;
+        const std::string card = "goGiftTemp";
+        BindTable<U> t{Bind::Object("goContent", &U::_content)};
+        Append(t, Bind::PartRows(UITriggerGiftCom::CardRows(card, true), card, &U::_temp));
+        t.push_back(Bind::OnClick("imgMask", &U::OnClickClose));
+        return t;
+    }();
+    return table;
 }
 
-void UITriggerGift::Awake() {
-    SingleInstanceUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _content = _uiLink->Get("goContent");
-    _temp = _uiLink->Get<UITriggerGiftCom>("goGiftTemp");
-    _uiLink->AddClickEvent("imgMask", [this] { Dispose(); });
+void UITriggerGift::RegisterClass() {
+    DialogRegistry::RegisterBound<UITriggerGift, CGameUI>(kResKey, true, Bindings());
 }
 
 void UITriggerGift::OnUIEnable() {

@@ -14,6 +14,9 @@ class SceneObject;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class UILink;
 class UITriggerGiftCom;
 
@@ -38,14 +41,13 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Ref<UILink> _uiLink;
     eng::Ref<eng::SceneObject> _content;
     eng::Ref<UITriggerGiftCom> _temp;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UITriggerGift>>& Bindings();
+    void OnClickClose() { Dispose(); }
     std::vector<int32_t> _triggerGifts;                 ///< shop ids shown
     std::vector<int32_t> _listData;                     ///< shop ids of the last fill, in card order
     std::vector<eng::Ref<UITriggerGiftCom>> _listItem;  ///< cards made so far

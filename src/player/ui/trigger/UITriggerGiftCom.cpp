@@ -19,8 +19,8 @@
 #include "engine/ui/UiTypeTable.h"
 #include "player/StoreMgr.h"
 #include "player/TriggerGiftMgr.h"
+#include "player/ui/trigger/UITriggerGiftRewardRow.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/EButtonType.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -74,18 +74,6 @@ void SetPicture(eng::Image* image, const std::string& name, const char* root) {
     ImageRefHelperExt::SetSpriteDynamic(image, name, root);
 }
 
-template <class C>
-C* Child(eng::SceneObject& row, const char* name) {
-    UILink* link = row.GetComponent<UILink>();
-    if (link) {
-        if (C* c = link->Get<C>(name)) {
-            return c;
-        }
-    }
-    eng::SceneObject* child = row.FindChild(name);
-    return child ? child->GetComponent<C>() : nullptr;
-}
-
 }  // namespace
 
 std::vector<eng::WidgetRow> UITriggerGiftCom::CardRows(const std::string& path, bool inactive) {
@@ -95,11 +83,11 @@ std::vector<eng::WidgetRow> UITriggerGiftCom::CardRows(const std::string& path, 
     eng::WidgetRow card{path, K::Registered, "UITriggerGiftCom"};
     card.inactive = inactive;
     card.values = {{"_rewardTemp", V::String(temp)}};
-    return {std::move(card),
-            UILink::NestedRow(temp, {"goPropItem", "txtName", "txtCount"}, {}, true),
-            {temp + "/goPropItem", K::Registered, "UIPropItem"},
-            {temp + "/txtName", K::Txt, {}},
-            {temp + "/txtCount", K::Txt, {}}};
+    std::vector<eng::WidgetRow> rows{std::move(card)};
+    for (eng::WidgetRow& row : UITriggerGiftRewardRow::RowsAt(temp, true)) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 void UITriggerGiftCom::InitBase() {
@@ -168,14 +156,9 @@ void UITriggerGiftCom::InitRewardView() {
         }
         eng::SceneObject& row = *_listItem[i];
         row.SetActive(true);
-        JCItemData& item = rewards[i];
-        if (auto* prop = Child<UIPropItem>(row, "goPropItem")) {
-            prop->Show(item);
-            prop->SetCountEnable(false);
-            prop->SetDescEnable(true);
+        if (auto* reward = row.GetComponent<UITriggerGiftRewardRow>()) {
+            reward->Show(rewards[i]);
         }
-        SetText(Child<eng::Text>(row, "txtName"), item.Name());
-        SetText(Child<eng::Text>(row, "txtCount"), "x" + std::to_string(item.number));
     }
 }
 

@@ -12,9 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/TriggerPlotMgr.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -42,33 +42,23 @@ void ShowPortrait(eng::Image* image, eng::SceneObject* arrow, const std::string&
 
 }  // namespace
 
-void UITriggerPlot::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UITriggerPlot, CGameUI>(kResKey, true,
-                                                     {{"imgMask", K::Img, {}},
-                                                      {"imgLeft", K::Img, {}},
-                                                      {"imgRight", K::Img, {}},
-                                                      {"txtLeftName", K::Txt, {}},
-                                                      {"txtRightName", K::Txt, {}},
-                                                      {"txtContent", K::Txt, {}},
-                                                      {"goLeftArrow", K::Go, {}},
-                                                      {"goRightArrow", K::Go, {}}});
+// The dialog's widgets, each named once: the mask (the next page), the two portraits, the two names, the line and the
+// two arrows.
+const BindTable<UITriggerPlot>& UITriggerPlot::Bindings() {
+    static const BindTable<UITriggerPlot> table = [] {
+        using U = UITriggerPlot;
+        return BindTable<U>{
+            Bind::OnClick("imgMask", &U::ShowGuide),       Bind::Image("imgLeft", &U::_imgLeft),
+            Bind::Image("imgRight", &U::_imgRight),        Bind::Text("txtLeftName", &U::_txtNameLeft),
+            Bind::Text("txtRightName", &U::_txtNameRight), Bind::Text("txtContent", &U::_txtContent),
+            Bind::Object("goLeftArrow", &U::_goLeftArrow), Bind::Object("goRightArrow", &U::_goRightArrow),
+        };
+    }();
+    return table;
 }
 
-void UITriggerPlot::Awake() {
-    SingleInstanceUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _imgLeft = _uiLink->Get<eng::Image>("imgLeft");
-    _imgRight = _uiLink->Get<eng::Image>("imgRight");
-    _txtNameLeft = _uiLink->Get<eng::Text>("txtLeftName");
-    _txtNameRight = _uiLink->Get<eng::Text>("txtRightName");
-    _txtContent = _uiLink->Get<eng::Text>("txtContent");
-    _goLeftArrow = _uiLink->Get("goLeftArrow");
-    _goRightArrow = _uiLink->Get("goRightArrow");
-    _uiLink->AddClickEvent("imgMask", [this] { ShowGuide(); });
+void UITriggerPlot::RegisterClass() {
+    DialogRegistry::RegisterBound<UITriggerPlot, CGameUI>(kResKey, true, Bindings());
 }
 
 void UITriggerPlot::OnUIEnable() {

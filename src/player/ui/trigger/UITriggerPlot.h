@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
@@ -13,6 +14,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UILink;
 
@@ -40,7 +44,6 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Ref<UILink> _uiLink;
     eng::Ref<eng::Image> _imgLeft;
     eng::Ref<eng::Image> _imgRight;
     eng::Ref<eng::Text> _txtNameLeft;
@@ -50,11 +53,12 @@ public:
     eng::Ref<eng::SceneObject> _goRightArrow;
 
 protected:
-    void Awake() override;
     /// The hand-over to the event dialog of the plot, when it has one.
     void Dispose(bool disposing) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UITriggerPlot>>& Bindings();
     int32_t _triggerGuideID = -1;  ///< the page to show next; -1 before opening
     int32_t _triggerGuide = 0;     ///< the plot's first dialogue id
 };

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <iterator>
-#include <ranges>
 
 namespace wendle {
 
@@ -36,11 +35,24 @@ public:
     }
     template <class List>
     [[nodiscard]] auto First(const List& list, size_t shown) {
-        const auto begin = std::ranges::begin(list);
-        const size_t n = Take(static_cast<size_t>(std::ranges::distance(list)), shown);
-        return std::ranges::subrange(
-            begin, std::ranges::next(begin, static_cast<std::ranges::range_difference_t<const List>>(n)));
+        using std::begin;
+        using std::end;
+        const auto first = begin(list);
+        const size_t n = Take(static_cast<size_t>(std::distance(first, end(list))), shown);
+        return Span<decltype(first)>{first, std::next(first, static_cast<std::ptrdiff_t>(n))};
     }
+
+    /// A run of a list's entries for a range-for. Not `std::ranges::subrange`: clang 14 cannot build that
+    /// against this compiler's standard library, and the determinism builds use clang.
+    template <class It>
+    struct Span {
+        It first;
+        It last;
+        [[nodiscard]] It begin() const { return first; }
+        [[nodiscard]] It end() const { return last; }
+        [[nodiscard]] size_t size() const { return static_cast<size_t>(std::distance(first, last)); }
+        [[nodiscard]] bool empty() const { return first == last; }
+    };
 
 private:
     const char* screen_;   ///< the screen, for the log line

@@ -22,7 +22,7 @@ protected:
     /// Types `text` and presses the send button.
     static void Send(UIAllianceInvite& dialog, const std::string& text) {
         dialog._inputMsg->SetText(text);
-        Press(dialog._uiLink->Get<eng::Button>("btnSend"));
+        Press(dialog.GameObject().GetComponent<UILink>()->Get<eng::Button>("btnSend"));
     }
     bool TipIs(const std::string& text) {
         return Wait([&] { return UIPopupTips::tips() == text; });

@@ -196,39 +196,77 @@ TEST(WendleProgramTest, TheHospitalRoadCuresEveryWoundedSoldierAndFinishesAtOnce
     }
 }
 
-// The home-base road starts a building upgrade, a unit batch and a research, which the server
-// finishes with pushes 20, 30 and 40 s later; then it spends a buff card, levels a hero up, has it
-// wear equipment and activates a medal through their managers. Each request, its reply, the events
-// and messages that followed in the order they came and what the base holds afterwards are
-// printed, the same on a second run and on a third whose pushes come a moment after the replies.
-// The runs go side by side: each waits 40 s for the timed pushes.
+// The home-base road works the base from the hall on the screens that send each request: the base centre's upgrade
+// from its information dialog, three taps of the infantry factory's unit cell and the battle lab's research cell,
+// which the server finishes with pushes 20, 30 and 40 s later; then a buff card from the backpack's box and its use
+// pop-up, a hero's level-up and its equipment from its details, and a medal's activation from its cell on the medal
+// screen. Each press, request, its reply, the events and messages that followed in the order they came and what the
+// base holds afterwards are printed, the same on a second run and on a third whose pushes come a moment after the
+// replies. The runs go side by side: each waits 40 s for the timed pushes.
 TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOutcome) {
     const std::vector<std::string> transcript = {
+        "road home-base: tap building 2 on the map",
+        "road home-base: press UIHallMain/goBottom/goBtnContainer/Common_Upgrade",
+        "road home-base: open UIBuildInfoDialog", "road home-base: press btnUpgrade",
         R"(road home-base: -> game.upgradeBuilding {"data":{"2":0}})",
         R"(road home-base: <- game.upgradeBuilding {"code":0,"expire_time":0,"data":{"ids":[2]}})",
-        "road home-base: building 2 at level 1",
+        "road home-base: building 2 at level 3, upgrading", "road home-base: tap building 3 on the map",
+        "road home-base: press UIHallMain/goBottom/goBtnContainer/BY_Create",
+        "road home-base: open UIProduceFactoryNew",
+        "road home-base: press UIProduceFactoryNew/goNormal/goUnits/UIUnitItem1",
+        R"(road home-base: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":1}],"buildingId":3})",
+        R"(road home-base: <- game.produceUnit {"code":0,"expire_time":0,"data":{"buildingId":3}})",
+        "road home-base: press UIProduceFactoryNew/goNormal/goUnits/UIUnitItem1",
+        R"(road home-base: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":2}],"buildingId":3})",
+        R"(road home-base: <- game.produceUnit {"code":0,"expire_time":0,"data":{"buildingId":3}})",
+        "road home-base: press UIProduceFactoryNew/goNormal/goUnits/UIUnitItem1",
         R"(road home-base: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":3}],"buildingId":3})",
-        R"(road home-base: <- game.produceUnit {"code":0,"expire_time":0})",
-        R"(road home-base: -> game.upgradeAcademy {"Type":101})",
-        R"(road home-base: <- game.upgradeAcademy {"code":0,"expire_time":0,"data":{"Type":101}})",
-        "road home-base: research 101 at level 0",
+        R"(road home-base: <- game.produceUnit {"code":0,"expire_time":0,"data":{"buildingId":3}})",
+        "road home-base: factory 3: 3 units queued", "road home-base: press UIProduceFactoryNew/btnClose",
+        "road home-base: tap building 4 on the map",
+        "road home-base: press UIHallMain/goBottom/goBtnContainer/ZZSYS_Reserach",
+        "road home-base: open UIUnitResearchNew",
+        "road home-base: press UIUnitResearchNew/goNormal/svf/ScrollView/Viewport/Content/item_0/btnUpgrade",
+        R"(road home-base: -> game.upgradeAcademy {"Type":302})",
+        R"(road home-base: <- game.upgradeAcademy {"code":0,"expire_time":0,"data":{"Type":302}})",
+        "road home-base: research 302 at level 1, upgrading", "road home-base: press UIUnitResearchNew/btnClose",
         // The batch's push comes first, then the upgrade's and the research's messages.
         "road home-base: event UnitAdd{21}", "road home-base: event UnitAdd{22}", "road home-base: event UnitAdd{23}",
-        R"(road home-base: event message "Barracks reached level 2")",
-        R"(road home-base: event message "Infantry drill reached level 1")",
-        "road home-base: building 2 at level 2; 3 units made; research 101 at level 1",
-        R"(road home-base: -> game.costBuffCard {"itemId":41})",
+        R"(road home-base: event message "Base Centre reached level 4")",
+        R"(road home-base: event message "Light tank reached level 2")",
+        "road home-base: building 2 at level 4; 3 units made; research 302 at level 2", "road home-base: press btnBag",
+        "road home-base: open UIBackpack", "road home-base: press goTab/btnTab1",
+        "road home-base: press UIBackpack/goPropList/Viewport/Content/row0/_contentItem1/_btnClick",
+        "road home-base: press UIBackpack/goInfoCom/_btnAction", "road home-base: open UIUseSpeedCard",
+        "road home-base: press UIUseSpeedCard/btnUse", R"(road home-base: -> game.costBuffCard {"itemId":41})",
         R"(road home-base: <- game.costBuffCard {"code":0,"expire_time":0,"data":{"itemId":41}})",
         // The reply's message, then the event of the push after it.
         R"(road home-base: event message "Activated")", "road home-base: event UpdateMapBuffEnd",
-        "road home-base: buff 303 working for 3660 s; cards of type 10001 left: 5",
+        "road home-base: buff 301 working for 3660 s; cards left in stack 41: 4",
+        "road home-base: press UIUseSpeedCard/btnClose", "road home-base: press UIBackpack/btnClose",
+        "road home-base: tap building 5 on the map",
+        "road home-base: press UIHallMain/goBottom/goBtnContainer/YXJT_Enter",
+        "road home-base: press UIHeroAltarDialog/svfScrollView/Viewport/Content/line1/goContainer/card0/btnBg",
+        "road home-base: open UIHeroDetails", "road home-base: press UIHeroDetails/btnUpgrade",
+        "road home-base: open UIHeroLevelUp",
+        R"(road home-base: press UIHeroLevelUp/goContent/#4/_btnUse "Small experience book")",
         R"(road home-base: -> game.upgradeHero {"num":1,"heroId":51,"itemId":42})",
-        R"(road home-base: <- game.upgradeHero {"code":0,"expire_time":0})",
-        "road home-base: event HeroLevelUp{Sucess}", R"(road home-base: -> game.equipItem {"id":121,"hero_id":51})",
-        R"(road home-base: <- game.equipItem {"code":0,"expire_time":0})", "road home-base: event HeroEquipWear{Wear}",
+        R"(road home-base: <- game.upgradeHero {"code":0,"expire_time":0,"data":{}})",
+        "road home-base: event HeroLevelUp{Sucess}", "road home-base: hero 51 at level 11; items left in stack 42: 2",
+        "road home-base: press UIHeroLevelUp/btnClose",
+        "road home-base: press UIHeroDetails/goHeroEquip/10149/_btnActivity", "road home-base: open UIHeroEquip",
+        "road home-base: press UIHeroEquip/btnWear", R"(road home-base: -> game.equipItem {"id":121,"hero_id":51})",
+        R"(road home-base: <- game.equipItem {"code":0,"expire_time":0,"data":{}})",
+        R"(road home-base: event message "Equipment worn")", "road home-base: event HeroEquipWear{Wear}",
+        "road home-base: equipment 121 worn by hero 51", "road home-base: press UIHeroEquip/btnClose",
+        "road home-base: press UIHeroDetails/btnClose", "road home-base: press UIHeroAltarDialog/btnClose",
+        R"(road home-base: press goRoot/goTopRight/_goActivityContent/#1/btnMedal "Medals")",
+        "road home-base: open UIMedal", "road home-base: press UIMedal/goTab/tab1",
+        R"(road home-base: press UIMedal/goMedalList/Viewport/Content/#3/goList/UIMedalItem(Clone)/_btnClick "Bronze Star")",
+        "road home-base: open UIMedalActive", "road home-base: press UIMedalActive/btnMedalActive",
         R"(road home-base: -> game.activeMedal {"id":503})",
         R"(road home-base: <- game.activeMedal {"code":0,"expire_time":0})", "road home-base: event MedalActive{503}",
-        "road home-base: medal 503 active"};
+        "road home-base: medal 503 active", "road home-base: press UIMedal/btnClose"};
     const auto runRoad = [](std::vector<std::string> args) {
         args.insert(args.end(), {"--road", "home-base", "--seconds", kLoginRunSeconds});
         return RunWendle(args, 120);
@@ -242,7 +280,7 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
     for (size_t at = scenario.find(atOnce); at != std::string::npos; at = scenario.find(atOnce, at + 1), ++heldBack) {
         scenario.replace(at, atOnce.size(), R"("command": "ntf.dirty", "delayMs": 300, "data")");
     }
-    ASSERT_EQ(heldBack, 4U) << "the road's scenario changed: pick the pushes to hold back again";
+    ASSERT_EQ(heldBack, 6U) << "the road's scenario changed: pick the pushes to hold back again";
     const std::string late = WriteFile("road-home-base-late-pushes.json", scenario);
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad, std::vector<std::string>{});
     std::future<ProgramRun> third =

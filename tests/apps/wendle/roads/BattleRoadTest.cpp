@@ -74,9 +74,9 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
 TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeTheBattle) {
     const std::vector<std::string> transcript = {
         "road arena-entry: press UIFaceMonthCard/btnClose",
-        "road arena-entry: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road arena-entry: press goRoot/goTopRight/_goActivityContent/#1/_btnActivity \"Activities\"",
         "road arena-entry: open UIActiveCenter",
-        "road arena-entry: press UIActiveCenter/goContent/#1/_btnActivity",
+        "road arena-entry: press UIActiveCenter/goContent/#1/_btnActivity \"Arena\"",
         R"(road arena-entry: -> game.getBattlePlayerList {"battleType":20002})",
         "road arena-entry: <- game.getBattlePlayerList code 0",
         "road arena-entry: open UIArenaDialog",
@@ -205,8 +205,9 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
 // opening the arena dialog; then back from the arena, the chapters card on the second tab opens their level dialog on
 // the player's level, a later level shows its rewards only, the chapter button opens the chapter list on the same
 // chapter, whose battle button opens its levels again, and the level's battle asks for its stage group; closed, back
-// on the battle center, the bandits' and the skirmish's cards open the bandit list and the hero arena, and on the
-// first tab the cross-server duel's card its page, each dialog its function row names; the same twice.
+// on the battle center, whose list shows its first card again each time it shows, the list dragged to the bandits' and
+// the skirmish's cards, which open the bandit list and the hero arena, and on the first tab to the cross-server duel's
+// card, which opens its page, each dialog its function row names; the same twice.
 TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
     const std::vector<std::string> transcript = {
         "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Battle Center\"",
@@ -280,13 +281,16 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         R"(road battle-center: -> game.enterBattle {"campaignIntelligenceId":0,"arg":0,"group":305,"revengeId":"","banditCardId":0})",
         "road battle-center: <- game.enterBattle code 1006",
         "road battle-center: press UIPvERank/btnClose",
+        "road battle-center: drag UIBattleCenter/goList by (0, 200)",
         "road battle-center: press UIBattleCenter/goList/Viewport/Content/10017/btnJump",
         "road battle-center: open UIBanditDialog",
         "road battle-center: press UIBanditDialog/btnReturn",
+        "road battle-center: drag UIBattleCenter/goList by (0, 600)",
         "road battle-center: press UIBattleCenter/goList/Viewport/Content/10199/btnJump",
         "road battle-center: open UIHeroBattle",
         "road battle-center: press UIHeroBattle/btnClose",
         "road battle-center: press UIBattleCenter/goTab/btnTab0",
+        "road battle-center: drag UIBattleCenter/goList by (0, 400)",
         "road battle-center: press UIBattleCenter/goList/Viewport/Content/10015/btnJump",
         "road battle-center: open UActivitySSPVP",
         "road battle-center: press UActivitySSPVP/btnReturn"};
@@ -667,7 +671,7 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
 // stage and the overall one. The same lines on a second run.
 TEST(WendleProgramTest, TheCampaignPlaysRoadOpensEveryPlayAndPanelFromItsMapItem) {
     const std::vector<std::string> transcript = {
-        "road campaign-plays: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road campaign-plays: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Cross-server Campaign\"",
         "road campaign-plays: open UICampaign_CS",
         "road campaign-plays: press Play50(Clone)/btnItem",
         "road campaign-plays: open UIAttackEnemy",

@@ -46,25 +46,25 @@ TEST(WendleProgramTest, TheFirstPurchaseRoadBuysAndClaimsTheOfferOfTheHallsFace)
 TEST(WendleProgramTest, TheActivityListRoadOpensTheLevelRewardsThePayEventAndTheRechargeHeroDialog) {
     const std::vector<std::string> transcript = {
         "road activity-list: press UIFaceMonthCard/btnClose",
-        "road activity-list: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road activity-list: press goRoot/goTopRight/_goActivityContent/#1/_btnActivity \"Activities\"",
         "road activity-list: open UIActiveCenter",
         "road activity-list: activity list: 1001 Level rewards, 10001 Top-up event",
-        "road activity-list: press UIActiveCenter/goContent/#1/_btnActivity",
+        "road activity-list: press UIActiveCenter/goContent/#1/_btnActivity \"Top-up event\"",
         R"(road activity-list: -> game.getQuestConfig {"group":10001})",
         "road activity-list: <- game.getQuestConfig code 0",
-        "road activity-list: press UIActiveCenter/goContent/#0/_btnActivity",
+        "road activity-list: press UIActiveCenter/goContent/#0/_btnActivity \"Level rewards\"",
         "road activity-list: open UILevelRewardDialog",
         "road activity-list: level rewards: 3 rows",
         "road activity-list: press UILevelRewardDialog/btnReturn",
         "road activity-list: press UIActiveCenter/btnClose",
-        "road activity-list: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity",
+        "road activity-list: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity \"Activity panel\"",
         "road activity-list: open UIActivityTempDialog",
         "road activity-list: press UIActivityTempDialog/btn14",
         "road activity-list: open UIPayEventDialog",
         "road activity-list: pay event: 2 rows",
         "road activity-list: press UIPayEventDialog/btnReturn",
         "road activity-list: press UIActivityTempDialog/btnClose",
-        "road activity-list: press goRoot/goBotRight/_goActivityContent/#1/_btnActivity",
+        "road activity-list: press goRoot/goBotRight/_goActivityContent/#1/_btnActivity \"Recharge hero\"",
         "road activity-list: open UIRechargeHeroDialog",
         "road activity-list: press UIRechargeHeroDialog/btnClose"};
     for (size_t run = 0; run < 2; ++run) {
@@ -83,7 +83,7 @@ TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsRankingItsScoreRulesA
     const std::vector<std::string> transcript = {
         "road ranking-event: press UIFaceMonthCard/btnClose",
         "road ranking-event: press UIPopTriggerGift/btnClose",
-        "road ranking-event: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road ranking-event: press goRoot/goTopRight/_goActivityContent/#1/_btnActivity \"Ranking event\"",
         "road ranking-event: open UIOnRankActivity",
         "road ranking-event: event: stage 1, Stage one, 2 rewards, 2 tasks; total rewards 1",
         "road ranking-event: press UIOnRankActivity/goLeftPanel/_btnTotalRankList",
@@ -94,7 +94,7 @@ TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsRankingItsScoreRulesA
         "road ranking-event: open UIStageScoreList",
         "road ranking-event: press UIStageScoreList/btnClose",
         "road ranking-event: press UIOnRankActivity/btnClose",
-        "road ranking-event: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road ranking-event: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Offers\"",
         "road ranking-event: open UITriggerGift",
         "road ranking-event: trigger gifts: 1 cards",
         "road ranking-event: press UITriggerGift/imgMask"};
@@ -112,21 +112,21 @@ TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsRankingItsScoreRulesA
 TEST(WendleProgramTest, TheEventGiftsRoadOpensTheChainedGiftsChristmasAndThePurpleWish) {
     const std::vector<std::string> transcript = {
         "road event-gifts: press UIFaceMonthCard/btnClose",
-        "road event-gifts: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road event-gifts: press goRoot/goTopRight/_goActivityContent/#1/_btnActivity \"Chained gifts\"",
         "road event-gifts: open UIActLinkGift",
         "road event-gifts: chained gifts: 2 rows",
         "road event-gifts: press UIActLinkGift/btnClose",
-        "road event-gifts: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity",
+        "road event-gifts: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity \"Christmas\"",
         "road event-gifts: open UIChristmasDialog",
         "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 0, its page shown",
-        "road event-gifts: press UIChristmasDialog/goTab/#1",
+        "road event-gifts: press UIChristmasDialog/goTab/#1 \"Other tasks\"",
         "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 1, its page shown",
-        "road event-gifts: press UIChristmasDialog/goTab/#2",
+        "road event-gifts: press UIChristmasDialog/goTab/#2 \"Draw\"",
         "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 2, its page shown",
-        "road event-gifts: press UIChristmasDialog/goTab/#3",
+        "road event-gifts: press UIChristmasDialog/goTab/#3 \"Fight\"",
         "road event-gifts: Christmas: tabs Daily tasks, Other tasks, Draw, Fight; selected 3, its page shown",
         "road event-gifts: press UIChristmasDialog/btnClose",
-        "road event-gifts: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road event-gifts: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Purple wish\"",
         "road event-gifts: open UIPurpleWishDialog",
         "road event-gifts: purple wish: 7 places",
         "road event-gifts: press UIPurpleWishDialog/btnClose"};
@@ -144,7 +144,7 @@ TEST(WendleProgramTest, TheEventGiftsRoadOpensTheChainedGiftsChristmasAndThePurp
 TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow) {
     const std::vector<std::string> transcript = {
         "road limited-store: press UIFaceMonthCard/btnClose",
-        "road limited-store: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road limited-store: press goRoot/goTopRight/_goActivityContent/#1/_btnActivity \"Activities\"",
         "road limited-store: open UIActiveCenter",
         "road limited-store: press UIActiveCenter/goContent/UIActivityButton(Clone)/_btnActivity",
         "road limited-store: open UILimitStoreDialog",
@@ -174,7 +174,7 @@ TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow
 TEST(WendleProgramTest, TheTimedCommanderRoadPressesEachTabConvertsACardAndDismantlesUnits) {
     const std::vector<std::string> transcript = {
         "road timed-commander: press UIFaceMonthCard/btnClose",
-        "road timed-commander: press goRoot/goBotLeft/_goActivityContent/#1/_btnActivity",
+        "road timed-commander: press goRoot/goBotLeft/_goActivityContent/#1/_btnActivity \"New Year\"",
         "road timed-commander: open UINewYearEntrance",
         "road timed-commander: press UINewYearEntrance/goLayout/Tile0/btnItem",
         "road timed-commander: press UINewYearEntrance/btnTrans/rectContent/btnGo",

@@ -139,7 +139,7 @@ TEST(WendleProgramTest, TheHeroUiRoadBuysABagPlaceReadsAHerosWorldMapPageAndBrea
 TEST(WendleProgramTest, TheHeroFeaturesRoadOpensTheMedalsTheirDrawTheForgeAndTheHeroDraws) {
     const std::vector<std::string> transcript = {
         "road hero-features: press UIFaceMonthCard/btnClose",
-        "road hero-features: press goRoot/goTopRight/_goActivityContent/#0/btnMedal",
+        "road hero-features: press goRoot/goTopRight/_goActivityContent/#1/btnMedal \"Medals\"",
         "road hero-features: open UIMedal",
         "road hero-features: medals: 1 shown in 2 rows, items 5 2",
         "road hero-features: press UIMedal/btnMedalDraw",
@@ -147,11 +147,11 @@ TEST(WendleProgramTest, TheHeroFeaturesRoadOpensTheMedalsTheirDrawTheForgeAndThe
         "road hero-features: medal draw: items 12 1",
         "road hero-features: press UIMedalDraw/btnClose",
         "road hero-features: press UIMedal/btnClose",
-        "road hero-features: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity",
+        "road hero-features: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity \"Forge\"",
         "road hero-features: open UIHeroEquipForge",
         "road hero-features: forge: tab 0, credits 0, tickets 4",
         "road hero-features: press UIHeroEquipForge/btnClose",
-        "road hero-features: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road hero-features: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Hero draw\"",
         "road hero-features: open UIHeroLotteryDialog",
         "road hero-features: hero draws: free 3",
         "road hero-features: press UIHeroLotteryDialog/btnClose"};

@@ -291,15 +291,17 @@ TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleRepor
     }
 }
 
-// The world-battle road: past the month card's arrival pop-up, on the world map the hall shows the world-battle hub's
-// button while the season runs, the hunting event's while it runs and the buff items' from level 25: the hub opens on
-// its info page of four tabs, whose ranking and rank-reward buttons open their dialogs, its quests tab shows with the
-// season's point chest, its pass tab attaches the pass page and its gift tab shows; the hunting event offers its
-// first level, and the buff items list every world-map buff. The same lines on a second run.
+// The world-battle road: past the month card's arrival pop-up, the hall's world-map button enters the world map,
+// where the hall shows the world-battle hub's button while the season runs, the hunting event's while it runs and the
+// buff items' from level 25, each by its function's name: the hub opens on its info page of four tabs, whose ranking
+// and rank-reward buttons open their dialogs, its quests tab shows with the season's point chest, its pass tab
+// attaches the pass page and its gift tab shows, each tab pressed by its title; the hunting event offers its first
+// level, and the buff items list every world-map buff. The same lines on a second run.
 TEST(WendleProgramTest, TheWorldBattleRoadOpensTheSeasonHubItsPagesHuntingAndTheBuffItems) {
     const std::vector<std::string> transcript = {
         "road world-battle: press UIFaceMonthCard/btnClose",
-        "road world-battle: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity",
+        "road world-battle: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity \"World Map\"",
+        "road world-battle: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity \"World Battle\"",
         "road world-battle: open UIOccupySystemGlobal",
         "road world-battle: season hub: 4 tabs, tab 0 shown",
         "road world-battle: press UIOccupySystemGlobal/UISystemGlobalInfo/btnRank",
@@ -309,18 +311,18 @@ TEST(WendleProgramTest, TheWorldBattleRoadOpensTheSeasonHubItsPagesHuntingAndThe
         "road world-battle: press UIOccupySystemGlobal/UISystemGlobalInfo/btnReward",
         "road world-battle: open UISystemGlobalReward",
         "road world-battle: press UISystemGlobalReward/btnClose",
-        "road world-battle: press UIOccupySystemGlobal/goTab/#1",
+        "road world-battle: press UIOccupySystemGlobal/goTab/#1 \"Quests\"",
         "road world-battle: season hub: tab 1 shown",
-        "road world-battle: press UIOccupySystemGlobal/goTab/#2",
+        "road world-battle: press UIOccupySystemGlobal/goTab/#2 \"Pass\"",
         "road world-battle: season pass attached",
-        "road world-battle: press UIOccupySystemGlobal/goTab/#3",
+        "road world-battle: press UIOccupySystemGlobal/goTab/#3 \"Gifts\"",
         "road world-battle: season hub: tab 3 shown",
         "road world-battle: press UIOccupySystemGlobal/btnClose",
-        "road world-battle: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity",
+        "road world-battle: press goRoot/goBotRightUp/_goActivityContent/#0/_btnActivity \"Hunting\"",
         "road world-battle: open UISlgHunting",
         "road world-battle: hunting: levels up to 1, picked 1",
         "road world-battle: press UISlgHunting/btnClose",
-        "road world-battle: press goRoot/goBotRight/_goActivityContent/#1/_btnActivity",
+        "road world-battle: press goRoot/goBotRight/_goActivityContent/#1/_btnActivity \"Map buffs\"",
         "road world-battle: open UISlgBuffDialog",
         "road world-battle: buff items: 45 cells",
         "road world-battle: press UISlgBuffDialog/btnClose"};

@@ -57,10 +57,11 @@ TEST_F(AltarPurchaseTest, TheConfirmedExpansionBuysOnePlaceAndTheReplyRebuildsTh
     const FakeDialogs::Call* ask = Last("open2");
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->texts[1], "expand for 130");
-    const HeroAltarRowData* before = altar->RowDatas().front().get();
+    // Held, so a rebuilt line cannot be made at the old one's address and pass for it.
+    const std::shared_ptr<HeroAltarRowData> before = altar->RowDatas().front();
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
     ASSERT_TRUE(net.Pump([&] { return HeroMgr::Instance()->GetHeroBagSize() == 24; }));
-    EXPECT_NE(altar->RowDatas().front().get(), before) << "the purchase's success rebuilt the lines";
+    EXPECT_NE(altar->RowDatas().front(), before) << "the purchase's success rebuilt the lines";
     EXPECT_EQ(net.Sent("game.shopPurchase"), 1u);
     EXPECT_EQ(net.Body("game.shopPurchase"), R"({"goodsId":501,"num":1})");
 }

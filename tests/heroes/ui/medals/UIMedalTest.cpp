@@ -196,7 +196,11 @@ TEST_F(UIMedalTest, TheButtonsJumpAndACellOpensTheDialogOfItsState) {
     ASSERT_TRUE(ui.Click("btnMedalShop"));
     EXPECT_EQ(jumps->ids, (std::vector<int32_t>{10047, 10022}));
     ASSERT_TRUE(ui.Click("btnAddValue"));
-    UIMedalCom::OnClickMedal(Medal(408));
+    // A medal's cell takes its press where its row shows it.
+    UIMedalCom* row = RowShowing(*dlg, 408);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(h.RunUntil([&] { return ShownCells(*row) == 2; }, 20));
+    ASSERT_TRUE(ui.Click(row->Cells()[0]->GameObject(), "_btnClick"));
     EXPECT_EQ(Opened(), (std::vector<std::string>{"UIMedalAttr", "UIMedalActive"}));
 }
 

@@ -25,6 +25,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -48,6 +49,78 @@ bool IsKind(int32_t type) {
 
 }  // namespace
 
+// The dialog's widgets. The store's goods are a list of whole rows from a hidden row, so each row's pay button takes
+// its presses. The store is saved shown, so its list has a list's room (a page saved hidden keeps one cell for all it
+// holds); the tabs hide it until its tab is chosen. The two task pages likewise: pages saved shown (each hides itself
+// without its config), each page's tasks a list of whole rows from a hidden row. The other pages of this build are
+// saved inactive and shown by their tabs. Each page's row fills the page of its kind.
+const BindTable<UIChristmasDialog>& UIChristmasDialog::Bindings() {
+    static const BindTable<UIChristmasDialog> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using D = UIChristmasDialog;
+        auto page = [](EActivityXmas kind, eng::WidgetRow row) {
+            std::string name = row.name;
+            return BoundWidget<D>(std::move(row), [kind, name = std::move(name)](D& d, UILink& link) {
+                d._eventList[kind] = link.Get(name);
+            });
+        };
+        auto pageName = [](EActivityXmas kind) {
+            const auto* it =
+                std::find_if(std::begin(kPages), std::end(kPages), [kind](const auto& p) { return p.first == kind; });
+            return std::string(it->second);
+        };
+        const std::string storeAt = pageName(EActivityXmas::Store);
+        eng::WidgetRow store{storeAt, K::Registered, storeAt};
+        store.values = {{"_svfScrollView", V::String(storeAt + "/_svfScrollView")},
+                        {"_storeItem", V::String(storeAt + "/_storeItem")}};
+        eng::WidgetRow goods{storeAt + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
+        goods.values = {{"ScrollView", V::String(storeAt + "/_svfScrollView/svView")},
+                        {"CellSize", V::Number(130)},
+                        {"CellSpace", V::Number(10)}};
+        eng::WidgetRow row{storeAt + "/_storeItem", K::Registered, "UIXmasStoreItem"};
+        row.inactive = true;
+        auto taskPage = [&page, &pageName](EActivityXmas kind) {
+            const std::string at = pageName(kind);
+            eng::WidgetRow pageRow{at, K::Registered, at};
+            pageRow.values = {{"_svfScrollView", V::String(at + "/_svfScrollView")},
+                              {"_taskItem", V::String(at + "/_taskItem")}};
+            eng::WidgetRow tasks{at + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
+            tasks.values = {{"ScrollView", V::String(at + "/_svfScrollView/svView")},
+                            {"CellSize", V::Number(130)},
+                            {"CellSpace", V::Number(10)}};
+            eng::WidgetRow task{at + "/_taskItem", K::Registered, "UIXmasTaskItem"};
+            task.inactive = true;
+            return BindTable<D>{page(kind, std::move(pageRow)),
+                                {std::move(tasks)},
+                                {eng::WidgetRow{at + "/_svfScrollView/svView", K::Svf, {}}},
+                                {std::move(task)}};
+        };
+        auto hidden = [&page, &pageName](EActivityXmas kind) {
+            const std::string at = pageName(kind);
+            return page(kind, eng::WidgetRow{at, K::Registered, at, {}, 0, {}, true});
+        };
+        const std::string tab = "btnTab";
+        BindTable<D> t{hidden(EActivityXmas::Draw)};
+        Append(t, taskPage(EActivityXmas::DailyTask));
+        t.push_back(hidden(EActivityXmas::Fight));
+        Append(t, taskPage(EActivityXmas::OtherTask));
+        t.push_back(page(EActivityXmas::Store, std::move(store)));
+        t.emplace_back(std::move(goods));
+        t.emplace_back(eng::WidgetRow{storeAt + "/_svfScrollView/svView", K::Svf, {}});
+        t.emplace_back(std::move(row));
+        t.push_back(hidden(EActivityXmas::Rank));
+        t.push_back(Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &D::goTab_));
+        t.push_back(Bind::Widget(eng::WidgetRow{tab, K::Btn, {}, {}, 0, {}, true}, &D::btnTab_));
+        t.emplace_back(eng::WidgetRow{tab + "/txtTab", K::Txt, {}});
+        t.emplace_back(eng::WidgetRow{tab + "/RedDot", K::Registered, "RedDotCom"});
+        t.push_back(Bind::Text("txtTimer", &D::_txtTimer));
+        t.push_back(Bind::OnClick("btnClose", &D::CloseAbsolute));
+        return t;
+    }();
+    return table;
+}
+
 void UIChristmasDialog::RegisterClass() {
     (void)UIXmasDraw::Shipped();
     (void)UIXmasFight::Shipped();
@@ -55,74 +128,17 @@ void UIChristmasDialog::RegisterClass() {
     (void)UIXmasOther::Shipped();
     (void)UIXmasRank::Shipped();
     (void)UIXmasStore::Shipped();
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    // The store's goods are a list of whole rows from a hidden row, so each row's pay button takes its presses. The
-    // store is saved shown, so its list has a list's room (a page saved hidden keeps one cell for all it holds); the
-    // tabs hide it until its tab is chosen.
-    eng::WidgetRow store{"UIXmasStore", K::Registered, "UIXmasStore"};
-    store.values = {{"_svfScrollView", V::String("UIXmasStore/_svfScrollView")},
-                    {"_storeItem", V::String("UIXmasStore/_storeItem")}};
-    eng::WidgetRow goods{"UIXmasStore/_svfScrollView", K::Registered, "ScrollViewFiller"};
-    goods.values = {{"ScrollView", V::String("UIXmasStore/_svfScrollView/svView")},
-                    {"CellSize", V::Number(130)},
-                    {"CellSpace", V::Number(10)}};
-    eng::WidgetRow row{"UIXmasStore/_storeItem", K::Registered, "UIXmasStoreItem"};
-    row.inactive = true;
-    // The two task pages likewise: pages saved shown (each hides itself without its config), each page's tasks a
-    // list of whole rows from a hidden row.
-    auto taskPage = [](const std::string& at) {
-        eng::WidgetRow page{at, K::Registered, at};
-        page.values = {{"_svfScrollView", V::String(at + "/_svfScrollView")},
-                       {"_taskItem", V::String(at + "/_taskItem")}};
-        eng::WidgetRow tasks{at + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
-        tasks.values = {{"ScrollView", V::String(at + "/_svfScrollView/svView")},
-                        {"CellSize", V::Number(130)},
-                        {"CellSpace", V::Number(10)}};
-        eng::WidgetRow task{at + "/_taskItem", K::Registered, "UIXmasTaskItem"};
-        task.inactive = true;
-        return std::vector<eng::WidgetRow>{page, tasks, {at + "/_svfScrollView/svView", K::Svf, {}}, task};
-    };
-    // The other pages of this build are saved inactive and shown by their tabs.
-    std::vector<eng::WidgetRow> widgets = {{"UIXmasDraw", K::Registered, "UIXmasDraw", {}, 0, {}, true}};
-    for (const eng::WidgetRow& w : taskPage("UIXmasTask")) {
-        widgets.push_back(w);
-    }
-    widgets.push_back({"UIXmasFight", K::Registered, "UIXmasFight", {}, 0, {}, true});
-    for (const eng::WidgetRow& w : taskPage("UIXmasOther")) {
-        widgets.push_back(w);
-    }
-    widgets.insert(widgets.end(), {store,
-                                   goods,
-                                   {"UIXmasStore/_svfScrollView/svView", K::Svf, {}},
-                                   row,
-                                   {"UIXmasRank", K::Registered, "UIXmasRank", {}, 0, {}, true},
-                                   {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
-                                   {"btnTab", K::Btn, {}, {}, 0, {}, true},
-                                   {"btnTab/txtTab", K::Txt, {}},
-                                   {"btnTab/RedDot", K::Registered, "RedDotCom"},
-                                   {"txtTimer", K::Txt, {}},
-                                   {"btnClose", K::Btn, {}}});
-    DialogRegistry::Register<UIChristmasDialog, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIChristmasDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIChristmasDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    for (const auto& [kind, name] : kPages) {
-        _eventList[kind] = link->Get(name);
-    }
     // The store is laid out shown, for its list's room; it starts hidden, as the other pages do, so an event without
     // a store tab never shows it.
     if (eng::SceneObject* store = Page(EActivityXmas::Store)) {
         store->SetActive(false);
     }
-    tabs_.Bind(link->Get("goTab"), link->Get<eng::Button>("btnTab"));
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    link->AddClickEvent("btnClose", [this] { CloseAbsolute(); });
+    tabs_.Bind(goTab_.get(), btnTab_.get());
 }
 
 eng::SceneObject* UIChristmasDialog::Page(EActivityXmas kind) const {

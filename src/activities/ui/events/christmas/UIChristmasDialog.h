@@ -13,12 +13,15 @@
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
+class Button;
 class SceneObject;
 class Text;
 }  // namespace eng
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
 /// Opened by its class name from the function table; it reads nothing of its context. Each showing builds the tabs
 /// from the Christmas configs the server sent (ordered by `Oder`, then `id`) and selects the tab at the index kept
 /// from the last showing; the pages refresh themselves when activated.
@@ -56,10 +59,15 @@ public:
     static void RegisterClass();
 
 protected:
-    /// Binds the pages, the tab template, the countdown and the close button.
+    /// Hides the store page and gives the tab strip its container and template.
     void Awake() override;
 
 private:
+    /// The dialog's widgets (the pages, the tab strip, the countdown and the close button) and what it binds to them.
+    static const std::vector<BoundWidget<UIChristmasDialog>>& Bindings();
+
+    eng::Ref<eng::SceneObject> goTab_;                               ///< the tabs' container (`_goTab`)
+    eng::Ref<eng::Button> btnTab_;                                   ///< the tab template (`_btnTab`)
     EventTabStrip tabs_;                                             ///< `_goTab`, `_btnTab` and `_btnTabList`
     eng::Ref<eng::Text> _txtTimer;                                   ///< `_txtTimer`
     size_t _indexClicking = 0;                                       ///< `_indexClicking`, never reset

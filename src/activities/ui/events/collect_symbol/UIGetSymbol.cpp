@@ -2,6 +2,7 @@
 #include "activities/ui/events/collect_symbol/UIGetSymbol.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "activities/CollectSymbolMgr.h"
@@ -14,39 +15,37 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-void UIGetSymbol::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    std::vector<eng::WidgetRow> w = {{"txtTodayCnt", K::Txt, {}}, {"btnClose", K::Btn, {}}};
-    for (int i = 0; i < 4; ++i) {
-        const std::string go = "goSymbol" + std::to_string(i + 1);
-        eng::WidgetRow list{go, K::Registered, "UIGetSymbolList"};
-        list.values = {{"_symbolType", V::Number(i)},
-                       {"_scrollViewFiller", V::String(go + "Rows/svfPlayers")},
-                       {"_itemPrefab", V::String(go + "Rows/UIGetSymbolPlayerItem")}};
-        w.push_back(std::move(list));
-        w.push_back({go + "Rows", K::Go, {}});
-        w.push_back({go + "Rows/svfPlayers", K::Registered, "ScrollViewFiller"});
-        w.push_back({go + "Rows/UIGetSymbolPlayerItem", K::Registered, "UIGetSymbolPlayerItem", {}, 0, {}, true});
-    }
-    DialogRegistry::Register<UIGetSymbol, CGameUI>(kResKey, true, std::move(w));
+// The dialog's widgets, each named once: today's count, the close button and the four symbols' lists, each with its
+// rows' block, list and hidden row template.
+const BindTable<UIGetSymbol>& UIGetSymbol::Bindings() {
+    static const BindTable<UIGetSymbol> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UIGetSymbol;
+        BindTable<U> t{Bind::Text("txtTodayCnt", &U::_txtTodayGotCnt), Bind::OnClick("btnClose", &U::OnClickClose)};
+        for (size_t i = 0; i < std::extent_v<decltype(U::_symbols)>; ++i) {
+            const std::string go = "goSymbol" + std::to_string(i + 1);
+            eng::WidgetRow list{go, K::Registered, "UIGetSymbolList"};
+            list.values = {{"_symbolType", V::Number(static_cast<double>(i))},
+                           {"_scrollViewFiller", V::String(go + "Rows/svfPlayers")},
+                           {"_itemPrefab", V::String(go + "Rows/UIGetSymbolPlayerItem")}};
+            t.emplace_back(std::move(list),
+                           [i, go](U& d, UILink& link) { d._symbols[i] = link.Get<UIGetSymbolList>(go); });
+            t.emplace_back(eng::WidgetRow{go + "Rows", K::Go, {}});
+            t.emplace_back(eng::WidgetRow{go + "Rows/svfPlayers", K::Registered, "ScrollViewFiller"});
+            t.emplace_back(eng::WidgetRow{
+                go + "Rows/UIGetSymbolPlayerItem", K::Registered, "UIGetSymbolPlayerItem", {}, 0, {}, true});
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UIGetSymbol::Awake() {
-    SingleInstanceUI<UIGetSymbol>::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTodayGotCnt = link->Get<eng::Text>("txtTodayCnt");
-    for (int i = 0; i < 4; ++i) {
-        _symbols[i] = link->Get<UIGetSymbolList>("goSymbol" + std::to_string(i + 1));
-    }
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-}
+void UIGetSymbol::RegisterClass() { DialogRegistry::RegisterBound<UIGetSymbol, CGameUI>(kResKey, true, Bindings()); }
 
 void UIGetSymbol::OnUIEnable() {
     CGameUI::OnUIEnable();

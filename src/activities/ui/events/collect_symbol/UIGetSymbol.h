@@ -2,6 +2,8 @@
 // their senders.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
 
@@ -10,6 +12,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UIGetSymbolList;
 
@@ -34,10 +39,10 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIGetSymbol>>& Bindings();
+    void OnClickClose() { Dispose(); }
     eng::Ref<eng::Text> _txtTodayGotCnt;
     eng::Ref<UIGetSymbolList> _symbols[4];  ///< `_symbol1` to `_symbol4`
 };

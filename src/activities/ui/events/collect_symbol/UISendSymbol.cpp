@@ -20,49 +20,47 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-void UISendSymbol::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    const std::string list = "goSendSymbolList";
-    const std::string detail = "goSendSymbolDetail";
-    const std::string confirm = "goSendSymbolConfirm";
-    eng::WidgetRow listPanel{list, K::Registered, "UISendSymbolList"};
-    listPanel.values = {{"_scrollViewFiller", V::String(list + "/svfMembers")},
-                        {"_goPrefabItem", V::String(list + "/UISendSymbolItem")}};
-    eng::WidgetRow detailPanel{detail, K::Registered, "UISendSymbolDetail"};
-    std::vector<eng::WidgetRow> w = {std::move(listPanel),
-                                     {list + "/svfMembers", K::Registered, "ScrollViewFiller"},
-                                     {list + "/UISendSymbolItem", K::Registered, "UISendSymbolItem", {}, 0, {}, true}};
-    std::vector<eng::WidgetRow> symbols;
-    for (int i = 0; i < CollectSymbolMgr::kSymbols; ++i) {
-        const std::string n = std::to_string(i + 1);
-        const std::string path = detail + "/goSymbol" + n;
-        detailPanel.values.emplace_back("_symbol" + n, V::String(path));
-        eng::WidgetRow item{path, K::Registered, "UISendSymbolDisplayItem"};
-        item.values = {{"_symbolType", V::Number(i)}};
-        symbols.push_back(std::move(item));
-    }
-    w.push_back(std::move(detailPanel));
-    for (eng::WidgetRow& s : symbols) {
-        w.push_back(std::move(s));
-    }
-    w.push_back({confirm, K::Registered, "UISendSymbolConfirm"});
-    DialogRegistry::Register<UISendSymbol, CGameUI>(kResKey, true, std::move(w));
+// The dialog's widgets, each named once: the member list with its list and hidden row template, the detail with its
+// symbols, and the confirmation.
+const BindTable<UISendSymbol>& UISendSymbol::Bindings() {
+    static const BindTable<UISendSymbol> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UISendSymbol;
+        const std::string list = "goSendSymbolList";
+        const std::string detail = "goSendSymbolDetail";
+        const std::string confirm = "goSendSymbolConfirm";
+        eng::WidgetRow listPanel{list, K::Registered, "UISendSymbolList"};
+        listPanel.values = {{"_scrollViewFiller", V::String(list + "/svfMembers")},
+                            {"_goPrefabItem", V::String(list + "/UISendSymbolItem")}};
+        eng::WidgetRow detailPanel{detail, K::Registered, "UISendSymbolDetail"};
+        BindTable<U> t{
+            Bind::Widget(std::move(listPanel), &U::_sendSymbolList),
+            {eng::WidgetRow{list + "/svfMembers", K::Registered, "ScrollViewFiller"}},
+            {eng::WidgetRow{list + "/UISendSymbolItem", K::Registered, "UISendSymbolItem", {}, 0, {}, true}}};
+        BindTable<U> symbols;
+        for (int i = 0; i < CollectSymbolMgr::kSymbols; ++i) {
+            const std::string n = std::to_string(i + 1);
+            const std::string path = detail + "/goSymbol" + n;
+            detailPanel.values.emplace_back("_symbol" + n, V::String(path));
+            eng::WidgetRow item{path, K::Registered, "UISendSymbolDisplayItem"};
+            item.values = {{"_symbolType", V::Number(i)}};
+            symbols.emplace_back(std::move(item));
+        }
+        t.push_back(Bind::Widget(std::move(detailPanel), &U::_sendSymbolDetail));
+        Append(t, std::move(symbols));
+        t.push_back(
+            Bind::Widget(eng::WidgetRow{confirm, K::Registered, "UISendSymbolConfirm"}, &U::_sendSymbolConfirm));
+        return t;
+    }();
+    return table;
 }
 
-void UISendSymbol::Awake() {
-    SingleInstanceUI<UISendSymbol>::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _sendSymbolList = link->Get<UISendSymbolList>("goSendSymbolList");
-    _sendSymbolDetail = link->Get<UISendSymbolDetail>("goSendSymbolDetail");
-    _sendSymbolConfirm = link->Get<UISendSymbolConfirm>("goSendSymbolConfirm");
-}
+void UISendSymbol::RegisterClass() { DialogRegistry::RegisterBound<UISendSymbol, CGameUI>(kResKey, true, Bindings()); }
 
 void UISendSymbol::OnUIEnable() {
     CGameUI::OnUIEnable();

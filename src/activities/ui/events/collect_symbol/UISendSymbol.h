@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UISendSymbolConfirm;
 class UISendSymbolDetail;
@@ -44,10 +48,9 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISendSymbol>>& Bindings();
     /// Shows exactly one of the three panels.
     void ShowOnly(const eng::Component* panel);
 

@@ -7,27 +7,27 @@
 #include "app/ports/CommonEventPagePorts.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-void UINewYearFight::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UINewYearFight, CGameUI>(
-        kResKey, true,
-        {{"UICommonFight", K::Registered, "UICommonFight"}, {"txtTimer", K::Txt, {}}, {"btnClose", K::Btn, {}}});
+// The dialog's widgets, each named once: the fight page, the countdown and the close button.
+const BindTable<UINewYearFight>& UINewYearFight::Bindings() {
+    static const BindTable<UINewYearFight> table = [] {
+        using K = eng::WidgetKind;
+        using U = UINewYearFight;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"UICommonFight", K::Registered, "UICommonFight"}, &U::_fight),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
 }
 
-void UINewYearFight::Awake() {
-    CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _fight = link->Get("UICommonFight");
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+void UINewYearFight::RegisterClass() {
+    DialogRegistry::RegisterBound<UINewYearFight, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINewYearFight::OnUIEnable() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
@@ -14,6 +15,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the new-year jump; closing hides it and keeps it for the next opening. It closes itself when the server
 /// sent no fight activity, and on the tick after the activity's time runs out.
@@ -45,11 +49,12 @@ public:
 
 protected:
     /// Binds the widgets and the close button.
-    void Awake() override;
 
 private:
-    eng::Ref<eng::SceneObject> _fight;      ///< "UICommonFight", the page's node
-    eng::Ref<eng::Text> _txtTimer;          ///< "txtTimer"
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UINewYearFight>>& Bindings();
+    eng::Ref<eng::SceneObject> _fight;  ///< the page's node
+    eng::Ref<eng::Text> _txtTimer;
     std::optional<JCActivityData> _config;  ///< `_config`, a copy: the manager's list may be replaced meanwhile
 };
 

@@ -20,6 +20,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -47,24 +48,42 @@ std::string RemainText(int64_t seconds) {
 
 }  // namespace
 
-void UIReturning::RegisterClass() {
-    DialogRegistry::Register<UIReturning, CGameUI>(kResKey, true, returning::Widgets());
+// The dialog's table is the returning widgets' (each page with the rows it binds); the dialog binds the tab strip's
+// container and template, the time left, the close button and each tab's page.
+const BindTable<UIReturning>& UIReturning::Bindings() {
+    static const BindTable<UIReturning> table = [] {
+        using U = UIReturning;
+        BindTable<U> t;
+        for (eng::WidgetRow& row : returning::Widgets()) {
+            const std::string name = row.name;
+            const auto* page = std::find(std::begin(kPages), std::end(kPages), name);
+            if (name == "goTab") {
+                t.push_back(Bind::Widget(std::move(row), &U::goTab_));
+            } else if (name == "goTab/btnTab") {
+                t.push_back(Bind::Widget(std::move(row), &U::btnTab_));
+            } else if (name == "txtRemainTime") {
+                t.push_back(Bind::Widget(std::move(row), &U::txtRemainTime_));
+            } else if (name == "btnClose") {
+                t.push_back(Bind::OnClick(std::move(row), &U::OnClickClose));
+            } else if (page != std::end(kPages)) {
+                const auto tab = static_cast<Tab>(page - std::begin(kPages));
+                t.emplace_back(std::move(row), [tab, name](U& d, UILink& link) { d._eventList[tab] = link.Get(name); });
+            } else {
+                t.emplace_back(std::move(row));
+            }
+        }
+        return t;
+    }();
+    return table;
 }
+
+void UIReturning::RegisterClass() { DialogRegistry::RegisterBound<UIReturning, CGameUI>(kResKey, true, Bindings()); }
 
 bool UIReturning::HasDot(Tab t) { return t == Tab::DailySign || t == Tab::DailyTask || t == Tab::Pass; }
 
 void UIReturning::Awake() {
     SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    tabs_.Bind(link->Get("goTab"), link->Get<eng::Button>("btnTab"));
-    txtRemainTime_ = link->Get<eng::Text>("txtRemainTime");
-    for (int32_t i = 0; i < kTabs; ++i) {
-        _eventList[static_cast<Tab>(i)] = link->Get(kPages[i]);
-    }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    tabs_.Bind(goTab_.get(), btnTab_.get());
 }
 
 void UIReturning::OnDestroy() {

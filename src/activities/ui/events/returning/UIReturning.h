@@ -11,12 +11,15 @@
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
+class Button;
 class SceneObject;
 class Text;
 }  // namespace eng
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
 /// The dialog of function 10067. The pages are components of its layout found by name; the dialog only shows the
 /// selected one. It shows only while all five tab configs exist and the event has time left; its tabs are built
 /// on every show and destroyed on every hide, and the countdown stops with the hide.
@@ -48,11 +51,13 @@ public:
     [[nodiscard]] static bool HasDot(EActivityReturningType t);
 
 protected:
-    /// Binds the widgets and fills `_eventList`.
+    /// Gives the tab strip its container and template.
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them: the tab strip, the time left, the close button and the pages.
+    static const std::vector<BoundWidget<UIReturning>>& Bindings();
     void InitTab();
     void InitUI();
     void UpdateRemainTime();
@@ -60,11 +65,13 @@ private:
     void StopCountdown();
 
     std::map<EActivityReturningType, eng::Ref<eng::SceneObject>> _eventList;  ///< `_eventList`
+    eng::Ref<eng::SceneObject> goTab_;                                        ///< the tabs' container
+    eng::Ref<eng::Button> btnTab_;                                            ///< the tab template
     EventTabStrip tabs_;                                                      ///< `_btnTabList` and its template
-    eng::Ref<eng::Text> txtRemainTime_;                                       ///< "txtRemainTime"
-    int32_t _indexClicking = 0;                                               ///< `_indexClicking`
-    int64_t _remainTime = 0;  ///< `_remainTime`, seconds; a 64-bit count, as the server's times are
-    bool counting_ = false;   ///< a countdown task of this dialog is scheduled
+    eng::Ref<eng::Text> txtRemainTime_;
+    int32_t _indexClicking = 0;  ///< `_indexClicking`
+    int64_t _remainTime = 0;     ///< `_remainTime`, seconds; a 64-bit count, as the server's times are
+    bool counting_ = false;      ///< a countdown task of this dialog is scheduled
 };
 
 }  // namespace wendle

@@ -9,33 +9,33 @@
 #include "player/StoreMgr.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UIShovelStoreDialog::Widgets() {
-    using K = eng::WidgetKind;
-    return {
-        {"btnClose", K::Btn, {}},
-        {"svfScrollView", K::Registered, "ScrollViewFiller"},
-        {"UICommonStoreItem", K::Registered, "UICommonStoreItem", {}, 0, {}, true},
-    };
+// The dialog's widgets, each named once: the close button, the goods list and its hidden row template.
+const BindTable<UIShovelStoreDialog>& UIShovelStoreDialog::Bindings() {
+    static const BindTable<UIShovelStoreDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIShovelStoreDialog;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Part("svfScrollView", &U::_svfScrollView),
+            Bind::Widget(eng::WidgetRow{"UICommonStoreItem", K::Registered, "UICommonStoreItem", {}, 0, {}, true},
+                         &U::_storeItem),
+        };
+    }();
+    return table;
 }
 
 void UIShovelStoreDialog::RegisterClass() {
-    DialogRegistry::Register<UIShovelStoreDialog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIShovelStoreDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIShovelStoreDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _storeItem = link->Get<UICommonStoreItem>("UICommonStoreItem");
     if (UICommonStoreItem* tmpl = _storeItem.get()) {
         tmpl->GameObject().SetActive(false);
     }
@@ -43,7 +43,6 @@ void UIShovelStoreDialog::Awake() {
         list->SetTemplate(_storeItem ? &_storeItem->GameObject() : nullptr);
         list->SetItemsParams(ScrollItemList());
     }
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIShovelStoreDialog::OnClickClose));
 }
 
 void UIShovelStoreDialog::OnUIEnable() {

@@ -10,6 +10,9 @@
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class ScrollViewFiller;
 class UICommonStoreItem;
 
@@ -32,8 +35,6 @@ public:
     void OnClickClose() { Close(); }
 
     [[nodiscard]] ScrollViewFiller* List() const { return _svfScrollView.get(); }
-
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -41,6 +42,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIShovelStoreDialog>>& Bindings();
     eng::Ref<ScrollViewFiller> _svfScrollView;
     eng::Ref<UICommonStoreItem> _storeItem;  ///< the row template
 };

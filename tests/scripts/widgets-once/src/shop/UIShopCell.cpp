@@ -4,3 +4,6 @@ BoundWidget<UIShopCell> CountRow() {
     return {eng::WidgetRow{"txtCount", eng::WidgetKind::Txt, {}},
             [](UIShopCell& c, UILink& link) { c._txtCount = link.Get<eng::Text>("txtCount"); }};
 }
+
+// Other pointers' typed look-ups are no link's.
+UIShop* CurrentShop() { return mgr->Get<UIShop>(); }

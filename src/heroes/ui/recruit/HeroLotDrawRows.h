@@ -1,0 +1,86 @@
+// The widget rows the hero draw screens share: the free draw block and the single, discounted and three-draw blocks,
+// written once for the standard page, the draw dialog and the featured pages.
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "heroes/ui/recruit/HeroLotSaleBlock.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
+
+namespace wendle::hero_lot {
+
+/// A row filling `field` of the owner's discount block `sale`.
+template <class Owner, class T>
+BoundWidget<Owner> SaleRow(eng::WidgetRow row, HeroLotSaleBlock Owner::*sale, T* HeroLotSaleBlock::*field) {
+    std::string name = bind_detail::LastName(row.name);
+    return {std::move(row), [name = std::move(name), sale, field](Owner& owner, UILink& link) {
+                if constexpr (std::is_same_v<T, eng::SceneObject>) {
+                    (owner.*sale).*field = link.Get(name);
+                } else {
+                    (owner.*sale).*field = link.Get<T>(name);
+                }
+            }};
+}
+
+/// The free draw block's rows: the block, its button (filling `btnFree`, pressed to `OnClickFree`), the free draws
+/// left (`txtFreeConfine`) and the refill countdown (`txtNextFree`).
+template <class Owner>
+std::vector<BoundWidget<Owner>> FreeRows() {
+    using K = eng::WidgetKind;
+    const std::string free = "goFree";
+    return {
+        eng::WidgetRow{free, K::Go, {}},
+        Bind::Button(free + "/btnFree", &Owner::btnFree, &Owner::OnClickFree),
+        Bind::Text(free + "/txtFreeConfine", &Owner::txtFreeConfine),
+        Bind::Text(free + "/txtNextFree", &Owner::txtNextFree),
+    };
+}
+
+/// The single, discounted and three-draw blocks' rows: each block with its button (`OnClickSingle`, `onSale`,
+/// `OnClickThree`), its price and today's line (`txtSinglePrice`, `txtSingleConfine`, `txtSalePriceORI`,
+/// `txtSalePrice`, `txtThreePrice`, `txtThreeConfine`); the single and discounted blocks, the discount's allowance
+/// line and its countdown fill the discount block `sale`.
+template <class Owner>
+std::vector<BoundWidget<Owner>> PriceRows(HeroLotSaleBlock Owner::*sale, Bind::Click<Owner> onSale) {
+    using K = eng::WidgetKind;
+    using S = HeroLotSaleBlock;
+    const std::string single = "goSingle";
+    const std::string discount = "goSale";
+    const std::string three = "goThree";
+    return {
+        SaleRow(eng::WidgetRow{single, K::Go, {}}, sale, &S::goSingle),
+        Bind::OnClick(single + "/btnSingle", &Owner::OnClickSingle),
+        Bind::Text(single + "/txtSinglePrice", &Owner::txtSinglePrice),
+        Bind::Text(single + "/txtSingleConfine", &Owner::txtSingleConfine),
+        SaleRow(eng::WidgetRow{discount, K::Go, {}}, sale, &S::goSale),
+        Bind::OnClick(discount + "/btnSale", onSale),
+        Bind::Text(discount + "/txtSalePriceORI", &Owner::txtSalePriceORI),
+        Bind::Text(discount + "/txtSalePrice", &Owner::txtSalePrice),
+        SaleRow(eng::WidgetRow{discount + "/txtSaleConfine", K::Txt, {}}, sale, &S::txtSaleConfine),
+        SaleRow(eng::WidgetRow{"txtNextSale", K::Txt, {}}, sale, &S::txtNextSale),
+        eng::WidgetRow{three, K::Go, {}},
+        Bind::OnClick(three + "/btnThree", &Owner::OnClickThree),
+        Bind::Text(three + "/txtThreePrice", &Owner::txtThreePrice),
+        Bind::Text(three + "/txtThreeConfine", &Owner::txtThreeConfine),
+    };
+}
+
+/// The standard draw's rows (the standard page's and the draw dialog's): the free block, the price blocks and the
+/// pool information's button (`OnClickInfo`).
+template <class Owner>
+std::vector<BoundWidget<Owner>> DrawRows(HeroLotSaleBlock Owner::*sale, Bind::Click<Owner> onSale) {
+    std::vector<BoundWidget<Owner>> rows = FreeRows<Owner>();
+    Append(rows, PriceRows(sale, onSale));
+    rows.push_back(Bind::OnClick("btnInfo", &Owner::OnClickInfo));
+    return rows;
+}
+
+}  // namespace wendle::hero_lot
