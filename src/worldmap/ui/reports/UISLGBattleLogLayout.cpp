@@ -4,8 +4,12 @@
 #include <utility>
 
 #include "ui/common/widgets/UILink.h"
+#include "worldmap/ui/reports/UISLGBattleLogEnemyBuffCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogEnemyOverviewCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogOverviewCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogResCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogRewardCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogScoutTipCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogTipCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogTitleCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogUnitCom.h"
@@ -56,24 +60,13 @@ void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetRow>& w, cons
         w.push_back(std::move(widgetRow));
     };
     // Scouted resources.
-    std::string t = root + "/goScoutRes";
-    w.push_back(
-        Linked(t, {"UISLGBattleLogScoutResCom"}, {"txtResTitle", "txtTime", "goRes", "goResContent", "txtPos"}));
-    AddChildren(w, t, {"txtResTitle", "txtTime", "goResContent"});
-    temp(t + "/goRes", "ResItem");
-    w.push_back({t + "/txtPos", K::Registered, "UICommonPos"});
+    AddRows(w, UISLGBattleLogResCom::Widgets(root + "/goScoutRes", "UISLGBattleLogScoutResCom"));
     // Players found.
-    t = root + "/goEnemyOverview";
-    w.push_back(Linked(t, {"UISLGBattleLogEnemyOverviewCom"}, {"txtTitle", "goContent", "goTemp"}));
-    AddChildren(w, t, {"txtTitle", "goContent"});
-    temp(t + "/goTemp", "UISLGBattleLogScoutOverviewItem");
+    AddRows(w, UISLGBattleLogEnemyOverviewCom::Widgets(root + "/goEnemyOverview"));
     // Their bonuses.
-    t = root + "/goEnemyBuff";
-    w.push_back(Linked(t, {"UISLGBattleLogEnemyBuffCom"}, {"txtTitle", "goAttrContent", "goTemp"}));
-    AddChildren(w, t, {"txtTitle", "goAttrContent"});
-    temp(t + "/goTemp", "UISLGBattleLogScoutBuffItem");
+    AddRows(w, UISLGBattleLogEnemyBuffCom::Widgets(root + "/goEnemyBuff"));
     // Their heroes.
-    t = root + "/goEnemyHero";
+    std::string t = root + "/goEnemyHero";
     w.push_back(Linked(t, {"UISLGBattleLogEnemyHeroCom"}, {"goContent", "goTemp"}));
     AddChildren(w, t, {"goContent"});
     AddHeroCard(w, t + "/goTemp", "UISLGBattleLogScoutHeroItem", 3);
@@ -90,15 +83,7 @@ void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetRow>& w, cons
     // The nobody-found tip.
     AddRows(w, UISLGBattleLogTipCom::Widgets(root + "/goTip"));
     // The scouted player's notice.
-    t = root + "/goScoutTip";
-    w.push_back(Linked(t, {"UISLGBattleLogScoutTipCom"}, {"txtContent", "goSelf", "goTarget"}));
-    AddChildren(w, t, {"txtContent"});
-    for (const char* side : {"goSelf", "goTarget"}) {
-        const std::string c = t + "/" + side;
-        w.push_back(Linked(c, {}, {"txtName", "txtUnion", "imgIcon", "txtPos"}));
-        AddChildren(w, c, {"txtName", "txtUnion", "imgIcon"});
-        w.push_back({c + "/txtPos", K::Registered, "UICommonPos"});
-    }
+    AddRows(w, UISLGBattleLogScoutTipCom::Widgets(root + "/goScoutTip"));
 }
 
 void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card, const std::string& type,
@@ -137,26 +122,15 @@ void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetRow>& w, const std
 void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetRow>& w, const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    const auto pos = [&w](const std::string& path) { w.push_back({path, K::Registered, "UICommonPos"}); };
     // Title.
     AddRows(w, UISLGBattleLogTitleCom::Widgets(root + "/goTitle"));
     // Gathering and plundered resources.
     AddRows(w, UISLGBattleLogResCom::Widgets(root + "/goRes", "UISLGBattleLogResCom"));
     AddRows(w, UISLGBattleLogResCom::Widgets(root + "/goPlunderRes", "UISLGBattleLogPlunderResCom"));
     // Overview.
-    std::string t = root + "/goOverview";
-    w.push_back(Linked(t, {"UISLGBattleLogOverviewCom"}, {"goWin", "goFail", "goSelf", "goTarget"}));
-    AddChildren(w, t, {"goWin", "goFail"});
-    const std::vector<std::string> card = {"txtName",  "txtUnion", "txtPower", "txtAllUnit", "txtUnit1",
-                                           "txtUnit2", "txtUnit3", "txtUnit4", "imgIcon",    "txtPos"};
-    for (const char* side : {"goSelf", "goTarget"}) {
-        const std::string c = t + "/" + side;
-        w.push_back(Linked(c, {"UISLGBattleLogOverviewItem"}, card));
-        AddChildren(w, c, std::vector<std::string>(card.begin(), card.end() - 1));
-        pos(c + "/txtPos");
-    }
+    AddRows(w, UISLGBattleLogOverviewCom::Widgets(root + "/goOverview"));
     // Heroes.
-    t = root + "/goHero";
+    std::string t = root + "/goHero";
     w.push_back(Linked(t, {"UISLGBattleLogHeroCom"}, {"goContent", "goTemp"}));
     AddChildren(w, t, {"goContent"});
     eng::WidgetRow row{t + "/goTemp", K::Registered, "UISLGBattleLogHeroItem"};
