@@ -62,15 +62,23 @@ const BindTable<UISLGBattleLogKill>& UISLGBattleLogKill::Bindings() {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
         using U = UISLGBattleLogKill;
-        std::vector<eng::WidgetRow> w;
-        // The hero part.
         BindTable<U> t{
             widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Img, ""}, &U::Dispose),
             Bind::OnClick("btnClose", &U::Dispose),
-            Bind::Widget(eng::WidgetRow{"goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_goLogContent),
+            Bind::Widget(eng::WidgetRow{"goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_goLogContent)};
+        // The rows each part lays out below its own row, appended after it.
+        std::vector<eng::WidgetRow> w;
+        const auto flush = [&t, &w] {
+            for (eng::WidgetRow& r : w) {
+                t.emplace_back(std::move(r));
+            }
+            w.clear();
+        };
+        // The hero part.
+        t.push_back(
             Bind::Widget(UISLGBattleLogLayout::Linked("goHeroKill", {"UISLGBattleLogKillHeroCom"},
                                                       {"goHeroTemp", "goContent", "imgState", "btnDesc", "btnShow"}),
-                         &U::_heroCom)};
+                         &U::_heroCom));
         const std::string row = "goHeroKill/goHeroTemp";
         eng::WidgetRow heroRow{row, K::Registered, "UISLGBattleLogKillHeroItem"};
         heroRow.inactive = true;
@@ -79,11 +87,8 @@ const BindTable<UISLGBattleLogKill>& UISLGBattleLogKill::Bindings() {
         AddHeroCard(w, row + "/goSelf");
         AddHeroCard(w, row + "/goTarget");
         UISLGBattleLogLayout::AddChildren(w, "goHeroKill", {"goContent", "imgState", "btnDesc", "btnShow"});
+        flush();
         // The participant part.
-        for (eng::WidgetRow& r : w) {
-            t.emplace_back(std::move(r));
-        }
-        w.clear();
         t.push_back(Bind::Widget(UISLGBattleLogLayout::Linked("goUnitKill", {"UISLGBattleLogKillUnitCom"},
                                                               {"goUnitTemp", "goSelfContent", "goTargetContent"}),
                                  &U::_unitCom));
@@ -107,9 +112,7 @@ const BindTable<UISLGBattleLogKill>& UISLGBattleLogKill::Bindings() {
         line.inactive = true;
         w.push_back(std::move(line));
         UISLGBattleLogLayout::AddChildren(w, "goUnitKill", {"goSelfContent", "goTargetContent"});
-        for (eng::WidgetRow& r : w) {
-            t.emplace_back(std::move(r));
-        }
+        flush();
         return t;
     }();
     return table;
