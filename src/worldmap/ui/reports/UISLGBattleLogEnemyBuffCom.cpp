@@ -34,10 +34,11 @@ void RegisterTypes(eng::UiTypeTable& table) {
 const BindTable<UISLGBattleLogEnemyBuffCom>& UISLGBattleLogEnemyBuffCom::Bindings() {
     static const BindTable<UISLGBattleLogEnemyBuffCom> table = [] {
         using U = UISLGBattleLogEnemyBuffCom;
-        eng::WidgetRow cell{"goTemp", eng::WidgetKind::Registered, "UISLGBattleLogScoutBuffItem"};
-        cell.inactive = true;
-        return BindTable<U>{Bind::Text("txtTitle", &U::_txtTitle), Bind::Object("goAttrContent", &U::_goContent),
-                            Bind::Widget(std::move(cell), &U::_goTemp)};
+        BindTable<U> t{Bind::Text("txtTitle", &U::_txtTitle)};
+        Append(t, battle_log_section_util::ListRows<U>(
+                      "goAttrContent", &U::_goContent,
+                      {{"goTemp", eng::WidgetKind::Registered, "UISLGBattleLogScoutBuffItem"}}, &U::_goTemp));
+        return t;
     }();
     return table;
 }

@@ -34,10 +34,11 @@ void RegisterTypes(eng::UiTypeTable& table) {
 const BindTable<UISLGBattleLogEnemyOverviewCom>& UISLGBattleLogEnemyOverviewCom::Bindings() {
     static const BindTable<UISLGBattleLogEnemyOverviewCom> table = [] {
         using U = UISLGBattleLogEnemyOverviewCom;
-        eng::WidgetRow cell{"goTemp", eng::WidgetKind::Registered, "UISLGBattleLogScoutOverviewItem"};
-        cell.inactive = true;
-        return BindTable<U>{Bind::Text("txtTitle", &U::_txtTitle), Bind::Object("goContent", &U::_goContent),
-                            Bind::Widget(std::move(cell), &U::_goTemp)};
+        BindTable<U> t{Bind::Text("txtTitle", &U::_txtTitle)};
+        Append(t, battle_log_section_util::ListRows<U>(
+                      "goContent", &U::_goContent,
+                      {{"goTemp", eng::WidgetKind::Registered, "UISLGBattleLogScoutOverviewItem"}}, &U::_goTemp));
+        return t;
     }();
     return table;
 }

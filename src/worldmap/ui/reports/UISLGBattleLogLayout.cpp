@@ -4,8 +4,13 @@
 #include <utility>
 
 #include "ui/common/widgets/UILink.h"
+#include "worldmap/ui/reports/UISLGBattleLogBuffCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogEnemyBuffCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogEnemyHeroCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogEnemyOverviewCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogEnemyUnitCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogOverviewCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogResCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogRewardCom.h"
@@ -53,12 +58,6 @@ void UISLGBattleLogLayout::AddPanel(std::vector<eng::WidgetRow>& w) {
 }
 
 void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetRow>& w, const std::string& root) {
-    using K = eng::WidgetKind;
-    const auto temp = [&w](const std::string& path, const char* type) {
-        eng::WidgetRow widgetRow{path, K::Registered, type};
-        widgetRow.inactive = true;
-        w.push_back(std::move(widgetRow));
-    };
     // Scouted resources.
     AddRows(w, UISLGBattleLogResCom::Widgets(root + "/goScoutRes", "UISLGBattleLogScoutResCom"));
     // Players found.
@@ -66,20 +65,9 @@ void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetRow>& w, cons
     // Their bonuses.
     AddRows(w, UISLGBattleLogEnemyBuffCom::Widgets(root + "/goEnemyBuff"));
     // Their heroes.
-    std::string t = root + "/goEnemyHero";
-    w.push_back(Linked(t, {"UISLGBattleLogEnemyHeroCom"}, {"goContent", "goTemp"}));
-    AddChildren(w, t, {"goContent"});
-    AddHeroCard(w, t + "/goTemp", "UISLGBattleLogScoutHeroItem", 3);
-    for (eng::WidgetRow& widgetRow : w) {
-        if (widgetRow.name == t + "/goTemp") {
-            widgetRow.inactive = true;
-        }
-    }
+    AddRows(w, UISLGBattleLogEnemyHeroCom::Widgets(root + "/goEnemyHero"));
     // Their troops.
-    t = root + "/goEnemyUnit";
-    w.push_back(Linked(t, {"UISLGBattleLogEnemyUnitCom"}, {"goContent", "goTemp"}));
-    AddChildren(w, t, {"goContent"});
-    temp(t + "/goTemp", "UISLGBattleLogScoutUnitItem");
+    AddRows(w, UISLGBattleLogEnemyUnitCom::Widgets(root + "/goEnemyUnit"));
     // The nobody-found tip.
     AddRows(w, UISLGBattleLogTipCom::Widgets(root + "/goTip"));
     // The scouted player's notice.
@@ -120,8 +108,6 @@ void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetRow>& w, const std
 }
 
 void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetRow>& w, const std::string& root) {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
     // Title.
     AddRows(w, UISLGBattleLogTitleCom::Widgets(root + "/goTitle"));
     // Gathering and plundered resources.
@@ -130,28 +116,13 @@ void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetRow>& w, con
     // Overview.
     AddRows(w, UISLGBattleLogOverviewCom::Widgets(root + "/goOverview"));
     // Heroes.
-    std::string t = root + "/goHero";
-    w.push_back(Linked(t, {"UISLGBattleLogHeroCom"}, {"goContent", "goTemp"}));
-    AddChildren(w, t, {"goContent"});
-    eng::WidgetRow row{t + "/goTemp", K::Registered, "UISLGBattleLogHeroItem"};
-    row.inactive = true;
-    row.values = {{"_selfHero", V::String(t + "/goTemp/goSelf")}, {"_targetHero", V::String(t + "/goTemp/goTarget")}};
-    w.push_back(std::move(row));
-    AddHeroCard(w, t + "/goTemp/goSelf", "UISLGBattleLogHeroInfoItem", 0);
-    AddHeroCard(w, t + "/goTemp/goTarget", "UISLGBattleLogHeroInfoItem", 0);
+    AddRows(w, UISLGBattleLogHeroCom::Widgets(root + "/goHero"));
     // Units.
     AddRows(w, UISLGBattleLogUnitCom::Widgets(root + "/goUnit"));
     // Buffs.
-    t = root + "/goBuff";
-    w.push_back(Linked(t, {"UISLGBattleLogBuffCom"}, {"goAttrContent", "goAttrTemp"}));
-    AddChildren(w, t, {"goAttrContent"});
-    eng::WidgetRow buff{t + "/goAttrTemp", K::Registered, "UISLGBattleLogBuffItem"};
-    buff.inactive = true;
-    w.push_back(std::move(buff));
+    AddRows(w, UISLGBattleLogBuffCom::Widgets(root + "/goBuff"));
     // Kill statistics button.
-    t = root + "/goKill";
-    w.push_back(Linked(t, {"UISLGBattleLogKillCom"}, {"btnAction"}));
-    AddChildren(w, t, {"btnAction"});
+    AddRows(w, UISLGBattleLogKillCom::Widgets(root + "/goKill"));
     // Rewards.
     AddRows(w, UISLGBattleLogRewardCom::Widgets(root + "/goReward"));
 }
