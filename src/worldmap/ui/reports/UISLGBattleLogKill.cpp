@@ -22,7 +22,6 @@
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroSKillItem.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitKillItem.h"
-#include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 #include "worldmap/ui/reports/UISLGBattleLogUnitTypeItem.h"
 #include "worldmap/ui/WidgetPut.h"
 
@@ -38,81 +37,20 @@ eng::RectTransform* RectOf(eng::SceneObject* o) {
     return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
 }
 
-/// A hero card of a hero row, with its skill cells' template and parent.
-void AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card) {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow widgetRow{card, K::Registered, "UISLGBattleLogKillHeroInfoItem"};
-    widgetRow.values = {{"_goTemp", V::String(card + "/goSkillTemp")}, {"_goContent", V::String(card + "/goSkills")}};
-    w.push_back(std::move(widgetRow));
-    w.push_back({card + "/goSkills", K::Go, ""});
-    eng::WidgetRow skill{card + "/goSkillTemp", K::Registered, "UISLGBattleLogKillHeroSKillItem"};
-    skill.inactive = true;
-    skill.values = {{"_imgSkill", V::String(card + "/goSkillTemp/imgSkill")}};
-    w.push_back(std::move(skill));
-    w.push_back({card + "/goSkillTemp/imgSkill", K::Btn, ""});
-}
-
 }  // namespace
 
-// The dialog's widgets, each named once: the mask and the close button close it; the scrolling content, the hero
-// part with its row template and two cards, and the participant part with its row template.
+// The dialog's widgets, each named once: the mask and the close button close it; the scrolling content, and the hero
+// and participant parts with their own rows.
 const BindTable<UISLGBattleLogKill>& UISLGBattleLogKill::Bindings() {
     static const BindTable<UISLGBattleLogKill> table = [] {
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         using U = UISLGBattleLogKill;
         BindTable<U> t{
             widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Img, ""}, &U::Dispose),
             Bind::OnClick("btnClose", &U::Dispose),
             Bind::Widget(eng::WidgetRow{"goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_goLogContent)};
-        // The rows each part lays out below its own row, appended after it.
-        std::vector<eng::WidgetRow> w;
-        const auto flush = [&t, &w] {
-            for (eng::WidgetRow& r : w) {
-                t.emplace_back(std::move(r));
-            }
-            w.clear();
-        };
-        // The hero part.
-        t.push_back(
-            Bind::Widget(UISLGBattleLogLayout::Linked("goHeroKill", {"UISLGBattleLogKillHeroCom"},
-                                                      {"goHeroTemp", "goContent", "imgState", "btnDesc", "btnShow"}),
-                         &U::_heroCom));
-        const std::string row = "goHeroKill/goHeroTemp";
-        eng::WidgetRow heroRow{row, K::Registered, "UISLGBattleLogKillHeroItem"};
-        heroRow.inactive = true;
-        heroRow.values = {{"_selfHero", V::String(row + "/goSelf")}, {"_targetHero", V::String(row + "/goTarget")}};
-        w.push_back(std::move(heroRow));
-        AddHeroCard(w, row + "/goSelf");
-        AddHeroCard(w, row + "/goTarget");
-        UISLGBattleLogLayout::AddChildren(w, "goHeroKill", {"goContent", "imgState", "btnDesc", "btnShow"});
-        flush();
-        // The participant part.
-        t.push_back(Bind::Widget(UISLGBattleLogLayout::Linked("goUnitKill", {"UISLGBattleLogKillUnitCom"},
-                                                              {"goUnitTemp", "goSelfContent", "goTargetContent"}),
-                                 &U::_unitCom));
-        const std::string unit = "goUnitKill/goUnitTemp";
-        eng::WidgetRow unitRow{unit, K::Registered, "UISLGBattleLogKillUnitItem"};
-        unitRow.inactive = true;
-        unitRow.values = {{"_goUnitInfo", V::String(unit + "/goUnitInfo")},
-                          {"_goUnitKillTemp", V::String(unit + "/goLineTemp")},
-                          {"_btnShow", V::String(unit + "/btnShow")}};
-        w.push_back(std::move(unitRow));
-        w.push_back({unit + "/btnShow", K::Btn, ""});
-        eng::WidgetRow byType{unit + "/goUnitInfo", K::Registered, "UISLGBattleLogUnitItem"};
-        byType.refLists = {
-            {"_allUnitTypeItems",
-             {unit + "/goUnitInfo/goType1", unit + "/goUnitInfo/goType2", unit + "/goUnitInfo/goType3"}}};
-        w.push_back(std::move(byType));
-        for (const char* type : {"goType1", "goType2", "goType3"}) {
-            w.push_back({unit + "/goUnitInfo/" + type, K::Registered, "UISLGBattleLogUnitTypeItem"});
-        }
-        eng::WidgetRow line{unit + "/goLineTemp", K::Registered, "UISLGBattleLogKillUnitKillItem"};
-        line.inactive = true;
-        w.push_back(std::move(line));
-        UISLGBattleLogLayout::AddChildren(w, "goUnitKill", {"goSelfContent", "goTargetContent"});
-        flush();
+        Append(t, Bind::PartRows(UISLGBattleLogKillHeroCom::Widgets("goHeroKill"), "goHeroKill", &U::_heroCom));
+        Append(t, Bind::PartRows(UISLGBattleLogKillUnitCom::Widgets("goUnitKill"), "goUnitKill", &U::_unitCom));
         return t;
     }();
     return table;
