@@ -21,7 +21,6 @@
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
-#include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 #include "worldmap/ui/reports/UISLGBattleLogPanel.h"
 #include "worldmap/ui/reports/UISLGBattleLogTab.h"
 #include "worldmap/ui/WidgetPut.h"
@@ -53,9 +52,7 @@ const BindTable<UISLGBattleLog>& UISLGBattleLog::Bindings() {
             Bind::Widget(eng::WidgetRow{"goTabScroll", K::Registered, "ScrollViewEx"}, &U::_scrollView),
             Bind::Widget(std::move(cell), &U::_goLogTemp),
         };
-        std::vector<eng::WidgetRow> panel;
-        UISLGBattleLogLayout::AddPanel(panel);
-        Append(t, Bind::PartRows(std::move(panel), "goLogInfo", &U::_logContent));
+        Append(t, Bind::PartRows(UISLGBattleLogPanel::Widgets("goLogInfo"), "goLogInfo", &U::_logContent));
         return t;
     }();
     return table;

@@ -1,4 +1,4 @@
-// The report dialogs' widget tables: the detail panel, its section templates and the nested widget lists.
+// The report dialogs' shared rows: the section templates below a root, a hero card and a nested widget list.
 #include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 
 #include <utility>
@@ -34,27 +34,6 @@ void AddRows(std::vector<eng::WidgetRow>& w, std::vector<eng::WidgetRow> rows) {
 eng::WidgetRow UISLGBattleLogLayout::Linked(const std::string& path, std::vector<std::string> parts,
                                             const std::vector<std::string>& names, bool inactive) {
     return UILink::NestedRow(path, names, std::move(parts), inactive);
-}
-
-void UISLGBattleLogLayout::AddChildren(std::vector<eng::WidgetRow>& w, const std::string& path,
-                                       const std::vector<std::string>& names) {
-    for (eng::WidgetRow& s : eng::WidgetTable(path, names)) {
-        w.push_back(std::move(s));
-    }
-}
-
-void UISLGBattleLogLayout::AddPanel(std::vector<eng::WidgetRow>& w) {
-    const std::string panel = "goLogInfo";
-    w.push_back(Linked(panel, {"UISLGBattleLogPanel"}, {"goLogContent", "goPoolRoot", "goTempRoot"}));
-    w.push_back({panel + "/goLogContent", eng::WidgetKind::Registered, "VerticalLayoutGroup"});
-    eng::WidgetRow pool{panel + "/goPoolRoot", eng::WidgetKind::Go, ""};
-    pool.inactive = true;
-    w.push_back(std::move(pool));
-    eng::WidgetRow temps{panel + "/goTempRoot", eng::WidgetKind::Go, ""};
-    temps.inactive = true;
-    w.push_back(std::move(temps));
-    AddBattleSections(w, panel + "/goTempRoot");
-    AddScoutSections(w, panel + "/goTempRoot");
 }
 
 void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetRow>& w, const std::string& root) {
