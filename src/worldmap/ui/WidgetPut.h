@@ -43,10 +43,33 @@ std::vector<BoundWidget<Owner>> PartRows(std::vector<eng::WidgetRow> rows, const
     return out;
 }
 
+namespace detail {
+
+/// `value`, a path from a part's object (its object itself for "."), as a path from the host's root when the part
+/// stands at `path`.
+inline void Rebase(std::string& value, const std::string& path) { value = value == "." ? path : path + "/" + value; }
+
+/// The references below a row's value: the "$ref" members of its records, in lists too.
+inline void RebaseRefs(eng::LayoutValue& value, const std::string& path) {
+    for (eng::LayoutValue& item : value.items) {
+        RebaseRefs(item, path);
+    }
+    for (auto& [name, member] : value.members) {
+        if (name == "$ref" && member.IsString()) {
+            Rebase(member.text, path);
+        } else {
+            RebaseRefs(member, path);
+        }
+    }
+}
+
+}  // namespace detail
+
 /// The rows of a part's own bound table (its paths from the part's object) at `path` of a host's table: the part's
 /// object first, carrying `parts` and a binder naming the widgets the part binds (saved inactive when `inactive`),
-/// then each row below `path`. The text values of the rows are paths from the part's object, as the part's own table
-/// writes them; here they become paths from the host's root.
+/// then each row below `path`. The paths the rows' values give (a text value is a reference field's path, a nested
+/// binder's records hold theirs under "$ref") and their reference lists are paths from the part's object, as the
+/// part's own table writes them; here they become paths from the host's root.
 template <class Owner>
 std::vector<eng::WidgetRow> PartAt(const BindTable<Owner>& table, const std::string& path,
                                    std::vector<std::string> parts, bool inactive = false) {
@@ -61,7 +84,14 @@ std::vector<eng::WidgetRow> PartAt(const BindTable<Owner>& table, const std::str
         row.name = path + "/" + row.name;
         for (auto& [field, value] : row.values) {
             if (value.IsString()) {
-                value.text = path + "/" + value.text;
+                detail::Rebase(value.text, path);
+            } else {
+                detail::RebaseRefs(value, path);
+            }
+        }
+        for (auto& [field, targets] : row.refLists) {
+            for (std::string& target : targets) {
+                detail::Rebase(target, path);
             }
         }
         out.push_back(std::move(row));

@@ -8,70 +8,68 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogPayload.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/march/UIAdditionItem.h"
 
 namespace wendle {
 
 using A = GoOutAttributeType;
 
-void UISlgTeamAddition::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    // The block template carries its widgets as children named after them; its rows are two templates of a label
-    // and a value. The blocks' parent stacks them without sizing them, so an open block keeps its height.
-    std::vector<eng::WidgetRow> widgets{
-        {"txtTitle", K::Txt, {}},
-        {"goContent",
-         K::Registered,
-         "VerticalLayoutGroup",
-         {},
-         0,
-         {},
-         false,
-         {{"childControlHeight", V::Bool(false)}, {"childForceExpandHeight", V::Bool(false)}}},
-        {"goItem",
-         K::Registered,
-         "UIAdditionItem",
-         {},
-         0,
-         {},
-         true,
-         {{"_txtTitle", V::String("goItem/txtTitle")},
-          {"_btnDetail", V::String("goItem/btnDetail")},
-          {"_goLayout", V::String("goItem/goLayout")},
-          {"_goBar1", V::String("goItem/goBar1")},
-          {"_goBar2", V::String("goItem/goBar2")}}},
-        {"goItem/txtTitle", K::Txt, {}},
-        {"goItem/btnDetail", K::Btn, {}},
-        {"goItem/btnDetail/imgVertical", K::Img, {}, {}, 0, {}, true},
-        {"goItem/btnDetail/imgHorizontal", K::Img, {}},
-        {"goItem/goLayout", K::Go, {}},
-        {"goItem/goBar1", K::Go, {}, {}, 0, {}, true},
-        {"goItem/goBar1/txtName", K::Txt, {}},
-        {"goItem/goBar1/txtCnt", K::Txt, {}},
-        {"goItem/goBar2", K::Go, {}, {}, 0, {}, true},
-        {"goItem/goBar2/txtName", K::Txt, {}},
-        {"goItem/goBar2/txtCnt", K::Txt, {}},
-        {"btnClose", K::Btn, {}},
-    };
-    DialogRegistry::Register<UISlgTeamAddition, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the title, the blocks' parent, the block template with its rows, and the
+// close button.
+const BindTable<UISlgTeamAddition>& UISlgTeamAddition::Bindings() {
+    static const BindTable<UISlgTeamAddition> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UISlgTeamAddition;
+        // The block template carries its widgets as children named after them; its rows are two templates of a label
+        // and a value. The blocks' parent stacks them without sizing them, so an open block keeps its height.
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Widget(
+                eng::WidgetRow{"goContent",
+                               K::Registered,
+                               "VerticalLayoutGroup",
+                               {},
+                               0,
+                               {},
+                               false,
+                               {{"childControlHeight", V::Bool(false)}, {"childForceExpandHeight", V::Bool(false)}}},
+                &U::_content),
+            Bind::Widget(eng::WidgetRow{"goItem",
+                                        K::Registered,
+                                        "UIAdditionItem",
+                                        {},
+                                        0,
+                                        {},
+                                        true,
+                                        {{"_txtTitle", V::String("goItem/txtTitle")},
+                                         {"_btnDetail", V::String("goItem/btnDetail")},
+                                         {"_goLayout", V::String("goItem/goLayout")},
+                                         {"_goBar1", V::String("goItem/goBar1")},
+                                         {"_goBar2", V::String("goItem/goBar2")}}},
+                         &U::_goItem),
+            {eng::WidgetRow{"goItem/txtTitle", K::Txt, {}}},
+            {eng::WidgetRow{"goItem/btnDetail", K::Btn, {}}},
+            {eng::WidgetRow{"goItem/btnDetail/imgVertical", K::Img, {}, {}, 0, {}, true}},
+            {eng::WidgetRow{"goItem/btnDetail/imgHorizontal", K::Img, {}}},
+            {eng::WidgetRow{"goItem/goLayout", K::Go, {}}},
+            {eng::WidgetRow{"goItem/goBar1", K::Go, {}, {}, 0, {}, true}},
+            {eng::WidgetRow{"goItem/goBar1/txtName", K::Txt, {}}},
+            {eng::WidgetRow{"goItem/goBar1/txtCnt", K::Txt, {}}},
+            {eng::WidgetRow{"goItem/goBar2", K::Go, {}, {}, 0, {}, true}},
+            {eng::WidgetRow{"goItem/goBar2/txtName", K::Txt, {}}},
+            {eng::WidgetRow{"goItem/goBar2/txtCnt", K::Txt, {}}},
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
 }
 
-void UISlgTeamAddition::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    if (eng::SceneObject* title = link->Get("txtTitle")) {
-        _txtTitle = title->GetComponent<eng::Text>();
-    }
-    _content = link->Get("goContent");
-    _goItem = link->Get("goItem");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+void UISlgTeamAddition::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgTeamAddition, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgTeamAddition::OnUIEnable() {

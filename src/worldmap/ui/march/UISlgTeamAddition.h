@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/march/TeamAdditionData.h"
 #include "worldmap/ui/march/UISlgGoOutModel.h"
 
@@ -45,10 +46,10 @@ public:
     /// `_infoList`: the blocks made so far, in order.
     [[nodiscard]] const std::vector<eng::Ref<UIAdditionItem>>& InfoList() const { return _infoList; }
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgTeamAddition>& Bindings();
+
     void OnClickClose();  ///< `_OnClickClose`
     /// A section titled with the text of `titleKey`, a row per (label key, attribute).
     [[nodiscard]] TeamAdditionData Section(const char* titleKey,

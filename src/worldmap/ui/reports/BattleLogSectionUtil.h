@@ -1,4 +1,4 @@
-// The report screens' shared helpers: a child's rectangle, a section's record argument, a bound cell list, a
+// The report screens' shared helpers: a child's rectangle, a section's record argument, a list section's rows, a
 // grouped count, a hero card's portrait and stars, and a text key with an id.
 #pragma once
 
@@ -11,7 +11,9 @@
 #include "engine/core/Life.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "worldmap/reports/SlgReportSections.h"
@@ -42,15 +44,16 @@ std::shared_ptr<R> Arg(const std::vector<std::any>& args, size_t i) {
     return nullptr;
 }
 
-/// Binds a section's content and template and hides the template.
-inline void BindList(UILink* link, const char* content, eng::Ref<eng::RectTransform>& goContent,
-                     eng::Ref<eng::SceneObject>& goTemp) {
-    if (!link) {
-        return;
-    }
-    goContent = RectOf(link->Get(content));
-    goTemp = link->Get("goTemp");
-    widget_show::SetShown(goTemp.get(), false);
+/// A list section's rows: the cells' parent `content` filling `goContent`, then `temp`, the cell template's rows (the
+/// template itself first, saved hidden), the template filling `goTemp`.
+template <class U>
+BindTable<U> ListRows(const std::string& content, eng::Ref<eng::RectTransform> U::*goContent,
+                      std::vector<eng::WidgetRow> temp, eng::Ref<eng::SceneObject> U::*goTemp) {
+    temp.front().inactive = true;
+    const std::string path = temp.front().name;
+    BindTable<U> table{Bind::Object(content, goContent)};
+    Append(table, Bind::PartRows(std::move(temp), path, goTemp));
+    return table;
 }
 
 /// A count with thousands separators.

@@ -18,11 +18,12 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
-#include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 #include "worldmap/ui/reports/UISLGBattleLogPanel.h"
 #include "worldmap/ui/reports/UISLGBattleLogTab.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -31,23 +32,35 @@ eng::RectTransform* RectOf(eng::SceneObject* o) {
     return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
 }
 
-std::vector<eng::WidgetRow> Widgets() {
-    using K = eng::WidgetKind;
-    // The mask first: it lies under every other widget.
-    std::vector<eng::WidgetRow> w = {
-        {"imgMask", K::Img, ""}, {"btnClose", K::Btn, ""},
-        {"btnRead", K::Btn, ""}, {"goTypeTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
-        {"goEmpty", K::Go, ""},  {"goTabScroll", K::Registered, "ScrollViewEx"}};
-    eng::WidgetRow cell{"goLogTab", K::Registered, "UISLGBattleLogTab", {"Image", "Button"}};
-    cell.inactive = true;
-    w.push_back(std::move(cell));
-    UISLGBattleLogLayout::AddPanel(w);
-    return w;
-}
-
 }  // namespace
 
-void UISLGBattleLog::RegisterClass() { DialogRegistry::Register<UISLGBattleLog, CGameUI>(kResKey, true, Widgets()); }
+// The inbox's widgets, each named once: the mask (under every other widget) and the close button close it; the
+// read-all button, the two kind tabs, the empty note, the list with its cell template, and the detail panel.
+const BindTable<UISLGBattleLog>& UISLGBattleLog::Bindings() {
+    static const BindTable<UISLGBattleLog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISLGBattleLog;
+        eng::WidgetRow cell{"goLogTab", K::Registered, "UISLGBattleLogTab", {"Image", "Button"}};
+        cell.inactive = true;
+        BindTable<U> t{
+            widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Img, ""}, &U::Dispose),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::OnClick("btnRead", &U::OnClickRead),
+            Bind::Widget(eng::WidgetRow{"goTypeTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
+                         &U::_tabTypeGroup),
+            Bind::Object("goEmpty", &U::_goEmpty),
+            Bind::Widget(eng::WidgetRow{"goTabScroll", K::Registered, "ScrollViewEx"}, &U::_scrollView),
+            Bind::Widget(std::move(cell), &U::_goLogTemp),
+        };
+        Append(t, Bind::PartRows(UISLGBattleLogPanel::Widgets("goLogInfo"), "goLogInfo", &U::_logContent));
+        return t;
+    }();
+    return table;
+}
+
+void UISLGBattleLog::RegisterClass() {
+    DialogRegistry::RegisterBound<UISLGBattleLog, CGameUI>(kResKey, true, Bindings());
+}
 
 UISLGBattleLog::UISLGBattleLog() {
     _tabTypes = {{ESlgBattleLogType::Battle, ESlgBattleLogType::Scout}, {ESlgBattleLogType::Collect}};
@@ -62,15 +75,7 @@ void UISLGBattleLog::Awake() {
     if (!link) {
         return;
     }
-    _tabTypeGroup = link->Get<TabButtonGroup>("goTypeTabs");
-    _goEmpty = link->Get("goEmpty");
-    _goLogTemp = RectOf(link->Get("goLogTab"));
-    _logContent = link->Get<UISLGBattleLogPanel>("goLogInfo");
-    _scrollView = link->Get<ScrollViewEx>("goTabScroll");
     widget_show::SetShown(_goLogTemp.get(), false);
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
-    link->AddClickEvent("btnRead", [this] { OnClickRead(); });
     if (TabButtonGroup* tabs = _tabTypeGroup.get()) {
         tabs->TabClickEvent.AddListener([this](int32_t index) { OnTabTypeClick(index); });
         tabs->SetCurIndex(-1);

@@ -8,6 +8,7 @@
 #include "engine/core/Life.h"
 #include "engine/math/Vector2.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/reports/SlgBattleLogData.h"
 
 namespace eng {
@@ -79,6 +80,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The widgets and what the dialog binds to them.
+    static const BindTable<UISLGBattleLog>& Bindings();
+
     [[nodiscard]] eng::Vector2 ListSize(int32_t idx) const;
     eng::RectTransform* GetItemTemp(int32_t idx);
     void RecycleItem(int32_t idx, eng::RectTransform* obj);

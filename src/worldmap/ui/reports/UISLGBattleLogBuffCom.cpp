@@ -4,19 +4,21 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/UiTypeTable.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogBuffItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
 
 using battle_log_section_util::Arg;
-using battle_log_section_util::RectOf;
 
 void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogBuffCom>("UISLGBattleLogBuffCom", {}); }
 
@@ -27,15 +29,22 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogBuffC
 
 }  // namespace
 
-void UISLGBattleLogBuffCom::OnAwake() {
-    UILink* link = _uiLink;
-    if (!link) {
-        return;
-    }
-    _goContent = RectOf(link->Get("goAttrContent"));
-    _goTemp = link->Get("goAttrTemp");
-    widget_show::SetShown(_goTemp.get(), false);
+// The block's widgets, each named once: the lines' parent and the line template.
+const BindTable<UISLGBattleLogBuffCom>& UISLGBattleLogBuffCom::Bindings() {
+    static const BindTable<UISLGBattleLogBuffCom> table = [] {
+        std::vector<eng::WidgetRow> temp{
+            eng::WidgetRow{"goAttrTemp", eng::WidgetKind::Registered, "UISLGBattleLogBuffItem"}};
+        return battle_log_section_util::ListRows<UISLGBattleLogBuffCom>(
+            "goAttrContent", &UISLGBattleLogBuffCom::_goContent, std::move(temp), &UISLGBattleLogBuffCom::_goTemp);
+    }();
+    return table;
 }
+
+std::vector<eng::WidgetRow> UISLGBattleLogBuffCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogBuffCom"});
+}
+
+void UISLGBattleLogBuffCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }
 
 void UISLGBattleLogBuffCom::OnShow() {
     _showData = Arg<SlgReportBuffData>(args, 0);

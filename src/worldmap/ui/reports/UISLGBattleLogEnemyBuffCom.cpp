@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
@@ -10,12 +12,12 @@
 #include "worldmap/reports/SlgReportSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogScoutBuffItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
 
 using battle_log_section_util::Arg;
-using battle_log_section_util::BindList;
 
 void RegisterTypes(eng::UiTypeTable& table) {
     table.Register<UISLGBattleLogEnemyBuffCom>("UISLGBattleLogEnemyBuffCom", {});
@@ -28,12 +30,24 @@ void RegisterTypes(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UISLGBattleLogEnemyBuffCom::OnAwake() {
-    if (_uiLink) {
-        _txtTitle = _uiLink->Get<eng::Text>("txtTitle");
-    }
-    BindList(_uiLink, "goAttrContent", _goContent, _goTemp);
+// The block's widgets, each named once: the title, the cells' parent and the cell template.
+const BindTable<UISLGBattleLogEnemyBuffCom>& UISLGBattleLogEnemyBuffCom::Bindings() {
+    static const BindTable<UISLGBattleLogEnemyBuffCom> table = [] {
+        using U = UISLGBattleLogEnemyBuffCom;
+        BindTable<U> t{Bind::Text("txtTitle", &U::_txtTitle)};
+        Append(t, battle_log_section_util::ListRows<U>(
+                      "goAttrContent", &U::_goContent,
+                      {{"goTemp", eng::WidgetKind::Registered, "UISLGBattleLogScoutBuffItem"}}, &U::_goTemp));
+        return t;
+    }();
+    return table;
 }
+
+std::vector<eng::WidgetRow> UISLGBattleLogEnemyBuffCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogEnemyBuffCom"});
+}
+
+void UISLGBattleLogEnemyBuffCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }
 
 void UISLGBattleLogEnemyBuffCom::OnShow() {
     _showData = Arg<SlgReportEnemyBuffData>(args, 0);

@@ -2,17 +2,21 @@
 #include "worldmap/ui/reports/UISLGBattleLogEnemyHeroCom.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/UiTypeTable.h"
 #include "worldmap/reports/SlgReportSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
+#include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 #include "worldmap/ui/reports/UISLGBattleLogScoutHeroItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
 
 using battle_log_section_util::Arg;
-using battle_log_section_util::BindList;
 
 void RegisterTypes(eng::UiTypeTable& table) {
     table.Register<UISLGBattleLogEnemyHeroCom>("UISLGBattleLogEnemyHeroCom", {});
@@ -25,7 +29,23 @@ void RegisterTypes(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UISLGBattleLogEnemyHeroCom::OnAwake() { BindList(_uiLink, "goContent", _goContent, _goTemp); }
+// The block's widgets, each named once: the cards' parent and the card template with its equipment and three skills.
+const BindTable<UISLGBattleLogEnemyHeroCom>& UISLGBattleLogEnemyHeroCom::Bindings() {
+    static const BindTable<UISLGBattleLogEnemyHeroCom> table = [] {
+        std::vector<eng::WidgetRow> temp;
+        UISLGBattleLogLayout::AddHeroCard(temp, "goTemp", "UISLGBattleLogScoutHeroItem", 3);
+        return battle_log_section_util::ListRows<UISLGBattleLogEnemyHeroCom>(
+            "goContent", &UISLGBattleLogEnemyHeroCom::_goContent, std::move(temp),
+            &UISLGBattleLogEnemyHeroCom::_goTemp);
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISLGBattleLogEnemyHeroCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogEnemyHeroCom"});
+}
+
+void UISLGBattleLogEnemyHeroCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }
 
 void UISLGBattleLogEnemyHeroCom::OnShow() {
     _showData = Arg<SlgReportEnemyHeroData>(args, 0);

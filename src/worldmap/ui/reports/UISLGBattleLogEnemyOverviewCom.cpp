@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
@@ -10,12 +12,12 @@
 #include "worldmap/reports/SlgReportSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogScoutOverviewItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
 
 using battle_log_section_util::Arg;
-using battle_log_section_util::BindList;
 
 void RegisterTypes(eng::UiTypeTable& table) {
     table.Register<UISLGBattleLogEnemyOverviewCom>("UISLGBattleLogEnemyOverviewCom", {});
@@ -28,12 +30,24 @@ void RegisterTypes(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UISLGBattleLogEnemyOverviewCom::OnAwake() {
-    if (_uiLink) {
-        _txtTitle = _uiLink->Get<eng::Text>("txtTitle");
-    }
-    BindList(_uiLink, "goContent", _goContent, _goTemp);
+// The block's widgets, each named once: the title, the cells' parent and the cell template.
+const BindTable<UISLGBattleLogEnemyOverviewCom>& UISLGBattleLogEnemyOverviewCom::Bindings() {
+    static const BindTable<UISLGBattleLogEnemyOverviewCom> table = [] {
+        using U = UISLGBattleLogEnemyOverviewCom;
+        BindTable<U> t{Bind::Text("txtTitle", &U::_txtTitle)};
+        Append(t, battle_log_section_util::ListRows<U>(
+                      "goContent", &U::_goContent,
+                      {{"goTemp", eng::WidgetKind::Registered, "UISLGBattleLogScoutOverviewItem"}}, &U::_goTemp));
+        return t;
+    }();
+    return table;
 }
+
+std::vector<eng::WidgetRow> UISLGBattleLogEnemyOverviewCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogEnemyOverviewCom"});
+}
+
+void UISLGBattleLogEnemyOverviewCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }
 
 void UISLGBattleLogEnemyOverviewCom::OnShow() {
     _contentData = Arg<SlgReportEnemyOverviewData>(args, 0);

@@ -2,17 +2,20 @@
 #include "worldmap/ui/reports/UISLGBattleLogEnemyUnitCom.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/UiTypeTable.h"
 #include "worldmap/reports/SlgReportSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogScoutUnitItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
 
 using battle_log_section_util::Arg;
-using battle_log_section_util::BindList;
 
 void RegisterTypes(eng::UiTypeTable& table) {
     table.Register<UISLGBattleLogEnemyUnitCom>("UISLGBattleLogEnemyUnitCom", {});
@@ -25,7 +28,23 @@ void RegisterTypes(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UISLGBattleLogEnemyUnitCom::OnAwake() { BindList(_uiLink, "goContent", _goContent, _goTemp); }
+// The block's widgets, each named once: the cells' parent and the cell template.
+const BindTable<UISLGBattleLogEnemyUnitCom>& UISLGBattleLogEnemyUnitCom::Bindings() {
+    static const BindTable<UISLGBattleLogEnemyUnitCom> table = [] {
+        std::vector<eng::WidgetRow> temp{
+            eng::WidgetRow{"goTemp", eng::WidgetKind::Registered, "UISLGBattleLogScoutUnitItem"}};
+        return battle_log_section_util::ListRows<UISLGBattleLogEnemyUnitCom>(
+            "goContent", &UISLGBattleLogEnemyUnitCom::_goContent, std::move(temp),
+            &UISLGBattleLogEnemyUnitCom::_goTemp);
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISLGBattleLogEnemyUnitCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogEnemyUnitCom"});
+}
+
+void UISLGBattleLogEnemyUnitCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }
 
 void UISLGBattleLogEnemyUnitCom::OnShow() {
     _showData = Arg<SlgReportEnemyUnitData>(args, 0);

@@ -6,13 +6,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UiTypeTable.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogHeroItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogLayout.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -26,16 +31,28 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogHeroC
 
 }  // namespace
 
-void UISLGBattleLogHeroCom::OnAwake() {
-    UILink* link = _uiLink;
-    if (!link) {
-        return;
-    }
-    _goContent =
-        dynamic_cast<eng::RectTransform*>(link->Get("goContent") ? &link->Get("goContent")->transform() : nullptr);
-    _goTemp = link->Get("goTemp");
-    widget_show::SetShown(_goTemp.get(), false);
+// The block's widgets, each named once: the rows' parent and the row template with the own and the enemy hero's
+// cards.
+const BindTable<UISLGBattleLogHeroCom>& UISLGBattleLogHeroCom::Bindings() {
+    static const BindTable<UISLGBattleLogHeroCom> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        eng::WidgetRow row{"goTemp", K::Registered, "UISLGBattleLogHeroItem"};
+        row.values = {{"_selfHero", V::String("goTemp/goSelf")}, {"_targetHero", V::String("goTemp/goTarget")}};
+        std::vector<eng::WidgetRow> temp{std::move(row)};
+        UISLGBattleLogLayout::AddHeroCard(temp, "goTemp/goSelf", "UISLGBattleLogHeroInfoItem", 0);
+        UISLGBattleLogLayout::AddHeroCard(temp, "goTemp/goTarget", "UISLGBattleLogHeroInfoItem", 0);
+        return battle_log_section_util::ListRows<UISLGBattleLogHeroCom>(
+            "goContent", &UISLGBattleLogHeroCom::_goContent, std::move(temp), &UISLGBattleLogHeroCom::_goTemp);
+    }();
+    return table;
 }
+
+std::vector<eng::WidgetRow> UISLGBattleLogHeroCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogHeroCom"});
+}
+
+void UISLGBattleLogHeroCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }
 
 void UISLGBattleLogHeroCom::OnShow() {
     const auto* base = args.empty() ? nullptr : std::any_cast<std::shared_ptr<SlgBattleLogItemBaseData>>(&args[0]);

@@ -14,6 +14,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroCom.h"
@@ -21,8 +22,8 @@
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroSKillItem.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitKillItem.h"
-#include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 #include "worldmap/ui/reports/UISLGBattleLogUnitTypeItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -36,66 +37,27 @@ eng::RectTransform* RectOf(eng::SceneObject* o) {
     return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
 }
 
-/// A hero card of a hero row, with its skill cells' template and parent.
-void AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card) {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow widgetRow{card, K::Registered, "UISLGBattleLogKillHeroInfoItem"};
-    widgetRow.values = {{"_goTemp", V::String(card + "/goSkillTemp")}, {"_goContent", V::String(card + "/goSkills")}};
-    w.push_back(std::move(widgetRow));
-    w.push_back({card + "/goSkills", K::Go, ""});
-    eng::WidgetRow skill{card + "/goSkillTemp", K::Registered, "UISLGBattleLogKillHeroSKillItem"};
-    skill.inactive = true;
-    skill.values = {{"_imgSkill", V::String(card + "/goSkillTemp/imgSkill")}};
-    w.push_back(std::move(skill));
-    w.push_back({card + "/goSkillTemp/imgSkill", K::Btn, ""});
-}
-
-std::vector<eng::WidgetRow> Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    std::vector<eng::WidgetRow> w = {
-        {"imgMask", K::Img, ""}, {"btnClose", K::Btn, ""}, {"goLogContent", K::Registered, "VerticalLayoutGroup"}};
-    // The hero part.
-    w.push_back(UISLGBattleLogLayout::Linked("goHeroKill", {"UISLGBattleLogKillHeroCom"},
-                                             {"goHeroTemp", "goContent", "imgState", "btnDesc", "btnShow"}));
-    const std::string row = "goHeroKill/goHeroTemp";
-    eng::WidgetRow heroRow{row, K::Registered, "UISLGBattleLogKillHeroItem"};
-    heroRow.inactive = true;
-    heroRow.values = {{"_selfHero", V::String(row + "/goSelf")}, {"_targetHero", V::String(row + "/goTarget")}};
-    w.push_back(std::move(heroRow));
-    AddHeroCard(w, row + "/goSelf");
-    AddHeroCard(w, row + "/goTarget");
-    UISLGBattleLogLayout::AddChildren(w, "goHeroKill", {"goContent", "imgState", "btnDesc", "btnShow"});
-    // The participant part.
-    w.push_back(UISLGBattleLogLayout::Linked("goUnitKill", {"UISLGBattleLogKillUnitCom"},
-                                             {"goUnitTemp", "goSelfContent", "goTargetContent"}));
-    const std::string unit = "goUnitKill/goUnitTemp";
-    eng::WidgetRow unitRow{unit, K::Registered, "UISLGBattleLogKillUnitItem"};
-    unitRow.inactive = true;
-    unitRow.values = {{"_goUnitInfo", V::String(unit + "/goUnitInfo")},
-                      {"_goUnitKillTemp", V::String(unit + "/goLineTemp")},
-                      {"_btnShow", V::String(unit + "/btnShow")}};
-    w.push_back(std::move(unitRow));
-    w.push_back({unit + "/btnShow", K::Btn, ""});
-    eng::WidgetRow byType{unit + "/goUnitInfo", K::Registered, "UISLGBattleLogUnitItem"};
-    byType.refLists = {{"_allUnitTypeItems",
-                        {unit + "/goUnitInfo/goType1", unit + "/goUnitInfo/goType2", unit + "/goUnitInfo/goType3"}}};
-    w.push_back(std::move(byType));
-    for (const char* type : {"goType1", "goType2", "goType3"}) {
-        w.push_back({unit + "/goUnitInfo/" + type, K::Registered, "UISLGBattleLogUnitTypeItem"});
-    }
-    eng::WidgetRow line{unit + "/goLineTemp", K::Registered, "UISLGBattleLogKillUnitKillItem"};
-    line.inactive = true;
-    w.push_back(std::move(line));
-    UISLGBattleLogLayout::AddChildren(w, "goUnitKill", {"goSelfContent", "goTargetContent"});
-    return w;
-}
-
 }  // namespace
 
+// The dialog's widgets, each named once: the mask and the close button close it; the scrolling content, and the hero
+// and participant parts with their own rows.
+const BindTable<UISLGBattleLogKill>& UISLGBattleLogKill::Bindings() {
+    static const BindTable<UISLGBattleLogKill> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISLGBattleLogKill;
+        BindTable<U> t{
+            widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Img, ""}, &U::Dispose),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_goLogContent)};
+        Append(t, Bind::PartRows(UISLGBattleLogKillHeroCom::Widgets("goHeroKill"), "goHeroKill", &U::_heroCom));
+        Append(t, Bind::PartRows(UISLGBattleLogKillUnitCom::Widgets("goUnitKill"), "goUnitKill", &U::_unitCom));
+        return t;
+    }();
+    return table;
+}
+
 void UISLGBattleLogKill::RegisterClass() {
-    DialogRegistry::Register<UISLGBattleLogKill, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UISLGBattleLogKill, CGameUI>(kResKey, true, Bindings());
 }
 
 UISLGBattleLogKill::UISLGBattleLogKill() = default;
@@ -104,18 +66,12 @@ UISLGBattleLogKill::~UISLGBattleLogKill() = default;
 
 void UISLGBattleLogKill::Awake() {
     SingleInstanceUI<UISLGBattleLogKill>::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    _uiLink = link;
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _heroCom = link->Get<UISLGBattleLogKillHeroCom>("goHeroKill");
-    _unitCom = link->Get<UISLGBattleLogKillUnitCom>("goUnitKill");
     ContentSlot& slot = eng::Global<ContentSlot>();
-    slot.content = RectOf(link->Get("goLogContent"));
+    slot.content = RectOf(_goLogContent.get());
     slot.owner = this;
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
     if (UISLGBattleLogKillHeroCom* heroes = _heroCom.get()) {
         heroes->InitBase();
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class RectTransform;
@@ -54,7 +55,10 @@ protected:
 private:
     void ClearContent();
 
-    eng::Ref<UILink> _uiLink;
+    /// The widgets and what the dialog binds to them.
+    static const BindTable<UISLGBattleLogKill>& Bindings();
+
+    eng::Ref<eng::SceneObject> _goLogContent;      ///< the scrolling content
     eng::Ref<UISLGBattleLogKillHeroCom> _heroCom;  ///< "goHeroKill"
     eng::Ref<UISLGBattleLogKillUnitCom> _unitCom;  ///< "goUnitKill"
     std::shared_ptr<SlgReportKillData> _showData;

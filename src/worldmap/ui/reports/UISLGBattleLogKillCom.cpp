@@ -3,13 +3,15 @@
 
 #include <any>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/ui/UiTypeTable.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -25,10 +27,15 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogKillC
 
 }  // namespace
 
-void UISLGBattleLogKillCom::OnAwake() {
-    if (UILink* link = _uiLink) {
-        link->AddClickEvent("btnAction", [this] { OnClickKill(); });
-    }
+// The block's widget, named once: the button that opens the statistics.
+const BindTable<UISLGBattleLogKillCom>& UISLGBattleLogKillCom::Bindings() {
+    static const BindTable<UISLGBattleLogKillCom> table{
+        Bind::OnClick("btnAction", &UISLGBattleLogKillCom::OnClickKill)};
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISLGBattleLogKillCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogKillCom"});
 }
 
 void UISLGBattleLogKillCom::OnShow() { _showData = Arg<SlgReportKillData>(args, 0); }

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
@@ -14,7 +16,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/framework/UIContex.h"
@@ -23,11 +24,10 @@
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
-
-using battle_log_section_util::RectOf;
 
 void RegisterTypes(eng::UiTypeTable& table) {
     table.Register<UISLGBattleLogKillHeroCom>("UISLGBattleLogKillHeroCom", {});
@@ -38,21 +38,55 @@ void RegisterTypes(eng::UiTypeTable& table) {
     return true;
 }();
 
+/// A hero card of a hero row, with its skill cells' template and parent.
+void AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card) {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    eng::WidgetRow widgetRow{card, K::Registered, "UISLGBattleLogKillHeroInfoItem"};
+    widgetRow.values = {{"_goTemp", V::String(card + "/goSkillTemp")}, {"_goContent", V::String(card + "/goSkills")}};
+    w.push_back(std::move(widgetRow));
+    w.push_back({card + "/goSkills", K::Go, ""});
+    eng::WidgetRow skill{card + "/goSkillTemp", K::Registered, "UISLGBattleLogKillHeroSKillItem"};
+    skill.inactive = true;
+    skill.values = {{"_imgSkill", V::String(card + "/goSkillTemp/imgSkill")}};
+    w.push_back(std::move(skill));
+    w.push_back({card + "/goSkillTemp/imgSkill", K::Btn, ""});
+}
+
 }  // namespace
 
-void UISLGBattleLogKillHeroCom::InitBase() {
-    UILink* link = GetComponent<UILink>();
-    _uiLink = link;
-    if (!link) {
-        return;
-    }
-    _goTemp = link->Get("goHeroTemp");
-    _goContent = RectOf(link->Get("goContent"));
-    _goShowState = RectOf(link->Get("imgState"));
-    widget_show::SetShown(_goTemp.get(), false);
-    link->AddClickEvent("btnDesc", [this] { OnClickDesc(); });
-    link->AddClickEvent("btnShow", [this] { OnClickShow(); });
+// The part's widgets, each named once: the row template with the own and the enemy hero's cards, the rows' parent, the
+// fold arrow and the description and fold buttons.
+const BindTable<UISLGBattleLogKillHeroCom>& UISLGBattleLogKillHeroCom::Bindings() {
+    static const BindTable<UISLGBattleLogKillHeroCom> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UISLGBattleLogKillHeroCom;
+        const std::string row = "goHeroTemp";
+        eng::WidgetRow heroRow{row, K::Registered, "UISLGBattleLogKillHeroItem"};
+        heroRow.inactive = true;
+        heroRow.values = {{"_selfHero", V::String(row + "/goSelf")}, {"_targetHero", V::String(row + "/goTarget")}};
+        std::vector<eng::WidgetRow> cards;
+        AddHeroCard(cards, row + "/goSelf");
+        AddHeroCard(cards, row + "/goTarget");
+        BindTable<U> t{Bind::Widget(std::move(heroRow), &U::_goTemp)};
+        for (eng::WidgetRow& card : cards) {
+            t.emplace_back(std::move(card));
+        }
+        t.push_back(Bind::Object("goContent", &U::_goContent));
+        t.push_back(Bind::Object("imgState", &U::_goShowState));
+        t.push_back(Bind::OnClick("btnDesc", &U::OnClickDesc));
+        t.push_back(Bind::OnClick("btnShow", &U::OnClickShow));
+        return t;
+    }();
+    return table;
 }
+
+std::vector<eng::WidgetRow> UISLGBattleLogKillHeroCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogKillHeroCom"});
+}
+
+void UISLGBattleLogKillHeroCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }
 
 void UISLGBattleLogKillHeroCom::Show(std::shared_ptr<SlgReportKillData> showData) {
     _showData = std::move(showData);

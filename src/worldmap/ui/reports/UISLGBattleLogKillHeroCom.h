@@ -3,11 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
+#include "ui/framework/BoundComponent.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroItem.h"
 
 namespace eng {
@@ -18,13 +21,15 @@ class SceneObject;
 namespace wendle {
 
 class SlgReportKillData;
-class UILink;
 
 /// Starts folded on every showing; its arrow turns to (0, 0, −90) unfolded and (0, 0, 0) folded.
-class UISLGBattleLogKillHeroCom : public eng::Component {
+class UISLGBattleLogKillHeroCom : public BoundComponent<UISLGBattleLogKillHeroCom> {
 public:
-    /// Binds its widgets through its own widget list.
-    void InitBase();
+    /// The part's rows at `path` of its host's table: the part with its binder, then its row template with both
+    /// cards and its own widgets.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+    /// Binds its widgets now when it has not woken yet (its dialog fills it first).
+    void InitBase() { BindOnce(); }
     void Show(std::shared_ptr<SlgReportKillData> showData);
     void SetShowState();
     /// The row list filled over `showCount` rows.
@@ -37,8 +42,14 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UISLGBattleLogKillHeroItem>>& Rows() const { return _listItem; }
     [[nodiscard]] eng::RectTransform* Arrow() const { return _goShowState.get(); }
 
+protected:
+    void OnBound() override;
+
 private:
-    eng::Ref<UILink> _uiLink;
+    friend BoundComponent<UISLGBattleLogKillHeroCom>;
+    /// The part's widgets and what it binds to them.
+    static const BindTable<UISLGBattleLogKillHeroCom>& Bindings();
+
     eng::Ref<eng::SceneObject> _goTemp;         ///< "goHeroTemp"
     eng::Ref<eng::RectTransform> _goContent;    ///< "goContent"
     eng::Ref<eng::RectTransform> _goShowState;  ///< "imgState"

@@ -1,16 +1,20 @@
 // The kill statistics' participant part.
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitCom.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiTypeTable.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -24,23 +28,45 @@ void RegisterTypes(eng::UiTypeTable& table) {
     return true;
 }();
 
-eng::RectTransform* RectOf(eng::SceneObject* o) {
-    return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
-}
-
 }  // namespace
 
-void UISLGBattleLogKillUnitCom::InitBase() {
-    UILink* link = GetComponent<UILink>();
-    _uiLink = link;
-    if (!link) {
-        return;
-    }
-    _goTemp = link->Get("goUnitTemp");
-    _goSelfContent = RectOf(link->Get("goSelfContent"));
-    _goTargetContent = RectOf(link->Get("goTargetContent"));
-    widget_show::SetShown(_goTemp.get(), false);
+// The part's widgets, each named once: the row template with its fold button, its troops by type and its kill line
+// template, and both sides' rows' parents.
+const BindTable<UISLGBattleLogKillUnitCom>& UISLGBattleLogKillUnitCom::Bindings() {
+    static const BindTable<UISLGBattleLogKillUnitCom> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UISLGBattleLogKillUnitCom;
+        const std::string unit = "goUnitTemp";
+        eng::WidgetRow unitRow{unit, K::Registered, "UISLGBattleLogKillUnitItem"};
+        unitRow.inactive = true;
+        unitRow.values = {{"_goUnitInfo", V::String(unit + "/goUnitInfo")},
+                          {"_goUnitKillTemp", V::String(unit + "/goLineTemp")},
+                          {"_btnShow", V::String(unit + "/btnShow")}};
+        BindTable<U> t{Bind::Widget(std::move(unitRow), &U::_goTemp), {eng::WidgetRow{unit + "/btnShow", K::Btn, ""}}};
+        eng::WidgetRow byType{unit + "/goUnitInfo", K::Registered, "UISLGBattleLogUnitItem"};
+        byType.refLists = {
+            {"_allUnitTypeItems",
+             {unit + "/goUnitInfo/goType1", unit + "/goUnitInfo/goType2", unit + "/goUnitInfo/goType3"}}};
+        t.push_back({std::move(byType)});
+        for (const char* type : {"goType1", "goType2", "goType3"}) {
+            t.push_back({eng::WidgetRow{unit + "/goUnitInfo/" + type, K::Registered, "UISLGBattleLogUnitTypeItem"}});
+        }
+        eng::WidgetRow line{unit + "/goLineTemp", K::Registered, "UISLGBattleLogKillUnitKillItem"};
+        line.inactive = true;
+        t.push_back({std::move(line)});
+        t.push_back(Bind::Object("goSelfContent", &U::_goSelfContent));
+        t.push_back(Bind::Object("goTargetContent", &U::_goTargetContent));
+        return t;
+    }();
+    return table;
 }
+
+std::vector<eng::WidgetRow> UISLGBattleLogKillUnitCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogKillUnitCom"});
+}
+
+void UISLGBattleLogKillUnitCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }
 
 void UISLGBattleLogKillUnitCom::Show(const Rows& selfData, const Rows& targetData) {
     _selfUnitKillData = selfData;

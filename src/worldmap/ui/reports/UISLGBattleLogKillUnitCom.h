@@ -2,11 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
+#include "ui/framework/BoundComponent.h"
 
 namespace eng {
 class RectTransform;
@@ -15,18 +18,20 @@ class SceneObject;
 
 namespace wendle {
 
-class UILink;
 class UISLGBattleLogKillUnitItem;
 struct ReportUnitKillData;
 
 /// Both sides' participant rows, copied from one shared template; every fold rebuilds its side and the dialog.
-class UISLGBattleLogKillUnitCom : public eng::Component {
+class UISLGBattleLogKillUnitCom : public BoundComponent<UISLGBattleLogKillUnitCom> {
 public:
     using Rows = std::vector<std::shared_ptr<ReportUnitKillData>>;
     using Pool = std::vector<eng::Ref<UISLGBattleLogKillUnitItem>>;
 
-    /// Binds its widgets through its own widget list.
-    void InitBase();
+    /// The part's rows at `path` of its host's table: the part with its binder, then its row template with its own
+    /// rows and both sides' parents.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+    /// Binds its widgets now when it has not woken yet (its dialog fills it first).
+    void InitBase() { BindOnce(); }
     void Show(const Rows& selfData, const Rows& targetData);
     /// One side's rows: a row per entry of `showData` that `bound` lets the report show.
     void InitPlayer(Pool& listItem, const Rows& showData, eng::RectTransform* goContent, ServerListBound& bound);
@@ -36,8 +41,14 @@ public:
     [[nodiscard]] const Pool& SelfRows() const { return _selfListItem; }
     [[nodiscard]] const Pool& TargetRows() const { return _targetListItem; }
 
+protected:
+    void OnBound() override;
+
 private:
-    eng::Ref<UILink> _uiLink;
+    friend BoundComponent<UISLGBattleLogKillUnitCom>;
+    /// The part's widgets and what it binds to them.
+    static const BindTable<UISLGBattleLogKillUnitCom>& Bindings();
+
     eng::Ref<eng::SceneObject> _goTemp;             ///< "goUnitTemp"
     eng::Ref<eng::RectTransform> _goSelfContent;    ///< "goSelfContent"
     eng::Ref<eng::RectTransform> _goTargetContent;  ///< "goTargetContent"

@@ -1,91 +1,56 @@
-// The report dialogs' widget tables: the detail panel, its section templates and the nested widget lists.
+// The report dialogs' shared rows: the section templates below a root, a hero card and a nested widget list.
 #include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 
 #include <utility>
 
 #include "ui/common/widgets/UILink.h"
+#include "worldmap/ui/reports/UISLGBattleLogBuffCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogEnemyBuffCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogEnemyHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogEnemyOverviewCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogEnemyUnitCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogOverviewCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogResCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogRewardCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogScoutTipCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogTipCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogTitleCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogUnitCom.h"
 
 namespace wendle {
+namespace {
+
+/// Appends a section's own rows, as its component's table gives them.
+void AddRows(std::vector<eng::WidgetRow>& w, std::vector<eng::WidgetRow> rows) {
+    for (eng::WidgetRow& row : rows) {
+        w.push_back(std::move(row));
+    }
+}
+
+}  // namespace
 
 eng::WidgetRow UISLGBattleLogLayout::Linked(const std::string& path, std::vector<std::string> parts,
                                             const std::vector<std::string>& names, bool inactive) {
     return UILink::NestedRow(path, names, std::move(parts), inactive);
 }
 
-void UISLGBattleLogLayout::AddChildren(std::vector<eng::WidgetRow>& w, const std::string& path,
-                                       const std::vector<std::string>& names) {
-    for (eng::WidgetRow& s : eng::WidgetTable(path, names)) {
-        w.push_back(std::move(s));
-    }
-}
-
-void UISLGBattleLogLayout::AddPanel(std::vector<eng::WidgetRow>& w) {
-    const std::string panel = "goLogInfo";
-    w.push_back(Linked(panel, {"UISLGBattleLogPanel"}, {"goLogContent", "goPoolRoot", "goTempRoot"}));
-    w.push_back({panel + "/goLogContent", eng::WidgetKind::Registered, "VerticalLayoutGroup"});
-    eng::WidgetRow pool{panel + "/goPoolRoot", eng::WidgetKind::Go, ""};
-    pool.inactive = true;
-    w.push_back(std::move(pool));
-    eng::WidgetRow temps{panel + "/goTempRoot", eng::WidgetKind::Go, ""};
-    temps.inactive = true;
-    w.push_back(std::move(temps));
-    AddBattleSections(w, panel + "/goTempRoot");
-    AddScoutSections(w, panel + "/goTempRoot");
-}
-
 void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetRow>& w, const std::string& root) {
-    using K = eng::WidgetKind;
-    const auto temp = [&w](const std::string& path, const char* type) {
-        eng::WidgetRow widgetRow{path, K::Registered, type};
-        widgetRow.inactive = true;
-        w.push_back(std::move(widgetRow));
-    };
     // Scouted resources.
-    std::string t = root + "/goScoutRes";
-    w.push_back(
-        Linked(t, {"UISLGBattleLogScoutResCom"}, {"txtResTitle", "txtTime", "goRes", "goResContent", "txtPos"}));
-    AddChildren(w, t, {"txtResTitle", "txtTime", "goResContent"});
-    temp(t + "/goRes", "ResItem");
-    w.push_back({t + "/txtPos", K::Registered, "UICommonPos"});
+    AddRows(w, UISLGBattleLogResCom::Widgets(root + "/goScoutRes", "UISLGBattleLogScoutResCom"));
     // Players found.
-    t = root + "/goEnemyOverview";
-    w.push_back(Linked(t, {"UISLGBattleLogEnemyOverviewCom"}, {"txtTitle", "goContent", "goTemp"}));
-    AddChildren(w, t, {"txtTitle", "goContent"});
-    temp(t + "/goTemp", "UISLGBattleLogScoutOverviewItem");
+    AddRows(w, UISLGBattleLogEnemyOverviewCom::Widgets(root + "/goEnemyOverview"));
     // Their bonuses.
-    t = root + "/goEnemyBuff";
-    w.push_back(Linked(t, {"UISLGBattleLogEnemyBuffCom"}, {"txtTitle", "goAttrContent", "goTemp"}));
-    AddChildren(w, t, {"txtTitle", "goAttrContent"});
-    temp(t + "/goTemp", "UISLGBattleLogScoutBuffItem");
+    AddRows(w, UISLGBattleLogEnemyBuffCom::Widgets(root + "/goEnemyBuff"));
     // Their heroes.
-    t = root + "/goEnemyHero";
-    w.push_back(Linked(t, {"UISLGBattleLogEnemyHeroCom"}, {"goContent", "goTemp"}));
-    AddChildren(w, t, {"goContent"});
-    AddHeroCard(w, t + "/goTemp", "UISLGBattleLogScoutHeroItem", 3);
-    for (eng::WidgetRow& widgetRow : w) {
-        if (widgetRow.name == t + "/goTemp") {
-            widgetRow.inactive = true;
-        }
-    }
+    AddRows(w, UISLGBattleLogEnemyHeroCom::Widgets(root + "/goEnemyHero"));
     // Their troops.
-    t = root + "/goEnemyUnit";
-    w.push_back(Linked(t, {"UISLGBattleLogEnemyUnitCom"}, {"goContent", "goTemp"}));
-    AddChildren(w, t, {"goContent"});
-    temp(t + "/goTemp", "UISLGBattleLogScoutUnitItem");
+    AddRows(w, UISLGBattleLogEnemyUnitCom::Widgets(root + "/goEnemyUnit"));
     // The nobody-found tip.
-    t = root + "/goTip";
-    w.push_back(Linked(t, {"UISLGBattleLogTipCom"}, {"txtContent"}));
-    AddChildren(w, t, {"txtContent"});
+    AddRows(w, UISLGBattleLogTipCom::Widgets(root + "/goTip"));
     // The scouted player's notice.
-    t = root + "/goScoutTip";
-    w.push_back(Linked(t, {"UISLGBattleLogScoutTipCom"}, {"txtContent", "goSelf", "goTarget"}));
-    AddChildren(w, t, {"txtContent"});
-    for (const char* side : {"goSelf", "goTarget"}) {
-        const std::string c = t + "/" + side;
-        w.push_back(Linked(c, {}, {"txtName", "txtUnion", "imgIcon", "txtPos"}));
-        AddChildren(w, c, {"txtName", "txtUnion", "imgIcon"});
-        w.push_back({c + "/txtPos", K::Registered, "UICommonPos"});
-    }
+    AddRows(w, UISLGBattleLogScoutTipCom::Widgets(root + "/goScoutTip"));
 }
 
 void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card, const std::string& type,
@@ -121,85 +86,24 @@ void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetRow>& w, const std
     }
 }
 
-void UISLGBattleLogLayout::AddUnitItem(std::vector<eng::WidgetRow>& w, const std::string& path) {
-    eng::WidgetRow item{path, eng::WidgetKind::Registered, "UISLGBattleLogUnitItem"};
-    item.refLists = {{"_allUnitTypeItems", {path + "/goType1", path + "/goType2", path + "/goType3"}}};
-    w.push_back(std::move(item));
-    for (const char* type : {"goType1", "goType2", "goType3"}) {
-        w.push_back({path + "/" + type, eng::WidgetKind::Registered, "UISLGBattleLogUnitTypeItem"});
-    }
-}
-
 void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetRow>& w, const std::string& root) {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    const auto pos = [&w](const std::string& path) { w.push_back({path, K::Registered, "UICommonPos"}); };
     // Title.
-    std::string t = root + "/goTitle";
-    w.push_back(Linked(t, {"UISLGBattleLogTitleCom"},
-                       {"imgBanner", "txtTime", "txtScore", "txtContent", "txtPos", "btnDelete"}));
-    AddChildren(w, t, {"imgBanner", "txtTime", "txtScore", "txtContent", "btnDelete"});
-    pos(t + "/txtPos");
+    AddRows(w, UISLGBattleLogTitleCom::Widgets(root + "/goTitle"));
     // Gathering and plundered resources.
-    for (const auto& [name, type] : {std::pair<const char*, const char*>{"goRes", "UISLGBattleLogResCom"},
-                                     {"goPlunderRes", "UISLGBattleLogPlunderResCom"}}) {
-        t = root + "/" + name;
-        w.push_back(Linked(t, {type}, {"txtResTitle", "txtTime", "goRes", "goResContent", "txtPos"}));
-        AddChildren(w, t, {"txtResTitle", "txtTime", "goResContent"});
-        eng::WidgetRow cell{t + "/goRes", K::Registered, "ResItem"};
-        cell.inactive = true;
-        w.push_back(std::move(cell));
-        pos(t + "/txtPos");
-    }
+    AddRows(w, UISLGBattleLogResCom::Widgets(root + "/goRes", "UISLGBattleLogResCom"));
+    AddRows(w, UISLGBattleLogResCom::Widgets(root + "/goPlunderRes", "UISLGBattleLogPlunderResCom"));
     // Overview.
-    t = root + "/goOverview";
-    w.push_back(Linked(t, {"UISLGBattleLogOverviewCom"}, {"goWin", "goFail", "goSelf", "goTarget"}));
-    AddChildren(w, t, {"goWin", "goFail"});
-    const std::vector<std::string> card = {"txtName",  "txtUnion", "txtPower", "txtAllUnit", "txtUnit1",
-                                           "txtUnit2", "txtUnit3", "txtUnit4", "imgIcon",    "txtPos"};
-    for (const char* side : {"goSelf", "goTarget"}) {
-        const std::string c = t + "/" + side;
-        w.push_back(Linked(c, {"UISLGBattleLogOverviewItem"}, card));
-        AddChildren(w, c, std::vector<std::string>(card.begin(), card.end() - 1));
-        pos(c + "/txtPos");
-    }
+    AddRows(w, UISLGBattleLogOverviewCom::Widgets(root + "/goOverview"));
     // Heroes.
-    t = root + "/goHero";
-    w.push_back(Linked(t, {"UISLGBattleLogHeroCom"}, {"goContent", "goTemp"}));
-    AddChildren(w, t, {"goContent"});
-    eng::WidgetRow row{t + "/goTemp", K::Registered, "UISLGBattleLogHeroItem"};
-    row.inactive = true;
-    row.values = {{"_selfHero", V::String(t + "/goTemp/goSelf")}, {"_targetHero", V::String(t + "/goTemp/goTarget")}};
-    w.push_back(std::move(row));
-    AddHeroCard(w, t + "/goTemp/goSelf", "UISLGBattleLogHeroInfoItem", 0);
-    AddHeroCard(w, t + "/goTemp/goTarget", "UISLGBattleLogHeroInfoItem", 0);
+    AddRows(w, UISLGBattleLogHeroCom::Widgets(root + "/goHero"));
     // Units.
-    t = root + "/goUnit";
-    w.push_back(
-        Linked(t, {"UISLGBattleLogUnitCom"},
-               {"imgSelf1", "imgSelf2", "imgSelf3", "imgTarget1", "imgTarget2", "imgTarget3", "goSelf", "goTarget"}));
-    AddChildren(w, t, {"imgSelf1", "imgSelf2", "imgSelf3", "imgTarget1", "imgTarget2", "imgTarget3"});
-    AddUnitItem(w, t + "/goSelf");
-    AddUnitItem(w, t + "/goTarget");
+    AddRows(w, UISLGBattleLogUnitCom::Widgets(root + "/goUnit"));
     // Buffs.
-    t = root + "/goBuff";
-    w.push_back(Linked(t, {"UISLGBattleLogBuffCom"}, {"goAttrContent", "goAttrTemp"}));
-    AddChildren(w, t, {"goAttrContent"});
-    eng::WidgetRow buff{t + "/goAttrTemp", K::Registered, "UISLGBattleLogBuffItem"};
-    buff.inactive = true;
-    w.push_back(std::move(buff));
+    AddRows(w, UISLGBattleLogBuffCom::Widgets(root + "/goBuff"));
     // Kill statistics button.
-    t = root + "/goKill";
-    w.push_back(Linked(t, {"UISLGBattleLogKillCom"}, {"btnAction"}));
-    AddChildren(w, t, {"btnAction"});
+    AddRows(w, UISLGBattleLogKillCom::Widgets(root + "/goKill"));
     // Rewards.
-    t = root + "/goReward";
-    w.push_back(Linked(t, {"UISLGBattleLogRewardCom"}, {"goPropItem", "goContent", "txtTitle", "btnAction"}));
-    AddChildren(w, t, {"goContent", "txtTitle"});
-    eng::WidgetRow prop{t + "/goPropItem", K::Registered, "UIPropItem"};
-    prop.inactive = true;
-    w.push_back(std::move(prop));
-    w.push_back({t + "/btnAction", K::Btn, "", {"GrayGraphics"}});
+    AddRows(w, UISLGBattleLogRewardCom::Widgets(root + "/goReward"));
 }
 
 }  // namespace wendle

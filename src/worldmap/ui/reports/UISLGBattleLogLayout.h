@@ -18,17 +18,10 @@ public:
     /// names each of `names`, a path below `path`, by its last name.
     [[nodiscard]] static eng::WidgetRow Linked(const std::string& path, std::vector<std::string> parts,
                                                const std::vector<std::string>& names, bool inactive = false);
-    /// The rows of `names` below `path`, each of the kind its prefix gives.
-    static void AddChildren(std::vector<eng::WidgetRow>& w, const std::string& path,
-                            const std::vector<std::string>& names);
-    /// The detail panel "goLogInfo": its content, pool and template roots and the section templates.
-    static void AddPanel(std::vector<eng::WidgetRow>& w);
     /// A report hero card of component `type` at `card`: its equipment slots, special equipment block, stars and
     /// `skills` skill slots.
     static void AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card, const std::string& type,
                             int skills);
-    /// A troops-by-type item at `path` with its three type cells.
-    static void AddUnitItem(std::vector<eng::WidgetRow>& w, const std::string& path);
     /// The scout section templates below `root`.
     static void AddScoutSections(std::vector<eng::WidgetRow>& w, const std::string& root);
     /// The battle and gathering section templates below `root`.

@@ -2,11 +2,11 @@
 #include "worldmap/ui/reports/UISLGBattleLogOverviewCom.h"
 
 #include "engine/ui/UiTypeTable.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogOverviewItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -24,15 +24,23 @@ void RegisterTypes(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UISLGBattleLogOverviewCom::OnAwake() {
-    UILink* link = _uiLink;
-    if (!link) {
-        return;
-    }
-    _goWin = link->Get("goWin");
-    _goFail = link->Get("goFail");
-    _comSelf = link->Get<UISLGBattleLogOverviewItem>("goSelf");
-    _comTarget = link->Get<UISLGBattleLogOverviewItem>("goTarget");
+// The block's widgets, each named once: the win and defeat banners and the two sides' cards with their own rows.
+const BindTable<UISLGBattleLogOverviewCom>& UISLGBattleLogOverviewCom::Bindings() {
+    static const BindTable<UISLGBattleLogOverviewCom> table = [] {
+        using U = UISLGBattleLogOverviewCom;
+        BindTable<U> t{Bind::Object("goWin", &U::_goWin), Bind::Object("goFail", &U::_goFail)};
+        Append(t, Bind::PartRows(UISLGBattleLogOverviewItem::Widgets("goSelf"), "goSelf", &U::_comSelf));
+        Append(t, Bind::PartRows(UISLGBattleLogOverviewItem::Widgets("goTarget"), "goTarget", &U::_comTarget));
+        return t;
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISLGBattleLogOverviewCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogOverviewCom"});
+}
+
+void UISLGBattleLogOverviewCom::OnBound() {
     for (UISLGBattleLogOverviewItem* card : {_comSelf.get(), _comTarget.get()}) {
         if (card) {
             card->InitBase();

@@ -8,13 +8,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/march/UICommonPos.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -32,21 +32,22 @@ void RegisterTypes(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UISLGBattleLogOverviewItem::InitBase() {
-    UILink* link = GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtUnionName = link->Get<eng::Text>("txtUnion");
-    _txtPower = link->Get<eng::Text>("txtPower");
-    _txtAllUnit = link->Get<eng::Text>("txtAllUnit");
-    _txtUnitDead = link->Get<eng::Text>("txtUnit1");
-    _txtUnitHospital = link->Get<eng::Text>("txtUnit2");
-    _txtUnitDamage = link->Get<eng::Text>("txtUnit3");
-    _txtUnitLive = link->Get<eng::Text>("txtUnit4");
-    _imgUnion = link->Get<eng::Image>("imgIcon");
-    _comPos = link->Get<UICommonPos>("txtPos");
+// The card's widgets, each named once: the name, the alliance, the power, the troops in all, dead, wounded, hurt and
+// left, the alliance flag and the position.
+const BindTable<UISLGBattleLogOverviewItem>& UISLGBattleLogOverviewItem::Bindings() {
+    static const BindTable<UISLGBattleLogOverviewItem> table = [] {
+        using U = UISLGBattleLogOverviewItem;
+        return BindTable<U>{Bind::Text("txtName", &U::_txtName),        Bind::Text("txtUnion", &U::_txtUnionName),
+                            Bind::Text("txtPower", &U::_txtPower),      Bind::Text("txtAllUnit", &U::_txtAllUnit),
+                            Bind::Text("txtUnit1", &U::_txtUnitDead),   Bind::Text("txtUnit2", &U::_txtUnitHospital),
+                            Bind::Text("txtUnit3", &U::_txtUnitDamage), Bind::Text("txtUnit4", &U::_txtUnitLive),
+                            Bind::Image("imgIcon", &U::_imgUnion),      Bind::Part("txtPos", &U::_comPos)};
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISLGBattleLogOverviewItem::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogOverviewItem"});
 }
 
 void UISLGBattleLogOverviewItem::Show(const BattleLogOverviewData& viewData) {

@@ -1,8 +1,13 @@
 // One side's card of the overview.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/BoundComponent.h"
 #include "worldmap/reports/SlgBattleSections.h"
 
 namespace eng {
@@ -15,9 +20,12 @@ namespace wendle {
 class UICommonPos;
 
 /// One side's card of the overview.
-class UISLGBattleLogOverviewItem : public eng::Component {
+class UISLGBattleLogOverviewItem : public BoundComponent<UISLGBattleLogOverviewItem> {
 public:
-    void InitBase();
+    /// The card's rows at `path` of its host's table: the card with its binder, then its widgets.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+    /// Binds the card's widgets now when it has not woken yet (its host fills it first).
+    void InitBase() { BindOnce(); }
     void Show(const BattleLogOverviewData& viewData);
 
     eng::Ref<eng::Text> _txtName;
@@ -30,6 +38,11 @@ public:
     eng::Ref<eng::Text> _txtUnitLive;
     eng::Ref<eng::Image> _imgUnion;
     eng::Ref<UICommonPos> _comPos;
+
+private:
+    friend BoundComponent<UISLGBattleLogOverviewItem>;
+    /// The card's widgets and what it binds to them.
+    static const BindTable<UISLGBattleLogOverviewItem>& Bindings();
 };
 
 }  // namespace wendle

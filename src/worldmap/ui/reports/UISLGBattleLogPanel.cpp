@@ -2,7 +2,9 @@
 #include "worldmap/ui/reports/UISLGBattleLogPanel.h"
 
 #include <any>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
@@ -12,7 +14,6 @@
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/shared/UICommonBaseCom.h"
 #include "worldmap/reports/SlgBattleLogData.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
@@ -23,6 +24,7 @@
 #include "worldmap/ui/reports/UISLGBattleLogEnemyUnitCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 #include "worldmap/ui/reports/UISLGBattleLogOverviewCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogPlunderResCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogResCom.h"
@@ -32,6 +34,7 @@
 #include "worldmap/ui/reports/UISLGBattleLogTipCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogTitleCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogUnitCom.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -42,10 +45,6 @@ void RegisterType(eng::UiTypeTable& table) { table.Register<UISLGBattleLogPanel>
     eng::UiTypeTable::Ship(&RegisterType);
     return true;
 }();
-
-eng::RectTransform* RectOf(eng::SceneObject* o) {
-    return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
-}
 
 /// The object's component that derives `UICommonBaseCom` and is exactly of `type`, or null.
 UICommonBaseCom* SectionOf(eng::SceneObject& o, const std::type_index& type) {
@@ -82,23 +81,44 @@ UISLGBattleLogPanel::UISLGBattleLogPanel() {
 
 UISLGBattleLogPanel::~UISLGBattleLogPanel() { CEventManager::UnregEventHandler(this); }
 
-void UISLGBattleLogPanel::Awake() { Bind(); }
+// The panel's widgets, each named once: the live sections' parent, the pool and template roots (saved hidden) and
+// every section's template below the template root, each with its own rows.
+const BindTable<UISLGBattleLogPanel>& UISLGBattleLogPanel::Bindings() {
+    static const BindTable<UISLGBattleLogPanel> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISLGBattleLogPanel;
+        eng::WidgetRow pool{"goPoolRoot", K::Go, ""};
+        pool.inactive = true;
+        eng::WidgetRow temps{"goTempRoot", K::Go, ""};
+        temps.inactive = true;
+        BindTable<U> t{
+            Bind::Widget(eng::WidgetRow{"goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_rectContent),
+            Bind::Widget(std::move(pool), &U::_poolContent), Bind::Widget(std::move(temps), &U::_tempRoot)};
+        std::vector<eng::WidgetRow> sections;
+        UISLGBattleLogLayout::AddBattleSections(sections, "goTempRoot");
+        UISLGBattleLogLayout::AddScoutSections(sections, "goTempRoot");
+        for (eng::WidgetRow& section : sections) {
+            t.emplace_back(std::move(section));
+        }
+        return t;
+    }();
+    return table;
+}
 
-void UISLGBattleLogPanel::Bind() {
-    if (bound_) {
-        return;
-    }
-    bound_ = true;
-    UILink* link = GetComponent<UILink>();
-    _uiLink = link;
-    if (!link) {
+std::vector<eng::WidgetRow> UISLGBattleLogPanel::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogPanel"});
+}
+
+void UISLGBattleLogPanel::Awake() {
+    BoundComponent<UISLGBattleLogPanel>::Awake();
+    if (!IsBound()) {
         eng::Logger::Write(eng::LogType::Warning, "UISLGBattleLogPanel: no widget list on the panel");
-        return;
     }
-    _rectContent = RectOf(link->Get("goLogContent"));
-    _poolContent = RectOf(link->Get("goPoolRoot"));
+}
+
+void UISLGBattleLogPanel::OnBound() {
     _allItemTemp.clear();
-    if (eng::SceneObject* root = link->Get("goTempRoot")) {
+    if (eng::SceneObject* root = _tempRoot.get()) {
         std::vector<UICommonBaseCom*> found;
         root->GetComponentsInChildren<UICommonBaseCom>(found, true);
         for (UICommonBaseCom* com : found) {
@@ -108,7 +128,7 @@ void UISLGBattleLogPanel::Bind() {
 }
 
 void UISLGBattleLogPanel::OnUIEnable() {
-    Bind();
+    BindOnce();
     CEventManager::UnregEventHandler(this);
     CEventManager::RegEventHandler<CEvent::AllBattleLog>(
         this, [this](const EventSender&, const CEvent::AllBattleLog&) { OnAllBattleLog(); });
@@ -120,7 +140,7 @@ void UISLGBattleLogPanel::OnUIEnable() {
 void UISLGBattleLogPanel::OnUIDisable() { CEventManager::UnregEventHandler(this); }
 
 void UISLGBattleLogPanel::ShowLogInfo(int32_t logIdx) {
-    Bind();
+    BindOnce();
     if (logIdx < 0) {
         RecycleAll();
         return;

@@ -8,13 +8,13 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/march/UICommonPos.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -31,18 +31,25 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogResCo
 
 }  // namespace
 
-void UISLGBattleLogResCom::OnAwake() {
-    UILink* link = _uiLink;
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtResTitle");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _goItem = link->Get("goRes");
-    _goContent = RectOf(link->Get("goResContent"));
-    _comPos = link->Get<UICommonPos>("txtPos");
-    widget_show::SetShown(_goItem.get(), false);
+// The block's widgets, each named once: the title, the time, the cells' parent, the cell template and the position.
+const BindTable<UISLGBattleLogResCom>& UISLGBattleLogResCom::Bindings() {
+    static const BindTable<UISLGBattleLogResCom> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISLGBattleLogResCom;
+        eng::WidgetRow cell{"goRes", K::Registered, "ResItem"};
+        cell.inactive = true;
+        return BindTable<U>{Bind::Text("txtResTitle", &U::_txtTitle), Bind::Text("txtTime", &U::_txtTime),
+                            Bind::Object("goResContent", &U::_goContent), Bind::Widget(std::move(cell), &U::_goItem),
+                            Bind::Part("txtPos", &U::_comPos)};
+    }();
+    return table;
 }
+
+std::vector<eng::WidgetRow> UISLGBattleLogResCom::Widgets(const std::string& path, const std::string& type) {
+    return widget_put::PartAt(Bindings(), path, {type});
+}
+
+void UISLGBattleLogResCom::OnBound() { widget_show::SetShown(_goItem.get(), false); }
 
 void UISLGBattleLogResCom::OnShow() {
     const auto* index = args.empty() ? nullptr : std::any_cast<int32_t>(&args[0]);

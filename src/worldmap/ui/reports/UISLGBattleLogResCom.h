@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/BoundComponent.h"
 #include "ui/shared/UICommonBaseCom.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogCellList.h"
@@ -23,8 +26,11 @@ class ResItem;
 class UICommonPos;
 
 /// One gathering trip of a gathering report: its resources, time and tile.
-class UISLGBattleLogResCom : public UICommonBaseCom {
+class UISLGBattleLogResCom : public BoundComponent<UISLGBattleLogResCom, UICommonBaseCom> {
 public:
+    /// The block's rows at `path` of its host's table, the block of type `type` (this or a derived block): the block
+    /// with its binder, then its widgets.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path, const std::string& type);
     /// One resource cell per item of `_showList`.
     void InitRes();
 
@@ -33,7 +39,8 @@ public:
     [[nodiscard]] const UISLGBattleLogCellList<ResItem>& Cells() const { return _listItem; }
 
 protected:
-    void OnAwake() override;
+    void OnAwake() override {}
+    void OnBound() override;
     void OnShow() override;
     void OnHide() override {}
     void OnDispose() override {}
@@ -48,6 +55,10 @@ protected:
     std::vector<JCItemData> _showList;
 
 private:
+    friend BoundComponent<UISLGBattleLogResCom, UICommonBaseCom>;
+    /// The block's widgets and what it binds to them.
+    static const BindTable<UISLGBattleLogResCom>& Bindings();
+
     std::shared_ptr<SlgReportResData> _showData;
     int32_t _showResIndex = -1;
     UISLGBattleLogCellList<ResItem> _listItem;

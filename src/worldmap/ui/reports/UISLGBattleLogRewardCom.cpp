@@ -4,6 +4,7 @@
 #include <any>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "config/items/JCItemData.gen.h"
@@ -11,13 +12,13 @@
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleLogData.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -34,18 +35,26 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogRewar
 
 }  // namespace
 
-void UISLGBattleLogRewardCom::OnAwake() {
-    UILink* link = _uiLink;
-    if (!link) {
-        return;
-    }
-    _goItem = link->Get("goPropItem");
-    _goContent = RectOf(link->Get("goContent"));
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _grayGraphics = link->Get<GrayGraphics>("btnAction");
-    link->AddClickEvent("btnAction", [this] { OnClickGet(); });
-    widget_show::SetShown(_goItem.get(), false);
+// The block's widgets, each named once: the cells' parent, the title, the cell template and the claim button.
+const BindTable<UISLGBattleLogRewardCom>& UISLGBattleLogRewardCom::Bindings() {
+    static const BindTable<UISLGBattleLogRewardCom> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISLGBattleLogRewardCom;
+        eng::WidgetRow prop{"goPropItem", K::Registered, "UIPropItem"};
+        prop.inactive = true;
+        return BindTable<U>{
+            Bind::Object("goContent", &U::_goContent), Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Widget(std::move(prop), &U::_goItem),
+            Bind::Widget(eng::WidgetRow{"btnAction", K::Btn, "", {"GrayGraphics"}}, &U::_grayGraphics, &U::OnClickGet)};
+    }();
+    return table;
 }
+
+std::vector<eng::WidgetRow> UISLGBattleLogRewardCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogRewardCom"});
+}
+
+void UISLGBattleLogRewardCom::OnBound() { widget_show::SetShown(_goItem.get(), false); }
 
 void UISLGBattleLogRewardCom::OnShow() {
     _rewardData = Arg<SlgReportRewardData>(args, 0);

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/BoundComponent.h"
 #include "ui/shared/UICommonBaseCom.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogCellList.h"
@@ -21,8 +25,10 @@ class SlgBattleLogData;
 class UIPropItem;
 
 /// The report's reward items and the claim button, greyed and hidden once claimed.
-class UISLGBattleLogRewardCom : public UICommonBaseCom {
+class UISLGBattleLogRewardCom : public BoundComponent<UISLGBattleLogRewardCom, UICommonBaseCom> {
 public:
+    /// The block's rows at `path` of its host's table: the block with its binder, then its widgets.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
     void InitProp();
     void SetBtnState();
     /// The reward event concerned the shown report: the button follows the claim.
@@ -33,12 +39,17 @@ public:
     [[nodiscard]] GrayGraphics* Button() const { return _grayGraphics.get(); }
 
 protected:
-    void OnAwake() override;
+    void OnAwake() override {}
+    void OnBound() override;
     void OnShow() override;
     void OnHide() override {}
     void OnDispose() override {}
 
 private:
+    friend BoundComponent<UISLGBattleLogRewardCom, UICommonBaseCom>;
+    /// The block's widgets and what it binds to them.
+    static const BindTable<UISLGBattleLogRewardCom>& Bindings();
+
     eng::Ref<eng::SceneObject> _goItem;
     eng::Ref<eng::RectTransform> _goContent;
     eng::Ref<eng::Text> _txtTitle;

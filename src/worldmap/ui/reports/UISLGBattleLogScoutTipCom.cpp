@@ -1,6 +1,10 @@
 // The scouted player's notice: who scouted them, and both players' names, alliances and positions.
 #include "worldmap/ui/reports/UISLGBattleLogScoutTipCom.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +15,7 @@
 #include "worldmap/reports/SlgReportSections.h"
 #include "worldmap/ui/march/UICommonPos.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -28,24 +33,34 @@ void RegisterTypes(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UISLGBattleLogScoutTipCom::Bind(eng::SceneObject* block, Side& side) {
-    UILink* link = block ? block->GetComponent<UILink>() : nullptr;
-    if (!link) {
-        return;
-    }
-    side.name = link->Get<eng::Text>("txtName");
-    side.unionName = link->Get<eng::Text>("txtUnion");
-    side.unionIcon = link->Get<eng::Image>("imgIcon");
-    side.pos = link->Get<UICommonPos>("txtPos");
+// A side's widgets, each named once: the name, the alliance, the alliance flag and the position.
+const BindTable<UISLGBattleLogScoutTipCom::Side>& UISLGBattleLogScoutTipCom::SideBindings() {
+    static const BindTable<Side> table{Bind::Text("txtName", &Side::name), Bind::Text("txtUnion", &Side::unionName),
+                                       Bind::Image("imgIcon", &Side::unionIcon), Bind::Part("txtPos", &Side::pos)};
+    return table;
 }
 
-void UISLGBattleLogScoutTipCom::OnAwake() {
-    if (!_uiLink) {
-        return;
-    }
-    _txtContent = _uiLink->Get<eng::Text>("txtContent");
-    Bind(_uiLink->Get("goSelf"), self_);
-    Bind(_uiLink->Get("goTarget"), source_);
+// The notice's widgets, each named once: its text and the own and scouting sides, each side's widgets bound over its
+// own link.
+const BindTable<UISLGBattleLogScoutTipCom>& UISLGBattleLogScoutTipCom::Bindings() {
+    static const BindTable<UISLGBattleLogScoutTipCom> table = [] {
+        using U = UISLGBattleLogScoutTipCom;
+        BindTable<U> t{Bind::Text("txtContent", &U::_txtContent)};
+        for (const auto& [path, side] : {std::pair{"goSelf", &U::self_}, std::pair{"goTarget", &U::source_}}) {
+            Append(t, widget_put::PartRows<U>(widget_put::PartAt(SideBindings(), path, {}), path,
+                                              [side](U& owner, eng::SceneObject* block) {
+                                                  if (UILink* link = block ? block->GetComponent<UILink>() : nullptr) {
+                                                      BindWidgets(SideBindings(), owner.*side, *link);
+                                                  }
+                                              }));
+        }
+        return t;
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISLGBattleLogScoutTipCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogScoutTipCom"});
 }
 
 void UISLGBattleLogScoutTipCom::Fill(const Side& side, const BattleLogScoutTipData& data) {

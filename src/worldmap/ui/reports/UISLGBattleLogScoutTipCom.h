@@ -2,8 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/BoundComponent.h"
 #include "ui/shared/UICommonBaseCom.h"
 #include "worldmap/reports/SlgReportSections.h"
 
@@ -18,15 +22,17 @@ namespace wendle {
 class UICommonPos;
 
 /// The scouted player's notice: who scouted them, and both players' names, alliances and positions.
-class UISLGBattleLogScoutTipCom : public UICommonBaseCom {
+class UISLGBattleLogScoutTipCom : public BoundComponent<UISLGBattleLogScoutTipCom, UICommonBaseCom> {
 public:
+    /// The notice's rows at `path` of its host's table: the notice with its binder, then its text and both sides.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
     /// The scouting side, in "goTarget".
     void InitSourceInfo();
     /// The own side, in "goSelf".
     void InitSelfInfo();
 
 protected:
-    void OnAwake() override;
+    void OnAwake() override {}
     void OnShow() override;
     void OnHide() override {}
     void OnDispose() override {}
@@ -38,7 +44,11 @@ private:
         eng::Ref<eng::Image> unionIcon;
         eng::Ref<UICommonPos> pos;
     };
-    static void Bind(eng::SceneObject* block, Side& side);
+    friend BoundComponent<UISLGBattleLogScoutTipCom, UICommonBaseCom>;
+    /// The notice's widgets and what it binds to them; each side's widgets bind over the side's own link.
+    static const BindTable<UISLGBattleLogScoutTipCom>& Bindings();
+    /// A side's widgets, from the side's object.
+    static const BindTable<Side>& SideBindings();
     static void Fill(const Side& side, const BattleLogScoutTipData& data);
 
     std::shared_ptr<SlgScoutTipData> _showData;

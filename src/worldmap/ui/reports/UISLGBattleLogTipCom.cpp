@@ -8,6 +8,7 @@
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgReportSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -23,10 +24,14 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogTipCo
 
 }  // namespace
 
-void UISLGBattleLogTipCom::OnAwake() {
-    if (_uiLink) {
-        _txtContent = _uiLink->Get<eng::Text>("txtContent");
-    }
+// The line's widget, named once: its text.
+const BindTable<UISLGBattleLogTipCom>& UISLGBattleLogTipCom::Bindings() {
+    static const BindTable<UISLGBattleLogTipCom> table{Bind::Text("txtContent", &UISLGBattleLogTipCom::_txtContent)};
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISLGBattleLogTipCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogTipCom"});
 }
 
 void UISLGBattleLogTipCom::OnShow() {

@@ -4,12 +4,12 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/EButtonType.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -18,6 +18,7 @@
 #include "worldmap/reports/SlgBattleLogData.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
 #include "worldmap/ui/march/UICommonPos.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -31,17 +32,20 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogTitle
 
 }  // namespace
 
-void UISLGBattleLogTitleCom::OnAwake() {
-    UILink* link = _uiLink;
-    if (!link) {
-        return;
-    }
-    _imgBanner = link->Get<eng::Image>("imgBanner");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _txtScore = link->Get<eng::Text>("txtScore");
-    _txtContent = link->Get<eng::Text>("txtContent");
-    _comPos = link->Get<UICommonPos>("txtPos");
-    link->AddClickEvent("btnDelete", [this] { OnClickDelete(); });
+// The block's widgets, each named once: the banner, the time, the score, the banner line, the delete button and the
+// position.
+const BindTable<UISLGBattleLogTitleCom>& UISLGBattleLogTitleCom::Bindings() {
+    static const BindTable<UISLGBattleLogTitleCom> table = [] {
+        using U = UISLGBattleLogTitleCom;
+        return BindTable<U>{Bind::Image("imgBanner", &U::_imgBanner),      Bind::Text("txtTime", &U::_txtTime),
+                            Bind::Text("txtScore", &U::_txtScore),         Bind::Text("txtContent", &U::_txtContent),
+                            Bind::OnClick("btnDelete", &U::OnClickDelete), Bind::Part("txtPos", &U::_comPos)};
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISLGBattleLogTitleCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogTitleCom"});
 }
 
 void UISLGBattleLogTitleCom::OnShow() {

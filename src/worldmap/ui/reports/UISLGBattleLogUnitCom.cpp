@@ -6,13 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UiTypeTable.h"
-#include "ui/common/widgets/UILink.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogUnitItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -29,19 +30,37 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogUnitC
 
 }  // namespace
 
-void UISLGBattleLogUnitCom::OnAwake() {
-    UILink* link = _uiLink;
-    if (!link) {
-        return;
-    }
-    _imgSelfSoldierPer = RectOf(link->Get("imgSelf1"));
-    _imgTargetSoldierPer = RectOf(link->Get("imgTarget1"));
-    _imgSelfTankPer = RectOf(link->Get("imgSelf2"));
-    _imgTargetTankPer = RectOf(link->Get("imgTarget2"));
-    _imgSelfAirPlanePer = RectOf(link->Get("imgSelf3"));
-    _imgTargetAirPlanePer = RectOf(link->Get("imgTarget3"));
-    _selfUnitInfo = link->Get<UISLGBattleLogUnitItem>("goSelf");
-    _targetUnitInfo = link->Get<UISLGBattleLogUnitItem>("goTarget");
+// The block's widgets, each named once: the three bars of each side (soldiers, tanks, planes) and each side's counts by
+// unit kind.
+const BindTable<UISLGBattleLogUnitCom>& UISLGBattleLogUnitCom::Bindings() {
+    static const BindTable<UISLGBattleLogUnitCom> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISLGBattleLogUnitCom;
+        BindTable<U> t{
+            Bind::Image("imgSelf1", &U::_imgSelfSoldierPer),  Bind::Image("imgSelf2", &U::_imgSelfTankPer),
+            Bind::Image("imgSelf3", &U::_imgSelfAirPlanePer), Bind::Image("imgTarget1", &U::_imgTargetSoldierPer),
+            Bind::Image("imgTarget2", &U::_imgTargetTankPer), Bind::Image("imgTarget3", &U::_imgTargetAirPlanePer)};
+        for (const auto& [side, member] :
+             {std::pair{"goSelf", &U::_selfUnitInfo}, std::pair{"goTarget", &U::_targetUnitInfo}}) {
+            const std::string path = side;
+            std::vector<std::string> types;
+            for (const char* type : {"goType1", "goType2", "goType3"}) {
+                types.push_back(path + "/" + type);
+            }
+            eng::WidgetRow item{path, K::Registered, "UISLGBattleLogUnitItem"};
+            item.refLists = {{"_allUnitTypeItems", types}};
+            t.push_back(Bind::Widget(std::move(item), member));
+            for (const std::string& type : types) {
+                t.push_back({eng::WidgetRow{type, K::Registered, "UISLGBattleLogUnitTypeItem"}});
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UISLGBattleLogUnitCom::Widgets(const std::string& path) {
+    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogUnitCom"});
 }
 
 eng::RectTransform* UISLGBattleLogUnitCom::Bar(size_t kind, bool self) const {

@@ -4,8 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/BoundComponent.h"
 #include "ui/shared/UICommonBaseCom.h"
 #include "worldmap/reports/SlgBattleSections.h"
 
@@ -18,8 +22,10 @@ namespace wendle {
 class UISLGBattleLogUnitItem;
 
 /// Each troop type's share of strength as two bars, and both sides' troops by type.
-class UISLGBattleLogUnitCom : public UICommonBaseCom {
+class UISLGBattleLogUnitCom : public BoundComponent<UISLGBattleLogUnitCom, UICommonBaseCom> {
 public:
+    /// The block's rows at `path` of its host's table: the block with its binder, then its widgets.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
     static constexpr int32_t kProcessSize = 400;  ///< `_processSize`: the two bars' width together
 
     /// The own bar floor(`_processSize` × `perInfo`) wide, the enemy's the rest; both 10 high.
@@ -30,12 +36,16 @@ public:
     [[nodiscard]] UISLGBattleLogUnitItem* SelfUnits() const { return _selfUnitInfo.get(); }
 
 protected:
-    void OnAwake() override;
+    void OnAwake() override {}
     void OnShow() override;
     void OnHide() override {}
     void OnDispose() override {}
 
 private:
+    friend BoundComponent<UISLGBattleLogUnitCom, UICommonBaseCom>;
+    /// The block's widgets and what it binds to them.
+    static const BindTable<UISLGBattleLogUnitCom>& Bindings();
+
     eng::Ref<eng::RectTransform> _imgSelfTankPer;
     eng::Ref<eng::RectTransform> _imgSelfSoldierPer;
     eng::Ref<eng::RectTransform> _imgSelfAirPlanePer;

@@ -18,12 +18,12 @@
 #include "player/TaskMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/media/UIVideoPlayer.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIWaiting.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "util/log/DebugLogger.h"
 #include "worldmap/grid/SLGMainMgr.h"
@@ -45,40 +45,41 @@ constexpr eng::Color kInactiveText{125.0F / 255, 125.0F / 255, 123.0F / 255, 1};
 
 }  // namespace
 
+// The screen's widgets, each named once: the close button, the tab bar with its tab template, the pass panel, the
+// video layer with its player, then the information and quest panels with their own rows and the gift panel.
+const BindTable<UIOccupySystemGlobal>& UIOccupySystemGlobal::Bindings() {
+    static const BindTable<UIOccupySystemGlobal> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIOccupySystemGlobal;
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab),
+            Bind::Button("goTab/btnTab", &U::_btnTab),
+            {eng::WidgetRow{"goTab/btnTab/imgTab", K::Img, {}}},
+            {eng::WidgetRow{"goTab/btnTab/txtTab", K::Txt, {}}},
+            {eng::WidgetRow{"goTab/btnTab/RedDot", K::Registered, "RedDotCom"}},
+            Bind::Widget(eng::WidgetRow{"UISystemGlobalPass", K::Go, {}}, &U::_panelPass),
+            Bind::Widget(eng::WidgetRow{"goVideo", K::Btn, {}}, &U::_goVideo, &U::StopVideo),
+            Bind::Widget(
+                eng::WidgetRow{"goVideo/goVideoPlayer", K::Registered, "RawImage", {"VideoPlayer", "UIVideoPlayer"}},
+                &U::_videoPlayer),
+        };
+        Append(t,
+               Bind::PartRows(UISystemGlobalInfo::Widgets("UISystemGlobalInfo"), "UISystemGlobalInfo", &U::_panelInfo));
+        Append(t, Bind::PartRows(UISystemGlobalQuest::Widgets("UISystemGlobalQuest"), "UISystemGlobalQuest",
+                                 &U::_panelQuest));
+        t.push_back(Bind::Part("UISystemGlobalGift", &U::_panelGift));
+        return t;
+    }();
+    return table;
+}
+
 void UIOccupySystemGlobal::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{
-        {"btnClose", K::Btn, {}},
-        {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
-        {"goTab/btnTab", K::Btn, {}},
-        {"goTab/btnTab/imgTab", K::Img, {}},
-        {"goTab/btnTab/txtTab", K::Txt, {}},
-        {"goTab/btnTab/RedDot", K::Registered, "RedDotCom"},
-        {"UISystemGlobalPass", K::Go, {}},
-        {"goVideo", K::Btn, {}},
-        {"goVideo/goVideoPlayer", K::Registered, "RawImage", {"VideoPlayer", "UIVideoPlayer"}}};
-    for (auto&& part :
-         {UISystemGlobalInfo::Widgets("UISystemGlobalInfo"), UISystemGlobalQuest::Widgets("UISystemGlobalQuest")}) {
-        widgets.insert(widgets.end(), part.begin(), part.end());
-    }
-    widgets.push_back({"UISystemGlobalGift", K::Registered, "UISystemGlobalGift"});
-    DialogRegistry::Register<UIOccupySystemGlobal, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIOccupySystemGlobal, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIOccupySystemGlobal::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _panelInfo = link->Get<UISystemGlobalInfo>("UISystemGlobalInfo");
-    _panelQuest = link->Get<UISystemGlobalQuest>("UISystemGlobalQuest");
-    _panelGift = link->Get<UISystemGlobalGift>("UISystemGlobalGift");
-    _panelPass = link->Get("UISystemGlobalPass");
-    _goVideo = link->Get("goVideo");
-    _videoPlayer = link->Get<UIVideoPlayer>("goVideoPlayer");
-    _goTab = link->Get("goTab");
-    _btnTab = link->Get<eng::Button>("btnTab");
     if (_goVideo) {
         _goVideo->SetActive(false);
     }
@@ -90,11 +91,9 @@ void UIOccupySystemGlobal::Awake() {
     }
     _eventList = {_panelInfo ? &_panelInfo->GameObject() : nullptr, _panelQuest ? &_panelQuest->GameObject() : nullptr,
                   _panelPass, _panelGift ? &_panelGift->GameObject() : nullptr};
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
     if (_panelInfo) {
         _panelInfo->SetVideoPlayCallback([this] { OnShowVideo(); });
     }
-    link->AddClickEvent("goVideo", [this] { StopVideo(); });  // `_HideVideo`
 }
 
 void UIOccupySystemGlobal::OnUIEnable() {

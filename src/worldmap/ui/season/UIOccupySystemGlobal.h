@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -57,6 +58,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UIOccupySystemGlobal>& Bindings();
+
     /// A pass page counts as attached while it lives and was not released.
     [[nodiscard]] bool PassAttached() const;
     void SetTabImg(eng::Button* button, bool isActive);  ///< `_SetTabImg`

@@ -18,8 +18,8 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/ui/season/UISysCityPlayerItem.h"
 #include "worldmap/ui/season/UISysCityUnionItem.h"
@@ -37,43 +37,40 @@ constexpr int32_t kPlayerTab = 1;
 
 }  // namespace
 
+// The ranking's widgets, each named once: the close button, the two tabs, the player and alliance lists with their
+// row templates, the own player's and own alliance's rows and the empty note.
+const BindTable<UISysCityRankInfo>& UISysCityRankInfo::Bindings() {
+    static const BindTable<UISysCityRankInfo> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISysCityRankInfo;
+        eng::WidgetRow playerItem{"goPlayerItem", K::Registered, "UISysCityPlayerItem"};
+        playerItem.inactive = true;
+        eng::WidgetRow unionItem{"goUnionItem", K::Registered, "UISysCityUnionItem"};
+        unionItem.inactive = true;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"}, &U::_tabBtns),
+            Bind::Widget(eng::WidgetRow{"goPlayerRank", K::Registered, "ScrollViewFiller"}, &U::_svfPlayer),
+            Bind::Widget(eng::WidgetRow{"goUnionRank", K::Registered, "ScrollViewFiller"}, &U::_svfUnion),
+            Bind::Widget(std::move(playerItem), &U::_playerItem),
+            Bind::Widget(std::move(unionItem), &U::_unionItem),
+            Bind::Part("goSelfPlayer", &U::_goSelfPlayer),
+            Bind::Part("goSelfUnion", &U::_goSelfUnion),
+            Bind::Text("txtNullTip", &U::_txtNullTip),
+        };
+    }();
+    return table;
+}
+
 void UISysCityRankInfo::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow playerItem{"goPlayerItem", K::Registered, "UISysCityPlayerItem"};
-    playerItem.inactive = true;
-    eng::WidgetRow unionItem{"goUnionItem", K::Registered, "UISysCityUnionItem"};
-    unionItem.inactive = true;
-    DialogRegistry::Register<UISysCityRankInfo, CGameUI>(
-        kResKey, true,
-        {{"btnClose", K::Btn, {}},
-         {"goTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
-         {"goPlayerRank", K::Registered, "ScrollViewFiller"},
-         {"goUnionRank", K::Registered, "ScrollViewFiller"},
-         playerItem,
-         unionItem,
-         {"goSelfPlayer", K::Registered, "UISysCityPlayerItem"},
-         {"goSelfUnion", K::Registered, "UISysCityUnionItem"},
-         {"txtNullTip", K::Txt, {}}});
+    DialogRegistry::RegisterBound<UISysCityRankInfo, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISysCityRankInfo::Awake() {
     SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _svfPlayer = link->Get<ScrollViewFiller>("goPlayerRank");
-    _svfUnion = link->Get<ScrollViewFiller>("goUnionRank");
-    _playerItem = link->Get("goPlayerItem");
-    _unionItem = link->Get("goUnionItem");
-    _tabBtns = link->Get<TabButtonGroup>("goTabs");
-    _goSelfPlayer = link->Get<UISysCityPlayerItem>("goSelfPlayer");
-    _goSelfUnion = link->Get<UISysCityUnionItem>("goSelfUnion");
-    _txtNullTip = link->Get<eng::Text>("txtNullTip");
     if (TabButtonGroup* tabs = _tabBtns.get()) {
         tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>([this](int32_t i) { OnTabClick(i); }));
     }
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
 
 void UISysCityRankInfo::OnUIEnable() {

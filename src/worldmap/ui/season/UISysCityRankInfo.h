@@ -10,6 +10,7 @@
 #include "net/CSTcpMsg.h"
 #include "player/RankMgr.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class SceneObject;
@@ -58,6 +59,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISysCityRankInfo>& Bindings();
+
     void OnGetUnionRankSuccess(const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnGetUnionRankSuccess`
     void OnRankSuccess(int32_t rankType);                              ///< `_OnRankSuccess`
     void RefreshSelfPlayerInfo();                                      ///< `_RefreshSelfPlayerInfo`

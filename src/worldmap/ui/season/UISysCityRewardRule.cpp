@@ -13,9 +13,9 @@
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityScene.h"
 #include "worldmap/season/SLGHelpMgr.h"
@@ -34,57 +34,52 @@ constexpr int32_t kRewardTab = 1;
 constexpr int32_t kRuleTab = 2;
 
 /// The widgets of a tab button at `path`.
-void TabWidgets(std::vector<eng::WidgetRow>& out, const std::string& path) {
+/// A tab button at `path` with its selected and unselected images and its name, the button filling `member` and
+/// taking `click`.
+template <class Owner>
+void AddTab(BindTable<Owner>& table, const std::string& path, eng::Ref<eng::SceneObject> Owner::*member,
+            Bind::Click<Owner> click) {
     using K = eng::WidgetKind;
-    out.push_back({path, K::Btn, {}});
-    out.push_back({path + "/imgSelect", K::Img, {}});
-    out.push_back({path + "/imgUnSelect", K::Img, {}});
-    out.push_back({path + "/txtName", K::Txt, {}});
+    table.push_back(Bind::Button(path, member, click));
+    table.push_back({eng::WidgetRow{path + "/imgSelect", K::Img, {}}});
+    table.push_back({eng::WidgetRow{path + "/imgUnSelect", K::Img, {}}});
+    table.push_back({eng::WidgetRow{path + "/txtName", K::Txt, {}}});
 }
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the title, the first-reward, reward and rule tabs, the
+// reward row template, the reward list with its content, the subtitle, the rules with their text and the package
+// pop-up.
+const BindTable<UISysCityRewardRule>& UISysCityRewardRule::Bindings() {
+    static const BindTable<UISysCityRewardRule> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISysCityRewardRule;
+        BindTable<U> t{Bind::OnClick("btnClose", &U::Dispose), Bind::Text("txtTitle", &U::_txtTitle)};
+        AddTab(t, "btnFirstReward", &U::_btnFirstReward, &U::OnFirstRewardClick);
+        AddTab(t, "btnReward", &U::_btnReward, &U::OnRewardClick);
+        AddTab(t, "btnRule", &U::_btnRule, &U::OnRuleClick);
+        eng::WidgetRow item{"goItem", K::Registered, "UISysCityRewardItem"};
+        item.inactive = true;
+        t.push_back(Bind::Widget(std::move(item), &U::_goItem));
+        t.push_back(Bind::Object("goList", &U::_goList));
+        t.push_back(Bind::Object("goList/goContent", &U::_goContent));
+        t.push_back(Bind::Object("goSubTitle", &U::_goSubTitle));
+        t.push_back(Bind::Object("goListRule", &U::_goListRule));
+        t.push_back(Bind::Text("goListRule/txtDesc", &U::_txtDesc));
+        t.push_back(Bind::Part("goPkgInfo", &U::_pkgInfo));
+        return t;
+    }();
+    return table;
+}
+
 void UISysCityRewardRule::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"txtTitle", K::Txt, {}}};
-    TabWidgets(widgets, "btnFirstReward");
-    TabWidgets(widgets, "btnReward");
-    TabWidgets(widgets, "btnRule");
-    eng::WidgetRow item{"goItem", K::Registered, "UISysCityRewardItem"};
-    item.inactive = true;
-    widgets.push_back(std::move(item));
-    widgets.push_back({"goList", K::Go, {}});
-    widgets.push_back({"goList/goContent", K::Go, {}});
-    widgets.push_back({"goSubTitle", K::Go, {}});
-    widgets.push_back({"goListRule", K::Go, {}});
-    widgets.push_back({"goListRule/txtDesc", K::Txt, {}});
-    eng::WidgetRow pkg{"goPkgInfo", K::Registered, "UISysPkgInfo"};
-    widgets.push_back(std::move(pkg));
-    DialogRegistry::Register<UISysCityRewardRule, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UISysCityRewardRule, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISysCityRewardRule::Awake() {
     SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _goItem = link->Get("goItem");
-    _goContent = link->Get("goContent");
-    _btnFirstReward = link->Get("btnFirstReward");
-    _btnReward = link->Get("btnReward");
-    _btnRule = link->Get("btnRule");
-    _goList = link->Get("goList");
-    _goSubTitle = link->Get("goSubTitle");
-    _goListRule = link->Get("goListRule");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _pkgInfo = link->Get<UISysPkgInfo>("goPkgInfo");
     SetShown(_pkgInfo.get(), false);
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("btnFirstReward", [this] { OnFirstRewardClick(); });
-    link->AddClickEvent("btnReward", [this] { OnRewardClick(); });
-    link->AddClickEvent("btnRule", [this] { OnRuleClick(); });
 }
 
 void UISysCityRewardRule::OnUIEnable() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class SceneObject;
@@ -46,6 +47,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISysCityRewardRule>& Bindings();
+
     void SelectTab(int32_t index);                          ///< the look, areas and content of a tab
     void RefreshTabUI(eng::SceneObject* btn, bool select);  ///< `_RefreshTabUI`
     void RefreshContent();                                  ///< `_RefreshContent`

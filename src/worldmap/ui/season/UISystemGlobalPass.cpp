@@ -19,11 +19,11 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -45,83 +45,58 @@ bool Greyed(const eng::Ref<eng::Button>& b) { return b && !b->interactable(); }
 
 }  // namespace
 
+// The pass's widgets, each named once: the title, level and score with its bar, the battle button, the reward list
+// with its row template and the last row, the three tiers' names and locks, the tip, the two buy buttons with their
+// prices, the claim button, the tiers' masks and the close button.
+const BindTable<UISystemGlobalPass>& UISystemGlobalPass::Bindings() {
+    static const BindTable<UISystemGlobalPass> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISystemGlobalPass;
+        eng::WidgetRow row{"goPassCommonInfoItem", K::Registered, "PassCommonInfoItem"};
+        row.inactive = true;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtLV", &U::_txtLV),
+            Bind::Text("txtDeslv", &U::_txtDeslv),
+            Bind::Text("txtScore", &U::_txtScore),
+            Bind::Widget(eng::WidgetRow{"sliderScore", K::Slider, {}}, &U::_sliderScore),
+            Bind::Text("txtScore1", &U::_txtScore1),
+            Bind::Text("txtScoreDes", &U::_txtScoreDes),
+            Bind::OnClick("btnBattle", &U::OnClickBattle),
+            Bind::Text("btnBattle/txtBattle", &U::_txtBattle),
+            Bind::Widget(eng::WidgetRow{"goScrollview", K::Registered, "ScrollViewFiller"}, &U::_goScrollview),
+            Bind::Widget(std::move(row), &U::_goPassCommonInfoItem),
+            Bind::Widget(eng::WidgetRow{"goPassCommonInfoItemLast", K::Registered, "PassCommonInfoItem"},
+                         &U::_goPassCommonInfoItemLast),
+            Bind::Text("txtFree", &U::_txtFree),
+            Bind::Text("txtAdvanced", &U::_txtAdvanced),
+            Bind::Text("txtLavish", &U::_txtLavish),
+            Bind::Object("goSuo1", &U::_goSuo1),
+            Bind::Object("goSuo2", &U::_goSuo2),
+            Bind::Text("txtTip", &U::_txtTip),
+            Bind::OnClick("btnTip", &U::OnInfoBtnClick),
+            Bind::Button("btnBuy1", &U::_btnBuy1, &U::OnBuy1),
+            Bind::Text("btnBuy1/txtBuy1", &U::_txtBuy1),
+            Bind::Button("btnBuy2", &U::_btnBuy2, &U::OnBuy2),
+            Bind::Text("btnBuy2/txtBuy2", &U::_txtBuy2),
+            Bind::Widget(eng::WidgetRow{"goResItem1", K::Registered, "ResItem"}, &U::_goResItem1),
+            Bind::Widget(eng::WidgetRow{"goResItem2", K::Registered, "ResItem"}, &U::_goResItem2),
+            Bind::Button("btnGetAward", &U::_btnGetAward, &U::OnGetAward),
+            Bind::Text("btnGetAward/txtGetAward", &U::_txtGetAward),
+            Bind::Object("goMask1", &U::_goMask1),
+            Bind::Object("goMask2", &U::_goMask2),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UISystemGlobalPass::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow row{"goPassCommonInfoItem", K::Registered, "PassCommonInfoItem"};
-    row.inactive = true;
-    DialogRegistry::Register<UISystemGlobalPass, UIAttach>(
-        kResKey, true,
-        {{"txtTitle", K::Txt, {}},
-         {"txtLV", K::Txt, {}},
-         {"txtDeslv", K::Txt, {}},
-         {"txtScore", K::Txt, {}},
-         {"sliderScore", K::Slider, {}},
-         {"txtScore1", K::Txt, {}},
-         {"txtScoreDes", K::Txt, {}},
-         {"btnBattle", K::Btn, {}},
-         {"btnBattle/txtBattle", K::Txt, {}},
-         {"goScrollview", K::Registered, "ScrollViewFiller"},
-         std::move(row),
-         {"goPassCommonInfoItemLast", K::Registered, "PassCommonInfoItem"},
-         {"txtFree", K::Txt, {}},
-         {"txtAdvanced", K::Txt, {}},
-         {"txtLavish", K::Txt, {}},
-         {"goSuo1", K::Go, {}},
-         {"goSuo2", K::Go, {}},
-         {"txtTip", K::Txt, {}},
-         {"btnTip", K::Btn, {}},
-         {"btnBuy1", K::Btn, {}},
-         {"btnBuy1/txtBuy1", K::Txt, {}},
-         {"btnBuy2", K::Btn, {}},
-         {"btnBuy2/txtBuy2", K::Txt, {}},
-         {"goResItem1", K::Registered, "ResItem"},
-         {"goResItem2", K::Registered, "ResItem"},
-         {"btnGetAward", K::Btn, {}},
-         {"btnGetAward/txtGetAward", K::Txt, {}},
-         {"goMask1", K::Go, {}},
-         {"goMask2", K::Go, {}},
-         {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UISystemGlobalPass, UIAttach>(kResKey, true, Bindings());
 }
 
 void UISystemGlobalPass::Awake() {
     UIAttach::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtLV = link->Get<eng::Text>("txtLV");
-    _txtDeslv = link->Get<eng::Text>("txtDeslv");
-    _txtScore = link->Get<eng::Text>("txtScore");
-    _sliderScore = link->Get<eng::Slider>("sliderScore");
-    _txtScore1 = link->Get<eng::Text>("txtScore1");
-    _txtScoreDes = link->Get<eng::Text>("txtScoreDes");
-    _txtBattle = link->Get<eng::Text>("txtBattle");
-    _goScrollview = link->Get<ScrollViewFiller>("goScrollview");
-    _goPassCommonInfoItem = link->Get("goPassCommonInfoItem");
-    _goPassCommonInfoItemLast = link->Get("goPassCommonInfoItemLast");
-    _txtFree = link->Get<eng::Text>("txtFree");
-    _txtAdvanced = link->Get<eng::Text>("txtAdvanced");
-    _txtLavish = link->Get<eng::Text>("txtLavish");
-    _goSuo1 = link->Get("goSuo1");
-    _goSuo2 = link->Get("goSuo2");
-    _txtTip = link->Get<eng::Text>("txtTip");
-    _btnBuy1 = link->Get<eng::Button>("btnBuy1");
-    _txtBuy1 = link->Get<eng::Text>("txtBuy1");
-    _btnBuy2 = link->Get<eng::Button>("btnBuy2");
-    _txtBuy2 = link->Get<eng::Text>("txtBuy2");
-    _goResItem1 = link->Get<ResItem>("goResItem1");
-    _goResItem2 = link->Get<ResItem>("goResItem2");
-    _btnGetAward = link->Get<eng::Button>("btnGetAward");
-    _txtGetAward = link->Get<eng::Text>("txtGetAward");
-    _goMask1 = link->Get("goMask1");
-    _goMask2 = link->Get("goMask2");
-    link->AddClickEvent("btnBattle", [this] { OnClickBattle(); });
-    link->AddClickEvent("btnGetAward", [this] { OnGetAward(); });
-    link->AddClickEvent("btnBuy1", [this] { OnBuy1(); });
-    link->AddClickEvent("btnBuy2", [this] { OnBuy2(); });
-    link->AddClickEvent("btnTip", [this] { OnInfoBtnClick(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
     if (_goScrollview) {
         _goScrollview->SetTemplate(_goPassCommonInfoItem.get());
         _goScrollview->SetItemsParams(ScrollItemList(_operationYRPassDataItemInfos));

@@ -9,6 +9,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/UIAttach.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -66,6 +67,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISystemGlobalPass>& Bindings();
+
     void Buy(int32_t level, const eng::Ref<eng::Button>& button);
     void InitializeText();  ///< `_initializeText`
 

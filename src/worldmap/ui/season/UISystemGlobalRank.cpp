@@ -19,8 +19,8 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "worldmap/ui/season/UISystemGlobalRankItem.h"
@@ -35,46 +35,41 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 }  // namespace
 
+// The ranking's widgets, each named once: the close button, the alliance and player tabs, the title and column
+// heads, the list with its row template and the own row with its empty note.
+const BindTable<UISystemGlobalRank>& UISystemGlobalRank::Bindings() {
+    static const BindTable<UISystemGlobalRank> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISystemGlobalRank;
+        eng::WidgetRow item{"UISystemGlobalRankItem", K::Registered, "UISystemGlobalRankItem"};
+        item.inactive = true;
+        eng::WidgetRow self{"goSelfRank", K::Registered, "UISystemGlobalRankItem"};
+        self.values = {{"_txtEmpty", eng::LayoutValue::String("goSelfRank/txtEmpty")}};
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Button("btnGroup", &U::_btnGroup, &U::OnClickGroup),
+            Bind::Button("btnPlayer", &U::_btnPlayer, &U::OnClickPlayer),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtName", &U::_txtName),
+            Bind::Text("txtServer", &U::_txtServer),
+            Bind::Text("txtPoint", &U::_txtPoint),
+            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
+            Bind::Widget(std::move(item), &U::_rankItem),
+            Bind::Widget(std::move(self), &U::_selfRank),
+            {eng::WidgetRow{"goSelfRank/txtEmpty", K::Txt, {}}},
+        };
+    }();
+    return table;
+}
+
 void UISystemGlobalRank::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"UISystemGlobalRankItem", K::Registered, "UISystemGlobalRankItem"};
-    item.inactive = true;
-    eng::WidgetRow self{"goSelfRank", K::Registered, "UISystemGlobalRankItem"};
-    self.values = {{"_txtEmpty", eng::LayoutValue::String("goSelfRank/txtEmpty")}};
-    DialogRegistry::Register<UISystemGlobalRank, CGameUI>(kResKey, true,
-                                                          {{"btnClose", K::Btn, {}},
-                                                           {"btnGroup", K::Btn, {}},
-                                                           {"btnPlayer", K::Btn, {}},
-                                                           {"txtTitle", K::Txt, {}},
-                                                           {"txtName", K::Txt, {}},
-                                                           {"txtServer", K::Txt, {}},
-                                                           {"txtPoint", K::Txt, {}},
-                                                           {"svfScrollView", K::Registered, "ScrollViewFiller"},
-                                                           item,
-                                                           self,
-                                                           {"goSelfRank/txtEmpty", K::Txt, {}}});
+    DialogRegistry::RegisterBound<UISystemGlobalRank, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISystemGlobalRank::Awake() {
     SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _rankItem = link->Get("UISystemGlobalRankItem");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtServer = link->Get<eng::Text>("txtServer");
-    _txtPoint = link->Get<eng::Text>("txtPoint");
-    _selfRank = link->Get<UISystemGlobalRankItem>("goSelfRank");
-    _btnGroup = link->Get<eng::Button>("btnGroup");
-    _btnPlayer = link->Get<eng::Button>("btnPlayer");
     SetText(_txtTitle.get(), Localization::GetText("pk_t6"));
     SetShown(_txtTitle.get(), true);
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnPlayer", [this] { OnClickPlayer(); });
-    link->AddClickEvent("btnGroup", [this] { OnClickGroup(); });
 }
 
 void UISystemGlobalRank::OnUIEnable() {

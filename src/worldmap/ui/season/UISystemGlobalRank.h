@@ -8,6 +8,7 @@
 #include "engine/core/Life.h"
 #include "player/RankMgr.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -51,6 +52,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISystemGlobalRank>& Bindings();
+
     eng::Ref<ScrollViewFiller> _svfScrollView;
     eng::Ref<eng::SceneObject> _rankItem;  ///< the row template
     eng::Ref<eng::Text> _txtTitle;

@@ -8,36 +8,38 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/ui/season/UISystemGlobalRewardItem.h"
 
 namespace wendle {
 
+// The rewards' widgets, each named once: the close button, the title, the list and its row template.
+const BindTable<UISystemGlobalReward>& UISystemGlobalReward::Bindings() {
+    static const BindTable<UISystemGlobalReward> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISystemGlobalReward;
+        eng::WidgetRow item{"UISystemGlobalRewardItem", K::Registered, "UISystemGlobalRewardItem"};
+        item.inactive = true;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
+            Bind::Widget(std::move(item), &U::_rewardItem),
+        };
+    }();
+    return table;
+}
+
 void UISystemGlobalReward::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"UISystemGlobalRewardItem", K::Registered, "UISystemGlobalRewardItem"};
-    item.inactive = true;
-    DialogRegistry::Register<UISystemGlobalReward, CGameUI>(kResKey, true,
-                                                            {{"btnClose", K::Btn, {}},
-                                                             {"txtTitle", K::Txt, {}},
-                                                             {"svfScrollView", K::Registered, "ScrollViewFiller"},
-                                                             item});
+    DialogRegistry::RegisterBound<UISystemGlobalReward, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISystemGlobalReward::Awake() {
     SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _rewardItem = link->Get("UISystemGlobalRewardItem");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
     widget_show::SetText(_txtTitle.get(), Localization::GetText("slg_world_battle_text_63"));
     widget_show::SetShown(_txtTitle.get(), true);
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
 
 void UISystemGlobalReward::OnUIEnable() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class SceneObject;
@@ -38,6 +39,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISystemGlobalReward>& Bindings();
+
     eng::Ref<ScrollViewFiller> _svfScrollView;
     eng::Ref<eng::SceneObject> _rewardItem;  ///< the row template
     eng::Ref<eng::Text> _txtTitle;

@@ -8,9 +8,9 @@
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/SelfPlayerInfo.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/syscity/SysCityWire.h"
@@ -18,25 +18,25 @@
 
 namespace wendle {
 
-void UIDeclareWarList::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"goItem", K::Registered, "UIDeclareWarListItem"};
-    item.inactive = true;
-    DialogRegistry::Register<UIDeclareWarList, CGameUI>(
-        kResKey, true,
-        {{"txtTitle", K::Txt, {}}, item, {"goContent", K::Go, {}}, {"txtEmpty", K::Txt, {}}, {"btnClose", K::Btn, {}}});
+// The list's widgets, each named once: the title, the row template, the rows' parent, the empty note and the close
+// button.
+const BindTable<UIDeclareWarList>& UIDeclareWarList::Bindings() {
+    static const BindTable<UIDeclareWarList> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIDeclareWarList;
+        eng::WidgetRow item{"goItem", K::Registered, "UIDeclareWarListItem"};
+        item.inactive = true;
+        return BindTable<U>{
+            {eng::WidgetRow{"txtTitle", K::Txt, {}}},  Bind::Widget(std::move(item), &U::_goItem),
+            Bind::Object("goContent", &U::_goContent), Bind::Text("txtEmpty", &U::_txtEmpty),
+            Bind::OnClick("btnClose", &U::Dispose),
+        };
+    }();
+    return table;
 }
 
-void UIDeclareWarList::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goItem = link->Get("goItem");
-    _goContent = link->Get("goContent");
-    _txtEmpty = link->Get("txtEmpty");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
+void UIDeclareWarList::RegisterClass() {
+    DialogRegistry::RegisterBound<UIDeclareWarList, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIDeclareWarList::OnUIEnable() {

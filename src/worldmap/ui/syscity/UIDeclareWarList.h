@@ -7,6 +7,7 @@
 #include "engine/core/Life.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 
 namespace eng {
@@ -40,10 +41,10 @@ public:
     /// Registers the class and its row with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UIDeclareWarList>& Bindings();
+
     void reqDeclareWarListInfo_();           ///< `_ReqDeclareWarListInfo`
     void refreshUI_(const UnionList* list);  ///< `_RefreshUI`
 

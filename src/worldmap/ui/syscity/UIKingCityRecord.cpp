@@ -11,49 +11,41 @@
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 
 namespace wendle {
 
-void UIKingCityRecord::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item0{"goUnions/goItem0", K::Go, {}};
-    item0.inactive = true;
-    eng::WidgetRow item1{"goPlayers/goItem1", K::Go, {}};
-    item1.inactive = true;
-    DialogRegistry::Register<UIKingCityRecord, CGameUI>(
-        kResKey, true,
-        {{"goTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
-         {"goUnions", K::Go, {}},
-         {"goUnions/goList0", K::Registered, "ScrollViewFiller"},
-         item0,
-         {"goPlayers", K::Go, {}},
-         {"goPlayers/goList1", K::Registered, "ScrollViewFiller"},
-         item1,
-         {"txtTimeState", K::Txt, {}},
-         {"txtTime", K::Txt, {}},
-         {"btnClose", K::Btn, {}}});
+// The record's widgets, each named once: the two tabs, the alliances' and players' pages with their lists and row
+// templates, the war state with its time, and the close button.
+const BindTable<UIKingCityRecord>& UIKingCityRecord::Bindings() {
+    static const BindTable<UIKingCityRecord> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIKingCityRecord;
+        eng::WidgetRow item0{"goUnions/goItem0", K::Go, {}};
+        item0.inactive = true;
+        eng::WidgetRow item1{"goPlayers/goItem1", K::Go, {}};
+        item1.inactive = true;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"}, &U::_goTabs),
+            Bind::Object("goUnions", &U::_goUnions),
+            Bind::Widget(eng::WidgetRow{"goUnions/goList0", K::Registered, "ScrollViewFiller"}, &U::_goList0),
+            Bind::Widget(std::move(item0), &U::_goItem0),
+            Bind::Object("goPlayers", &U::_goPlayers),
+            Bind::Widget(eng::WidgetRow{"goPlayers/goList1", K::Registered, "ScrollViewFiller"}, &U::_goList1),
+            Bind::Widget(std::move(item1), &U::_goItem1),
+            Bind::Text("txtTimeState", &U::_txtTimeState),
+            Bind::Text("txtTime", &U::_txtTime),
+            Bind::OnClick("btnClose", &U::Dispose),
+        };
+    }();
+    return table;
 }
 
-void UIKingCityRecord::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goTabs = link->Get<TabButtonGroup>("goTabs");
-    _goUnions = link->Get("goUnions");
-    _goPlayers = link->Get("goPlayers");
-    _goList0 = link->Get<ScrollViewFiller>("goList0");
-    _goItem0 = link->Get("goItem0");
-    _goList1 = link->Get<ScrollViewFiller>("goList1");
-    _goItem1 = link->Get("goItem1");
-    _txtTimeState = link->Get<eng::Text>("txtTimeState");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
+void UIKingCityRecord::RegisterClass() {
+    DialogRegistry::RegisterBound<UIKingCityRecord, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIKingCityRecord::OnUIEnable() {

@@ -8,6 +8,7 @@
 #include "engine/core/Life.h"
 #include "net/records/SysCityHistoryData.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 
 namespace eng {
@@ -47,10 +48,10 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UIKingCityRecord>& Bindings();
+
     void updateList_();  ///< `_UpdateList`: the hook run on each details event
 
     eng::Ref<TabButtonGroup> _goTabs;

@@ -18,7 +18,6 @@
 #include "net/records/AllianceRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
@@ -26,6 +25,7 @@
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
@@ -36,6 +36,7 @@
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/march/MarchContext.h"
 #include "worldmap/ui/syscity/SysCityWire.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -45,11 +46,6 @@ using widget_show::SetText;
 using State = SLGHelpMgr::SlgState;
 
 constexpr int32_t kCityTargetType = 3;
-constexpr const char* kButtons[] = {"btnShare",       "btnRecord",     "btnRule",          "btnDefendList",
-                                    "btnDeclareList", "btnDeclareWar", "btnCancelDeclare", "btnAttack",
-                                    "btnMassAttack",  "btnGarrison",   "btnMassGarrison",  "btnGiveUp",
-                                    "btnAttackFake"};
-
 int64_t OwnUnionId() {
     return SelfPlayerInfo::HasInstance() ? SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId() : 0;
 }
@@ -60,64 +56,50 @@ const JCSlgSystemCityData* ConfigOf(const SystemCityInfo& info) {
 
 }  // namespace
 
-void UISlgSystemCity::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"imgMask", K::Btn, {}},
-                                        {"goMainNode", K::Go, {}},
-                                        {"goMainNode/imgIcon", K::Img, {}},
-                                        {"goMainNode/txtPos", K::Txt, {}},
-                                        {"goMainNode/txtLv", K::Txt, {}},
-                                        {"goMainNode/txtName", K::Txt, {}},
-                                        {"goMainNode/txtUninName", K::Txt, {}},
-                                        {"goMainNode/txtEffectDesc", K::Txt, {}},
-                                        {"goMainNode/txtCnt", K::Txt, {}}};
-    for (const char* button : kButtons) {
-        widgets.push_back({std::string("goMainNode/") + button, K::Btn, {}});
-    }
-    DialogRegistry::Register<UISlgSystemCity, CGameUI>(kResKey, true, std::move(widgets));
+// The pop-up's widgets, each named once: the mask closes it; the city's picture, position, level, name, alliance,
+// effect and count, and its buttons: share, record, rules, defenders, declarations, declare, cancel, the four marches,
+// give up and the greyed attack.
+const BindTable<UISlgSystemCity>& UISlgSystemCity::Bindings() {
+    static const BindTable<UISlgSystemCity> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgSystemCity;
+        const std::string main = "goMainNode";
+        return BindTable<U>{
+            widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::onClickClose_),
+            Bind::Object(main, &U::_goMainNode),
+            Bind::Image(main + "/imgIcon", &U::_imgIcon),
+            Bind::Text(main + "/txtPos", &U::_txtPos),
+            Bind::Text(main + "/txtLv", &U::_txtLv),
+            Bind::Text(main + "/txtName", &U::_txtName),
+            Bind::Text(main + "/txtUninName", &U::_txtUnionName),
+            Bind::Text(main + "/txtEffectDesc", &U::_txtEffectDesc),
+            Bind::Text(main + "/txtCnt", &U::_txtCnt),
+            Bind::OnClick(main + "/btnShare", &U::OnShareClick),
+            Bind::Button(main + "/btnRecord", &U::_btnRecord, &U::onRecordClick_),
+            Bind::Button(main + "/btnRule", &U::_btnRule, &U::onRewardRuleClick_),
+            Bind::Button(main + "/btnDefendList", &U::_btnDefendList, &U::onDefendListClick_),
+            Bind::Button(main + "/btnDeclareList", &U::_btnDeclareList, &U::showDeclareWarList_),
+            Bind::Button(main + "/btnDeclareWar", &U::_btnDeclareWar, &U::onDeclareWarClick_),
+            Bind::Button(main + "/btnCancelDeclare", &U::_btnCancelDeclare, &U::onCancelDeclareClick_),
+            Bind::Button(main + "/btnAttack", &U::_btnAttack, &U::OnAttackClick),
+            Bind::Button(main + "/btnMassAttack", &U::_btnMassAttack, &U::OnMassAttackClick),
+            Bind::Button(main + "/btnGarrison", &U::_btnGarrison, &U::OnGarrisonClick),
+            Bind::Button(main + "/btnMassGarrison", &U::_btnMassGarrison, &U::OnMassGarrisonClick),
+            Bind::Button(main + "/btnGiveUp", &U::_btnGiveUp, &U::onGiveUpClick_),
+            Bind::Button(main + "/btnAttackFake", &U::_btnAttackFake, &U::OnAttackFakeClick),
+        };
+    }();
+    return table;
 }
 
-void UISlgSystemCity::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _txtPos = link->Get<eng::Text>("txtPos");
-    _txtLv = link->Get<eng::Text>("txtLv");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtUnionName = link->Get<eng::Text>("txtUninName");
-    _txtEffectDesc = link->Get<eng::Text>("txtEffectDesc");
-    _txtCnt = link->Get<eng::Text>("txtCnt");
-    _goMainNode = link->Get("goMainNode");
-    _btnRecord = link->Get("btnRecord");
-    _btnRule = link->Get("btnRule");
-    _btnDefendList = link->Get("btnDefendList");
-    _btnDeclareList = link->Get("btnDeclareList");
-    _btnDeclareWar = link->Get("btnDeclareWar");
-    _btnCancelDeclare = link->Get("btnCancelDeclare");
-    _btnAttack = link->Get("btnAttack");
-    _btnMassAttack = link->Get("btnMassAttack");
-    _btnGarrison = link->Get("btnGarrison");
-    _btnMassGarrison = link->Get("btnMassGarrison");
-    _btnGiveUp = link->Get("btnGiveUp");
-    _btnAttackFake = link->Get("btnAttackFake");
-    link->AddClickEvent("imgMask", [this] { onClickClose_(); });
-    link->AddClickEvent("btnShare", [] {});
-    link->AddClickEvent("btnAttackFake", [] {});
-    link->AddClickEvent("btnRecord", [this] { onRecordClick_(); });
-    link->AddClickEvent("btnRule", [this] { onRewardRuleClick_(); });
-    link->AddClickEvent("btnDefendList", [this] { onDefendListClick_(); });
-    link->AddClickEvent("btnDeclareList", [this] { showDeclareWarList_(); });
-    link->AddClickEvent("btnDeclareWar", [this] { onDeclareWarClick_(); });
-    link->AddClickEvent("btnCancelDeclare", [this] { onCancelDeclareClick_(); });
-    link->AddClickEvent("btnAttack", [this] { March(static_cast<int32_t>(PathType::CityBattle), false); });
-    link->AddClickEvent("btnMassAttack", [this] { March(static_cast<int32_t>(PathType::CityBattle), true); });
-    link->AddClickEvent("btnGarrison", [this] { March(static_cast<int32_t>(PathType::Garrison), false); });
-    link->AddClickEvent("btnMassGarrison", [this] { March(static_cast<int32_t>(PathType::Garrison), true); });
-    link->AddClickEvent("btnGiveUp", [this] { onGiveUpClick_(); });
+void UISlgSystemCity::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgSystemCity, CGameUI>(kResKey, true, Bindings());
 }
+
+void UISlgSystemCity::OnAttackClick() { March(static_cast<int32_t>(PathType::CityBattle), false); }
+void UISlgSystemCity::OnMassAttackClick() { March(static_cast<int32_t>(PathType::CityBattle), true); }
+void UISlgSystemCity::OnGarrisonClick() { March(static_cast<int32_t>(PathType::Garrison), false); }
+void UISlgSystemCity::OnMassGarrisonClick() { March(static_cast<int32_t>(PathType::Garrison), true); }
 
 void UISlgSystemCity::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -9,6 +9,7 @@
 #include "net/messages/WorldMapMessages.gen.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 
 namespace eng {
@@ -44,10 +45,10 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgSystemCity>& Bindings();
+
     void refreshAll_();
     void refreshOwnerInfo_();
     void onGetSysCityDetailInfo_(const CEvent::GetSysCityDetailInfo& e);
@@ -64,6 +65,12 @@ private:
     void onDefendListClick_();
     /// The four marches: type 3 (attack) or 4 (garrison), to the set-up or the rally-time dialog.
     void March(int32_t marchType, bool rally);
+    void OnAttackClick();
+    void OnMassAttackClick();
+    void OnGarrisonClick();
+    void OnMassGarrisonClick();
+    void OnShareClick() {}       ///< sharing the city is not offered: the button takes presses and does nothing
+    void OnAttackFakeClick() {}  ///< the greyed attack shown while an attack is not open: it takes presses only
     void onClickClose_();
     /// Opens the screen `name` with this city as its context, behind the waiting screen.
     void OpenWithCity(const char* name);

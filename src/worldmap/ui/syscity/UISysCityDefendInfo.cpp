@@ -14,11 +14,11 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "worldmap/grid/SLGMainMgr.h"
@@ -27,6 +27,7 @@
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/march/MarchContext.h"
 #include "worldmap/ui/syscity/UISysCityDefendItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -35,30 +36,27 @@ constexpr int32_t kCityTargetType = 3;
 
 }  // namespace
 
-void UISysCityDefendInfo::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"goItem", K::Registered, "UISysCityDefendItem"};
-    item.inactive = true;
-    DialogRegistry::Register<UISysCityDefendInfo, CGameUI>(kResKey, true,
-                                                           {{"imgMask", K::Btn, {}},
-                                                            {"txtDefendCnt", K::Txt, {}},
-                                                            {"btnGoTo", K::Btn, {}},
-                                                            {"goList", K::Registered, "ScrollViewFiller"},
-                                                            item});
+// The list's widgets, each named once: the mask closes it; the defenders' count, the go-to button and the list with
+// its row template.
+const BindTable<UISysCityDefendInfo>& UISysCityDefendInfo::Bindings() {
+    static const BindTable<UISysCityDefendInfo> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISysCityDefendInfo;
+        eng::WidgetRow item{"goItem", K::Registered, "UISysCityDefendItem"};
+        item.inactive = true;
+        return BindTable<U>{
+            widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::Dispose),
+            Bind::Text("txtDefendCnt", &U::_txtDefendCnt),
+            Bind::Button("btnGoTo", &U::_btnGoTo, &U::onGoToClick_),
+            Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_defendView),
+            Bind::Widget(std::move(item), &U::_goItem),
+        };
+    }();
+    return table;
 }
 
-void UISysCityDefendInfo::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtDefendCnt = link->Get<eng::Text>("txtDefendCnt");
-    _btnGoTo = link->Get("btnGoTo");
-    _defendView = link->Get<ScrollViewFiller>("goList");
-    _goItem = link->Get("goItem");
-    link->AddClickEvent("imgMask", [this] { Dispose(); });
-    link->AddClickEvent("btnGoTo", [this] { onGoToClick_(); });
+void UISysCityDefendInfo::RegisterClass() {
+    DialogRegistry::RegisterBound<UISysCityDefendInfo, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISysCityDefendInfo::OnUIEnable() {

@@ -8,6 +8,7 @@
 #include "engine/core/Life.h"
 #include "net/messages/WorldMapMessages.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/ui/syscity/SysCityDefendInfo.h"
 
@@ -51,10 +52,10 @@ public:
     /// Registers the class and its row with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISysCityDefendInfo>& Bindings();
+
     void refreshUI_(const std::shared_ptr<MsgRspUnionSlgCity>& rsp);  ///< `_RefreshUI`
     void onGetSysCityDetailInfo_(const CEvent::GetSysCityDetailInfo& e);
     void refreshAll_();   ///< `_RefreshAll`

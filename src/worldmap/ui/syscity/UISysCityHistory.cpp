@@ -9,34 +9,34 @@
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/syscity/UISysCityHistoryItem.h"
 
 namespace wendle {
 
-void UISysCityHistory::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"goItem", K::Registered, "UISysCityHistoryItem"};
-    item.inactive = true;
-    DialogRegistry::Register<UISysCityHistory, CGameUI>(
-        kResKey, true,
-        {item, {"goList", K::Registered, "ScrollViewFiller"}, {"txtEmpty", K::Txt, {}}, {"btnClose", K::Btn, {}}});
+// The history's widgets, each named once: the row template, the list, the empty note and the close button.
+const BindTable<UISysCityHistory>& UISysCityHistory::Bindings() {
+    static const BindTable<UISysCityHistory> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISysCityHistory;
+        eng::WidgetRow item{"goItem", K::Registered, "UISysCityHistoryItem"};
+        item.inactive = true;
+        return BindTable<U>{
+            Bind::Widget(std::move(item), &U::_listItemPrefab),
+            Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_scrollViewFiller),
+            Bind::Text("txtEmpty", &U::_txtEmptyTip),
+            Bind::OnClick("btnClose", &U::Dispose),
+        };
+    }();
+    return table;
 }
 
-void UISysCityHistory::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _listItemPrefab = link->Get("goItem");
-    _scrollViewFiller = link->Get<ScrollViewFiller>("goList");
-    _txtEmptyTip = link->Get("txtEmpty");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
+void UISysCityHistory::RegisterClass() {
+    DialogRegistry::RegisterBound<UISysCityHistory, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISysCityHistory::OnUIEnable() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/ui/syscity/UIKingCityRecord.h"
 
@@ -36,10 +37,10 @@ public:
     /// Registers the class and its row with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISysCityHistory>& Bindings();
+
     void onGetSysCityDetailInfo_(const CEvent::GetSysCityDetailInfo& e);
     void updateList_();  ///< `_UpdateList`
 

@@ -11,10 +11,10 @@
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
@@ -31,30 +31,27 @@ constexpr int32_t kKingCityType = 2;
 
 }  // namespace
 
-void UISysDeclareWarConfirm::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UISysDeclareWarConfirm, CGameUI>(kResKey, true,
-                                                              {{"txtTitle", K::Txt, {}},
-                                                               {"txtCnt", K::Txt, {}},
-                                                               {"txtOccupied", K::Txt, {}},
-                                                               {"txtDeclare", K::Txt, {}},
-                                                               {"txtRemainDeclare", K::Txt, {}},
-                                                               {"btnClose", K::Btn, {}},
-                                                               {"btnDeclare", K::Btn, {}}});
+// The dialog's widgets, each named once: the title, the cities held, occupied and declared on, the declarations
+// left, and the close and declare buttons.
+const BindTable<UISysDeclareWarConfirm>& UISysDeclareWarConfirm::Bindings() {
+    static const BindTable<UISysDeclareWarConfirm> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISysDeclareWarConfirm;
+        return BindTable<U>{
+            {eng::WidgetRow{"txtTitle", K::Txt, {}}},
+            Bind::Text("txtCnt", &U::_txtCnt),
+            Bind::Text("txtOccupied", &U::_txtOccupied),
+            Bind::Text("txtDeclare", &U::_txtDeclare),
+            Bind::Text("txtRemainDeclare", &U::_txtRemainDeclare),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::OnClick("btnDeclare", &U::onDeclareClick_),
+        };
+    }();
+    return table;
 }
 
-void UISysDeclareWarConfirm::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtCnt = link->Get<eng::Text>("txtCnt");
-    _txtOccupied = link->Get<eng::Text>("txtOccupied");
-    _txtDeclare = link->Get<eng::Text>("txtDeclare");
-    _txtRemainDeclare = link->Get<eng::Text>("txtRemainDeclare");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("btnDeclare", [this] { onDeclareClick_(); });
+void UISysDeclareWarConfirm::RegisterClass() {
+    DialogRegistry::RegisterBound<UISysDeclareWarConfirm, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISysDeclareWarConfirm::OnUIEnable() {

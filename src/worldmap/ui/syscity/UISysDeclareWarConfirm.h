@@ -8,6 +8,7 @@
 #include "engine/core/Life.h"
 #include "net/messages/WorldMapMessages.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 
 namespace eng {
@@ -34,10 +35,10 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISysDeclareWarConfirm>& Bindings();
+
     void refreshUI_();  ///< `_RefreshUI`
     [[nodiscard]] int32_t DeclaredCnt() const;
     void onDeclareClick_();  ///< `_OnDeclareClick`

@@ -18,11 +18,11 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupSmallDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/text/CompositeFormat.h"
 #include "util/text/UtilityText.h"
 #include "worldmap/grid/SLGMainMgr.h"
@@ -32,6 +32,7 @@
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
 #include "worldmap/ui/warroom/UISlgUnionReinforcement.h"
 #include "worldmap/ui/warroom/WarRoomWidgets.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 
@@ -48,66 +49,40 @@ void Tip(const char* key) { UIPopupTips::ShowLocalized(key); }
 
 }  // namespace
 
-void UISlgCity::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UISlgCity, CGameUI>(kResKey, true,
-                                                 {{"imgMask", K::Btn, {}},
-                                                  {"goMainNode", K::Registered, "SlgUIPositionController"},
-                                                  {"goMainNode/txtPos", K::Txt, {}},
-                                                  {"goMainNode/imgIcon", K::Img, {}},
-                                                  {"goMainNode/txtName", K::Txt, {}},
-                                                  {"goMainNode/txtLv", K::Txt, {}},
-                                                  {"goMainNode/txtHP", K::Txt, {}},
-                                                  {"goMainNode/txtFightNum", K::Txt, {}},
-                                                  {"goMainNode/txtUninName", K::Txt, {}},
-                                                  {"goMainNode/txtCityHP", K::Txt, {}},
-                                                  {"goMainNode/imgHP", K::Img, {}},
-                                                  {"goMainNode/btnShare", K::Btn, {}},
-                                                  {"goMainNode/btnBuff", K::Btn, {}},
-                                                  {"goMainNode/btnDetective", K::Btn, {}},
-                                                  {"goMainNode/btnLoot", K::Btn, {}},
-                                                  {"goMainNode/btnSupport", K::Btn, {}},
-                                                  {"goMainNode/btnReinforcements", K::Btn, {}},
-                                                  {"goMainNode/btnInfo", K::Btn, {}},
-                                                  {"goMainNode/btnRecall", K::Btn, {}},
-                                                  {"goMainNode/btnJiJie", K::Btn, {}}});
+// The pop-up's widgets, each named once: the mask closes it; the city's position, picture, name, level, power,
+// alliance and durability, and the share, buff, scout, plunder, support, reinforcement, information, recall and rally
+// buttons.
+const BindTable<UISlgCity>& UISlgCity::Bindings() {
+    static const BindTable<UISlgCity> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgCity;
+        return BindTable<U>{
+            widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnBtnClose),
+            Bind::Widget(eng::WidgetRow{"goMainNode", K::Registered, "SlgUIPositionController"}, &U::_goMainNode),
+            Bind::Text("goMainNode/txtPos", &U::_txtPos),
+            Bind::Image("goMainNode/imgIcon", &U::_imgIcon),
+            Bind::Text("goMainNode/txtName", &U::_txtName),
+            Bind::Text("goMainNode/txtLv", &U::_txtLv),
+            Bind::Text("goMainNode/txtHP", &U::_txtHP),
+            Bind::Text("goMainNode/txtFightNum", &U::_txtFightNum),
+            Bind::Text("goMainNode/txtUninName", &U::_txtUninName),
+            Bind::Text("goMainNode/txtCityHP", &U::_txtCityHP),
+            Bind::Image("goMainNode/imgHP", &U::_imgHP),
+            Bind::OnClick("goMainNode/btnShare", &U::OnBtnShare),
+            Bind::Button("goMainNode/btnBuff", &U::_btnBuff, &U::OnBtnBuff),
+            Bind::Button("goMainNode/btnDetective", &U::_btnDetective, &U::OnBtnDetective),
+            Bind::Button("goMainNode/btnLoot", &U::_btnLoot, &U::OnBtnLoot),
+            Bind::Button("goMainNode/btnSupport", &U::_btnSupport, &U::OnBtnSupport),
+            Bind::Button("goMainNode/btnReinforcements", &U::_btnReinforcements, &U::OnBtnReinforcements),
+            Bind::Button("goMainNode/btnInfo", &U::_btnInfo, &U::OnBtnInfo),
+            Bind::Button("goMainNode/btnRecall", &U::_btnRecall, &U::OnBtnRecall),
+            Bind::Button("goMainNode/btnJiJie", &U::_btnJiJie, &U::OnBtnJiJie),
+        };
+    }();
+    return table;
 }
 
-void UISlgCity::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtPos = link->Get<eng::Text>("txtPos");
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtLv = link->Get<eng::Text>("txtLv");
-    _txtHP = link->Get<eng::Text>("txtHP");
-    _btnBuff = link->Get<eng::Button>("btnBuff");
-    _txtFightNum = link->Get<eng::Text>("txtFightNum");
-    _txtUninName = link->Get<eng::Text>("txtUninName");
-    _btnDetective = link->Get<eng::Button>("btnDetective");
-    _btnLoot = link->Get<eng::Button>("btnLoot");
-    _btnSupport = link->Get<eng::Button>("btnSupport");
-    _btnReinforcements = link->Get<eng::Button>("btnReinforcements");
-    _btnInfo = link->Get<eng::Button>("btnInfo");
-    _btnRecall = link->Get<eng::Button>("btnRecall");
-    _btnJiJie = link->Get<eng::Button>("btnJiJie");
-    _txtCityHP = link->Get<eng::Text>("txtCityHP");
-    _imgHP = link->Get<eng::Image>("imgHP");
-    _goMainNode = link->Get("goMainNode");
-    link->AddClickEvent("imgMask", [this] { OnBtnClose(); });
-    link->AddClickEvent("btnShare", [this] { OnBtnShare(); });
-    link->AddClickEvent("btnLoot", [this] { OnBtnLoot(); });
-    link->AddClickEvent("btnDetective", [this] { OnBtnDetective(); });
-    link->AddClickEvent("btnBuff", [this] { OnBtnBuff(); });
-    link->AddClickEvent("btnSupport", [this] { OnBtnSupport(); });
-    link->AddClickEvent("btnReinforcements", [this] { OnBtnReinforcements(); });
-    link->AddClickEvent("btnInfo", [this] { OnBtnInfo(); });
-    link->AddClickEvent("btnRecall", [this] { OnBtnRecall(); });
-    link->AddClickEvent("btnJiJie", [this] { OnBtnJiJie(); });
-}
+void UISlgCity::RegisterClass() { DialogRegistry::RegisterBound<UISlgCity, CGameUI>(kResKey, true, Bindings()); }
 
 void UISlgCity::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -9,6 +9,7 @@
 #include "engine/core/Life.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 
 namespace eng {
@@ -83,10 +84,10 @@ public:
     eng::Ref<eng::Image> _imgHP;
     eng::Ref<eng::SceneObject> _goMainNode;  ///< placed over the tile (its `SlgUIPositionController`)
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgCity>& Bindings();
+
     /// Whether the player's own city is shielded while the own-shield question is still to be asked; then asks
     /// `question` and, on OK, runs `again` once with the question skipped.
     bool AskOwnShield(const char* question, void (UISlgCity::*again)());

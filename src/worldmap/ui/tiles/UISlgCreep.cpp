@@ -19,7 +19,6 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -28,6 +27,7 @@
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/io/UtilityFile.h"
@@ -40,6 +40,7 @@
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -63,62 +64,38 @@ const JCSlgMapEnemyDataEx* ExtraOf(const SlgEnemyInfo* info) {
 
 }  // namespace
 
-void UISlgCreep::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
-    DialogRegistry::Register<UISlgCreep, CGameUI>(kResKey, true,
-                                                  {
-                                                      {"imgMask", K::Btn, {}},
-                                                      {"goMainNode", K::Go, {}},
-                                                      {"txtPos", K::Txt, {}},
-                                                      {"btnDes", K::Btn, {}},
-                                                      {"btnInfo", K::Btn, {}},
-                                                      {"txtBattleTime", K::Txt, {}},
-                                                      {"imgIcon", K::Img, {}},
-                                                      {"txtInfoShow", K::Txt, {}},
-                                                      item,
-                                                      {"goPropItem/imgMult", K::Img, {}},
-                                                      {"txtZhanLi", K::Txt, {}},
-                                                      {"txtLimitLV", K::Txt, {}},
-                                                      {"btnGO", K::Btn, {}},
-                                                      {"btnBattle", K::Btn, {}},
-                                                      {"txtConstNum", K::Txt, {}},
-                                                      {"btnJiJie", K::Btn, {}},
-                                                      {"txtConstNumJiJie", K::Txt, {}},
-                                                      {"btnBack", K::Btn, {}},
-                                                  });
+// The pop-up's widgets, each named once: the mask and the back button close it; the position, the description and
+// information buttons, the countdown, the picture, the notes, the reward cell template, the power and level texts,
+// and the three march buttons with their stamina costs.
+const BindTable<UISlgCreep>& UISlgCreep::Bindings() {
+    static const BindTable<UISlgCreep> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgCreep;
+        return BindTable<U>{
+            widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnClose),
+            Bind::Object("goMainNode", &U::_goMainNode),
+            Bind::Text("txtPos", &U::_txtPos),
+            Bind::Button("btnDes", &U::_btnDes, &U::OnBtnDes),
+            Bind::Button("btnInfo", &U::_btnInfo, &U::OnBtnInfo),
+            Bind::Text("txtBattleTime", &U::_txtBattleTime),
+            Bind::Image("imgIcon", &U::_imgIcon),
+            Bind::Text("txtInfoShow", &U::_txtInfoShow),
+            Bind::Part("goPropItem", &U::_goPropItem),
+            {eng::WidgetRow{"goPropItem/imgMult", K::Img, {}}},
+            Bind::Text("txtZhanLi", &U::_txtZhanLi),
+            Bind::Text("txtLimitLV", &U::_txtLimitLV),
+            Bind::Button("btnGO", &U::_btnGO, &U::OnBtnGO),
+            Bind::Button("btnBattle", &U::_btnBattle, &U::OnBtnBattle),
+            Bind::Text("txtConstNum", &U::_txtConstNum),
+            Bind::Button("btnJiJie", &U::_btnJiJie, &U::OnBtnJiJie),
+            Bind::Text("txtConstNumJiJie", &U::_txtConstNumJiJie),
+            Bind::Button("btnBack", &U::_btnBack, &U::OnClose),
+        };
+    }();
+    return table;
 }
 
-void UISlgCreep::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goMainNode = link->Get("goMainNode");
-    _txtPos = link->Get<eng::Text>("txtPos");
-    _btnDes = link->Get("btnDes");
-    _txtBattleTime = link->Get<eng::Text>("txtBattleTime");
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _txtInfoShow = link->Get<eng::Text>("txtInfoShow");
-    _btnInfo = link->Get("btnInfo");
-    _goPropItem = link->Get<UIPropItem>("goPropItem");
-    _txtZhanLi = link->Get<eng::Text>("txtZhanLi");
-    _txtLimitLV = link->Get<eng::Text>("txtLimitLV");
-    _btnGO = link->Get("btnGO");
-    _btnBattle = link->Get("btnBattle");
-    _txtConstNum = link->Get<eng::Text>("txtConstNum");
-    _btnJiJie = link->Get("btnJiJie");
-    _txtConstNumJiJie = link->Get<eng::Text>("txtConstNumJiJie");
-    _btnBack = link->Get("btnBack");
-    link->AddClickEvent("imgMask", [this] { OnClose(); });
-    link->AddClickEvent("btnBack", [this] { OnClose(); });
-    link->AddClickEvent("btnDes", [this] { OnBtnDes(); });
-    link->AddClickEvent("btnInfo", [this] { OnBtnInfo(); });
-    link->AddClickEvent("btnGO", [this] { OnBtnGO(); });
-    link->AddClickEvent("btnBattle", [this] { OnBtnBattle(); });
-    link->AddClickEvent("btnJiJie", [this] { OnBtnJiJie(); });
-}
+void UISlgCreep::RegisterClass() { DialogRegistry::RegisterBound<UISlgCreep, CGameUI>(kResKey, true, Bindings()); }
 
 void UISlgCreep::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Image;
@@ -91,10 +92,9 @@ public:
     eng::Ref<eng::Text> _txtConstNumJiJie;
     eng::Ref<eng::SceneObject> _btnBack;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The pop-up's widgets and what it binds to them.
+    static const BindTable<UISlgCreep>& Bindings();
     /// Writes "own/cost" into `txt`, red when short.
     void SetStamina(eng::Text* txt) const;
     /// Whether the player has less stamina than an attack costs.

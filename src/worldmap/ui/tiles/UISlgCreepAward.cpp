@@ -16,8 +16,8 @@
 #include "engine/ui/Text.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -41,25 +41,24 @@ float CountHeight(size_t count) { return static_cast<float>(count) * UISlgCreepA
 
 }  // namespace
 
+// The dialog's widgets, each named once: the note, the close button and the reward tables' node with its own rows.
+const BindTable<UISlgCreepAward>& UISlgCreepAward::Bindings() {
+    static const BindTable<UISlgCreepAward> table = [] {
+        using U = UISlgCreepAward;
+        BindTable<U> t{Bind::Text("txtDes", &U::_txtDes), Bind::OnClick("btnClose", &U::Dispose)};
+        Append(t, Bind::PartRows(UISlgMonsterAwardNode::Widgets("goAwardNode"), "goAwardNode", &U::_goAwardNode));
+        return t;
+    }();
+    return table;
+}
+
 void UISlgCreepAward::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"txtDes", K::Txt, {}}, {"btnClose", K::Btn, {}}};
-    for (eng::WidgetRow& w : UISlgMonsterAwardNode::Widgets("goAwardNode")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgCreepAward, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UISlgCreepAward, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgCreepAward::Awake() {
     CGameUI::Awake();
     _normalConfig = JCNormal::Instance();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtDes = link->Get<eng::Text>("txtDes");
-    _goAwardNode = link->Get<UISlgMonsterAwardNode>("goAwardNode");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
 
 void UISlgCreepAward::OnUIEnable() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Text;
@@ -54,6 +55,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgCreepAward>& Bindings();
+
     /// Adds a table of `rewards` with `rates` under `title`, `height` high.
     void SetAwardInfo(const std::vector<JCItemData>& rewards, const std::vector<int>& rates, const std::string& title,
                       float height);

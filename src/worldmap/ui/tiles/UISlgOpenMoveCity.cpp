@@ -10,47 +10,48 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
+#include "worldmap/ui/WidgetPut.h"
 #include "worldmap/view/MoveCityOragHandler.h"
 #include "worldmap/view/TileSelectionController.h"
 
 namespace wendle {
 
+// The pop-up's widgets, each named once: the mask and the close button close it; the tile's position and note and
+// the relocation button.
+const BindTable<UISlgOpenMoveCity>& UISlgOpenMoveCity::Bindings() {
+    static const BindTable<UISlgOpenMoveCity> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgOpenMoveCity;
+        return BindTable<U>{
+            widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnBtnClose),
+            Bind::Widget(eng::WidgetRow{"goMainNode", K::Registered, "SlgUIPositionController"}, &U::_goMainNode),
+            Bind::Text("goMainNode/txtPos", &U::_txtPos),
+            Bind::Text("goMainNode/txtInfoShow", &U::_txtInfoShow),
+            Bind::Button("goMainNode/btnMoveInfo", &U::_btnMoveInfo, &U::OnBtnMoveInfo),
+            Bind::OnClick("goMainNode/btnClose", &U::OnBtnClose),
+        };
+    }();
+    return table;
+}
+
 void UISlgOpenMoveCity::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UISlgOpenMoveCity, CGameUI>(kResKey, true,
-                                                         {{"imgMask", K::Btn, {}},
-                                                          {"goMainNode", K::Registered, "SlgUIPositionController"},
-                                                          {"goMainNode/txtPos", K::Txt, {}},
-                                                          {"goMainNode/txtInfoShow", K::Txt, {}},
-                                                          {"goMainNode/btnMoveInfo", K::Btn, {}},
-                                                          {"goMainNode/btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UISlgOpenMoveCity, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgOpenMoveCity::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtPos = link->Get<eng::Text>("txtPos");
-    _txtInfoShow = link->Get<eng::Text>("txtInfoShow");
-    _goMainNode = link->Get("goMainNode");
-    _btnMoveInfo = link->Get("btnMoveInfo");
     if (eng::SceneObject* button = _btnMoveInfo.get()) {
         auto* gray = button->GetComponent<GrayGraphics>();
         graphics_ = gray ? gray : button->AddComponent<GrayGraphics>();
     }
-    link->AddClickEvent("imgMask", [this] { OnBtnClose(); });
-    link->AddClickEvent("btnClose", [this] { OnBtnClose(); });
-    link->AddClickEvent("btnMoveInfo", [this] { OnBtnMoveInfo(); });
 }
 
 void UISlgOpenMoveCity::OnUIEnable() {

@@ -4,6 +4,7 @@
 #include "engine/core/Life.h"
 #include "engine/math/Vector2Int.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class SceneObject;
@@ -47,6 +48,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgOpenMoveCity>& Bindings();
+
     eng::Vector2Int _pos;
     eng::Ref<GrayGraphics> graphics_;  ///< `graphics`: the move button's grey-out
 };

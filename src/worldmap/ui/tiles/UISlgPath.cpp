@@ -17,15 +17,16 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/warroom/WarRoomWidgets.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -37,47 +38,32 @@ bool ShownSelf(const eng::SceneObject* o) { return o && o->ActiveSelf(); }
 
 }  // namespace
 
-void UISlgPath::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UISlgPath, CGameUI>(kResKey, true,
-                                                 {{"imgMask", K::Btn, {}},
-                                                  {"goMainNode", K::Go, {}},
-                                                  {"goMainNode/txtPathName", K::Txt, {}},
-                                                  {"goMainNode/txtTime", K::Txt, {}},
-                                                  {"goMainNode/btnRecall", K::Btn, {}},
-                                                  {"goMainNode/btnRecallMask", K::Btn, {}},
-                                                  {"goMainNode/btnSpeedup", K::Btn, {}},
-                                                  {"goMainNode/btnSpeedupMask", K::Btn, {}},
-                                                  {"goMainNode/btnInfo", K::Btn, {}},
-                                                  {"goMainNode/btnInfoMask", K::Btn, {}},
-                                                  {"goMainNode/btnStartPos", K::Btn, {}},
-                                                  {"goMainNode/btnEndPos", K::Btn, {}},
-                                                  {"goMainNode/btnPos", K::Btn, {}}});
+// The pop-up's widgets, each named once: the mask closes it; the march's name and time, the recall, speed-up and
+// information buttons with the masks over them when not offered, and the start, end and current position buttons.
+const BindTable<UISlgPath>& UISlgPath::Bindings() {
+    static const BindTable<UISlgPath> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgPath;
+        return BindTable<U>{
+            widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnClose),
+            Bind::Object("goMainNode", &U::_goMainNode),
+            Bind::Text("goMainNode/txtPathName", &U::_txtPathName),
+            Bind::Text("goMainNode/txtTime", &U::_txtTime),
+            Bind::Button("goMainNode/btnRecall", &U::_btnRecall, &U::OnBtnRecall),
+            Bind::Button("goMainNode/btnRecallMask", &U::_btnRecallMask),
+            Bind::Button("goMainNode/btnSpeedup", &U::_btnSpeedup, &U::OnBtnSpeedup),
+            Bind::Button("goMainNode/btnSpeedupMask", &U::_btnSpeedupMask),
+            Bind::Button("goMainNode/btnInfo", &U::_btnInfo, &U::OnBtnInfo),
+            Bind::Button("goMainNode/btnInfoMask", &U::_btnInfoMask),
+            Bind::OnClick("goMainNode/btnStartPos", &U::OnBtnStartPos),
+            Bind::OnClick("goMainNode/btnEndPos", &U::OnBtnEndPos),
+            Bind::OnClick("goMainNode/btnPos", &U::OnBtnPos),
+        };
+    }();
+    return table;
 }
 
-void UISlgPath::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtPathName = link->Get<eng::Text>("txtPathName");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _btnRecall = link->Get("btnRecall");
-    _btnSpeedup = link->Get("btnSpeedup");
-    _btnInfo = link->Get("btnInfo");
-    _btnRecallMask = link->Get("btnRecallMask");
-    _btnSpeedupMask = link->Get("btnSpeedupMask");
-    _btnInfoMask = link->Get("btnInfoMask");
-    _goMainNode = link->Get("goMainNode");
-    link->AddClickEvent("imgMask", [this] { OnClose(); });
-    link->AddClickEvent("btnSpeedup", [this] { OnBtnSpeedup(); });
-    link->AddClickEvent("btnRecall", [this] { OnBtnRecall(); });
-    link->AddClickEvent("btnStartPos", [this] { OnBtnStartPos(); });
-    link->AddClickEvent("btnEndPos", [this] { OnBtnEndPos(); });
-    link->AddClickEvent("btnPos", [this] { OnBtnPos(); });
-    link->AddClickEvent("btnInfo", [this] { OnBtnInfo(); });
-}
+void UISlgPath::RegisterClass() { DialogRegistry::RegisterBound<UISlgPath, CGameUI>(kResKey, true, Bindings()); }
 
 void UISlgPath::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 
 namespace eng {
@@ -67,10 +68,10 @@ public:
     eng::Ref<eng::SceneObject> _btnInfoMask;
     eng::Ref<eng::SceneObject> _goMainNode;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgPath>& Bindings();
+
     /// One step at once, then one a second: closes at 0, else counts down one and shows the rest.
     eng::Routine Countdown();
     /// Opens the item-use list of `group` for this march, then closes.

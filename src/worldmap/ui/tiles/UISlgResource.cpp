@@ -17,13 +17,13 @@
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/io/UtilityFile.h"
 #include "util/text/CompositeFormat.h"
@@ -34,6 +34,7 @@
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/WarRoomWidgets.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -52,64 +53,43 @@ std::shared_ptr<Pos> PosOf(eng::Vector2Int cell) { return std::make_shared<Pos>(
 
 }  // namespace
 
-void UISlgResource::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UISlgResource, CGameUI>(kResKey, true,
-                                                     {{"imgMask", K::Btn, {}},
-                                                      {"goMainNode", K::Registered, "SlgUIPositionController"},
-                                                      {"goMainNode/txtPos", K::Txt, {}},
-                                                      {"goMainNode/txtInfoShow", K::Txt, {}},
-                                                      {"goMainNode/imgIcon", K::Img, {}},
-                                                      {"goMainNode/txtCamNum", K::Txt, {}},
-                                                      {"goMainNode/txtPlayer", K::Txt, {}},
-                                                      {"goMainNode/goUnionRow", K::Go, {}},
-                                                      {"goMainNode/goUnionRow/txtPlayerUnin", K::Txt, {}},
-                                                      {"goMainNode/goCamTimeRow", K::Go, {}},
-                                                      {"goMainNode/goCamTimeRow/txtCamTimeNum", K::Txt, {}},
-                                                      {"goMainNode/goGatherCompCode", K::Go, {}},
-                                                      {"goMainNode/goGatherCompCode/txtCamTime", K::Txt, {}},
-                                                      {"goMainNode/goGatherCompCode/imgJiNDu", K::Img, {}},
-                                                      {"goMainNode/goGatherCompCode/txtGatherCam", K::Txt, {}},
-                                                      {"goMainNode/btnShare", K::Btn, {}},
-                                                      {"goMainNode/btnDes", K::Btn, {}},
-                                                      {"goMainNode/btnGather", K::Btn, {}},
-                                                      {"goMainNode/btnDetective", K::Btn, {}},
-                                                      {"goMainNode/btnReturn", K::Btn, {}},
-                                                      {"goMainNode/btnBattle", K::Btn, {}},
-                                                      {"goMainNode/btnInfo", K::Btn, {}}});
+// The pop-up's widgets, each named once: the mask closes it; the tile's position, note, picture, amount and holder
+// with the holder's alliance, the gathering time, the gathering block, and the share, description, gather, scout,
+// return, attack and information buttons.
+const BindTable<UISlgResource>& UISlgResource::Bindings() {
+    static const BindTable<UISlgResource> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgResource;
+        return BindTable<U>{
+            widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnClose),
+            Bind::Widget(eng::WidgetRow{"goMainNode", K::Registered, "SlgUIPositionController"}, &U::_goMainNode),
+            Bind::Text("goMainNode/txtPos", &U::_txtPos),
+            Bind::Text("goMainNode/txtInfoShow", &U::_txtInfoShow),
+            Bind::Image("goMainNode/imgIcon", &U::_imgIcon),
+            Bind::Text("goMainNode/txtCamNum", &U::_txtCamNum),
+            Bind::Text("goMainNode/txtPlayer", &U::_txtPlayer),
+            {eng::WidgetRow{"goMainNode/goUnionRow", K::Go, {}}},
+            Bind::Text("goMainNode/goUnionRow/txtPlayerUnin", &U::_txtPlayerUnin),
+            {eng::WidgetRow{"goMainNode/goCamTimeRow", K::Go, {}}},
+            Bind::Text("goMainNode/goCamTimeRow/txtCamTimeNum", &U::_txtCamTimeNum),
+            Bind::Object("goMainNode/goGatherCompCode", &U::_goGatherCompCode),
+            Bind::Text("goMainNode/goGatherCompCode/txtCamTime", &U::_txtCamTime),
+            Bind::Image("goMainNode/goGatherCompCode/imgJiNDu", &U::_imgJiNDu),
+            Bind::Text("goMainNode/goGatherCompCode/txtGatherCam", &U::_txtGatherCam),
+            Bind::OnClick("goMainNode/btnShare", &U::OnBtnShare),
+            Bind::OnClick("goMainNode/btnDes", &U::OnBtnDes),
+            Bind::Button("goMainNode/btnGather", &U::_btnGather, &U::OnBtnGather),
+            Bind::Button("goMainNode/btnDetective", &U::_btnDetective, &U::OnBtnDetective),
+            Bind::Button("goMainNode/btnReturn", &U::_btnReturn, &U::OnBtnReturn),
+            Bind::Button("goMainNode/btnBattle", &U::_btnBattle, &U::OnBtnBattle),
+            Bind::Button("goMainNode/btnInfo", &U::_btnInfo, &U::OnBtnInfo),
+        };
+    }();
+    return table;
 }
 
-void UISlgResource::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goMainNode = link->Get("goMainNode");
-    _btnGather = link->Get("btnGather");
-    _btnDetective = link->Get("btnDetective");
-    _btnReturn = link->Get("btnReturn");
-    _btnBattle = link->Get("btnBattle");
-    _btnInfo = link->Get("btnInfo");
-    _txtPos = link->Get<eng::Text>("txtPos");
-    _txtInfoShow = link->Get<eng::Text>("txtInfoShow");
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _txtCamNum = link->Get<eng::Text>("txtCamNum");
-    _txtPlayer = link->Get<eng::Text>("txtPlayer");
-    _txtPlayerUnin = link->Get<eng::Text>("txtPlayerUnin");
-    _txtCamTimeNum = link->Get<eng::Text>("txtCamTimeNum");
-    _goGatherCompCode = link->Get("goGatherCompCode");
-    _txtCamTime = link->Get<eng::Text>("txtCamTime");
-    _imgJiNDu = link->Get<eng::Image>("imgJiNDu");
-    _txtGatherCam = link->Get<eng::Text>("txtGatherCam");
-    link->AddClickEvent("imgMask", [this] { OnClose(); });
-    link->AddClickEvent("btnShare", [this] { OnBtnShare(); });
-    link->AddClickEvent("btnDes", [this] { OnBtnDes(); });
-    link->AddClickEvent("btnGather", [this] { OnBtnGather(); });
-    link->AddClickEvent("btnDetective", [this] { OnBtnDetective(); });
-    link->AddClickEvent("btnReturn", [this] { OnBtnReturn(); });
-    link->AddClickEvent("btnBattle", [this] { OnBtnBattle(); });
-    link->AddClickEvent("btnInfo", [this] { OnBtnInfo(); });
+void UISlgResource::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgResource, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgResource::OnUIEnable() {

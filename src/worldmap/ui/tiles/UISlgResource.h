@@ -10,6 +10,7 @@
 #include "engine/core/Life.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
 
 namespace eng {
@@ -84,10 +85,10 @@ public:
     eng::Ref<eng::Image> _imgJiNDu;
     eng::Ref<eng::Text> _txtGatherCam;
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgResource>& Bindings();
+
     /// Shows the buttons of the relation.
     void SetButtons();
     /// Sends the scouting march and closes (the scouting confirmation's action).

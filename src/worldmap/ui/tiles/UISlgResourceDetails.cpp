@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -38,43 +38,45 @@ int32_t Clamp32(int64_t v) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the close button, the tile's level, amount, speed, time, gathered amount and
+// troops, the empty note, the hero grid with its cells and the troop list with its row template.
+const BindTable<UISlgResourceDetails>& UISlgResourceDetails::Bindings() {
+    static const BindTable<UISlgResourceDetails> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgResourceDetails;
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Text("txtTItleLv", &U::_txtTItleLv),
+            Bind::Text("txtTotalNum", &U::_txtTotalNum),
+            Bind::Text("txtCamSpeed", &U::_txtCamSpeed),
+            Bind::Text("txtTime", &U::_txtTime),
+            Bind::Text("txtCamNum", &U::_txtCamNum),
+            Bind::Text("txtSoilderNum", &U::_txtSoilderNum),
+            Bind::Text("txtNull", &U::_txtNull),
+            Bind::Object("goHeroGrid", &U::_goHeroGrid),
+            {eng::WidgetRow{"goSoldierList", K::Go, {}}},
+        };
+        for (size_t i = 1; i <= kHeroItems; ++i) {
+            t.push_back({eng::WidgetRow{"goHeroGrid/UIHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"}});
+        }
+        const std::string soldier = "goSoldierList/UISlgSoliderItem";
+        Append(t, Bind::PartRows(UISlgSoliderItem::Widgets(soldier), soldier, &U::_uISlgSoliderItem));
+        return t;
+    }();
+    return table;
+}
+
 void UISlgResourceDetails::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},      {"txtTItleLv", K::Txt, {}},
-                                        {"txtTotalNum", K::Txt, {}},   {"txtCamSpeed", K::Txt, {}},
-                                        {"txtTime", K::Txt, {}},       {"txtCamNum", K::Txt, {}},
-                                        {"txtSoilderNum", K::Txt, {}}, {"txtNull", K::Txt, {}},
-                                        {"goHeroGrid", K::Go, {}},     {"goSoldierList", K::Go, {}}};
-    for (size_t i = 1; i <= kHeroItems; ++i) {
-        widgets.push_back({"goHeroGrid/UIHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"});
-    }
-    for (eng::WidgetRow& w : UISlgSoliderItem::Widgets("goSoldierList/UISlgSoliderItem")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgResourceDetails, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UISlgResourceDetails, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgResourceDetails::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTItleLv = link->Get<eng::Text>("txtTItleLv");
-    _txtTotalNum = link->Get<eng::Text>("txtTotalNum");
-    _txtCamSpeed = link->Get<eng::Text>("txtCamSpeed");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _txtCamNum = link->Get<eng::Text>("txtCamNum");
-    _txtSoilderNum = link->Get<eng::Text>("txtSoilderNum");
-    _goHeroGrid = link->Get("goHeroGrid");
-    _txtNull = link->Get("txtNull");
-    _uISlgSoliderItem = link->Get<UISlgSoliderItem>("UISlgSoliderItem");
     if (eng::SceneObject* grid = _goHeroGrid.get()) {
         for (size_t i = 0; i < grid->ChildCount(); ++i) {
             _heroItems.emplace_back(grid->GetChild(i)->GetComponent<UIHeroItem>());
         }
     }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
 
 void UISlgResourceDetails::OnUIEnable() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
 
 namespace eng {
@@ -58,6 +59,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgResourceDetails>& Bindings();
+
     void SetHeroes();
     void SetSoldiers();
 

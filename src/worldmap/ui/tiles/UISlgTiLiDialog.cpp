@@ -18,9 +18,9 @@
 #include "player/items/PropMgr.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -49,42 +49,33 @@ int32_t Purchases(int32_t shopId) {
 
 }  // namespace
 
-void UISlgTiLiDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow cell{"goTiLiItemCell", K::Registered, "TiLiItemCell"};
-    cell.values = {{"_txtConstNum", eng::LayoutValue::String("goTiLiItemCell/goPrice/txtConstNum")}};
-    DialogRegistry::Register<UISlgTiLiDialog, CGameUI>(kResKey, true,
-                                                       {
-                                                           {"txtTiLiNum", K::Txt, {}},
-                                                           {"txtNextTime", K::Txt, {}},
-                                                           {"txtAllTime", K::Txt, {}},
-                                                           {"imgJinDu", K::Img, {}},
-                                                           cell,
-                                                           {"goTiLiItemCell/goPrice/txtConstNum", K::Txt, {}},
-                                                           {"txtBuyTime", K::Txt, {}},
-                                                           {"txtEffectDes", K::Txt, {}},
-                                                           {"btnClose", K::Btn, {}},
-                                                           {"btnQuit", K::Btn, {}},
-                                                           {"btnSure", K::Btn, {}},
-                                                       });
+// The dialog's widgets, each named once: the stamina, the next and full recovery times with the bar, the stamina item
+// cell with its price, the purchases left, the effect note, and the close, back and confirm buttons.
+const BindTable<UISlgTiLiDialog>& UISlgTiLiDialog::Bindings() {
+    static const BindTable<UISlgTiLiDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgTiLiDialog;
+        eng::WidgetRow cell{"goTiLiItemCell", K::Registered, "TiLiItemCell"};
+        cell.values = {{"_txtConstNum", eng::LayoutValue::String("goTiLiItemCell/goPrice/txtConstNum")}};
+        return BindTable<U>{
+            Bind::Text("txtTiLiNum", &U::_txtTiLiNum),
+            Bind::Text("txtNextTime", &U::_txtNextTime),
+            Bind::Text("txtAllTime", &U::_txtAllTime),
+            Bind::Image("imgJinDu", &U::_imgJinDu),
+            Bind::Widget(std::move(cell), &U::_goTiLiItemCell),
+            {eng::WidgetRow{"goTiLiItemCell/goPrice/txtConstNum", K::Txt, {}}},
+            Bind::Text("txtBuyTime", &U::_txtBuyTime),
+            Bind::Text("txtEffectDes", &U::_txtEffectDes),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::OnClick("btnQuit", &U::OnClickQuit),
+            Bind::OnClick("btnSure", &U::OnClickSure),
+        };
+    }();
+    return table;
 }
 
-void UISlgTiLiDialog::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTiLiNum = link->Get<eng::Text>("txtTiLiNum");
-    _txtNextTime = link->Get<eng::Text>("txtNextTime");
-    _txtAllTime = link->Get<eng::Text>("txtAllTime");
-    _imgJinDu = link->Get<eng::Image>("imgJinDu");
-    _goTiLiItemCell = link->Get<TiLiItemCell>("goTiLiItemCell");
-    _txtBuyTime = link->Get<eng::Text>("txtBuyTime");
-    _txtEffectDes = link->Get<eng::Text>("txtEffectDes");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("btnQuit", [this] { OnClickQuit(); });
-    link->AddClickEvent("btnSure", [this] { OnClickSure(); });
+void UISlgTiLiDialog::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgTiLiDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgTiLiDialog::OnUIEnable() {

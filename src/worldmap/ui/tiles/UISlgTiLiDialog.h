@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Image;
@@ -58,10 +59,12 @@ public:
     eng::Ref<eng::Text> _txtEffectDes;
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgTiLiDialog>& Bindings();
+
     /// The purchase count and price texts of the selected item's shop entry.
     void SetBuyTiLiInfo();
     void SetBuyTime(int32_t shopId);

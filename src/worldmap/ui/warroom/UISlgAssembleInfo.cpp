@@ -13,15 +13,16 @@
 #include "events/CEventManager.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/grid/WorldMapRecords.h"
 #include "worldmap/ui/warroom/SlgGoTeamInfoCell.h"
 #include "worldmap/ui/warroom/WarRoomWidgets.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
@@ -30,45 +31,39 @@ int64_t OwnPlayerId() { return SelfPlayerInfo::Instance()->GetPlayerInfo().Playe
 
 }  // namespace
 
-void UISlgAssembleInfo::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},      {"btnJieSan", K::Btn, {}},
-                                        {"btnAdd", K::Btn, {}},        {"btnZhaoHui", K::Btn, {}},
-                                        {"btnProportion", K::Btn, {}}, {"txtTeamNum", K::Txt, {}},
-                                        {"txtSoilderNum", K::Txt, {}}, {"goTeamList", K::Go, {}}};
-    eng::WidgetRow panel{"goProportion", K::Go, {}};
-    panel.inactive = true;
-    widgets.push_back(std::move(panel));
-    for (size_t i = 1; i <= kKinds; ++i) {
-        widgets.push_back({"goProportion/txtNum" + std::to_string(i), K::Txt, {}});
-    }
-    for (eng::WidgetRow& w : SlgGoTeamInfoCell::Widgets("goTeamList/goTeamInfoCell")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgAssembleInfo, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the close, disband, join and recall buttons, the share button with its
+// panel of the three kinds' shares, the team and troop counts, and the team list with its row template.
+const BindTable<UISlgAssembleInfo>& UISlgAssembleInfo::Bindings() {
+    static const BindTable<UISlgAssembleInfo> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgAssembleInfo;
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Button("btnJieSan", &U::_btnJieSan, &U::OnBtnJieSan),
+            Bind::Button("btnAdd", &U::_btnAdd, &U::OnBtnAdd),
+            Bind::Button("btnZhaoHui", &U::_btnZhaoHui, &U::OnBtnZhaoHui),
+            Bind::OnClick("btnProportion", &U::OnBtnProportion),
+            Bind::Text("txtTeamNum", &U::_txtTeamNum),
+            Bind::Text("txtSoilderNum", &U::_txtSoilderNum),
+            {eng::WidgetRow{"goTeamList", K::Go, {}}},
+        };
+        eng::WidgetRow panel{"goProportion", K::Go, {}};
+        panel.inactive = true;
+        t.push_back(Bind::Widget(std::move(panel), &U::goProportion));
+        for (size_t i = 0; i < kKinds; ++i) {
+            t.push_back(
+                widget_put::Put<U, eng::Text>(eng::WidgetRow{"goProportion/txtNum" + std::to_string(i + 1), K::Txt, {}},
+                                              [i](U& owner, eng::Text* text) { owner._listProportion[i] = text; }));
+        }
+        const std::string cell = "goTeamList/goTeamInfoCell";
+        Append(t, Bind::PartRows(SlgGoTeamInfoCell::Widgets(cell), cell, &U::_goTeamInfoCell));
+        return t;
+    }();
+    return table;
 }
 
-void UISlgAssembleInfo::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTeamNum = link->Get<eng::Text>("txtTeamNum");
-    _txtSoilderNum = link->Get<eng::Text>("txtSoilderNum");
-    _goTeamInfoCell = link->Get("goTeamInfoCell");
-    _btnJieSan = link->Get<eng::Button>("btnJieSan");
-    _btnAdd = link->Get<eng::Button>("btnAdd");
-    _btnZhaoHui = link->Get<eng::Button>("btnZhaoHui");
-    goProportion = link->Get("goProportion");
-    for (size_t i = 0; i < kKinds; ++i) {
-        _listProportion[i] = link->Get<eng::Text>("txtNum" + std::to_string(i + 1));
-    }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnJieSan", [this] { OnBtnJieSan(); });
-    link->AddClickEvent("btnAdd", [this] { OnBtnAdd(); });
-    link->AddClickEvent("btnZhaoHui", [this] { OnBtnZhaoHui(); });
-    link->AddClickEvent("btnProportion", [this] { OnBtnProportion(); });
+void UISlgAssembleInfo::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgAssembleInfo, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgAssembleInfo::OnUIEnable() {

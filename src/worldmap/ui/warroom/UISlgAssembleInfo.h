@@ -11,6 +11,7 @@
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -64,10 +65,10 @@ public:
     eng::Ref<eng::SceneObject> goProportion;                  ///< "goProportion": the share panel
     std::array<eng::Ref<eng::Text>, kKinds> _listProportion;  ///< "txtNum1" … "txtNum3": shares of kinds 1 … 3
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgAssembleInfo>& Bindings();
+
     std::shared_ptr<AssembleData> _assembleData;     ///< the rally
     std::shared_ptr<SlgReqMarchData> _reqMarchData;  ///< the prepared join request
     std::vector<eng::Ref<SlgGoTeamInfoCell>> rows_;  ///< the rows of the latest showing

@@ -16,8 +16,8 @@
 #include "events/CEventManager.h"
 #include "guide/FunctionMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -28,39 +28,29 @@
 
 namespace wendle {
 
-void UISlgDetective::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UISlgDetective, CGameUI>(kResKey, true,
-                                                      {{"btnClose", K::Btn, {}},
-                                                       {"btnDetective", K::Btn, {}},
-                                                       {"btnBaoGao", K::Btn, {}},
-                                                       {"txtPos", K::Txt, {}},
-                                                       {"imgCostIcon", K::Img, {}},
-                                                       {"txtName", K::Txt, {}},
-                                                       {"txtCostNum", K::Txt, {}},
-                                                       {"txtTime", K::Txt, {}},
-                                                       {"txtZhanQu", K::Txt, {}},
-                                                       {"txtLastTime", K::Txt, {}}});
+// The dialog's widgets, each named once: the close, scout and report buttons, the target's position and name, the
+// cost with its icon, the march time, the war zone and the last scouting time.
+const BindTable<UISlgDetective>& UISlgDetective::Bindings() {
+    static const BindTable<UISlgDetective> table = [] {
+        using U = UISlgDetective;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClose),
+            Bind::Button("btnDetective", &U::_btnDetective, &U::OnBtnDetective),
+            Bind::Button("btnBaoGao", &U::_btnBaoGao, &U::OnBtnBaoGao),
+            Bind::Text("txtPos", &U::_txtPos),
+            Bind::Image("imgCostIcon", &U::_imgCostIcon),
+            Bind::Text("txtName", &U::_txtName),
+            Bind::Text("txtCostNum", &U::_txtCostNum),
+            Bind::Text("txtTime", &U::_txtTime),
+            Bind::Text("txtZhanQu", &U::_txtZhanQu),
+            Bind::Text("txtLastTime", &U::_txtLastTime),
+        };
+    }();
+    return table;
 }
 
-void UISlgDetective::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtPos = link->Get<eng::Text>("txtPos");
-    _imgCostIcon = link->Get<eng::Image>("imgCostIcon");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtCostNum = link->Get<eng::Text>("txtCostNum");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _txtZhanQu = link->Get<eng::Text>("txtZhanQu");
-    _txtLastTime = link->Get<eng::Text>("txtLastTime");
-    _btnDetective = link->Get<eng::Button>("btnDetective");
-    _btnBaoGao = link->Get<eng::Button>("btnBaoGao");
-    link->AddClickEvent("btnClose", [this] { OnClose(); });
-    link->AddClickEvent("btnDetective", [this] { OnBtnDetective(); });
-    link->AddClickEvent("btnBaoGao", [this] { OnBtnBaoGao(); });
+void UISlgDetective::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgDetective, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgDetective::OnUIEnable() {

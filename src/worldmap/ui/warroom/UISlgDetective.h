@@ -8,6 +8,7 @@
 #include "engine/core/Life.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -53,10 +54,10 @@ public:
     eng::Ref<eng::Button> _btnDetective;  ///< "btnDetective": send the scout
     eng::Ref<eng::Button> _btnBaoGao;     ///< "btnBaoGao": the last scout report
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgDetective>& Bindings();
+
     DetectiveInfo _detectiveInfo;   ///< the target
     bool hasInfo_ = false;          ///< a target was handed in
     int32_t _baoGaoIndex = -1;      ///< the last scout's report index

@@ -11,35 +11,34 @@
 #include "events/CEventManager.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgPathInfoManager.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 
-void UISlgJiJieTime::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"btnJiJie", K::Btn, {}}};
-    for (size_t i = 1; i <= kEntries; ++i) {
-        const std::string node = "goTimeNode" + std::to_string(i);
-        widgets.push_back({node, K::Go, {}});
-        widgets.push_back({node + "/btnTime", K::Btn, {}, {"GrayGraphics"}});
-    }
-    DialogRegistry::Register<UISlgJiJieTime, CGameUI>(kResKey, true, std::move(widgets));
+// The picker's widgets, each named once: the close and rally buttons and each entry's node with its time button.
+const BindTable<UISlgJiJieTime>& UISlgJiJieTime::Bindings() {
+    static const BindTable<UISlgJiJieTime> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgJiJieTime;
+        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClickClose), Bind::OnClick("btnJiJie", &U::OnClickJiJie)};
+        for (size_t i = 0; i < kEntries; ++i) {
+            const std::string node = "goTimeNode" + std::to_string(i + 1);
+            t.push_back(widget_put::Put<U>(eng::WidgetRow{node, K::Go, {}}, [i](U& owner, eng::SceneObject* object) {
+                owner._goTimeNodeList[i] = object;
+            }));
+            t.push_back({eng::WidgetRow{node + "/btnTime", K::Btn, {}, {"GrayGraphics"}}});
+        }
+        return t;
+    }();
+    return table;
 }
 
-void UISlgJiJieTime::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    for (size_t i = 0; i < kEntries; ++i) {
-        _goTimeNodeList[i] = link->Get("goTimeNode" + std::to_string(i + 1));
-    }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnJiJie", [this] { OnClickJiJie(); });
+void UISlgJiJieTime::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgJiJieTime, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgJiJieTime::OnUIEnable() {

@@ -8,6 +8,7 @@
 #include "engine/core/Life.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class SceneObject;
@@ -53,10 +54,10 @@ public:
     std::array<eng::Ref<eng::SceneObject>, kEntries> _goTimeNodeList;  ///< "goTimeNode1" … "goTimeNode4"
     const std::array<int32_t, kEntries> _timeList{5, 15, 30, 60};      ///< gathering minutes per entry
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgJiJieTime>& Bindings();
+
     int32_t _index = 0;                              ///< the chosen entry
     std::shared_ptr<SlgReqMarchData> _reqMarchData;  ///< the request handed in
 };

@@ -8,8 +8,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/text/CompositeFormat.h"
 #include "util/text/Utf8.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -25,30 +25,26 @@ bool BoolArg(const std::vector<std::any>& args, size_t i) {
 
 }  // namespace
 
-void UISlgReinforcementSend::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UISlgReinforcementSend, CGameUI>(kResKey, true,
-                                                              {{"btnClose", K::Btn, {}},
-                                                               {"btnSend", K::Btn, {}},
-                                                               {"txtName", K::Txt, {}},
-                                                               {"txtZhanQu", K::Txt, {}},
-                                                               {"txtPos", K::Txt, {}},
-                                                               {"inputSend", K::Input, {}}});
+// The dialog's widgets, each named once: the close and send buttons, the target's name, war zone and position, and
+// the troop count field.
+const BindTable<UISlgReinforcementSend>& UISlgReinforcementSend::Bindings() {
+    static const BindTable<UISlgReinforcementSend> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgReinforcementSend;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Button("btnSend", &U::_btnSend, &U::OnBtnSend),
+            Bind::Text("txtName", &U::_txtName),
+            Bind::Text("txtZhanQu", &U::_txtZhanQu),
+            Bind::Text("txtPos", &U::_txtPos),
+            Bind::Widget(eng::WidgetRow{"inputSend", K::Input, {}}, &U::_inputSend),
+        };
+    }();
+    return table;
 }
 
-void UISlgReinforcementSend::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtZhanQu = link->Get<eng::Text>("txtZhanQu");
-    _txtPos = link->Get<eng::Text>("txtPos");
-    _btnSend = link->Get<eng::Button>("btnSend");
-    _inputSend = link->Get<eng::InputField>("inputSend");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnSend", [this] { OnBtnSend(); });
+void UISlgReinforcementSend::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgReinforcementSend, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgReinforcementSend::OnUIEnable() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 
 namespace eng {
@@ -47,10 +48,10 @@ public:
     eng::Ref<eng::Button> _btnSend;        ///< "btnSend"
     eng::Ref<eng::InputField> _inputSend;  ///< "inputSend": the message
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgReinforcementSend>& Bindings();
+
     CityInfo _cityInfo;           ///< the own city
     bool _isTeamFull = false;     ///< the first argument
     bool _isSoldierFull = false;  ///< the second argument

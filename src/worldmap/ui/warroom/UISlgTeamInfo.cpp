@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/grid/WorldMapRecords.h"
 #include "worldmap/ui/march/UIHeroItem.h"
 #include "worldmap/ui/tiles/UISlgSoliderItem.h"
@@ -19,39 +19,39 @@
 
 namespace wendle {
 
+// The dialog's widgets, each named once: the close button, the troop count, the empty note, the hero grid with its
+// cells and the troop list with its row template.
+const BindTable<UISlgTeamInfo>& UISlgTeamInfo::Bindings() {
+    static const BindTable<UISlgTeamInfo> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgTeamInfo;
+        const std::string soldier = "goSoldierList/UISlgSoliderItem";
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::OnClickClose),  Bind::Text("txtSoilderNum", &U::_txtSoilderNum),
+            Bind::Text("txtNull", &U::_txtNull),          Bind::Object("goHeroGrid", &U::_goHeroGrid),
+            {eng::WidgetRow{"goSoldierList", K::Go, {}}},
+        };
+        for (size_t i = 1; i <= kHeroItems; ++i) {
+            t.push_back({eng::WidgetRow{"goHeroGrid/UIHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"}});
+        }
+        Append(t, Bind::PartRows(UISlgSoliderItem::Widgets(soldier), soldier, &U::uISlgSoliderItem_));
+        return t;
+    }();
+    return table;
+}
+
 void UISlgTeamInfo::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},
-                                        {"txtSoilderNum", K::Txt, {}},
-                                        {"txtNull", K::Txt, {}},
-                                        {"goHeroGrid", K::Go, {}},
-                                        {"goSoldierList", K::Go, {}}};
-    for (size_t i = 1; i <= kHeroItems; ++i) {
-        widgets.push_back({"goHeroGrid/UIHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"});
-    }
-    for (eng::WidgetRow& w : UISlgSoliderItem::Widgets("goSoldierList/UISlgSoliderItem")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgTeamInfo, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UISlgTeamInfo, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgTeamInfo::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtSoilderNum = link->Get<eng::Text>("txtSoilderNum");
-    _goHeroGrid = link->Get("goHeroGrid");
-    uISlgSoliderItem_ = link->Get<UISlgSoliderItem>("UISlgSoliderItem");
-    _txtNull = link->Get("txtNull");
     soldiers_.SetTemplate(uISlgSoliderItem_.get());
     if (eng::SceneObject* grid = _goHeroGrid.get()) {
         for (size_t i = 0; i < grid->ChildCount(); ++i) {
             _heroItems.emplace_back(grid->GetChild(i)->GetComponent<UIHeroItem>());
         }
     }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
 
 void UISlgTeamInfo::OnUIEnable() {

@@ -7,6 +7,7 @@
 #include "engine/core/Life.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/warroom/SoldierEntryPool.h"
 
 namespace eng {
@@ -55,6 +56,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgTeamInfo>& Bindings();
+
     std::shared_ptr<SoldierTeamData> _soldierTeamData;  ///< the team shown
     std::vector<eng::Ref<UIHeroItem>> _heroItems;       ///< one per child of "goHeroGrid", collected on creation
     SoldierEntryPool soldiers_;                         ///< the soldier entries

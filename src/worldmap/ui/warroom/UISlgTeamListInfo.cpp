@@ -8,29 +8,30 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/warroom/SlgGoTeamInfoCell.h"
 
 namespace wendle {
 
-void UISlgTeamListInfo::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"goTeamList", K::Go, {}}};
-    for (eng::WidgetRow& w : SlgGoTeamInfoCell::Widgets("goTeamList/goTeamInfoCell")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgTeamListInfo, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the close button and the team list with its row template.
+const BindTable<UISlgTeamListInfo>& UISlgTeamListInfo::Bindings() {
+    static const BindTable<UISlgTeamListInfo> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgTeamListInfo;
+        const std::string cell = "goTeamList/goTeamInfoCell";
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            {eng::WidgetRow{"goTeamList", K::Go, {}}},
+        };
+        Append(t, Bind::PartRows(SlgGoTeamInfoCell::Widgets(cell), cell, &U::_goTeamInfoCell));
+        return t;
+    }();
+    return table;
 }
 
-void UISlgTeamListInfo::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goTeamInfoCell = link->Get("goTeamInfoCell");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+void UISlgTeamListInfo::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgTeamListInfo, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgTeamListInfo::OnUIEnable() {

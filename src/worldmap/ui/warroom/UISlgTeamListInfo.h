@@ -8,6 +8,7 @@
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class SceneObject;
@@ -39,10 +40,10 @@ public:
 
     eng::Ref<eng::SceneObject> _goTeamInfoCell;  ///< "goTeamInfoCell": the team row template
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgTeamListInfo>& Bindings();
+
     std::shared_ptr<const TeamList> _teamList;       ///< the teams; null when none were handed in
     std::vector<eng::Ref<SlgGoTeamInfoCell>> rows_;  ///< the rows of the latest showing
     ServerListBound teams_{"UISlgTeamListInfo", "teams", ServerListBound::kScrolledRows};

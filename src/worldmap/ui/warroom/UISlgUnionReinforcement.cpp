@@ -13,11 +13,11 @@
 #include "engine/ui/Text.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/grid/WorldMapRecords.h"
 #include "worldmap/ui/warroom/SlgTeamCell.h"
 #include "worldmap/ui/warroom/UISlgReinforcementSend.h"
@@ -25,32 +25,30 @@
 
 namespace wendle {
 
-void UISlgUnionReinforcement::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},     {"btnReinforcement", K::Btn, {}},
-                                        {"btnDes", K::Btn, {}},       {"txtReinforcementNum", K::Txt, {}},
-                                        {"txtSolderNum", K::Txt, {}}, {"goEmpty", K::Go, {}},
-                                        {"goTeamList", K::Go, {}}};
-    for (eng::WidgetRow& w : SlgTeamCell::Widgets("goTeamList/goSlgTeamCell")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgUnionReinforcement, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the close, reinforce and description buttons, the reinforcement and troop
+// counts, the empty note and the team list with its row template.
+const BindTable<UISlgUnionReinforcement>& UISlgUnionReinforcement::Bindings() {
+    static const BindTable<UISlgUnionReinforcement> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgUnionReinforcement;
+        const std::string cell = "goTeamList/goSlgTeamCell";
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Button("btnReinforcement", &U::_btnReinforcement, &U::OnBtnReinforce),
+            Bind::OnClick("btnDes", &U::OnDesClick),
+            Bind::Text("txtReinforcementNum", &U::_txtReinforcementNum),
+            Bind::Text("txtSolderNum", &U::_txtSolderNum),
+            Bind::Object("goEmpty", &U::_goEmpty),
+            {eng::WidgetRow{"goTeamList", K::Go, {}}},
+        };
+        Append(t, Bind::PartRows(SlgTeamCell::Widgets(cell), cell, &U::_goSlgTeamCell));
+        return t;
+    }();
+    return table;
 }
 
-void UISlgUnionReinforcement::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtReinforcementNum = link->Get<eng::Text>("txtReinforcementNum");
-    _txtSolderNum = link->Get<eng::Text>("txtSolderNum");
-    _goSlgTeamCell = link->Get("goSlgTeamCell");
-    _btnReinforcement = link->Get<eng::Button>("btnReinforcement");
-    _goEmpty = link->Get("goEmpty");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReinforcement", [this] { OnBtnReinforce(); });
-    link->AddClickEvent("btnDes", [this] { OnDesClick(); });
+void UISlgUnionReinforcement::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgUnionReinforcement, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgUnionReinforcement::OnUIEnable() {

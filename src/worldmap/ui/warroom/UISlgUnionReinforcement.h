@@ -10,6 +10,7 @@
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 
 namespace eng {
@@ -55,10 +56,10 @@ public:
     int32_t num = 0;                            ///< teams listed
     int32_t allNum = 0;                         ///< soldiers listed
 
-protected:
-    void Awake() override;
-
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgUnionReinforcement>& Bindings();
+
     CityInfo _cityInfo;                         ///< the city, copied from the context
     int32_t _maxTeamNum = 0;                    ///< the team limit
     int32_t _slgTeamNum = 0;                    ///< the soldier limit

@@ -15,11 +15,11 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/ui/warroom/SlgAssembleCell.h"
@@ -38,28 +38,39 @@ eng::SceneObject* EmptyMark(eng::SceneObject* page) { return page ? page->FindCh
 
 }  // namespace
 
+// The room's widgets, each named once: the close and description buttons, the two tabs, the rally page with its
+// empty note, its list and the list's row template, and the warning page with its empty note, its list and its row
+// template.
+const BindTable<UISlgWar>& UISlgWar::Bindings() {
+    static const BindTable<UISlgWar> table = [] {
+        using K = eng::WidgetKind;
+        using U = UISlgWar;
+        eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnDes", &U::OnClickDes),
+            Bind::Widget(std::move(tabs), &U::_goTabs),
+            Bind::Object("goAssembleNode", &U::_goAssembleNode),
+            {eng::WidgetRow{"goAssembleNode/goEmpty", K::Go, {}}},
+            {eng::WidgetRow{"goAssembleNode/goList", K::Go, {}}},
+            Bind::Object("goWarningNode", &U::_goWarningNode),
+            {eng::WidgetRow{"goWarningNode/goEmpty", K::Go, {}}},
+            Bind::Widget(eng::WidgetRow{"goWarningNode/ScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfEW),
+        };
+        const std::string cell = "goAssembleNode/goList/goAssembleCell";
+        Append(t, Bind::PartRows(SlgAssembleCell::Widgets(cell), cell, &U::_goAssembleCell));
+        const std::string warning = "goWarningNode/UISlgEarlyWarningItem";
+        Append(t, Bind::PartRows(UISlgEarlyWarningItem::Widgets(warning), warning, &U::_ewItem));
+        return t;
+    }();
+    return table;
+}
+
 void UISlgWar::RegisterClass() {
-    using K = eng::WidgetKind;
     SlgAssembleCell::RegisterClass();
-    eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
-    tabs.tabs = 2;
-    tabs.tabType = "TabButton";
-    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},
-                                        {"btnDes", K::Btn, {}},
-                                        std::move(tabs),
-                                        {"goAssembleNode", K::Go, {}},
-                                        {"goAssembleNode/goEmpty", K::Go, {}},
-                                        {"goAssembleNode/goList", K::Go, {}},
-                                        {"goWarningNode", K::Go, {}},
-                                        {"goWarningNode/goEmpty", K::Go, {}},
-                                        {"goWarningNode/ScrollView", K::Registered, "ScrollViewFiller"}};
-    for (eng::WidgetRow& w : SlgAssembleCell::Widgets("goAssembleNode/goList/goAssembleCell")) {
-        widgets.push_back(std::move(w));
-    }
-    for (eng::WidgetRow& w : UISlgEarlyWarningItem::Widgets("goWarningNode/UISlgEarlyWarningItem")) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UISlgWar, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UISlgWar, CGameUI>(kResKey, true, Bindings());
 }
 
 UISlgWar* UISlgWar::Instance() {
@@ -70,16 +81,6 @@ UISlgWar* UISlgWar::Instance() {
 void UISlgWar::Awake() {
     CGameUI::Awake();
     eng::Global<WarRoomInstance>().instance = this;
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        _goTabs = link->Get<TabButtonGroup>("goTabs");
-        _goAssembleNode = link->Get("goAssembleNode");
-        _goAssembleCell = link->Get("goAssembleCell");
-        _goWarningNode = link->Get("goWarningNode");
-        _svfEW = link->Get<ScrollViewFiller>("ScrollView");
-        _ewItem = link->Get("UISlgEarlyWarningItem");
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnDes", [this] { OnClickDes(); });
-    }
     if (TabButtonGroup* tabs = _goTabs.get()) {
         tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UISlgWar::OnTabClick));
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Life.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class SceneObject;
@@ -67,6 +68,9 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The widgets and what the screen binds to them.
+    static const BindTable<UISlgWar>& Bindings();
+
     int32_t _curShowIndex = -1;                                 ///< the tab shown; −1 before the first
     std::vector<eng::Ref<SlgAssembleCell>> _listAssembleCells;  ///< the rally cell pool
     ServerListBound rallies_{"UISlgWar", "rallies", ServerListBound::kScrolledRows};
