@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/design/Action.h"
+#include "foundation/schedule/Scheduler.h"
+
 namespace wendle {
 
 /// A system city goes through declaring, preparing, battle and giving up; the king's city through preparing and
@@ -25,6 +28,36 @@ public:
     [[nodiscard]] int32_t SecondsLeft() const;
     /// The countdown line: the phase's text with the time left, or with none once it is up.
     [[nodiscard]] std::string Line() const;
+
+    // The countdown of a war screen on the scheduler: its `OnTimeUpdate` ticks every second from a reading, and
+    // at the end of the phase its `RefreshTimeState` reads again `recheck` seconds later.
+
+    /// Reads the phase of `city` and ticks `screen` anew.
+    template <class Screen>
+    void Restart(Screen* screen, City city) {
+        Scheduler* scheduler = Scheduler::Instance();
+        scheduler->RemoveTask(Action(screen, &Screen::OnTimeUpdate));
+        Read(city);
+        scheduler->AddLoopTask(Action(screen, &Screen::OnTimeUpdate), -1, 1, 0);
+    }
+    /// One tick of `screen`: the line to show; at the end the ticking stops and the re-reading is due.
+    template <class Screen>
+    [[nodiscard]] std::string Tick(Screen* screen, float recheck) {
+        std::string line = Line();
+        if (SecondsLeft() < 1) {
+            Scheduler* scheduler = Scheduler::Instance();
+            scheduler->RemoveTask(Action(screen, &Screen::OnTimeUpdate));
+            scheduler->AddSingleTask(Action(screen, &Screen::RefreshTimeState), recheck);
+        }
+        return line;
+    }
+    /// Stops the ticking and a due re-reading of `screen` (it hides or goes).
+    template <class Screen>
+    static void Stop(Screen* screen) {
+        Scheduler* scheduler = Scheduler::Instance();
+        scheduler->RemoveTask(Action(screen, &Screen::OnTimeUpdate));
+        scheduler->RemoveTask(Action(screen, &Screen::RefreshTimeState));
+    }
 
 private:
     std::string stateKey_;

@@ -150,27 +150,13 @@ void UIOccupySystemCity::OnUIEnable() {
 void UIOccupySystemCity::OnUIDisable() {
     CGameUI::OnUIDisable();
     CEventManager::UnregEventHandler(this);
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    scheduler->RemoveTask(Action(this, &T::RefreshTimeState));
+    // The re-reading after a phase end is cancelled too: it must not run on a hidden or destroyed dialog.
+    CityWarClock::Stop(this);
 }
 
-void UIOccupySystemCity::RefreshTimeState() {
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    clock_.Read(CityWarClock::City::System);
-    scheduler->AddLoopTask(Action(this, &T::OnTimeUpdate), -1, 1, 0);
-}
+void UIOccupySystemCity::RefreshTimeState() { clock_.Restart(this, CityWarClock::City::System); }
 
-void UIOccupySystemCity::OnTimeUpdate() {
-    widget_show::SetText(_txtTime.get(), clock_.Line());
-    if (clock_.SecondsLeft() >= 1) {
-        return;
-    }
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    scheduler->AddSingleTask(Action(this, &T::RefreshTimeState), kRecheckDelay);
-}
+void UIOccupySystemCity::OnTimeUpdate() { widget_show::SetText(_txtTime.get(), clock_.Tick(this, kRecheckDelay)); }
 
 void UIOccupySystemCity::OnGetSysCityInfo(const CEvent::GetSysCityInfo& e) {
     _recommend = e.recommend ? *e.recommend : std::vector<std::shared_ptr<JCSlgSystemCityData>>{};

@@ -101,28 +101,13 @@ void UIKingCity::OnUIEnable() {
 void UIKingCity::OnUIDisable() {
     CGameUI::OnUIDisable();
     CEventManager::UnregEventHandler(this);
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    // The re-check after a phase end is cancelled too: it must not run on a hidden or destroyed dialog.
-    scheduler->RemoveTask(Action(this, &T::RefreshTimeState));
+    // The re-reading after a phase end is cancelled too: it must not run on a hidden or destroyed dialog.
+    CityWarClock::Stop(this);
 }
 
-void UIKingCity::RefreshTimeState() {
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    clock_.Read(CityWarClock::City::King);
-    scheduler->AddLoopTask(Action(this, &T::OnTimeUpdate), -1, 1, 0);
-}
+void UIKingCity::RefreshTimeState() { clock_.Restart(this, CityWarClock::City::King); }
 
-void UIKingCity::OnTimeUpdate() {
-    widget_show::SetText(_txtTime.get(), clock_.Line());
-    if (clock_.SecondsLeft() >= 1) {
-        return;
-    }
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    scheduler->AddSingleTask(Action(this, &T::RefreshTimeState), kRecheckDelay);
-}
+void UIKingCity::OnTimeUpdate() { widget_show::SetText(_txtTime.get(), clock_.Tick(this, kRecheckDelay)); }
 
 void UIKingCity::OnGetAllSysCityInfo(const CEvent::GetAllSysCityInfo& e) {
     const auto& data = e.info ? e.info->data : nullptr;
