@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/buildings/BuildingData.h"
+#include "base/dialogs/FactoryTabs.h"
 #include "base/dialogs/UIProduceFactoryNormal.h"
 #include "base/dialogs/UIProduceFactorySlg.h"
 #include "base/soldiers/SlgUnitMgr.h"
@@ -27,14 +28,6 @@ namespace {
     return true;
 }();
 
-// Below each tab button.
-constexpr const char* kSelect = "imgSelect";
-constexpr const char* kUnSelect = "imgUnSelect";
-constexpr const char* kTabName = "txtName";
-
-constexpr eng::Color kSelected{0.80784315f, 1.0f, 0.9843137f, 1.0f};           // #CEFFFB
-constexpr eng::Color kUnselected{0.09019608f, 0.3764706f, 0.67058825f, 1.0f};  // #1760AB
-
 }  // namespace
 
 // The dialog's widgets, each named once: the title, the two tab buttons (each with its selected and unselected marks
@@ -42,19 +35,13 @@ constexpr eng::Color kUnselected{0.09019608f, 0.3764706f, 0.67058825f, 1.0f};  /
 const BindTable<UIProduceFactoryNew>& UIProduceFactoryNew::Bindings() {
     static const BindTable<UIProduceFactoryNew> table = [] {
         using U = UIProduceFactoryNew;
-        const std::string normal = "btnNormal";
-        const std::string slg = "btnSlg";
         BindTable<U> t{
             Bind::Text("txtTitle", &U::txtTitle),
-            Bind::Object(normal, &U::btnNormal, &U::OnNormalClick),
-            Bind::Object(slg, &U::btnSlg, &U::OnSlgClick),
+            Bind::Object(factory_tabs::kNormalTab, &U::btnNormal, &U::OnNormalClick),
+            Bind::Object(factory_tabs::kSlgTab, &U::btnSlg, &U::OnSlgClick),
             Bind::OnClick("btnClose", &U::OnClickClose_),
         };
-        for (const std::string& tab : {normal, slg}) {
-            for (eng::WidgetRow& row : eng::WidgetTable(tab, {kSelect, kUnSelect, kTabName})) {
-                t.emplace_back(std::move(row));
-            }
-        }
+        factory_tabs::AddTabMarks(t);
         const std::string normalPage = "goNormal";
         const std::string slgPage = "goSlg";
         Append(t, Bind::PartRows(UIProduceFactoryNormal::Widgets(normalPage), normalPage, &U::goNormal));
@@ -69,14 +56,11 @@ void UIProduceFactoryNew::RegisterClass() {
 }
 
 void UIProduceFactoryNew::OnUIEnable() {
-    if (!uicontext) {
+    std::shared_ptr<BuildingData> building = factory_tabs::ContextBuilding(uicontext.get());
+    if (!building) {
         return;
     }
-    const auto* b = std::any_cast<std::shared_ptr<BuildingData>>(&uicontext->customContex);
-    if (!b || !*b) {
-        return;
-    }
-    _curBuildingData = *b;
+    _curBuildingData = std::move(building);
     widget_show::SetText(txtTitle, _curBuildingData->Name());
     const bool slgOpen = SlgUnitMgr::Instance()->IsSlgUnitModelOpen();
     widget_show::SetShown(btnSlg, slgOpen);
@@ -107,18 +91,7 @@ void UIProduceFactoryNew::OnSlgClick() {
     RefreshContent_();
 }
 
-void UIProduceFactoryNew::RefreshTabUI_(eng::SceneObject* btn, bool select) {
-    if (!btn) {
-        return;
-    }
-    widget_show::SetShown(btn->FindChild(kSelect), select);
-    widget_show::SetShown(btn->FindChild(kUnSelect), !select);
-    if (eng::SceneObject* name = btn->FindChild(kTabName)) {
-        if (auto* t = name->GetComponent<eng::Text>()) {
-            t->SetColor(select ? kSelected : kUnselected);
-        }
-    }
-}
+void UIProduceFactoryNew::RefreshTabUI_(eng::SceneObject* btn, bool select) { factory_tabs::Restyle(btn, select); }
 
 void UIProduceFactoryNew::RefreshContent_() {
     const bool normal = _selectTabIndex == 0;
