@@ -80,12 +80,6 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 using widget_show::SetShown;
 
-/// A press counts once it began on the cell and ended by a click or by leaving it.
-bool Completed(EPointerFlags flags) {
-    return HasFlag(flags, EPointerFlags::Down_Start) &&
-           (HasFlag(flags, EPointerFlags::Click_End) || HasFlag(flags, EPointerFlags::Exit_End));
-}
-
 }  // namespace
 
 void UISuperFactoryCreate::SetParent(CGameUI* root) { root_ = root; }
@@ -160,7 +154,7 @@ void UISuperFactoryCreate::RefreshUnits() {
 }
 
 void UISuperFactoryCreate::OnClickUnitItem(const std::shared_ptr<UnitData>& data, EPointerFlags flags) {
-    if (!Completed(flags) || !data) {
+    if (!CompletedPress(flags) || !data) {
         return;
     }
     if (data->Level() < 1) {
@@ -227,7 +221,7 @@ void UISuperFactoryCreate::OnClickMoreRes(EButtonType bt) {
 }
 
 void UISuperFactoryCreate::OnClickQueueItem(UIUnitQueueItem& item, EPointerFlags flags) {
-    if (Completed(flags)) {
+    if (CompletedPress(flags)) {
         DecQueueUnit(&item, true);
     }
 }
