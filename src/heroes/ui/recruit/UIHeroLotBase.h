@@ -9,6 +9,7 @@
 #include "engine/core/Life.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/recruit/HeroLotFreeDraw.h"
+#include "heroes/ui/recruit/HeroLotPriceTexts.h"
 #include "heroes/ui/recruit/HeroLotSaleBlock.h"
 #include "ui/framework/UIAttach.h"
 
@@ -27,7 +28,7 @@ struct BoundWidget;
 
 /// Attached by its class name ("UIHeroLotBase") into the recruitment dialog's page container; kept and shown again
 /// by the dialog. Every showing and every successful draw re-read the free draw, the discount and the prices.
-class UIHeroLotBase final : public UIAttach, public HeroLotFreeDraw {
+class UIHeroLotBase final : public UIAttach, public HeroLotFreeDraw, public HeroLotPriceTexts {
 public:
     static constexpr const char* kResKey = "HeroLot/UIHeroLotBase";  ///< layout
     static constexpr int32_t kGuideFreeStep = 5;                     ///< the altar tutorial's step on the free draw
@@ -51,14 +52,6 @@ public:
     void OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg);
 
     [[nodiscard]] const HeroLotSaleBlock& Sale() const { return _sale; }
-
-    // ---- bound widgets (the free draw's are its base's) ----
-    eng::Text* txtSinglePrice = nullptr;
-    eng::Text* txtSingleConfine = nullptr;
-    eng::Text* txtSalePriceORI = nullptr;
-    eng::Text* txtSalePrice = nullptr;
-    eng::Text* txtThreePrice = nullptr;
-    eng::Text* txtThreeConfine = nullptr;
 
 protected:
     void OnEnable() override;

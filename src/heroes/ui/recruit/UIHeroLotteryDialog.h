@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "heroes/ui/recruit/HeroLotFreeDraw.h"
+#include "heroes/ui/recruit/HeroLotPriceTexts.h"
 #include "heroes/ui/recruit/HeroLotSaleBlock.h"
 #include "heroes/ui/recruit/HeroLotStages.h"
 #include "ui/framework/CGameUI.h"
@@ -28,7 +29,7 @@ struct BoundWidget;
 
 /// Reached by its class name ("UIHeroLotteryDialog") without a context. Its close buttons hide it; its pedestals
 /// persist. Every showing re-reads the prices, the free and discounted draws and today's counts.
-class UIHeroLotteryDialog final : public CGameUI, public HeroLotFreeDraw {
+class UIHeroLotteryDialog final : public CGameUI, public HeroLotFreeDraw, public HeroLotPriceTexts {
 public:
     static constexpr const char* kResKey = "Hero/UIHeroLotteryDialog";  ///< layout
     static constexpr float kRevealSeconds = 2.0f;                       ///< buttons rest while a reveal shows
@@ -74,15 +75,9 @@ public:
     /// Pedestal `i` (0 to 2; null outside).
     [[nodiscard]] UIHeroStageItem* Stage(size_t i) const { return stages_.At(i); }
 
-    // ---- bound widgets ----
+    // ---- bound widgets (the free draw's and the prices' are its bases') ----
     eng::Text* txtTitle = nullptr;
     eng::Text* txtInfo = nullptr;
-    eng::Text* txtSalePriceORI = nullptr;
-    eng::Text* txtSalePrice = nullptr;
-    eng::Text* txtSinglePrice = nullptr;
-    eng::Text* txtSingleConfine = nullptr;
-    eng::Text* txtThreePrice = nullptr;
-    eng::Text* txtThreeConfine = nullptr;
     eng::SceneObject* goShowcase = nullptr;
 
 protected:
