@@ -44,8 +44,9 @@ const BindTable<UIProduceFactoryNew>& UIProduceFactoryNew::Bindings() {
         factory_tabs::AddTabMarks(t);
         const std::string normalPage = "goNormal";
         const std::string slgPage = "goSlg";
-        Append(t, Bind::PartRows(UIProduceFactoryNormal::Widgets(normalPage), normalPage, &U::goNormal));
-        Append(t, Bind::PartRows(UIProduceFactorySlg::Widgets(slgPage), slgPage, &U::goSlg));
+        Append(t, Bind::PartRows<U, UIProduceFactoryNormal*>(UIProduceFactoryNormal::Widgets(normalPage), normalPage,
+                                                             &U::goNormal));
+        Append(t, Bind::PartRows<U, UIProduceFactorySlg*>(UIProduceFactorySlg::Widgets(slgPage), slgPage, &U::goSlg));
         return t;
     }();
     return table;
@@ -56,51 +57,20 @@ void UIProduceFactoryNew::RegisterClass() {
 }
 
 void UIProduceFactoryNew::OnUIEnable() {
-    std::shared_ptr<BuildingData> building = factory_tabs::ContextBuilding(uicontext.get());
-    if (!building) {
+    if (!ReadBuilding()) {
         return;
     }
-    _curBuildingData = std::move(building);
-    widget_show::SetText(txtTitle, _curBuildingData->Name());
+    widget_show::SetText(txtTitle, building_->Name());
     const bool slgOpen = SlgUnitMgr::Instance()->IsSlgUnitModelOpen();
     widget_show::SetShown(btnSlg, slgOpen);
-    if (uicontext->tabIndex != 0 && slgOpen) {
-        OnSlgClick();
-    } else {
-        OnNormalClick();
-    }
+    OpenAskedTab(slgOpen);
 }
 
-void UIProduceFactoryNew::OnUIDisable() {
-    if (uicontext) {
-        uicontext->tabIndex = _selectTabIndex;
-    }
-}
-
-void UIProduceFactoryNew::OnNormalClick() {
-    RefreshTabUI_(btnNormal, true);
-    RefreshTabUI_(btnSlg, false);
-    _selectTabIndex = 0;
-    RefreshContent_();
-}
-
-void UIProduceFactoryNew::OnSlgClick() {
-    RefreshTabUI_(btnNormal, false);
-    RefreshTabUI_(btnSlg, true);
-    _selectTabIndex = 1;
-    RefreshContent_();
-}
-
-void UIProduceFactoryNew::RefreshTabUI_(eng::SceneObject* btn, bool select) { factory_tabs::Restyle(btn, select); }
-
-void UIProduceFactoryNew::RefreshContent_() {
-    const bool normal = _selectTabIndex == 0;
-    widget_show::SetShown(goNormal, normal);
-    widget_show::SetShown(goSlg, !normal);
-    if (normal && goNormal) {
-        goNormal->RefreshContent(this, _curBuildingData);
-    } else if (!normal && goSlg) {
-        goSlg->RefreshContent(_curBuildingData);
+void UIProduceFactoryNew::ShowPage(int32_t tab) {
+    if (tab == 0 && goNormal) {
+        goNormal->RefreshContent(this, building_);
+    } else if (tab == 1 && goSlg) {
+        goSlg->RefreshContent(building_);
     }
 }
 

@@ -72,45 +72,24 @@ void UIUnitResearchNew::RegisterClass() {
 }
 
 void UIUnitResearchNew::OnUIEnable() {
-    std::shared_ptr<BuildingData> building = factory_tabs::ContextBuilding(uicontext.get());
-    if (!building) {
+    if (!ReadBuilding()) {
         return;
     }
-    curBuildingData = std::move(building);
-    widget_show::SetText(txtTitle, curBuildingData->GetSelfNameLv());
+    widget_show::SetText(txtTitle, building_->GetSelfNameLv());
     RefreshSlgTabStatus_();
-    if (uicontext->tabIndex != 0 && btnSlg && btnSlg->ActiveSelf()) {
-        OnSlgClick();
-    } else {
-        OnNormalClick();
-    }
-}
-
-void UIUnitResearchNew::OnUIDisable() {
-    if (uicontext) {
-        uicontext->tabIndex = selectTabIndex;
-    }
+    OpenAskedTab(btnSlg && btnSlg->ActiveSelf());
 }
 
 void UIUnitResearchNew::RefreshSlgTabStatus_() {
-    widget_show::SetShown(btnSlg, curBuildingData && curBuildingData->IDType() != BUILDING_TYPE::BUILDING_DEFENCE_LAB &&
+    widget_show::SetShown(btnSlg, building_ && building_->IDType() != BUILDING_TYPE::BUILDING_DEFENCE_LAB &&
                                       SlgUnitMgr::Instance()->IsSlgUnitModelOpen());
 }
 
-void UIUnitResearchNew::OnNormalClick() { SelectTab(0); }
-
-void UIUnitResearchNew::OnSlgClick() { SelectTab(1); }
-
-void UIUnitResearchNew::SelectTab(int32_t tab) {
-    factory_tabs::Restyle(btnNormal, tab == 0);
-    factory_tabs::Restyle(btnSlg, tab == 1);
-    selectTabIndex = tab;
-    widget_show::SetShown(goNormal, tab == 0);
-    widget_show::SetShown(goSlg, tab == 1);
+void UIUnitResearchNew::ShowPage(int32_t tab) {
     if (tab == 0 && goNormal) {
-        goNormal->RefreshContent(curBuildingData);
+        goNormal->RefreshContent(building_);
     } else if (tab == 1 && goSlg) {
-        goSlg->RefreshContent(curBuildingData);
+        goSlg->RefreshContent(building_);
     }
 }
 
