@@ -15,5 +15,10 @@ constexpr EPointerFlags& operator|=(EPointerFlags& a, EPointerFlags b) { return 
 [[nodiscard]] constexpr bool HasFlag(EPointerFlags flags, EPointerFlags bit) {
     return (static_cast<int32_t>(flags) & static_cast<int32_t>(bit)) == static_cast<int32_t>(bit);
 }
+/// Whether a press began on its cell and ended by a click or by leaving it: a completed press.
+[[nodiscard]] constexpr bool CompletedPress(EPointerFlags flags) {
+    return HasFlag(flags, EPointerFlags::Down_Start) &&
+           (HasFlag(flags, EPointerFlags::Click_End) || HasFlag(flags, EPointerFlags::Exit_End));
+}
 
 }  // namespace wendle

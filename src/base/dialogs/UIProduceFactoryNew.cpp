@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/buildings/BuildingData.h"
+#include "base/dialogs/FactoryTabs.h"
 #include "base/dialogs/UIProduceFactoryNormal.h"
 #include "base/dialogs/UIProduceFactorySlg.h"
 #include "base/soldiers/SlgUnitMgr.h"
@@ -27,14 +28,6 @@ namespace {
     return true;
 }();
 
-// Below each tab button.
-constexpr const char* kSelect = "imgSelect";
-constexpr const char* kUnSelect = "imgUnSelect";
-constexpr const char* kTabName = "txtName";
-
-constexpr eng::Color kSelected{0.80784315f, 1.0f, 0.9843137f, 1.0f};           // #CEFFFB
-constexpr eng::Color kUnselected{0.09019608f, 0.3764706f, 0.67058825f, 1.0f};  // #1760AB
-
 }  // namespace
 
 // The dialog's widgets, each named once: the title, the two tab buttons (each with its selected and unselected marks
@@ -42,23 +35,18 @@ constexpr eng::Color kUnselected{0.09019608f, 0.3764706f, 0.67058825f, 1.0f};  /
 const BindTable<UIProduceFactoryNew>& UIProduceFactoryNew::Bindings() {
     static const BindTable<UIProduceFactoryNew> table = [] {
         using U = UIProduceFactoryNew;
-        const std::string normal = "btnNormal";
-        const std::string slg = "btnSlg";
         BindTable<U> t{
             Bind::Text("txtTitle", &U::txtTitle),
-            Bind::Object(normal, &U::btnNormal, &U::OnNormalClick),
-            Bind::Object(slg, &U::btnSlg, &U::OnSlgClick),
+            Bind::Object(factory_tabs::kNormalTab, &U::btnNormal, &U::OnNormalClick),
+            Bind::Object(factory_tabs::kSlgTab, &U::btnSlg, &U::OnSlgClick),
             Bind::OnClick("btnClose", &U::OnClickClose_),
         };
-        for (const std::string& tab : {normal, slg}) {
-            for (eng::WidgetRow& row : eng::WidgetTable(tab, {kSelect, kUnSelect, kTabName})) {
-                t.emplace_back(std::move(row));
-            }
-        }
+        factory_tabs::AddTabMarks(t);
         const std::string normalPage = "goNormal";
         const std::string slgPage = "goSlg";
-        Append(t, Bind::PartRows(UIProduceFactoryNormal::Widgets(normalPage), normalPage, &U::goNormal));
-        Append(t, Bind::PartRows(UIProduceFactorySlg::Widgets(slgPage), slgPage, &U::goSlg));
+        Append(t, Bind::PartRows<U, UIProduceFactoryNormal*>(UIProduceFactoryNormal::Widgets(normalPage), normalPage,
+                                                             &U::goNormal));
+        Append(t, Bind::PartRows<U, UIProduceFactorySlg*>(UIProduceFactorySlg::Widgets(slgPage), slgPage, &U::goSlg));
         return t;
     }();
     return table;
@@ -69,65 +57,20 @@ void UIProduceFactoryNew::RegisterClass() {
 }
 
 void UIProduceFactoryNew::OnUIEnable() {
-    if (!uicontext) {
+    if (!ReadBuilding()) {
         return;
     }
-    const auto* b = std::any_cast<std::shared_ptr<BuildingData>>(&uicontext->customContex);
-    if (!b || !*b) {
-        return;
-    }
-    _curBuildingData = *b;
-    widget_show::SetText(txtTitle, _curBuildingData->Name());
+    widget_show::SetText(txtTitle, building_->Name());
     const bool slgOpen = SlgUnitMgr::Instance()->IsSlgUnitModelOpen();
     widget_show::SetShown(btnSlg, slgOpen);
-    if (uicontext->tabIndex != 0 && slgOpen) {
-        OnSlgClick();
-    } else {
-        OnNormalClick();
-    }
+    OpenAskedTab(slgOpen);
 }
 
-void UIProduceFactoryNew::OnUIDisable() {
-    if (uicontext) {
-        uicontext->tabIndex = _selectTabIndex;
-    }
-}
-
-void UIProduceFactoryNew::OnNormalClick() {
-    RefreshTabUI_(btnNormal, true);
-    RefreshTabUI_(btnSlg, false);
-    _selectTabIndex = 0;
-    RefreshContent_();
-}
-
-void UIProduceFactoryNew::OnSlgClick() {
-    RefreshTabUI_(btnNormal, false);
-    RefreshTabUI_(btnSlg, true);
-    _selectTabIndex = 1;
-    RefreshContent_();
-}
-
-void UIProduceFactoryNew::RefreshTabUI_(eng::SceneObject* btn, bool select) {
-    if (!btn) {
-        return;
-    }
-    widget_show::SetShown(btn->FindChild(kSelect), select);
-    widget_show::SetShown(btn->FindChild(kUnSelect), !select);
-    if (eng::SceneObject* name = btn->FindChild(kTabName)) {
-        if (auto* t = name->GetComponent<eng::Text>()) {
-            t->SetColor(select ? kSelected : kUnselected);
-        }
-    }
-}
-
-void UIProduceFactoryNew::RefreshContent_() {
-    const bool normal = _selectTabIndex == 0;
-    widget_show::SetShown(goNormal, normal);
-    widget_show::SetShown(goSlg, !normal);
-    if (normal && goNormal) {
-        goNormal->RefreshContent(this, _curBuildingData);
-    } else if (!normal && goSlg) {
-        goSlg->RefreshContent(_curBuildingData);
+void UIProduceFactoryNew::ShowPage(int32_t tab) {
+    if (tab == 0 && goNormal) {
+        goNormal->RefreshContent(this, building_);
+    } else if (tab == 1 && goSlg) {
+        goSlg->RefreshContent(building_);
     }
 }
 

@@ -66,21 +66,6 @@ void SetWidth(eng::Image* img, double w) {
     }
 }
 
-/// A whole-second product held to the 32-bit range: times a multiple, a long-idle queue's elapsed seconds would
-/// wrap to a negative time and show the queue as barely started.
-int32_t Saturated(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-int64_t TimesSaturated(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (__builtin_mul_overflow(a, b, &out)) {
-        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    }
-    return out;
-}
-
 /// The tutorial's interrupt before a refusal.
 template <class T>
 void GuideInterrupt(const T* sender) {
@@ -149,7 +134,7 @@ void UIProduceFactoryNormal::Bind(const Finder& find) {
     imgMiddle = get("imgMiddle", imgMiddle);
     imgTop = get("imgTop", imgTop);
     if (auto* b = btnQuick ? btnQuick->GetComponent<eng::Button>() : nullptr) {
-        b->onClick.AddListener(eng::Delegate<void()>(this, &UIProduceFactoryNormal::OnClickQuick));
+        b->onClick.AddListener([this] { OnClickQuick(); });
     }
 }
 
@@ -162,28 +147,14 @@ void UIProduceFactoryNormal::Subscribe() {
     CEventManager::RegEventHandler<CEvent::BuildingUpdate>(
         this, [this](const EventSender&, const CEvent::BuildingUpdate& e) {
             if (buildingData_ && e.BuildingId == buildingData_->BuildingId()) {
-                OnBuildingEvent();
+                FoldRefresh();
             }
         });
     CEventManager::RegEventHandler<CEvent::UnitAdd>(
-        this, [this](const EventSender&, const CEvent::UnitAdd&) { OnBuildingEvent(); });
+        this, [this](const EventSender&, const CEvent::UnitAdd&) { FoldRefresh(); });
 }
 
-void UIProduceFactoryNormal::Stop() {
-    CEventManager::UnregEventHandler(this);
-    // Nothing shows the head while the panel is hidden: the timer stops here and the next refresh starts it again,
-    // so a hidden panel does not keep ticking.
-    CancelInvoke(&UIProduceFactoryNormal::RefreshFirstContent);
-    if (delayCor_) {
-        StopRoutine(delayCor_);
-        delayCor_ = {};
-    }
-    bNeedRefresh_ = false;
-}
-
-bool UIProduceFactoryNormal::HeadTimerRunning() const {
-    return IsInvoking(&UIProduceFactoryNormal::RefreshFirstContent);
-}
+void UIProduceFactoryNormal::Stop() { StopQueue(); }
 
 void UIProduceFactoryNormal::RefreshContent(CGameUI* root, std::shared_ptr<BuildingData> build) {
     BindBelow();  // the host may show the panel before it woke
@@ -199,51 +170,14 @@ void UIProduceFactoryNormal::RefreshContent() {
     RefreshPeopleCnt();
 }
 
-void UIProduceFactoryNormal::RefreshQueue() {
-    if (!buildingData_) {
-        return;
-    }
-    producingList_.clear();
-    if (const auto* list = buildingData_->GetProducingList()) {
-        producingList_ = *list;
-    }
-    for (size_t i = 0; i < queueItems_.size(); ++i) {
-        if (i < producingList_.size()) {
-            queueItems_[i]->SetShowData(producingList_[i],
-                                        [this](UIUnitQueueItem& item, EPointerFlags f) { OnClickQueueItem(item, f); });
-        } else {
-            queueItems_[i]->SetShowData(nullptr, nullptr);
-        }
-    }
-    RefreshFirst();
-}
-
 void UIProduceFactoryNormal::RefreshUnits() {
     if (!buildingData_) {
         return;
     }
     canProduceList_ = buildingData_->GetCanProduceUnits();
-    for (size_t i = 0; i < canProduceList_.size(); ++i) {
-        if (i >= unitItems_.size()) {
-            if (!unitItme_ || !goUnits) {
-                break;
-            }
-            eng::SceneObject* clone = eng::Instantiate(unitItme_->GameObject(), &goUnits->transform());
-            auto* cell = clone ? clone->GetComponent<UIUnitItem>() : nullptr;
-            if (!cell) {
-                break;
-            }
-            clone->SetName("UIUnitItem" + std::to_string(i));
-            unitItems_.push_back(cell);
-        }
-        UIUnitItem* cell = unitItems_[i];
-        SetShown(cell, true);
-        cell->SetShowData(canProduceList_[i],
-                          [this](const std::shared_ptr<UnitData>& u, EPointerFlags f) { OnClickUnitItem(u, f); });
-    }
-    for (size_t i = canProduceList_.size(); i < unitItems_.size(); ++i) {
-        SetShown(unitItems_[i], false);
-    }
+    FillUnitCells(unitItems_, unitItme_, goUnits, "UIUnitItem", [this](UIUnitItem& cell, const auto& unit) {
+        cell.SetShowData(unit, [this](const std::shared_ptr<UnitData>& u, EPointerFlags f) { OnClickUnitItem(u, f); });
+    });
 }
 
 UIProduceFactoryNormal::People UIProduceFactoryNormal::CountPeople() const {
@@ -275,67 +209,15 @@ void UIProduceFactoryNormal::RefreshPeopleCnt() {
     SetWidth(imgMiddle, std::min(w * static_cast<double>(p.owned + p.queued) / cap, w));
 }
 
-void UIProduceFactoryNormal::RefreshFirst() {
-    if (!buildingData_) {
-        return;
-    }
-    CancelInvoke(&UIProduceFactoryNormal::RefreshFirstContent);
-    InvokeRepeating(&UIProduceFactoryNormal::RefreshFirstContent, kHeadRate, kHeadRate);
-    RefreshFirstContent();
+UIProduceFactoryNormal::HeadWidgets UIProduceFactoryNormal::Head() const {
+    return {txtRemainTime, btnQuick, txtQuick, txtQuickFee, sliderLast, txtLastRemainTime};
 }
 
-void UIProduceFactoryNormal::RefreshFirstContent() {
-    const bool busy = !producingList_.empty();
-    SetShown(txtRemainTime, busy);
-    SetShown(btnQuick, busy);
-    SetShown(sliderLast, busy);
-    SetShown(txtLastRemainTime, busy);
+void UIProduceFactoryNormal::OnHeadRun(bool busy) {
     GuideMgr& guide = *GuideMgr::Instance();
     if (guide.GuideFightIndex() == 3 && (UnitMgr::Instance()->GetOwnedUnitCnt(302) > 6 || !busy)) {
         CEventManager::FireEvent(EventSender(this), CEvent::GuideTriggerNext{});
     }
-    if (!busy || !buildingData_) {
-        CancelInvoke(&UIProduceFactoryNormal::RefreshFirstContent);
-        return;
-    }
-    const double factor = std::clamp(1.0 - buildingData_->GetProduceSaveTime(), 0.0, 1.0);
-    const double head = factor * producingList_.front()->ProduceOneTime();
-    double all = 0;
-    for (const std::shared_ptr<UnitData>& slot : producingList_) {
-        // In double: one-unit time times the count of a full slot stays exact where an int product could wrap.
-        all += static_cast<double>(slot->ProduceOneTime()) * slot->ProduceCnt();
-    }
-    const double total = factor * all;
-
-    const int64_t start = buildingData_->GetProduceStartTime();
-    const int64_t now = Utility::GetServerTime();
-    const MapBuffMgr& buffs = *MapBuffMgr::Instance();
-    const std::shared_ptr<MapBuffData> boost =
-        buffs.GetValidBuff(MapBuffType::Type4, MapBuffArgsType::TimeGoesMultiple);
-    const int64_t mult = buffs.SpawnUnitTimeGoes();
-    int32_t elapsed = 0;
-    if (boost && boost->Start() > start) {
-        const int64_t boostStart = boost->Start();
-        elapsed = Saturated(std::max<int64_t>(TimesSaturated(now - boostStart, mult), 0) + (boostStart - start));
-    } else {
-        elapsed = Saturated(TimesSaturated(now - start, mult));
-    }
-    const double remainTotal = std::max(total - elapsed, 0.0);
-    if (txtRemainTime) {
-        txtRemainTime->SetText(Utility::ToDHM(static_cast<int32_t>(remainTotal)));
-    }
-    const double remainHead = std::max(head - elapsed, 0.0);
-    if (txtLastRemainTime) {
-        txtLastRemainTime->SetText(Utility::ToDHM(static_cast<int32_t>(remainHead)));
-    }
-    if (sliderLast) {
-        sliderLast->SetValue(head > 0 ? static_cast<float>(1 - remainHead / head) : 0.0f);
-    }
-    quickFeeCnt_ = Global::TimeToCredits(Saturated(static_cast<int64_t>(std::ceil(remainTotal))));
-    if (txtQuick) {
-        txtQuick->SetText(Localization::GetText(quickFeeCnt_ < 1 ? "str_buy_free" : "speed_construct_label"));
-    }
-    Global::SetTextContent(txtQuickFee, EType::TYPE_CREDIT, quickFeeCnt_, true, "N0");
 }
 
 void UIProduceFactoryNormal::OnClickUnitItem(const std::shared_ptr<UnitData>& data, EPointerFlags flags) {
@@ -435,24 +317,6 @@ void UIProduceFactoryNormal::DecOnceUnit(UIUnitQueueItem& item, bool bUpdate) {
     }
 }
 
-void UIProduceFactoryNormal::OnClickQuick() {
-    if (!buildingData_ || !btnQuick || !btnQuick->ActiveSelf()) {
-        return;
-    }
-    if (quickFeeCnt_ > 0 && !BagMgr::Instance()->CheckResEnough(EType::TYPE_CREDIT, quickFeeCnt_, 0)) {
-        GuideInterrupt(this);
-        UIPopupDialog::ShowBuyCredits([this](EButtonType b) { OnGoToPay(b); }, nullptr);
-        return;
-    }
-    UnitMgr::Instance()->ReqCompletedProduceUnit(buildingData_->BuildingId());
-}
-
-void UIProduceFactoryNormal::OnGoToPay(EButtonType btp) {
-    if (btp == EButtonType::Button1) {
-        Global::ShowPay(false, false);
-    }
-}
-
 void UIProduceFactoryNormal::OnClickMoreRes(EButtonType bt) {
     bIsInvalidAdd_ = false;
     if (bt == EButtonType::None) {
@@ -464,23 +328,6 @@ void UIProduceFactoryNormal::OnClickMoreRes(EButtonType bt) {
     DialogContext context;
     context.tabIndex = 1;
     DialogsPort::Current()->OpenUI("UIStore", &context, true);
-}
-
-void UIProduceFactoryNormal::OnBuildingEvent() {
-    if (delayCor_) {
-        StopRoutine(delayCor_);
-    }
-    bNeedRefresh_ = true;
-    delayCor_ = StartRoutine(DelayRefresh());
-}
-
-eng::Routine UIProduceFactoryNormal::DelayRefresh() {
-    co_await eng::NextFrame{};
-    delayCor_ = {};
-    if (bNeedRefresh_) {
-        bNeedRefresh_ = false;
-        RefreshContent();
-    }
 }
 
 }  // namespace wendle

@@ -10,12 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/dialogs/FactoryPageBase.h"
 #include "config/legacy/PointerFlags.gen.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
-#include "engine/scene/Component.h"
 #include "engine/ui/LayoutSynthesizer.h"
-#include "events/CEventOwner.h"
 
 namespace eng {
 class Image;
@@ -37,9 +34,8 @@ enum class EButtonType : int32_t;
 /// tick. Costs leave and return to the local wallet at once; the whole queue goes to the server as a list. The
 /// server's answers come back only as building updates and unit additions, folded into one refresh a frame later.
 /// It listens and ticks only while its object is active.
-class UIProduceFactoryNormal : public eng::Component, public CEventOwner {
+class UIProduceFactoryNormal : public FactoryPageBase {
 public:
-    static constexpr float kHeadRate = 0.5f;  ///< seconds between runs of the head refresh
     /// Finds a widget of the layout by name.
     using Finder = std::function<eng::SceneObject*(std::string_view)>;
 
@@ -60,14 +56,7 @@ public:
     /// `IsLongInvalidAdd`: an add failed, so the rest of a long press adds nothing.
     [[nodiscard]] bool IsLongInvalidAdd() const { return bIsInvalidAdd_; }
     void SetIsLongInvalidAdd(bool v) { bIsInvalidAdd_ = v; }
-    [[nodiscard]] const std::shared_ptr<BuildingData>& Building() const { return buildingData_; }
-    [[nodiscard]] int32_t QuickFeeCnt() const { return quickFeeCnt_; }
-    /// Whether the 0.5 s head refresh is running.
-    [[nodiscard]] bool HeadTimerRunning() const;
-    /// Full refreshes run so far (for the folding of pushes).
-    [[nodiscard]] int32_t Refreshes() const { return refreshes_; }
     [[nodiscard]] const std::vector<UIUnitItem*>& UnitItems() const { return unitItems_; }
-    [[nodiscard]] const std::vector<UIUnitQueueItem*>& QueueItems() const { return queueItems_; }
 
     // ---- widgets, bound on creation ----
     eng::Text* txtRemainTime = nullptr;
@@ -86,27 +75,24 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    [[nodiscard]] HeadWidgets Head() const override;
+    void RefreshAll() override { RefreshContent(); }
+    /// The tutorial fight's step on a finished or long enough queue.
+    void OnHeadRun(bool busy) override;
 
 private:
     /// Binds the widgets below the panel's own object, unless bound already.
     void BindBelow();
-    void RefreshQueue();         ///< `_RefreshQueue`
-    void RefreshUnits();         ///< `_RefreshUnits`
-    void RefreshPeopleCnt();     ///< `_RefreshPeopleCnt`
-    void RefreshFirst();         ///< `_RefreshFirst`: (re)starts the head timer
-    void RefreshFirstContent();  ///< `_RefreshFirstContent`: one run of it
+    void RefreshUnits();                                                               ///< `_RefreshUnits`
+    void RefreshPeopleCnt();                                                           ///< `_RefreshPeopleCnt`
     void OnClickUnitItem(const std::shared_ptr<UnitData>& data, EPointerFlags flags);  ///< `_OnClickUnitItem`
-    void OnClickQueueItem(UIUnitQueueItem& item, EPointerFlags flags);                 ///< `_OnClickQueueItem`
+    void OnClickQueueItem(UIUnitQueueItem& item, EPointerFlags flags) override;        ///< `_OnClickQueueItem`
     void AddOnceUnit(const std::shared_ptr<UnitData>& unit, bool bUpdate);             ///< `_AddOnceUnit`
     void DecOnceUnit(UIUnitQueueItem& item, bool bUpdate);                             ///< `_DecOnceUnit`
     /// The end of `_AddOnceUnit` after a refusal: no more adds this press, and a held press sends the queue
     /// when it differs from the server's copy (`_AddEndCheck`).
     void AddFailed();
-    void OnClickQuick();                  ///< `_OnClickQuick`: "btnQuick"
-    void OnGoToPay(EButtonType btp);      ///< `_OnGoToPay`
     void OnClickMoreRes(EButtonType bt);  ///< `_OnClickMoreRes`
-    void OnBuildingEvent();               ///< a building update or unit addition: the delayed refresh
-    eng::Routine DelayRefresh();          ///< one frame later, the full refresh when still wanted
     /// The population pool of the building (air for an airport), its owned, queued and cap counts.
     struct People {
         bool air = false;
@@ -114,19 +100,11 @@ private:
     };
     [[nodiscard]] People CountPeople() const;
 
-    std::shared_ptr<BuildingData> buildingData_;             ///< `_buildingData`
-    std::vector<std::shared_ptr<UnitData>> producingList_;   ///< `_producingList` (empty for an empty queue)
-    std::vector<std::shared_ptr<UnitData>> canProduceList_;  ///< `_canProduceList`
-    std::vector<UIUnitQueueItem*> queueItems_;               ///< `_queueItems`
-    std::vector<UIUnitItem*> unitItems_;                     ///< `_unitItems`
-    UIUnitItem* unitItme_ = nullptr;                         ///< `_unitItme` (sic): the hidden template
-    int32_t quickFeeCnt_ = 0;                                ///< `_quickFeeCnt`
-    bool bIsInvalidAdd_ = false;                             ///< `_bIsInvalidAdd`
-    bool bTagLongPress_ = false;                             ///< `_bTagLongPress`
-    bool bNeedRefresh_ = false;                              ///< `_bNeedRefresh`
-    eng::RoutineHandle delayCor_;                            ///< `_delayCor`
-    int32_t refreshes_ = 0;
-    CGameUI* _uiRoot = nullptr;  ///< `_uiRoot`: the host dialog, closed before the store opens
+    std::vector<UIUnitItem*> unitItems_;  ///< `_unitItems`
+    UIUnitItem* unitItme_ = nullptr;      ///< `_unitItme` (sic): the hidden template
+    bool bIsInvalidAdd_ = false;          ///< `_bIsInvalidAdd`
+    bool bTagLongPress_ = false;          ///< `_bTagLongPress`
+    CGameUI* _uiRoot = nullptr;           ///< `_uiRoot`: the host dialog, closed before the store opens
     bool bound_ = false;
 };
 

@@ -80,26 +80,6 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 using widget_show::SetShown;
 
-/// A whole-second value held to the 32-bit range.
-int32_t Saturated(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-int64_t TimesSaturated(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (__builtin_mul_overflow(a, b, &out)) {
-        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    }
-    return out;
-}
-
-/// A press counts once it began on the cell and ended by a click or by leaving it.
-bool Completed(EPointerFlags flags) {
-    return HasFlag(flags, EPointerFlags::Down_Start) &&
-           (HasFlag(flags, EPointerFlags::Click_End) || HasFlag(flags, EPointerFlags::Exit_End));
-}
-
 }  // namespace
 
 void UISuperFactoryCreate::SetParent(CGameUI* root) { root_ = root; }
@@ -126,11 +106,11 @@ void UISuperFactoryCreate::OnEnable() {
     CEventManager::RegEventHandler<CEvent::BuildingUpdate>(
         this, [this](const EventSender&, const CEvent::BuildingUpdate& e) {
             if (buildingData_ && e.BuildingId == buildingData_->BuildingId()) {
-                DelayRefresh();
+                FoldRefresh();
             }
         });
     CEventManager::RegEventHandler<CEvent::SuperWeaponUpdateEnd>(
-        this, [this](const EventSender&, const CEvent::SuperWeaponUpdateEnd&) { DelayRefresh(); });
+        this, [this](const EventSender&, const CEvent::SuperWeaponUpdateEnd&) { FoldRefresh(); });
     CEventManager::RegEventHandler<CEvent::CancelErrorProduceQueue>(
         this, [this](const EventSender&, const CEvent::CancelErrorProduceQueue&) { OnCancelErrorProduceQueue(); });
     // The head timer ran until the page was hidden; it starts again from a fresh reading.
@@ -139,20 +119,9 @@ void UISuperFactoryCreate::OnEnable() {
     }
 }
 
-void UISuperFactoryCreate::OnDisable() {
-    CEventManager::UnregEventHandler(this);
-    // Nothing shows the head while the page is hidden: the timer stops here and restarts when it is shown again.
-    CancelInvoke(&UISuperFactoryCreate::RefreshFirstContent);
-    if (delayCor_) {
-        StopRoutine(delayCor_);
-        delayCor_ = {};
-    }
-    bNeedRefresh_ = false;
-}
+void UISuperFactoryCreate::OnDisable() { StopQueue(); }
 
 void UISuperFactoryCreate::OnDestroy() { root_ = nullptr; }
-
-bool UISuperFactoryCreate::HeadTimerRunning() const { return IsInvoking(&UISuperFactoryCreate::RefreshFirstContent); }
 
 void UISuperFactoryCreate::RefreshContent(std::shared_ptr<BuildingData> tmpData) {
     if (tmpData) {
@@ -166,75 +135,9 @@ void UISuperFactoryCreate::RefreshContent(std::shared_ptr<BuildingData> tmpData)
     RefreshUnits();
 }
 
-void UISuperFactoryCreate::RefreshQueue() {
-    if (!buildingData_) {
-        return;
-    }
-    producingList_.clear();
-    if (const auto* list = buildingData_->GetProducingList()) {
-        producingList_ = *list;
-    }
-    for (size_t i = 0; i < queueItems_.size(); ++i) {
-        if (i < producingList_.size()) {
-            queueItems_[i]->SetShowData(producingList_[i],
-                                        [this](UIUnitQueueItem& item, EPointerFlags f) { OnClickQueueItem(item, f); });
-        } else {
-            queueItems_[i]->SetShowData(nullptr, nullptr);
-        }
-    }
-    CancelInvoke(&UISuperFactoryCreate::RefreshFirstContent);
-    InvokeRepeating(&UISuperFactoryCreate::RefreshFirstContent, kHeadRate, kHeadRate);
-    RefreshFirstContent();
-}
-
-void UISuperFactoryCreate::RefreshFirstContent() {
-    const bool busy = !producingList_.empty();
-    SetShown(_txtRemainTime.get(), busy);
-    SetShown(_btnQuick.get(), busy);
-    SetShown(_sliderLast.get(), busy);
-    SetShown(_txtLastRemainTime.get(), busy);
-    if (!busy || !buildingData_) {
-        CancelInvoke(&UISuperFactoryCreate::RefreshFirstContent);
-        return;
-    }
-    const double factor = std::clamp(1.0 - buildingData_->GetProduceSaveTime(), 0.0, 1.0);
-    const double head = factor * producingList_.front()->ProduceOneTime();
-    double all = 0;
-    for (const std::shared_ptr<UnitData>& entry : producingList_) {
-        // In double: one-unit time times a batch's count stays exact where a 32-bit product could wrap.
-        all += static_cast<double>(entry->ProduceOneTime()) * entry->ProduceCnt();
-    }
-    all *= factor;
-
-    const int64_t start = buildingData_->GetProduceStartTime();
-    const int64_t now = Utility::GetServerTime();
-    const MapBuffMgr& buffs = *MapBuffMgr::Instance();
-    const std::shared_ptr<MapBuffData> boost =
-        buffs.GetValidBuff(MapBuffType::Type4, MapBuffArgsType::TimeGoesMultiple);
-    const int64_t mult = buffs.SpawnUnitTimeGoes();
-    int32_t elapsed = 0;
-    if (boost && boost->Start() > start) {
-        const int64_t boostStart = boost->Start();
-        elapsed = Saturated(std::max<int64_t>(TimesSaturated(now - boostStart, mult), 0) + (boostStart - start));
-    } else {
-        elapsed = Saturated(TimesSaturated(now - start, mult));
-    }
-    const double remainAll = std::max(all - elapsed, 0.0);
-    if (eng::Text* t = _txtRemainTime.get()) {
-        t->SetText(Utility::ToDHM(static_cast<int32_t>(remainAll)));
-    }
-    const double remainHead = std::max(head - elapsed, 0.0);
-    if (eng::Text* t = _txtLastRemainTime.get()) {
-        t->SetText(Utility::ToDHM(static_cast<int32_t>(remainHead)));
-    }
-    if (eng::Slider* s = _sliderLast.get()) {
-        s->SetValue(head > 0 ? static_cast<float>(1 - remainHead / head) : 0.0f);
-    }
-    quickFeeCnt_ = Global::TimeToCredits(Saturated(static_cast<int64_t>(std::ceil(remainAll))));
-    if (eng::Text* t = _txtQuick.get()) {
-        t->SetText(Localization::GetText(quickFeeCnt_ < 1 ? "str_buy_free" : "speed_construct_label"));
-    }
-    Global::SetTextContent(_txtQuickFee.get(), EType::TYPE_CREDIT, static_cast<int64_t>(quickFeeCnt_), true, "N0");
+UISuperFactoryCreate::HeadWidgets UISuperFactoryCreate::Head() const {
+    return {_txtRemainTime.get(), _btnQuick.get(),   _txtQuick.get(),
+            _txtQuickFee.get(),   _sliderLast.get(), _txtLastRemainTime.get()};
 }
 
 void UISuperFactoryCreate::RefreshUnits() {
@@ -242,34 +145,16 @@ void UISuperFactoryCreate::RefreshUnits() {
         return;
     }
     canProduceList_ = buildingData_->GetCanProduceUnits();
-    for (size_t i = 0; i < canProduceList_.size(); ++i) {
-        if (i >= unitItems_.size()) {
-            UISuperUnitItem* tmpl = _unitItme.get();
-            eng::SceneObject* parent = _goUnitsParent.get();
-            if (!tmpl || !parent) {
-                break;
-            }
-            eng::SceneObject* clone = eng::Instantiate(tmpl->GameObject(), &parent->transform());
-            auto* cell = clone ? clone->GetComponent<UISuperUnitItem>() : nullptr;
-            if (!cell) {
-                break;
-            }
-            clone->SetName("UISuperUnitItem" + std::to_string(i));
-            unitItems_.push_back(cell);
-        }
-        UISuperUnitItem* cell = unitItems_[i];
-        SetShown(cell, true);
-        cell->SetShowData(
-            canProduceList_[i], [this](const std::shared_ptr<UnitData>& u, EPointerFlags f) { OnClickUnitItem(u, f); },
-            UISuperUnitItemType::Create);
-    }
-    for (size_t i = canProduceList_.size(); i < unitItems_.size(); ++i) {
-        SetShown(unitItems_[i], false);
-    }
+    FillUnitCells(unitItems_, _unitItme.get(), _goUnitsParent.get(), "UISuperUnitItem",
+                  [this](UISuperUnitItem& cell, const auto& unit) {
+                      cell.SetShowData(
+                          unit, [this](const std::shared_ptr<UnitData>& u, EPointerFlags f) { OnClickUnitItem(u, f); },
+                          UISuperUnitItemType::Create);
+                  });
 }
 
 void UISuperFactoryCreate::OnClickUnitItem(const std::shared_ptr<UnitData>& data, EPointerFlags flags) {
-    if (!Completed(flags) || !data) {
+    if (!CompletedPress(flags) || !data) {
         return;
     }
     if (data->Level() < 1) {
@@ -336,7 +221,7 @@ void UISuperFactoryCreate::OnClickMoreRes(EButtonType bt) {
 }
 
 void UISuperFactoryCreate::OnClickQueueItem(UIUnitQueueItem& item, EPointerFlags flags) {
-    if (Completed(flags)) {
+    if (CompletedPress(flags)) {
         DecQueueUnit(&item, true);
     }
 }
@@ -373,43 +258,6 @@ void UISuperFactoryCreate::OnCancelErrorProduceQueue() {
             DecQueueUnit(*it, false);
             return;
         }
-    }
-}
-
-void UISuperFactoryCreate::OnClickQuick() {
-    if (!buildingData_ || !_btnQuick || !_btnQuick->ActiveSelf()) {
-        return;
-    }
-    if (quickFeeCnt_ > 0 && !BagMgr::Instance()->CheckResEnough(EType::TYPE_CREDIT, quickFeeCnt_, 0)) {
-        if (GuideMgr::Instance()->IsGuideFight()) {
-            CEventManager::FireEvent(EventSender(this), CEvent::GuideInterrupt{});
-        }
-        UIPopupDialog::ShowBuyCredits(
-            [](EButtonType b) {
-                if (b == EButtonType::Button1) {
-                    Global::ShowPay(false, false);
-                }
-            },
-            nullptr);
-        return;
-    }
-    UnitMgr::Instance()->ReqCompletedProduceUnit(buildingData_->BuildingId());
-}
-
-void UISuperFactoryCreate::DelayRefresh() {
-    if (delayCor_) {
-        StopRoutine(delayCor_);
-    }
-    bNeedRefresh_ = true;
-    delayCor_ = StartRoutine(DelayRefreshRoutine());
-}
-
-eng::Routine UISuperFactoryCreate::DelayRefreshRoutine() {
-    co_await eng::NextFrame{};
-    delayCor_ = {};
-    if (bNeedRefresh_) {
-        bNeedRefresh_ = false;
-        RefreshContent(nullptr);
     }
 }
 

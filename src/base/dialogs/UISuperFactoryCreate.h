@@ -7,12 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/dialogs/FactoryPageBase.h"
 #include "config/legacy/PointerFlags.gen.h"
 #include "engine/core/Life.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
-#include "engine/scene/Component.h"
-#include "events/CEventOwner.h"
 
 namespace eng {
 class Button;
@@ -34,10 +31,9 @@ enum class EButtonType : int32_t;
 /// page is selected. A completed press on a unit opens the batch dialog; the confirmed batch is appended as one
 /// queue entry, paid at once from the local wallet; a completed press on an entry removes it with a refund. The whole
 /// queue goes to the server as a list; building and super-weapon pushes fold into one refresh a frame later.
-class UISuperFactoryCreate : public eng::Component, public CEventOwner {
+class UISuperFactoryCreate : public FactoryPageBase {
 public:
-    static constexpr int kQueueCells = 5;     ///< queue cells used
-    static constexpr float kHeadRate = 0.5f;  ///< seconds between runs of the head refresh
+    static constexpr int kQueueCells = 5;  ///< queue cells used
 
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtRemainTime;                                  ///< time left for the whole queue
@@ -57,46 +53,28 @@ public:
 
     [[nodiscard]] bool IsLongInvalidAdd() const { return isLongInvalidAdd_; }
     void SetIsLongInvalidAdd(bool v) { isLongInvalidAdd_ = v; }
-    [[nodiscard]] const std::shared_ptr<BuildingData>& Building() const { return buildingData_; }
-    [[nodiscard]] int32_t QuickFeeCnt() const { return quickFeeCnt_; }
-    /// Whether the 0.5 s head refresh is running.
-    [[nodiscard]] bool HeadTimerRunning() const;
-    /// Full refreshes run so far (for the folding of pushes).
-    [[nodiscard]] int32_t Refreshes() const { return refreshes_; }
     [[nodiscard]] const std::vector<UISuperUnitItem*>& UnitItems() const { return unitItems_; }
-    [[nodiscard]] const std::vector<UIUnitQueueItem*>& QueueItems() const { return queueItems_; }
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    [[nodiscard]] HeadWidgets Head() const override;
+    void RefreshAll() override { RefreshContent(nullptr); }
 
 private:
-    void RefreshQueue();         ///< `_RefreshQueue`
-    void RefreshUnits();         ///< `_RefreshUnits`
-    void RefreshFirstContent();  ///< `_RefreshFirstContent`: one run of the head refresh
+    void RefreshUnits();                                                                     ///< `_RefreshUnits`
     void OnClickUnitItem(const std::shared_ptr<UnitData>& data, EPointerFlags flags);        ///< `_OnClickUnitItem`
-    void OnClickQueueItem(UIUnitQueueItem& item, EPointerFlags flags);                       ///< `_OnClickQueueItem`
+    void OnClickQueueItem(UIUnitQueueItem& item, EPointerFlags flags) override;              ///< `_OnClickQueueItem`
     void AddMultipleUnit(const std::shared_ptr<UnitData>& unit, int32_t cnt, bool bUpdate);  ///< `_AddMultipleUnit`
     void DecQueueUnit(UIUnitQueueItem* item, bool bUpdate);                                  ///< `_DecQueueUnit`
-    void OnClickQuick();                                                                     ///< `_OnClickQuick`
     void OnClickMoreRes(EButtonType bt);  ///< the need-resources dialog's answer
     void OnCancelErrorProduceQueue();     ///< the server refused the production list
-    void DelayRefresh();                  ///< `DelayRefresh`: the folded refresh of a push
-    eng::Routine DelayRefreshRoutine();   ///< one frame later, the full refresh when still wanted
 
-    eng::Ref<CGameUI> root_;                                 ///< `_root`
-    std::shared_ptr<BuildingData> buildingData_;             ///< `_buildingData`
-    std::vector<std::shared_ptr<UnitData>> producingList_;   ///< `_producingList`
-    std::vector<std::shared_ptr<UnitData>> canProduceList_;  ///< `_canProduceList`
-    std::vector<UIUnitQueueItem*> queueItems_;               ///< `_queueItems`
-    std::vector<UISuperUnitItem*> unitItems_;                ///< `_unitItems`
-    int32_t quickFeeCnt_ = 0;                                ///< `_quickFeeCnt`
-    bool isLongInvalidAdd_ = false;                          ///< `IsLongInvalidAdd`
-    bool bNeedRefresh_ = false;                              ///< `_bNeedRefresh`
-    eng::RoutineHandle delayCor_;                            ///< `_delayCor`
-    int32_t refreshes_ = 0;
+    eng::Ref<CGameUI> root_;                   ///< `_root`
+    std::vector<UISuperUnitItem*> unitItems_;  ///< `_unitItems`
+    bool isLongInvalidAdd_ = false;            ///< `IsLongInvalidAdd`
 };
 
 }  // namespace wendle

@@ -58,12 +58,6 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 using widget_show::SetShown;
 
-/// A press counts once it began on the cell and ended by a click or by leaving it.
-bool Completed(EPointerFlags flags) {
-    return HasFlag(flags, EPointerFlags::Down_Start) &&
-           (HasFlag(flags, EPointerFlags::Click_End) || HasFlag(flags, EPointerFlags::Exit_End));
-}
-
 }  // namespace
 
 void UISuperFactoryEquip::Awake() {
@@ -201,7 +195,7 @@ void UISuperFactoryEquip::RefreshUnits() {
 }
 
 void UISuperFactoryEquip::OnClickUnitItem(const std::shared_ptr<UnitData>& data, EPointerFlags flags) {
-    if (Completed(flags)) {
+    if (CompletedPress(flags)) {
         AddCarryWeapon(data, 1);
     }
 }

@@ -6,9 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "base/dialogs/PointerFlags.h"
 #include "base/dialogs/SuperItemEntry.h"
-#include "base/dialogs/UIUnitItemInfoBtn.h"
 #include "base/units/UnitData.h"
 #include "base/weapons/SuperWeaponMgr.h"
 #include "engine/scene/SceneObject.h"
@@ -17,8 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
-#include "events/catalog/CEvent.h"
-#include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/ImageRefHelperExt.h"
@@ -34,16 +30,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     std::vector<eng::UiField> f = {MemberComponentRef<Image, &T::imgIcon>("imgIcon", "Image"),
                                    MemberComponentRef<eng::Text, &T::txtCnt>("txtCnt", "Text"),
                                    MemberComponentRef<Image, &T::imgType>("imgType", "Image")};
-    for (size_t i = 0; i < UISuperUnitItem::kStarCount; ++i) {
-        f.push_back(ComponentRef<T, Image>(
-            "imgStars" + std::to_string(i), "Image", [i](const T& t) { return t.imgStars[i].get(); },
-            [i](T& t, Image* img) { t.imgStars[i] = img; }));
-    }
-    for (size_t i = 0; i < 2; ++i) {
-        f.push_back(SpriteName<T>(
-            "sprStars" + std::to_string(i), [i](const T& t) { return t.sprStars[i]; },
-            [i](T& t, eng::SpritePtr s) { t.sprStars[i] = std::move(s); }));
-    }
+    PressableUnitCell::AddStarFields<T>(f);
     eng::UiField gray = MemberComponentRef<GrayGraphics, &T::grayEffect>("grayEffect", "GrayGraphics");
     gray.optional = true;
     f.push_back(std::move(gray));
@@ -60,29 +47,6 @@ void RegisterFields(eng::UiTypeTable& table) {
 }();
 
 }  // namespace
-
-void UISuperUnitItem::Awake() {
-    if (eng::Button* b = btnInfo.get()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this] { OnClickInfo(); });
-        // A press that slides onto the info button ends there, as on the other unit cells.
-        if (!b->GameObject().GetComponent<UIUnitItemInfoBtn>()) {
-            b->GameObject().AddComponent<UIUnitItemInfoBtn>();
-        }
-    }
-}
-
-void UISuperUnitItem::OnEnable() {
-    CEventManager::RegEventHandler<CEvent::PointerEnterUnitItemInfoBtn>(
-        this,
-        [this](const EventSender&, const CEvent::PointerEnterUnitItemInfoBtn&) { EndPress(EPointerFlags::Exit_End); });
-}
-
-void UISuperUnitItem::OnDisable() {
-    CEventManager::UnregEventHandler(this);
-    // A cell hidden while held would otherwise keep ticking for a press that can no longer end.
-    CancelInvoke(&UISuperUnitItem::LongPress);
-}
 
 GrayGraphics* UISuperUnitItem::GrayEffect() {
     if (GrayGraphics* g = grayEffect.get()) {
@@ -103,8 +67,7 @@ bool UISuperUnitItem::Gray() const {
 int32_t UISuperUnitItem::UnitType() const { return data_ ? data_->TypeID() : 0; }
 
 void UISuperUnitItem::SetShowData(std::shared_ptr<UnitData> data, Callback callback, UISuperUnitItemType type) {
-    data_ = std::move(data);
-    callback_ = std::move(callback);
+    Bind(std::move(data), std::move(callback));
     uiType_ = type;
     RefreshContent();
 }
@@ -142,48 +105,8 @@ void UISuperUnitItem::RefreshContent() {
     if (imgType) {
         imgType->GameObject().SetActive(false);
     }
-    const int32_t level = unit.Level(), maxLevel = unit.MaxLevel();
-    for (int32_t i = 0; i < kStarCount; ++i) {
-        eng::Image* star = imgStars[static_cast<size_t>(i)].get();
-        if (!star) {
-            continue;
-        }
-        star->SetSprite(sprStars[i < level ? 1 : 0]);
-        star->GameObject().SetActive(i < maxLevel);
-    }
-    GrayEffect()->SetGray(level < 1);
-}
-
-void UISuperUnitItem::OnPointerDown(eng::PointerEventData&) {
-    pointerFlag_ = EPointerFlags::Down_Start;
-    CancelInvoke(&UISuperUnitItem::LongPress);
-    InvokeRepeating(&UISuperUnitItem::LongPress, kLongDelay, kLongRate);
-}
-
-void UISuperUnitItem::OnPointerClick(eng::PointerEventData&) { EndPress(EPointerFlags::Click_End); }
-
-void UISuperUnitItem::OnPointerExit(eng::PointerEventData&) { EndPress(EPointerFlags::Exit_End); }
-
-void UISuperUnitItem::LongPress() {
-    pointerFlag_ |= EPointerFlags::Press_Long;
-    OnClickItem();
-}
-
-void UISuperUnitItem::EndPress(EPointerFlags end) {
-    pointerFlag_ |= end;
-    CancelInvoke(&UISuperUnitItem::LongPress);
-    OnClickItem();
-    pointerFlag_ = EPointerFlags::Free;
-}
-
-void UISuperUnitItem::OnClickItem() {
-    if (!callback_ || !data_) {
-        return;
-    }
-    // Copies: the callback may rebind this cell (a refresh of its page) while it runs.
-    const Callback call = callback_;
-    const std::shared_ptr<UnitData> unit = data_;
-    call(unit, pointerFlag_);
+    ShowStars(unit);
+    GrayEffect()->SetGray(unit.Level() < 1);
 }
 
 void UISuperUnitItem::OnClickInfo() {

@@ -6,9 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "base/dialogs/PointerFlags.h"
 #include "base/dialogs/UIUnitInfoDialog.h"
-#include "base/dialogs/UIUnitItemInfoBtn.h"
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
 #include "engine/scene/SceneObject.h"
@@ -23,7 +21,6 @@
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/ImageRefHelperExt.h"
-#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -40,16 +37,7 @@ void RegisterFields(eng::UiTypeTable& table) {
             "txtCnt", "Text", [](const T& t) { return t.txtCnt.get(); }, [](T& t, eng::Text* x) { t.txtCnt = x; }),
         ComponentRef<T, Image>(
             "imgType", "Image", [](const T& t) { return t.imgType.get(); }, [](T& t, Image* i) { t.imgType = i; })};
-    for (size_t i = 0; i < UIUnitItem::kStarCount; ++i) {
-        f.push_back(ComponentRef<T, Image>(
-            "imgStars" + std::to_string(i), "Image", [i](const T& t) { return t.imgStars[i].get(); },
-            [i](T& t, Image* img) { t.imgStars[i] = img; }));
-    }
-    for (size_t i = 0; i < 2; ++i) {
-        f.push_back(SpriteName<T>(
-            "sprStars" + std::to_string(i), [i](const T& t) { return t.sprStars[i]; },
-            [i](T& t, eng::SpritePtr s) { t.sprStars[i] = std::move(s); }));
-    }
+    PressableUnitCell::AddStarFields<T>(f);
     for (size_t i = 0; i < 3; ++i) {
         f.push_back(SpriteName<T>(
             "sprType" + std::to_string(i), [i](const T& t) { return t.sprType[i]; },
@@ -66,37 +54,10 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-using widget_show::SetShown;
-
 }  // namespace
 
-void UIUnitItem::Awake() {
-    if (eng::Button* b = btnInfo.get()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener(eng::Delegate<void()>(this, &UIUnitItem::OnClickInfo));
-        // The layout puts the slide-off marker on the info button; a layout made without it gets it here, so a
-        // press that slides onto the button still ends there.
-        if (!b->GameObject().GetComponent<UIUnitItemInfoBtn>()) {
-            b->GameObject().AddComponent<UIUnitItemInfoBtn>();
-        }
-    }
-}
-
-void UIUnitItem::OnEnable() {
-    CEventManager::RegEventHandler<CEvent::PointerEnterUnitItemInfoBtn>(
-        this,
-        [this](const EventSender&, const CEvent::PointerEnterUnitItemInfoBtn&) { EndPress(EPointerFlags::Exit_End); });
-}
-
-void UIUnitItem::OnDisable() {
-    CEventManager::UnregEventHandler(this);
-    // A cell hidden while held would otherwise keep ticking for a press that can no longer end.
-    CancelInvoke(&UIUnitItem::LongPress);
-}
-
 void UIUnitItem::SetShowData(std::shared_ptr<UnitData> data, Callback callback) {
-    data_ = std::move(data);
-    callback_ = std::move(callback);
+    Bind(std::move(data), std::move(callback));
     RefreshContent();
 }
 
@@ -119,55 +80,15 @@ void UIUnitItem::RefreshContent() {
     if (imgType && sprType[static_cast<size_t>(badge)]) {
         imgType->SetSprite(sprType[static_cast<size_t>(badge)]);
     }
-    const int32_t level = unit.Level(), maxLevel = unit.MaxLevel();
-    for (int32_t i = 0; i < kStarCount; ++i) {
-        eng::Image* star = imgStars[static_cast<size_t>(i)].get();
-        if (!star) {
-            continue;
-        }
-        star->SetSprite(sprStars[i < level ? 1 : 0]);
-        SetShown(star, i < maxLevel);
-    }
-    gray_ = level < 1;
+    ShowStars(unit);
+    gray_ = unit.Level() < 1;
     UIUtils::SetUIGray(&GameObject(), gray_);
-}
-
-void UIUnitItem::OnPointerDown(eng::PointerEventData&) {
-    pointerFlag_ = EPointerFlags::Down_Start;
-    CancelInvoke(&UIUnitItem::LongPress);
-    InvokeRepeating(&UIUnitItem::LongPress, kLongDelay, kLongRate);
 }
 
 void UIUnitItem::OnPointerUp(eng::PointerEventData&) {
     // A release that is neither a click on the cell nor after leaving it (the press went to a widget that came
     // over the cell) still ends the ticks, so they never outlive the finger.
-    CancelInvoke(&UIUnitItem::LongPress);
-}
-
-void UIUnitItem::OnPointerClick(eng::PointerEventData&) { EndPress(EPointerFlags::Click_End); }
-
-void UIUnitItem::OnPointerExit(eng::PointerEventData&) { EndPress(EPointerFlags::Exit_End); }
-
-void UIUnitItem::LongPress() {
-    pointerFlag_ |= EPointerFlags::Press_Long;
-    Report();
-}
-
-void UIUnitItem::EndPress(EPointerFlags end) {
-    pointerFlag_ |= end;
-    CancelInvoke(&UIUnitItem::LongPress);
-    Report();
-    pointerFlag_ = EPointerFlags::Free;
-}
-
-void UIUnitItem::Report() {
-    if (!callback_ || !data_) {
-        return;
-    }
-    // Copies: the callback may rebind this cell (a refresh of its dialog) while it runs.
-    const Callback call = callback_;
-    const std::shared_ptr<UnitData> unit = data_;
-    call(unit, pointerFlag_);
+    StopTicks();
 }
 
 void UIUnitItem::OnClickInfo() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/buildings/BuildingData.h"
+#include "base/dialogs/FactoryTabs.h"
 #include "base/dialogs/UIUnitResearchNormal.h"
 #include "base/dialogs/UIUnitResearchSlg.h"
 #include "base/soldiers/SlgUnitMgr.h"
@@ -27,27 +28,6 @@ namespace {
     return true;
 }();
 
-// Below each tab button.
-constexpr const char* kSelect = "imgSelect";
-constexpr const char* kUnSelect = "imgUnSelect";
-constexpr const char* kTabName = "txtName";
-
-constexpr eng::Color kSelected{206 / 255.0f, 1.0f, 251 / 255.0f, 1.0f};          // #CEFFFB
-constexpr eng::Color kUnselected{23 / 255.0f, 96 / 255.0f, 171 / 255.0f, 1.0f};  // #1760AB
-
-void RestyleTab(eng::SceneObject* btn, bool select) {
-    if (!btn) {
-        return;
-    }
-    widget_show::SetShown(btn->FindChild(kSelect), select);
-    widget_show::SetShown(btn->FindChild(kUnSelect), !select);
-    if (eng::SceneObject* name = btn->FindChild(kTabName)) {
-        if (auto* t = name->GetComponent<eng::Text>()) {
-            t->SetColor(select ? kSelected : kUnselected);
-        }
-    }
-}
-
 }  // namespace
 
 // The dialog's widgets, each named once: the title, the two tab buttons (each with its selected and unselected marks
@@ -57,19 +37,13 @@ const BindTable<UIUnitResearchNew>& UIUnitResearchNew::Bindings() {
         using U = UIUnitResearchNew;
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        const std::string normalTab = "btnNormal";
-        const std::string slgTab = "btnSlg";
         BindTable<U> t{
             Bind::Text("txtTitle", &U::txtTitle),
-            Bind::Object(normalTab, &U::btnNormal, &U::OnNormalClick),
-            Bind::Object(slgTab, &U::btnSlg, &U::OnSlgClick),
+            Bind::Object(factory_tabs::kNormalTab, &U::btnNormal, &U::OnNormalClick),
+            Bind::Object(factory_tabs::kSlgTab, &U::btnSlg, &U::OnSlgClick),
             Bind::OnClick("btnClose", &U::Close),
         };
-        for (const std::string& tab : {normalTab, slgTab}) {
-            for (eng::WidgetRow& row : eng::WidgetTable(tab, {kSelect, kUnSelect, kTabName})) {
-                t.emplace_back(std::move(row));
-            }
-        }
+        factory_tabs::AddTabMarks(t);
         // The normal page's list as the research list has it: whole rows in a list's room, one after another from a
         // hidden row, so a row's buttons lie inside the list's viewport.
         const std::string page = "goNormal";
@@ -98,48 +72,24 @@ void UIUnitResearchNew::RegisterClass() {
 }
 
 void UIUnitResearchNew::OnUIEnable() {
-    if (!uicontext) {
+    if (!ReadBuilding()) {
         return;
     }
-    const auto* b = std::any_cast<std::shared_ptr<BuildingData>>(&uicontext->customContex);
-    if (!b || !*b) {
-        return;
-    }
-    curBuildingData = *b;
-    widget_show::SetText(txtTitle, curBuildingData->GetSelfNameLv());
+    widget_show::SetText(txtTitle, building_->GetSelfNameLv());
     RefreshSlgTabStatus_();
-    if (uicontext->tabIndex != 0 && btnSlg && btnSlg->ActiveSelf()) {
-        OnSlgClick();
-    } else {
-        OnNormalClick();
-    }
-}
-
-void UIUnitResearchNew::OnUIDisable() {
-    if (uicontext) {
-        uicontext->tabIndex = selectTabIndex;
-    }
+    OpenAskedTab(btnSlg && btnSlg->ActiveSelf());
 }
 
 void UIUnitResearchNew::RefreshSlgTabStatus_() {
-    widget_show::SetShown(btnSlg, curBuildingData && curBuildingData->IDType() != BUILDING_TYPE::BUILDING_DEFENCE_LAB &&
+    widget_show::SetShown(btnSlg, building_ && building_->IDType() != BUILDING_TYPE::BUILDING_DEFENCE_LAB &&
                                       SlgUnitMgr::Instance()->IsSlgUnitModelOpen());
 }
 
-void UIUnitResearchNew::OnNormalClick() { SelectTab(0); }
-
-void UIUnitResearchNew::OnSlgClick() { SelectTab(1); }
-
-void UIUnitResearchNew::SelectTab(int32_t tab) {
-    RestyleTab(btnNormal, tab == 0);
-    RestyleTab(btnSlg, tab == 1);
-    selectTabIndex = tab;
-    widget_show::SetShown(goNormal, tab == 0);
-    widget_show::SetShown(goSlg, tab == 1);
+void UIUnitResearchNew::ShowPage(int32_t tab) {
     if (tab == 0 && goNormal) {
-        goNormal->RefreshContent(curBuildingData);
+        goNormal->RefreshContent(building_);
     } else if (tab == 1 && goSlg) {
-        goSlg->RefreshContent(curBuildingData);
+        goSlg->RefreshContent(building_);
     }
 }
 

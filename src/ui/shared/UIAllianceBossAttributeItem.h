@@ -1,9 +1,10 @@
 // One row of a boss's trait list: the trait's icon and name, and the pop-up of its name and description.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
-#include "ui/shared/UIAllianceBossAttributeList.h"
 
 namespace eng {
 class Button;
@@ -16,7 +17,12 @@ namespace wendle {
 /// Its widgets are set in the layout. A tap on the icon explains the trait once a trait was given.
 class UIAllianceBossAttributeItem : public eng::Component {
 public:
-    using BossAttributeInfo = UIAllianceBossAttributeList::BossAttributeInfo;
+    /// One trait of a boss.
+    struct BossAttributeInfo {
+        std::string icon;  ///< sprite in the skill atlas
+        std::string desc;  ///< text key of the description
+        std::string name;  ///< text key of the name
+    };
 
     /// The icon from the skill atlas and the text of the trait's name; keeps `info`.
     void RefreshInfo(const BossAttributeInfo& info);

@@ -20,14 +20,14 @@
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCHero.gen.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/cells/UIHeroStageItem.h"
+#include "heroes/ui/recruit/HeroLotRules.h"
+#include "heroes/ui/recruit/HeroLotStages.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/messages/ActivityMessages.gen.h"
@@ -55,7 +55,6 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-constexpr float kStageX[] = {-250, 0, 250};
 constexpr int32_t kHeroKind = static_cast<int32_t>(EType::TYPE_HERO);
 constexpr int32_t kItemKind = static_cast<int32_t>(EType::TYPE_ITEM);
 
@@ -77,12 +76,6 @@ int32_t Saturated(int64_t v) {
 std::shared_ptr<const JCLotteryData> RowCopy(int32_t id) {
     const JCLotteryData* row = LotteryMgr::Instance()->GetConfigFromType(id);
     return row ? std::make_shared<const JCLotteryData>(*row) : nullptr;
-}
-
-/// "system_tips_35" followed by today's count of lottery `id` and "/999" (a display figure, no limit).
-std::string TodayLine(int32_t id) {
-    return Localization::GetText("system_tips_35") + std::to_string(LotteryMgr::Instance()->GetTodayCountFromType(id)) +
-           "/999";
 }
 
 }  // namespace
@@ -127,6 +120,12 @@ const BindTable<UILimitLotteryHeroDialog>& UILimitLotteryHeroDialog::Bindings() 
     return table;
 }
 
+UILimitLotteryHeroDialog::UILimitLotteryHeroDialog() : stages_(std::make_unique<HeroLotStages>()) {}
+
+UILimitLotteryHeroDialog::~UILimitLotteryHeroDialog() = default;
+
+UIHeroStageItem* UILimitLotteryHeroDialog::Stage(size_t i) const { return stages_->At(i); }
+
 void UILimitLotteryHeroDialog::RegisterClass() {
     UIHeroStageItem::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
@@ -142,7 +141,7 @@ void UILimitLotteryHeroDialog::Awake() {
     }
     SetText(txtTitle, Localization::GetText("act_title40"));
     SetShown(txtTitle, true);
-    InitHeroStage();
+    stages_->Build(heroStageBase.get(), goShowcase, 0);
     try {
         PlatformBridge::Instance()->SetEvent("openHeroLimit", std::vector<std::string>{});
     } catch (const std::exception& e) {
@@ -150,28 +149,6 @@ void UILimitLotteryHeroDialog::Awake() {
         eng::Logger::Write(eng::LogType::Warning,
                            std::string("UILimitLotteryHeroDialog: openHeroLimit not reported: ") + e.what());
     }
-}
-
-void UILimitLotteryHeroDialog::InitHeroStage() {
-    UIHeroStageItem* base = heroStageBase.get();
-    if (!base) {
-        return;
-    }
-    base->GameObject().transform().SetLocalPosition({kStageX[0], 0, 0});
-    heroStageArr[0] = base;
-    eng::Transform* parent = goShowcase ? &goShowcase->transform() : base->GameObject().transform().parent();
-    for (size_t i = 1; i < heroStageArr.size(); ++i) {
-        UIHeroStageItem* copy = eng::Instantiate(*base, parent);
-        if (copy) {
-            copy->GameObject().SetName("UIHeroStageItem" + std::to_string(i));
-            copy->GameObject().transform().SetLocalPosition({kStageX[i], 0, 0});
-        }
-        heroStageArr[i] = copy;
-    }
-}
-
-UIHeroStageItem* UILimitLotteryHeroDialog::Stage(size_t i) const {
-    return i < heroStageArr.size() ? heroStageArr[i].get() : nullptr;
 }
 
 void UILimitLotteryHeroDialog::OnUIEnable() {
@@ -217,14 +194,8 @@ void UILimitLotteryHeroDialog::InitData() {
 }
 
 void UILimitLotteryHeroDialog::InitPrice() {
-    if (_singleConfig) {
-        SetText(txtSalePriceORI, std::to_string(_singleConfig->Price()));
-        SetText(txtSinglePrice, std::to_string(_singleConfig->Price()));
-        SetText(txtSalePrice, std::to_string(_singleConfig->DiscountPrice()));
-    }
-    if (_threeConfig) {
-        SetText(txtThreePrice, std::to_string(_threeConfig->Price()));
-    }
+    hero_lot::ShowPrices(_singleConfig.get(), _threeConfig.get(),
+                         {txtSalePriceORI, txtSalePrice, txtSinglePrice, txtThreePrice});
     if (_thirtyConfig) {
         SetText(txtThirtyPrice, std::to_string(_thirtyConfig->Price()));
     }
@@ -244,7 +215,7 @@ void UILimitLotteryHeroDialog::OnCheckSale() {
         if (remaining > 0 || _saleCount >= _saleCountMax) {
             SetShown(goSale, false);
             SetShown(goSingle, true);
-            SetText(txtSingleConfine, TodayLine(kSingleId));
+            SetText(txtSingleConfine, hero_lot::TodayLine(kSingleId));
             StopSaleTimer();
             if (_saleCount < _saleCountMax) {
                 SetShown(txtNextSale, true);
@@ -276,26 +247,13 @@ void UILimitLotteryHeroDialog::OnSaleTicker() {
 }
 
 void UILimitLotteryHeroDialog::ResetUI() {
-    for (const eng::Ref<UIHeroStageItem>& stage : heroStageArr) {
-        if (UIHeroStageItem* s = stage.get()) {
-            s->ResetUI();
-        }
-    }
-    SetText(txtSingleConfine, TodayLine(kSingleId));
-    SetText(txtThreeConfine, TodayLine(kThreeId));
-    SetText(txtThirtyConfine, TodayLine(kThirtyId));
+    stages_->Reset();
+    SetText(txtSingleConfine, hero_lot::TodayLine(kSingleId));
+    SetText(txtThreeConfine, hero_lot::TodayLine(kThreeId));
+    SetText(txtThirtyConfine, hero_lot::TodayLine(kThirtyId));
 }
 
-void UILimitLotteryHeroDialog::Draw(int32_t id) {
-    LotteryMgr::Instance()->ReqLottery(
-        id,
-        [self = eng::Ref<UILimitLotteryHeroDialog>(this)](const std::shared_ptr<CSTcpMsg>& msg) {
-            if (UILimitLotteryHeroDialog* d = self.get(); d && !d->disposed()) {
-                d->OnLotteryCallback(msg);
-            }
-        },
-        1);
-}
+void UILimitLotteryHeroDialog::Draw(int32_t id) { hero_lot::DrawFor(this, id, false); }
 
 void UILimitLotteryHeroDialog::OnClickSingle() {
     if (_showing || !_singleConfig || !Global::EnoughCredit(EType::TYPE_CHANGE_CREDIT, _singleConfig->Price())) {
@@ -360,29 +318,22 @@ void UILimitLotteryHeroDialog::OnClickReturn() {
 }
 
 void UILimitLotteryHeroDialog::OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg || !msg->Rsp) {
+    const auto data = hero_lot::DrawData(msg);
+    if (!data) {
         return;
     }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetErrorCode(msg->Rsp->code);
-        return;
-    }
-    const auto rsp = msg->RspAs<MsgRspLottery>();
-    if (!rsp || !rsp->data) {
-        return;
-    }
-    const int32_t id = rsp->data->id;
+    const int32_t id = data->id;
     if (id == kSingleId) {
         OnCheckSale();
     }
     if (id == kThirtyId) {
-        *_cacheRewards = rsp->data->rewards;
+        *_cacheRewards = data->rewards;
         StopTimer(poolTimer_);
         poolTimer_ = GameTimer::StartTimer(kRevealSeconds, true, true, "UILimitLotteryHeroDialog.PoolDelayFunc",
                                            [this](GameTimer&) { PoolDelayFunc(); });
     }
     LotteryMgr::Instance()->AddTodayCountFromType(id);
-    OnShowHeroGet(&rsp->data->rewards);
+    OnShowHeroGet(&data->rewards);
 }
 
 void UILimitLotteryHeroDialog::PoolDelayFunc() {
@@ -404,12 +355,6 @@ bool UILimitLotteryHeroDialog::WorthRevealing(const JCItemData& reward) {
     return false;
 }
 
-void UILimitLotteryHeroDialog::RevealOn(size_t stage, const JCItemData& reward) {
-    if (UIHeroStageItem* s = Stage(stage)) {
-        s->SetItemData(reward.GetItemDataNew());
-    }
-}
-
 void UILimitLotteryHeroDialog::OnShowHeroGet(const std::vector<JCItemData>* rewards) {
     if (!rewards) {
         DebugLogger::LogError("OnShowHeroGet Callback. rewards is null");
@@ -425,33 +370,24 @@ void UILimitLotteryHeroDialog::OnShowHeroGet(const std::vector<JCItemData>* rewa
         });
     const std::vector<JCItemData>& list = *rewards;
     if (list.size() == 1) {
-        RevealOn(0, list[0]);
-        if (UIHeroStageItem* s = Stage(0)) {
-            s->PlayGetLightAni();
-        }
+        stages_->Reveal(0, list[0], true);
     } else if (list.size() == 3) {
         for (size_t i = 0; i < 3; ++i) {
-            RevealOn(i, list[i]);
+            stages_->Reveal(i, list[i], false);
         }
         for (size_t i = 0; i < 3; ++i) {
-            if (UIHeroStageItem* s = Stage(i)) {
-                s->PlayGetLightAni();
-            }
+            stages_->Light(i);
         }
     } else if (list.size() > 3) {
         size_t next = 0;
         for (const JCItemData& reward : list) {
-            if (next >= heroStageArr.size()) {
+            if (next >= HeroLotStages::kCount) {
                 break;
             }
             if (!WorthRevealing(reward)) {
                 continue;
             }
-            RevealOn(next, reward);
-            if (UIHeroStageItem* s = Stage(next)) {
-                s->PlayGetLightAni();
-            }
-            ++next;
+            stages_->Reveal(next++, reward, true);
         }
     }
     // A reply of no reward or of two shows nothing on the pedestals; the rest after it still applies.

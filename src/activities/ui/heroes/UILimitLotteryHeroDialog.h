@@ -2,7 +2,6 @@
 // today's counts, the discount's countdown, the reveal on three pedestals and the showcase of a thirty-draw.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +21,7 @@ namespace wendle {
 
 class CSTcpMsg;
 class GameTimer;
+class HeroLotStages;
 class UIHeroStageItem;
 struct JCActivityDataEx;
 struct JCItemData;
@@ -39,6 +39,9 @@ public:
     static constexpr int32_t kThreeId = 5;           ///< the three-draw
     static constexpr int32_t kThirtyId = 6;          ///< the thirty-draw
     static constexpr int32_t kRevealQuality = 3;     ///< the least quality a thirty-draw's reward is revealed at
+
+    UILimitLotteryHeroDialog();
+    ~UILimitLotteryHeroDialog() override;
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override;
@@ -107,11 +110,9 @@ protected:
 
 private:
     static const BindTable<UILimitLotteryHeroDialog>& Bindings();
-    void InitHeroStage();
     void Draw(int32_t id);
     void StopSaleTimer();
     static void StopTimer(eng::Ref<GameTimer>& timer);
-    void RevealOn(size_t stage, const JCItemData& reward);
     [[nodiscard]] static bool WorthRevealing(const JCItemData& reward);
 
     int32_t _saleCD = 0;        ///< seconds of cool-down after a discounted draw
@@ -145,11 +146,11 @@ private:
     eng::SceneObject* goSingle = nullptr;
     eng::SceneObject* goSale = nullptr;
     eng::SceneObject* goShowcase = nullptr;
-    eng::Ref<UIHeroStageItem> heroStageBase;                ///< `_HeroStageBase`: the layout's pedestal
-    std::array<eng::Ref<UIHeroStageItem>, 3> heroStageArr;  ///< `_HeroStageArr`: the three pedestals
-    eng::Ref<GameTimer> saleTimer_;                         ///< `OnSaleTicker`, while it counts
-    eng::Ref<GameTimer> revealTimer_;                       ///< `DelayFunc`, while a result shows
-    eng::Ref<GameTimer> poolTimer_;                         ///< `PoolDelayFunc`, after a thirty-draw
+    eng::Ref<UIHeroStageItem> heroStageBase;  ///< `_HeroStageBase`: the layout's pedestal
+    std::unique_ptr<HeroLotStages> stages_;   ///< `_HeroStageArr`: the three pedestals
+    eng::Ref<GameTimer> saleTimer_;           ///< `OnSaleTicker`, while it counts
+    eng::Ref<GameTimer> revealTimer_;         ///< `DelayFunc`, while a result shows
+    eng::Ref<GameTimer> poolTimer_;           ///< `PoolDelayFunc`, after a thirty-draw
 };
 
 }  // namespace wendle

@@ -4,8 +4,6 @@
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/shared/BossListRows.h"
-#include "ui/shared/UIBPAwardItem.h"
-#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -25,26 +23,13 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UIAllianceVictoryAwardList::ClearItem() { boss_rows::Clear(_usingItems); }
-
-void UIAllianceVictoryAwardList::ClearDisplayItem() {
-    boss_rows::ClearPlaced<UIBPAwardItem>(_awardContent.get(), _awardItem.get());
-}
-
-eng::SceneObject* UIAllianceVictoryAwardList::GetNewItem() {
-    return boss_rows::Make(_awardItem.get(), _awardContent.get(), _usingItems);
-}
-
 void UIAllianceVictoryAwardList::InitItemInfo(eng::SceneObject* row, const JCItemData& reward) {
     boss_rows::ShowReward(row, reward, true);
 }
 
 void UIAllianceVictoryAwardList::UpdateList(const std::vector<JCItemData>& rewards) {
-    ClearItem();
     ClearDisplayItem();
-    boss_rows::FillRewards(
-        rewards, [this] { return GetNewItem(); },
-        [this](eng::SceneObject* row, const JCItemData& reward) { InitItemInfo(row, reward); });
+    Refill(rewards, [this](eng::SceneObject* row, const JCItemData& reward) { InitItemInfo(row, reward); });
 }
 
 }  // namespace wendle

@@ -30,17 +30,17 @@ BoundWidget<Owner> SaleRow(eng::WidgetRow row, HeroLotSaleBlock Owner::*sale, T*
             }};
 }
 
-/// The free draw block's rows: the block, its button (filling `btnFree`, pressed to `OnClickFree`), the free draws
-/// left (`txtFreeConfine`) and the refill countdown (`txtNextFree`).
+/// The free draw block's rows: the block, its button (filling the page's `HeroLotFreeDraw::btnFree`, pressed to
+/// `OnClickFree`), the free draws left (`txtFreeConfine`) and the refill countdown (`txtNextFree`).
 template <class Owner>
 std::vector<BoundWidget<Owner>> FreeRows() {
     using K = eng::WidgetKind;
     const std::string free = "goFree";
     return {
         eng::WidgetRow{free, K::Go, {}},
-        Bind::Button(free + "/btnFree", &Owner::btnFree, &Owner::OnClickFree),
-        Bind::Text(free + "/txtFreeConfine", &Owner::txtFreeConfine),
-        Bind::Text(free + "/txtNextFree", &Owner::txtNextFree),
+        Bind::Button<Owner, eng::Button*>(free + "/btnFree", &Owner::btnFree, &Owner::OnClickFree),
+        Bind::Text<Owner, eng::Text*>(free + "/txtFreeConfine", &Owner::txtFreeConfine),
+        Bind::Text<Owner, eng::Text*>(free + "/txtNextFree", &Owner::txtNextFree),
     };
 }
 

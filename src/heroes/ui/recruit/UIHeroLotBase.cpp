@@ -16,19 +16,13 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/recruit/HeroLotDrawRows.h"
 #include "heroes/ui/recruit/HeroLotRules.h"
-#include "net/records/PlayerRecords.gen.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
-#include "util/time/GameTimer.h"
-#include "util/time/UtilityCountdown.h"
-#include "util/time/UtilityTime.h"
 
 namespace wendle {
 namespace {
 
-using widget_show::SetShown;
 using widget_show::SetText;
 using Type = LotteryMgr::ELotteryType;
 
@@ -74,46 +68,10 @@ void UIHeroLotBase::RefreshContent() {
     RefreshPrice();
 }
 
-void UIHeroLotBase::RefreshFree() {
-    LotteryMgr& lottery = *LotteryMgr::Instance();
-    const JCLotteryData* row = lottery.GetConfigFromType(kFree);
-    const std::shared_ptr<CJsonVar> used = lottery.GetFreeConfig(kFree);
-    _freeCD = row ? row->LimitCD() : 0;
-    _freeCountMax = row ? row->LimitCount() : 0;
-    StopFreeTimer();
-    if (used && used->value != 0) {
-        _freeCount = _freeCountMax - used->value;
-        _lastFreeTime = used->last_time;
-        const int64_t remaining = _freeCD + _lastFreeTime - Utility::GetServerTime();
-        if (remaining < 1) {
-            SetShown(txtNextFree, false);
-        } else {
-            SetShown(txtNextFree, true);
-            RefreshFreeTime();
-            _freeTimer = GameTimer::StartTimer(0, 0.5f, false, true, "RefreshFreeTime",
-                                               [this](GameTimer&) { RefreshFreeTime(); });
-        }
-    } else {
-        _freeCount = _freeCountMax;
-        SetShown(txtNextFree, false);
-    }
-    if (btnFree) {
-        btnFree->SetInteractable(_freeCount != 0);
-    }
-    if (_freeCount == 0 && GuideMgr::Instance()->IsGuideHeroAltar()) {
+void UIHeroLotBase::OnNoFreeLeft() {
+    if (GuideMgr::Instance()->IsGuideHeroAltar()) {
         FireEvent(CEvent::GuideInterrupt{});
     }
-    SetText(txtFreeConfine, Localization::GetText("free_lottery_tip", _freeCount));
-}
-
-void UIHeroLotBase::RefreshFreeTime() {
-    const int64_t remaining = _freeCD + _lastFreeTime - Utility::GetServerTime();
-    if (remaining < 1) {
-        StopFreeTimer();
-        RefreshFree();
-        return;
-    }
-    SetText(txtNextFree, Utility::ToDHM(static_cast<int32_t>(remaining)));
 }
 
 void UIHeroLotBase::RefreshSingleScale() { _sale.Refresh(kSingle); }
@@ -122,14 +80,8 @@ void UIHeroLotBase::RefreshSingleTime() { _sale.Tick(); }
 
 void UIHeroLotBase::RefreshPrice() {
     LotteryMgr& lottery = *LotteryMgr::Instance();
-    if (const JCLotteryData* single = lottery.GetConfigFromType(kSingle)) {
-        SetText(txtSalePriceORI, std::to_string(single->Price()));
-        SetText(txtSalePrice, std::to_string(single->DiscountPrice()));
-        SetText(txtSinglePrice, std::to_string(single->Price()));
-    }
-    if (const JCLotteryData* three = lottery.GetConfigFromType(kThree)) {
-        SetText(txtThreePrice, std::to_string(three->Price()));
-    }
+    hero_lot::ShowPrices(lottery.GetConfigFromType(kSingle), lottery.GetConfigFromType(kThree),
+                         {txtSalePriceORI, txtSalePrice, txtSinglePrice, txtThreePrice});
     SetText(txtSingleConfine, hero_lot::DailyLine(kSingle));
     SetText(txtThreeConfine, hero_lot::DailyLine(kThree));
 }
@@ -180,19 +132,6 @@ void UIHeroLotBase::OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg) {
         msg, [this] { RefreshContent(); }, 0, this);
 }
 
-void UIHeroLotBase::StopFreeTimer() {
-    if (GameTimer* t = _freeTimer.get()) {
-        t->Stop();
-    }
-    _freeTimer = nullptr;
-}
-
-void UIHeroLotBase::Draw(int32_t id) {
-    hero_lot::RequestDraw(id, [page = eng::Ref<UIHeroLotBase>(this)](const std::shared_ptr<CSTcpMsg>& msg) {
-        if (UIHeroLotBase* p = page.get(); p && !p->disposed()) {
-            p->OnLotteryCallback(msg);
-        }
-    });
-}
+void UIHeroLotBase::Draw(int32_t id) { hero_lot::DrawFor(this, id, true); }
 
 }  // namespace wendle

@@ -37,7 +37,6 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-constexpr int32_t kHeroItemType = 8;       // the reward picture of a hero
 constexpr int32_t kNeedWithoutCost = 100;  // fragments shown as needed when the hero has no composition cost
 constexpr const char* kSkillAtlas = "Assets/ArtResources/Textures/Atlas/Skill/";
 constexpr const char* kFragmentDialog = "UIHeroFragmentDetails2";
@@ -108,27 +107,20 @@ void UIHeroLotFeatured::RefreshContent() {
 void UIHeroLotFeatured::UpdateHeroContent() {
     _activityConfig.reset();
     _heroID = 0;
-    ActivityMgr& activities = *ActivityMgr::Instance();
-    if (const JCActivityData* row = activities.GetConfigFromType(ActivityType());
-        row && activities.IsActivityOpen(row->id)) {
+    if (const JCActivityData* row = hero_lot::OpenActivity(ActivityType())) {
         _activityConfig = *row;
         _heroID = FeaturedHero(*_activityConfig);
     }
-    HeroMgr& heroes = *HeroMgr::Instance();
-    SetShown(txtOwned, heroes.GetHeroCount(_heroID) >= 1);
-    const std::shared_ptr<JCHeroData> hero = heroes.GetHeroConfig(_heroID);
-    if (!hero || _heroID < 1) {
+    const std::shared_ptr<JCHeroData> hero =
+        hero_lot::ShowFeaturedHero(_heroID, {txtOwned, imgHeroLimitPre, txtHeroName, txtDesc, "gacha_text_16"});
+    if (!hero) {
         return;
     }
-    const std::string id = std::to_string(_heroID);
-    ImageRefHelperExt::SetSpriteDynamic(imgHeroLimitPre, Util::GetPaintNameFromType(kHeroItemType, _heroID),
-                                        Util::GetPathRootFromType(kHeroItemType, _heroID), false, 1);
-    SetText(txtHeroName, Localization::GetText("gacha_text_16") + Localization::GetText("unit" + id + "_name"));
-    SetText(txtDesc, Localization::GetText("hero" + id + "_des"));
     const std::string skill = std::to_string(hero->skill);
     ImageRefHelperExt::SetSpriteDynamic(imgSkill, skill, kSkillAtlas);
     SetText(txtSkillName,
             Localization::GetText("skillname_" + skill) + "(" + Localization::GetText("fully_trained_tip") + ")");
+    HeroMgr& heroes = *HeroMgr::Instance();
     const JCSkillData* top = heroes.GetSkillData(hero->skill, heroes.GetMaxSkillLevel(hero->skill));
     SetText(txtSkillDesc, top ? top->des() : std::string());
     _heroPitchID = hero->patch;
@@ -211,11 +203,7 @@ void UIHeroLotFeatured::SendDraw(int32_t id, bool discounted) {
     if (!Global::EnoughCredit(&cost)) {
         return;
     }
-    hero_lot::RequestDraw(id, [page = eng::Ref<UIHeroLotFeatured>(this)](const std::shared_ptr<CSTcpMsg>& msg) {
-        if (UIHeroLotFeatured* p = page.get(); p && !p->disposed()) {
-            p->OnLotteryCallback(msg);
-        }
-    });
+    hero_lot::DrawFor(this, id, true);
 }
 
 }  // namespace wendle

@@ -10,6 +10,7 @@
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/ui/LayoutSynthesizer.h"
+#include "heroes/ui/recruit/HeroLotPriceTexts.h"
 #include "heroes/ui/recruit/HeroLotSaleBlock.h"
 #include "ui/framework/UIAttach.h"
 
@@ -28,7 +29,7 @@ struct BoundWidget;
 /// A featured-hero page: while its activity is open it presents the activity's hero and draws from its rows;
 /// each showing and each successful draw re-read the hero, the discount and the prices. Its subclasses say which
 /// activity, which hero, which rows and which daily formats.
-class UIHeroLotFeatured : public UIAttach {
+class UIHeroLotFeatured : public UIAttach, public HeroLotPriceTexts {
 public:
     /// The single, three and thirty draws.
     enum EDraw : size_t { kSingle = 0, kThree = 1, kThirty = 2 };
@@ -60,12 +61,6 @@ public:
     eng::Image* imgSkill = nullptr;
     eng::Text* txtSkillName = nullptr;
     eng::Text* txtSkillDesc = nullptr;
-    eng::Text* txtSinglePrice = nullptr;
-    eng::Text* txtSingleConfine = nullptr;
-    eng::Text* txtSalePriceORI = nullptr;
-    eng::Text* txtSalePrice = nullptr;
-    eng::Text* txtThreePrice = nullptr;
-    eng::Text* txtThreeConfine = nullptr;
     eng::Text* txtThirtyPrice = nullptr;
     eng::Text* txtThirtyConfine = nullptr;
     eng::Image* imgProgress = nullptr;

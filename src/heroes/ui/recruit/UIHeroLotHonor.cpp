@@ -55,7 +55,6 @@ constexpr int32_t kFive = static_cast<int32_t>(Type::NewHonor_Five);
 constexpr int32_t kOneP = static_cast<int32_t>(Type::NewHonor_OneP);
 constexpr int32_t kFiveP = static_cast<int32_t>(Type::NewHonor_FiveP);
 constexpr int32_t kLimitSingle = static_cast<int32_t>(Type::LIMIT_SINGLE);
-constexpr int32_t kHeroItemType = 8;  // the reward picture of a hero
 constexpr const char* kPage = "UIHeroLotHonor";
 constexpr const char* kInfoDialog = "UIHeroLotInfo";
 constexpr const char* kFragmentDialog = "UIHeroFragmentDetails2";
@@ -166,25 +165,17 @@ void UIHeroLotHonor::RefreshContent() {
 void UIHeroLotHonor::UpdateHeroContent() {
     _limitConfig.reset();
     _heroID = 0;
-    ActivityMgr& activities = *ActivityMgr::Instance();
-    if (const JCActivityData* row = activities.GetConfigFromType(kHeroActivity);
-        row && activities.IsActivityOpen(row->id)) {
+    if (const JCActivityData* row = hero_lot::OpenActivity(kHeroActivity)) {
         _limitConfig = *row;
         if (row->extraData) {
             _heroID = ParseAsciiInt<int32_t>(row->extraData->heroId).value_or(0);
         }
     }
-    HeroMgr& heroes = *HeroMgr::Instance();
-    SetShown(txtOwned, heroes.GetHeroCount(_heroID) > 0);
-    const std::shared_ptr<JCHeroData> hero = heroes.GetHeroConfig(_heroID);
-    if (!hero || _heroID < 1) {
+    const std::shared_ptr<JCHeroData> hero =
+        hero_lot::ShowFeaturedHero(_heroID, {txtOwned, imgHeroLimitPre, txtHeroName, txtDesc, nullptr});
+    if (!hero) {
         return;
     }
-    const std::string id = std::to_string(_heroID);
-    ImageRefHelperExt::SetSpriteDynamic(imgHeroLimitPre, Util::GetPaintNameFromType(kHeroItemType, _heroID),
-                                        Util::GetPathRootFromType(kHeroItemType, _heroID), false, 1);
-    SetText(txtHeroName, Localization::GetText("unit" + id + "_name"));
-    SetText(txtDesc, Localization::GetText("hero" + id + "_des"));
     _heroPitchID = hero->patch;
     if (const std::shared_ptr<PropData> fragment = PropMgr::Instance()->GetOncePropData(_heroPitchID);
         fragment && uiPropItem) {
@@ -417,15 +408,6 @@ void UIHeroLotHonor::OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg) {
         msg, [this] { RefreshContent(); }, _heroPitchID, this);
 }
 
-void UIHeroLotHonor::Draw(int32_t id, bool report) {
-    hero_lot::RequestDraw(
-        id,
-        [page = eng::Ref<UIHeroLotHonor>(this)](const std::shared_ptr<CSTcpMsg>& msg) {
-            if (UIHeroLotHonor* p = page.get(); p && !p->disposed()) {
-                p->OnLotteryCallback(msg);
-            }
-        },
-        report);
-}
+void UIHeroLotHonor::Draw(int32_t id, bool report) { hero_lot::DrawFor(this, id, report); }
 
 }  // namespace wendle

@@ -10,9 +10,7 @@
 #include "app/Global.h"
 #include "config/items/JCItemData.gen.h"
 #include "config/tables/JCActivity.gen.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
@@ -21,6 +19,7 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/cells/UIHeroStageItem.h"
 #include "heroes/ui/recruit/HeroLotDrawRows.h"
+#include "heroes/ui/recruit/HeroLotRules.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/messages/ActivityMessages.gen.h"
@@ -49,13 +48,6 @@ constexpr int32_t kFree = static_cast<int32_t>(Type::FREE);
 constexpr int32_t kSingle = static_cast<int32_t>(Type::SINGLE);
 constexpr int32_t kThree = static_cast<int32_t>(Type::THREE);
 constexpr float kStageY = -125;
-constexpr float kStageX[] = {-250, 0, 250};
-
-/// "system_tips_35" followed by today's count of lottery `id` and "/999" (a display figure, no limit).
-std::string TodayLine(int32_t id) {
-    return Localization::GetText("system_tips_35") + std::to_string(LotteryMgr::Instance()->GetTodayCountFromType(id)) +
-           "/999";
-}
 
 void Fire(const void* sender, const auto& e) { CEventManager::FireEvent(EventSender(sender), e); }
 
@@ -93,29 +85,7 @@ void UIHeroLotteryDialog::Awake() {
     SetText(txtTitle, Localization::GetText("building44_name"));
     SetShown(txtTitle, true);
     SetText(txtInfo, Localization::GetText("hero_draw_tips1"));
-    InitHeroStage();
-}
-
-void UIHeroLotteryDialog::InitHeroStage() {
-    UIHeroStageItem* base = heroStageBase.get();
-    if (!base) {
-        return;
-    }
-    base->GameObject().transform().SetLocalPosition({kStageX[0], kStageY, 0});
-    heroStageArr[0] = base;
-    eng::Transform* parent = goShowcase ? &goShowcase->transform() : base->GameObject().transform().parent();
-    for (size_t i = 1; i < heroStageArr.size(); ++i) {
-        UIHeroStageItem* copy = eng::Instantiate(*base, parent);
-        if (copy) {
-            copy->GameObject().SetName("UIHeroStageItem" + std::to_string(i));
-            copy->GameObject().transform().SetLocalPosition({kStageX[i], kStageY, 0});
-        }
-        heroStageArr[i] = copy;
-    }
-}
-
-UIHeroStageItem* UIHeroLotteryDialog::Stage(size_t i) const {
-    return i < heroStageArr.size() ? heroStageArr[i].get() : nullptr;
+    stages_.Build(heroStageBase.get(), goShowcase, kStageY);
 }
 
 bool UIHeroLotteryDialog::AltarStep(int32_t step) { return GuideMgr::Instance()->GuideHeroAltarIndex() == step; }
@@ -144,13 +114,6 @@ void UIHeroLotteryDialog::Dispose(bool disposing) {
     CGameUI::Dispose(disposing);
 }
 
-void UIHeroLotteryDialog::StopFreeTimer() {
-    if (GameTimer* t = freeTimer_.get()) {
-        t->Stop();
-    }
-    freeTimer_ = nullptr;
-}
-
 void UIHeroLotteryDialog::StopRevealTimer() {
     if (GameTimer* t = revealTimer_.get()) {
         t->Stop();
@@ -160,85 +123,30 @@ void UIHeroLotteryDialog::StopRevealTimer() {
 
 void UIHeroLotteryDialog::InitPrice() {
     LotteryMgr& lottery = *LotteryMgr::Instance();
-    if (const JCLotteryData* single = lottery.GetConfigFromType(kSingle)) {
-        SetText(txtSalePriceORI, std::to_string(single->Price()));
-        SetText(txtSalePrice, std::to_string(single->DiscountPrice()));
-        SetText(txtSinglePrice, std::to_string(single->Price()));
-    }
-    if (const JCLotteryData* three = lottery.GetConfigFromType(kThree)) {
-        SetText(txtThreePrice, std::to_string(three->Price()));
-    }
+    hero_lot::ShowPrices(lottery.GetConfigFromType(kSingle), lottery.GetConfigFromType(kThree),
+                         {txtSalePriceORI, txtSalePrice, txtSinglePrice, txtThreePrice});
 }
 
-void UIHeroLotteryDialog::OnCheckFree() {
-    LotteryMgr& lottery = *LotteryMgr::Instance();
-    const JCLotteryData* row = lottery.GetConfigFromType(kFree);
-    _freeCD = row ? row->LimitCD() : 0;
-    _freeCountMax = row ? row->LimitCount() : 0;
-    StopFreeTimer();
-    const std::shared_ptr<CJsonVar> used = lottery.GetFreeConfig(kFree);
-    if (used && used->value != 0) {
-        // More uses than allowed (the allowance lowered on the server) leave none, never a negative count.
-        _freeCount = std::max(0, _freeCountMax - used->value);
-        _lastFreeTime = used->last_time;
-        const int64_t remaining = _freeCD + _lastFreeTime - Utility::GetServerTime();
-        if (remaining < 1) {
-            SetShown(txtNextFree, false);
-        } else {
-            SetShown(txtNextFree, true);
-            OnFreeTicker();
-            freeTimer_ = GameTimer::StartTimer(1, 1, false, true, "UIHeroLotteryDialog.OnFreeTicker",
-                                               [this](GameTimer&) { OnFreeTicker(); });
-        }
-    } else {
-        _freeCount = _freeCountMax;
-        SetShown(txtNextFree, false);
-    }
-    if (btnFree) {
-        btnFree->SetInteractable(_freeCount != 0);
-    }
-    if (_freeCount == 0 && AltarStep(kGuideShowStep)) {
+void UIHeroLotteryDialog::OnNoFreeLeft() {
+    if (AltarStep(kGuideShowStep)) {
         FireEvent(CEvent::GuideInterrupt{});
     }
-    SetText(txtFreeConfine, Localization::GetText("free_lottery_tip", _freeCount));
-}
-
-void UIHeroLotteryDialog::OnFreeTicker() {
-    const int64_t remaining = _freeCD + _lastFreeTime - Utility::GetServerTime();
-    if (remaining <= 0) {
-        OnCheckFree();
-        return;
-    }
-    SetText(txtNextFree, Utility::ToDHM(static_cast<int32_t>(remaining)));
 }
 
 void UIHeroLotteryDialog::OnCheckSale() {
     sale_.Refresh(kSingle);
     if (sale_.goSingle && sale_.goSingle->ActiveSelf()) {
-        SetText(txtSingleConfine, TodayLine(kSingle));
+        SetText(txtSingleConfine, hero_lot::TodayLine(kSingle));
     }
 }
 
 void UIHeroLotteryDialog::ResetUI() {
-    for (const eng::Ref<UIHeroStageItem>& stage : heroStageArr) {
-        if (UIHeroStageItem* s = stage.get()) {
-            s->ResetUI();
-        }
-    }
-    SetText(txtSingleConfine, TodayLine(kSingle));
-    SetText(txtThreeConfine, TodayLine(kThree));
+    stages_.Reset();
+    SetText(txtSingleConfine, hero_lot::TodayLine(kSingle));
+    SetText(txtThreeConfine, hero_lot::TodayLine(kThree));
 }
 
-void UIHeroLotteryDialog::Draw(int32_t id) {
-    LotteryMgr::Instance()->ReqLottery(
-        id,
-        [self = eng::Ref<UIHeroLotteryDialog>(this)](const std::shared_ptr<CSTcpMsg>& msg) {
-            if (UIHeroLotteryDialog* d = self.get(); d && !d->disposed()) {
-                d->OnLotteryCallback(msg);
-            }
-        },
-        1);
-}
+void UIHeroLotteryDialog::Draw(int32_t id) { hero_lot::DrawFor(this, id, false); }
 
 void UIHeroLotteryDialog::OnClickFree() {
     if (_showing) {
@@ -299,24 +207,21 @@ void UIHeroLotteryDialog::OnClickClose() {
 }
 
 void UIHeroLotteryDialog::OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (msg && msg->Rsp && msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetErrorCode(msg->Rsp->code);
-        return;
-    }
-    const auto rsp = msg && msg->Rsp ? msg->RspAs<MsgRspLottery>() : nullptr;
-    if (!rsp || !rsp->data) {
+    const auto data = hero_lot::DrawData(msg, [this] {
         if (AltarStep(kGuideRevealStep)) {
             FireEvent(CEvent::GuideInterrupt{});
         }
+    });
+    if (!data) {
         return;
     }
-    LotteryMgr::Instance()->AddTodayCountFromType(rsp->data->id);
-    if (rsp->data->id == kSingle) {
+    LotteryMgr::Instance()->AddTodayCountFromType(data->id);
+    if (data->id == kSingle) {
         OnCheckSale();
-    } else if (rsp->data->id == kFree) {
+    } else if (data->id == kFree) {
         OnCheckFree();
     }
-    OnShowHeroGet(&rsp->data->rewards);
+    OnShowHeroGet(&data->rewards);
     FireEvent(CEvent::LotterySuccess{});
 }
 
@@ -332,16 +237,12 @@ void UIHeroLotteryDialog::OnShowHeroGet(const std::vector<JCItemData>* rewards) 
                                          [this](GameTimer&) { DelayFunc(); });
     // Only the pedestals that have a reward are filled: a reply with fewer rewards than pedestals leaves the
     // others in their idle look instead of reading past its list.
-    const size_t filled = std::min(rewards->size(), heroStageArr.size());
+    const size_t filled = std::min(rewards->size(), HeroLotStages::kCount);
     for (size_t i = 0; i < filled; ++i) {
-        if (UIHeroStageItem* stage = heroStageArr[i].get()) {
-            stage->SetItemData((*rewards)[i].GetItemDataNew());
-        }
+        stages_.Reveal(i, (*rewards)[i], false);
     }
     for (size_t i = 0; i < filled; ++i) {
-        if (UIHeroStageItem* stage = heroStageArr[i].get()) {
-            stage->PlayGetLightAni();
-        }
+        stages_.Light(i);
     }
     if (filled == 1 && AltarStep(kGuideRevealStep)) {
         FireEvent(CEvent::GuideTriggerNext{});

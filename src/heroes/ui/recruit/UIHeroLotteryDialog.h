@@ -2,17 +2,18 @@
 // and the three-hero draw, and three pedestals on which the drawn heroes are revealed.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "heroes/ui/recruit/HeroLotFreeDraw.h"
+#include "heroes/ui/recruit/HeroLotPriceTexts.h"
 #include "heroes/ui/recruit/HeroLotSaleBlock.h"
+#include "heroes/ui/recruit/HeroLotStages.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
-class Button;
 class SceneObject;
 class Text;
 }  // namespace eng
@@ -28,7 +29,7 @@ struct BoundWidget;
 
 /// Reached by its class name ("UIHeroLotteryDialog") without a context. Its close buttons hide it; its pedestals
 /// persist. Every showing re-reads the prices, the free and discounted draws and today's counts.
-class UIHeroLotteryDialog final : public CGameUI {
+class UIHeroLotteryDialog final : public CGameUI, public HeroLotFreeDraw, public HeroLotPriceTexts {
 public:
     static constexpr const char* kResKey = "Hero/UIHeroLotteryDialog";  ///< layout
     static constexpr float kRevealSeconds = 2.0f;                       ///< buttons rest while a reveal shows
@@ -36,6 +37,8 @@ public:
     static constexpr int32_t kGuideFreeStep = 5;                        ///< its step on the free draw
     static constexpr int32_t kGuideRevealStep = 6;                      ///< its step on a single reveal
     static constexpr int32_t kGuideCloseStep = 8;                       ///< its step on close
+
+    UIHeroLotteryDialog() : HeroLotFreeDraw({1, 1, "UIHeroLotteryDialog.OnFreeTicker"}) {}
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override;
@@ -45,11 +48,11 @@ public:
     static void RegisterClass();
 
     void InitPrice();
-    void OnCheckFree();
+    void OnCheckFree() { ReadFree(); }
     void OnCheckSale();
     void ResetUI();
     /// One tick of the free countdown; at zero the free draws are read again.
-    void OnFreeTicker();
+    void OnFreeTicker() { TickFree(); }
 
     void OnClickFree();
     void OnClickSale();
@@ -67,52 +70,37 @@ public:
     void DelayFunc() { _showing = false; }
 
     [[nodiscard]] bool showing() const { return _showing; }
-    [[nodiscard]] int32_t freeCount() const { return _freeCount; }
-    [[nodiscard]] bool FreeTickerRunning() const { return static_cast<bool>(freeTimer_); }
+    [[nodiscard]] bool FreeTickerRunning() const { return FreeTimerRunning(); }
     [[nodiscard]] const HeroLotSaleBlock& Sale() const { return sale_; }
     /// Pedestal `i` (0 to 2; null outside).
-    [[nodiscard]] UIHeroStageItem* Stage(size_t i) const;
+    [[nodiscard]] UIHeroStageItem* Stage(size_t i) const { return stages_.At(i); }
 
-    // ---- bound widgets ----
+    // ---- bound widgets (the free draw's and the prices' are its bases') ----
     eng::Text* txtTitle = nullptr;
     eng::Text* txtInfo = nullptr;
-    eng::Text* txtSalePriceORI = nullptr;
-    eng::Text* txtSalePrice = nullptr;
-    eng::Text* txtSinglePrice = nullptr;
-    eng::Text* txtSingleConfine = nullptr;
-    eng::Text* txtThreePrice = nullptr;
-    eng::Text* txtThreeConfine = nullptr;
-    eng::Text* txtFreeConfine = nullptr;
-    eng::Text* txtNextFree = nullptr;
-    eng::Button* btnFree = nullptr;
     eng::SceneObject* goShowcase = nullptr;
 
 protected:
     void Awake() override;
     void Dispose(bool disposing) override;
+    /// The altar tutorial is interrupted on its showing step.
+    void OnNoFreeLeft() override;
 
 private:
     /// The draw dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroLotteryDialog>>& Bindings();
 
-    void InitHeroStage();
-    void StopFreeTimer();
     void StopRevealTimer();
     void Draw(int32_t id);
     [[nodiscard]] static bool AltarStep(int32_t step);
 
-    int32_t _freeCD = 0;        ///< seconds of refill after a free draw
-    int32_t _freeCount = 0;     ///< free draws left
-    int32_t _freeCountMax = 0;  ///< free draws allowed
-    int64_t _lastFreeTime = 0;  ///< the last free draw (Unix seconds)
-    bool _showing = false;      ///< a reveal is running
+    bool _showing = false;  ///< a reveal is running
     /// The discounted draw's state, groups and countdown (`_saleCD`, `_saleCount`, `_saleCountMax`,
     /// `_lastSaleTime`, the discounted and full-price blocks, the allowance line and the countdown).
     HeroLotSaleBlock sale_;
-    eng::Ref<UIHeroStageItem> heroStageBase;                ///< `_HeroStageBase`: the layout's pedestal
-    std::array<eng::Ref<UIHeroStageItem>, 3> heroStageArr;  ///< `_HeroStageArr`: the three pedestals
-    eng::Ref<GameTimer> freeTimer_;                         ///< `OnFreeTicker`, while it counts
-    eng::Ref<GameTimer> revealTimer_;                       ///< `DelayFunc`, while a reveal shows
+    eng::Ref<UIHeroStageItem> heroStageBase;  ///< `_HeroStageBase`: the layout's pedestal
+    HeroLotStages stages_;                    ///< `_HeroStageArr`: the three pedestals
+    eng::Ref<GameTimer> revealTimer_;         ///< `DelayFunc`, while a reveal shows
 };
 
 }  // namespace wendle

@@ -4,10 +4,7 @@
 #include <algorithm>
 #include <any>
 
-#include "app/Global.h"
-#include "app/ports/BagMgrPort.h"
-#include "app/ports/DialogsPort.h"
-#include "config/items/CItemData.h"
+#include "activities/PassPage.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,8 +12,6 @@
 #include "engine/ui/LayoutValue.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/IScrollViewFillItem.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
@@ -29,26 +24,11 @@
 namespace wendle {
 namespace {
 
-using Status = OperationYRPassDataItemInfo::AwardStatus;
 using widget_show::SetShown;
 using widget_show::SetText;
 
-/// Every grey-out under `button` (the button's own included).
-void SetGray(eng::Button* button, bool gray) {
-    if (!button) {
-        return;
-    }
-    std::vector<GrayGraphics*> grays;
-    button->GameObject().GetComponentsInChildren<GrayGraphics>(grays, true);
-    for (GrayGraphics* g : grays) {
-        g->SetGray(gray);
-    }
-}
-
-bool IsGray(const eng::Button* button) {
-    const GrayGraphics* g = button ? button->GameObject().GetComponent<GrayGraphics>() : nullptr;
-    return g && g->IsGray();
-}
+using pass_page::IsGray;
+using pass_page::SetGray;
 
 bool Bought(const std::vector<bool>& isBuyList, size_t track) { return track < isBuyList.size() && isBuyList[track]; }
 
@@ -224,15 +204,7 @@ void PassDialogBase::UpdateView() {
     SetGray(_btnGetAward.get(), !claimable);
 }
 
-void PassDialogBase::ShowLastRow(eng::SceneObject* row) {
-    if (_operationYRPassDataItemInfos.empty() || !row) {
-        return;
-    }
-    if (auto* fill = row->GetComponent<IScrollViewFillItem>()) {
-        fill->SetFillParam(AnyRef(_operationYRPassDataItemInfos.back()),
-                           static_cast<int32_t>(_operationYRPassDataItemInfos.size()) - 1);
-    }
-}
+void PassDialogBase::ShowLastRow(eng::SceneObject* row) { pass_page::ShowLastRow(row, _operationYRPassDataItemInfos); }
 
 void PassDialogBase::SetUICommonTopInfo() {
     SetText(_txtLV.get(), std::to_string(_figures.curLV));
@@ -298,14 +270,8 @@ void PassDialogBase::ShowPurchaseState() {
 void PassDialogBase::SetUICommonDown() {
     const SellRow s1 = GetPassSellDataByLev(TYPELEV1);
     const SellRow s2 = GetPassSellDataByLev(TYPELEV2);
-    const auto price = [](const SellRow& sell, const eng::Ref<ResItem>& line) {
-        if (const JCItemData* cost = CostOf(sell); cost && line) {
-            JCItemData item = *cost;
-            line->SetData(item, true);
-        }
-    };
-    price(s1, _goResItem1);
-    price(s2, _goResItem2);
+    pass_page::ShowPrice(CostOf(s1), _goResItem1.get());
+    pass_page::ShowPrice(CostOf(s2), _goResItem2.get());
     SetText(_txtTip.get(), Localization::GetText(_host.tipKey, s1 ? s1->givepoint : 0));
 }
 
@@ -317,18 +283,9 @@ void PassDialogBase::Buy(int32_t lev, const eng::Ref<eng::Button>& button) {
     if (IsGray(button.get())) {
         return;
     }
-    const JCItemData* cost = CostOf(GetPassSellDataByLev(lev));
-    if (!cost) {
-        return;
-    }
-    if (BagMgrPort::Current()->CheckResEnough(cost->BigType(), cost->number, 0)) {
-        OnBuyByCredits(lev);
-        return;
-    }
     // `_OnChargeBack` and `_OnChargeHighestBack`: the top-up calls back only when it succeeded.
     eng::Ref<PassDialogBase> self(this);
-    const JCItemData need = *cost;
-    Global::ShowPayRec(&need, false, [self, lev] {
+    pass_page::PayThen(CostOf(GetPassSellDataByLev(lev)), this, [self, lev] {
         if (PassDialogBase* dialog = self.get()) {
             dialog->OnBuyByCredits(lev);
         }
@@ -341,18 +298,12 @@ void PassDialogBase::OnBuyByCredits(int32_t lev) {
     if (!cost) {
         return;
     }
-    std::shared_ptr<CItemData> item = CItemData::Create(cost);
-    const std::string content =
-        Localization::GetText("limit_purchase_tip12", cost->number, item ? item->Name() : std::string(), PassName());
-    const int32_t id = sell->id;
     eng::Ref<PassDialogBase> self(this);
-    DialogsPort::Current()->Open1(Localization::GetText("limit_purchase_tip4"), content,
-                                  Localization::GetText("btn_ok"), [self, id](int32_t pressed) {
-                                      PassDialogBase* dialog = self.get();
-                                      if (dialog && pressed == DialogsPort::Button1) {
-                                          dialog->BuyMsgSend(id);
-                                      }
-                                  });
+    pass_page::ConfirmPurchase(*cost, sell->id, PassName(), [self](int32_t id) {
+        if (PassDialogBase* dialog = self.get()) {
+            dialog->BuyMsgSend(id);
+        }
+    });
 }
 
 std::string PassDialogBase::PassName() const { return _txtTitle ? _txtTitle->text() : std::string(); }
@@ -366,24 +317,7 @@ void PassDialogBase::OnGetAward() {
 }
 
 void PassDialogBase::CheckCanGetAwardData() {
-    std::vector<JCItemData>& claimed = ClaimedRewards();
-    claimed.clear();
-    for (const Row& row : _operationYRPassDataItemInfos) {
-        if (!row || !row->jCCampaignBattlePassData) {
-            continue;
-        }
-        const auto& tracks = row->jCCampaignBattlePassData->pay_award;
-        for (size_t t = 0; t < row->statusList.size() && t < tracks.size(); ++t) {
-            if (row->statusList[t] != Status::Signed || tracks[t].empty()) {
-                continue;
-            }
-            if (_host.firstItemOnly) {
-                claimed.push_back(tracks[t].front());
-            } else {
-                claimed.insert(claimed.end(), tracks[t].begin(), tracks[t].end());
-            }
-        }
-    }
+    pass_page::CollectClaimable(_operationYRPassDataItemInfos, ClaimedRewards(), _host.firstItemOnly);
 }
 
 void PassDialogBase::OnClickGetPassAward(int32_t passLevel, int32_t rewardLevel) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <any>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -28,9 +27,6 @@
 #include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityScene.h"
 #include "util/log/DebugLogger.h"
-#include "util/time/UtilityCountdown.h"
-#include "util/time/UtilityTime.h"
-#include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/citylist/OccupySysCityModel.h"
 #include "worldmap/ui/tiles/UISysCityItemInfo.h"
 
@@ -38,26 +34,10 @@ namespace wendle {
 namespace {
 
 using T = UIOccupySystemCity;
-using State = SLGHelpMgr::SlgState;
 using widget_show::SetShown;
 
 constexpr eng::Color kSelected{1, 1, 1, 1};
 constexpr eng::Color kUnselected{164.0F / 255.0F, 199.0F / 255.0F, 222.0F / 255.0F, 1};
-
-struct Phase {
-    State state;
-    const char* key;
-};
-constexpr Phase kPhases[] = {{State::sysDeclare, "slg_map_text_51"},
-                             {State::sysPrepare, "slg_map_text_52"},
-                             {State::sysBattle, "slg_map_text_53"},
-                             {State::sysGiveUp, "slg_syscity_text_84"}};
-constexpr const char* kTruceKey = "slg_map_text_50";
-
-int32_t Clamp32(int64_t seconds) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 void Open(const char* name, std::shared_ptr<UIContex> context, bool wait) {
     if (CUIManager* ui = CUIManager::Current()) {
@@ -170,46 +150,13 @@ void UIOccupySystemCity::OnUIEnable() {
 void UIOccupySystemCity::OnUIDisable() {
     CGameUI::OnUIDisable();
     CEventManager::UnregEventHandler(this);
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    scheduler->RemoveTask(Action(this, &T::RefreshTimeState));
+    // The re-reading after a phase end is cancelled too: it must not run on a hidden or destroyed dialog.
+    CityWarClock::Stop(this);
 }
 
-void UIOccupySystemCity::RefreshTimeState() {
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    SLGHelpMgr* help = SLGHelpMgr::Instance();
-    const SLGHelpMgr::States now = help->GetCurTimeState();
-    const Phase* found = nullptr;
-    for (const Phase& p : kPhases) {
-        if (now.Contains(p.state)) {
-            found = &p;
-            break;
-        }
-    }
-    if (found) {
-        _timeState = found->key;
-        _stateEndTime = help->GetStateEndTime(found->state);
-    } else {
-        int64_t seconds = 0;
-        const State next = help->GetTruceNextState(seconds);
-        _timeState = kTruceKey;
-        _stateEndTime = next == State::none ? 0 : Utility::GetServerTime() + seconds;
-    }
-    scheduler->AddLoopTask(Action(this, &T::OnTimeUpdate), -1, 1, 0);
-}
+void UIOccupySystemCity::RefreshTimeState() { clock_.Restart(this, CityWarClock::City::System); }
 
-void UIOccupySystemCity::OnTimeUpdate() {
-    const int32_t remaining = Clamp32(_stateEndTime - Utility::GetServerTime());
-    widget_show::SetText(_txtTime.get(),
-                         Localization::GetText(_timeState, remaining >= 1 ? Utility::ToDHM(remaining) : std::string()));
-    if (remaining >= 1) {
-        return;
-    }
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    scheduler->AddSingleTask(Action(this, &T::RefreshTimeState), kRecheckDelay);
-}
+void UIOccupySystemCity::OnTimeUpdate() { widget_show::SetText(_txtTime.get(), clock_.Tick(this, kRecheckDelay)); }
 
 void UIOccupySystemCity::OnGetSysCityInfo(const CEvent::GetSysCityInfo& e) {
     _recommend = e.recommend ? *e.recommend : std::vector<std::shared_ptr<JCSlgSystemCityData>>{};

@@ -10,6 +10,7 @@
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "worldmap/season/CityWarClock.h"
 
 namespace eng {
 class SceneObject;
@@ -51,8 +52,8 @@ public:
     void OnRecommendClick();  ///< the recommended cities' tab
     void OnOccupyClick();     ///< the held cities' tab
 
-    [[nodiscard]] const std::string& TimeState() const { return _timeState; }
-    [[nodiscard]] int64_t StateEndTime() const { return _stateEndTime; }
+    [[nodiscard]] const std::string& TimeState() const { return clock_.StateKey(); }
+    [[nodiscard]] int64_t StateEndTime() const { return clock_.EndTime(); }
     [[nodiscard]] bool SelectRecommend() const { return _selectRecommend; }
     [[nodiscard]] OccupySysCityModel* Model() const { return _model.get(); }
     /// The cells made so far, shown or not.
@@ -77,8 +78,7 @@ private:
     static void SelectButton(eng::SceneObject* tab, bool select);
 
     eng::Ref<OccupySysCityModel> _model;
-    std::string _timeState;  ///< the key of the phase's format text
-    int64_t _stateEndTime = 0;
+    CityWarClock clock_;  ///< `_timeState` and `_stateEndTime`: the phase's text key and end
     std::vector<std::shared_ptr<JCSlgSystemCityData>> _recommend;
     std::vector<std::shared_ptr<JCSlgSystemCityData>> _occupied;
     std::vector<int64_t> _declareList;

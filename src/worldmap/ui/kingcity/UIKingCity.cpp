@@ -2,9 +2,7 @@
 // and its buttons.
 #include "worldmap/ui/kingcity/UIKingCity.h"
 
-#include <algorithm>
 #include <any>
-#include <limits>
 #include <utility>
 
 #include "config/tables/SlgPlaceTables.gen.h"
@@ -25,8 +23,6 @@
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
-#include "util/time/UtilityCountdown.h"
-#include "util/time/UtilityTime.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/kingcity/KingCityModel.h"
@@ -35,18 +31,6 @@ namespace wendle {
 namespace {
 
 using T = UIKingCity;
-using State = SLGHelpMgr::SlgState;
-
-constexpr const char* kPrepareKey = "slg_map_text_52";
-constexpr const char* kBattleKey = "slg_map_text_53";
-constexpr const char* kTruceKey = "slg_map_text_50";
-
-/// `seconds` as a 32-bit count, the far ends kept at the nearest representable value instead of wrapping.
-int32_t Clamp32(int64_t seconds) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 void Open(const char* name, std::shared_ptr<UIContex> context, bool wait) {
     if (CUIManager* ui = CUIManager::Current()) {
         ui->OpenUI(name, std::move(context), wait);
@@ -117,43 +101,13 @@ void UIKingCity::OnUIEnable() {
 void UIKingCity::OnUIDisable() {
     CGameUI::OnUIDisable();
     CEventManager::UnregEventHandler(this);
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    // The re-check after a phase end is cancelled too: it must not run on a hidden or destroyed dialog.
-    scheduler->RemoveTask(Action(this, &T::RefreshTimeState));
+    // The re-reading after a phase end is cancelled too: it must not run on a hidden or destroyed dialog.
+    CityWarClock::Stop(this);
 }
 
-void UIKingCity::RefreshTimeState() {
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    SLGHelpMgr* help = SLGHelpMgr::Instance();
-    const SLGHelpMgr::States now = help->GetCurTimeState();
-    if (now.Contains(State::kingPrepare)) {
-        timeState = kPrepareKey;
-        stateEndTime = help->GetStateEndTime(State::kingPrepare);
-    } else if (now.Contains(State::kingBattle)) {
-        timeState = kBattleKey;
-        stateEndTime = help->GetStateEndTime(State::kingBattle);
-    } else {
-        int64_t seconds = 0;
-        const State next = help->GetKingTruceNextState(seconds);
-        timeState = kTruceKey;
-        stateEndTime = next == State::none ? 0 : Utility::GetServerTime() + seconds;
-    }
-    scheduler->AddLoopTask(Action(this, &T::OnTimeUpdate), -1, 1, 0);
-}
+void UIKingCity::RefreshTimeState() { clock_.Restart(this, CityWarClock::City::King); }
 
-void UIKingCity::OnTimeUpdate() {
-    const int32_t left = Clamp32(stateEndTime - Utility::GetServerTime());
-    widget_show::SetText(_txtTime.get(),
-                         Localization::GetText(timeState, left >= 1 ? Utility::ToDHM(left) : std::string()));
-    if (left >= 1) {
-        return;
-    }
-    Scheduler* scheduler = Scheduler::Instance();
-    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
-    scheduler->AddSingleTask(Action(this, &T::RefreshTimeState), kRecheckDelay);
-}
+void UIKingCity::OnTimeUpdate() { widget_show::SetText(_txtTime.get(), clock_.Tick(this, kRecheckDelay)); }
 
 void UIKingCity::OnGetAllSysCityInfo(const CEvent::GetAllSysCityInfo& e) {
     const auto& data = e.info ? e.info->data : nullptr;

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "worldmap/season/CityWarClock.h"
 
 namespace eng {
 class Text;
@@ -50,8 +51,8 @@ public:
     /// The countdown's step, every second.
     void OnTimeUpdate();
 
-    [[nodiscard]] const std::string& TimeState() const { return timeState; }
-    [[nodiscard]] int64_t StateEndTime() const { return stateEndTime; }
+    [[nodiscard]] const std::string& TimeState() const { return clock_.StateKey(); }
+    [[nodiscard]] int64_t StateEndTime() const { return clock_.EndTime(); }
     [[nodiscard]] KingCityModel* Model() const { return model.get(); }
 
     /// Registers the class with the dialog registry (once).
@@ -72,8 +73,7 @@ private:
     void OnAppointClick() {}
     void OnJumpClick();
 
-    std::string timeState;     ///< the key of the phase's format text
-    int64_t stateEndTime = 0;  ///< Unix seconds; 0 when no next phase is named
+    CityWarClock clock_;  ///< `timeState` and `stateEndTime`: the phase's text key and end
     eng::Ref<KingCityModel> model;
     eng::OrderedMap<int64_t, int64_t> cityBelongInfo;            ///< city row id -> holding alliance
     std::vector<std::shared_ptr<CJsonSlgUnionBaseData>> unions;  ///< the alliances of that reply

@@ -27,7 +27,6 @@
 namespace wendle {
 namespace {
 
-using S = SLGHelpMgr::SlgState;
 using T = UISlgHeadSystemCity;
 
 void RegisterFields(eng::UiTypeTable& table) {
@@ -49,17 +48,6 @@ int32_t Clamp32(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
-
-struct Phase {
-    S state;
-    const char* key;
-};
-constexpr Phase kSysPhases[] = {{S::sysDeclare, "slg_map_text_51"},
-                                {S::sysPrepare, "slg_map_text_52"},
-                                {S::sysBattle, "slg_map_text_53"},
-                                {S::sysGiveUp, "slg_syscity_text_84"}};
-constexpr Phase kKingPhases[] = {{S::kingPrepare, "slg_map_text_52"}, {S::kingBattle, "slg_map_text_53"}};
-constexpr const char* kTruceKey = "slg_map_text_50";
 
 }  // namespace
 
@@ -147,32 +135,13 @@ void UISlgHeadSystemCity::RefreshStateTime(bool king) {
     const Action tick = king ? Action(this, &T::OnKingStateTimeUpdate) : Action(this, &T::OnSysStateTimeUpdate);
     Scheduler* scheduler = Scheduler::Instance();
     scheduler->RemoveTask(tick);
-    SLGHelpMgr* help = SLGHelpMgr::Instance();
-    const SLGHelpMgr::States now = help->GetCurTimeState();
-    const Phase* found = nullptr;
-    for (const Phase& p : king ? std::span<const Phase>(kKingPhases) : std::span<const Phase>(kSysPhases)) {
-        if (now.Contains(p.state)) {
-            found = &p;
-            break;
-        }
-    }
-    if (found) {
-        _timeState = found->key;
-        _stateEndTime = help->GetStateEndTime(found->state);
-    } else {
-        int64_t seconds = 0;
-        const S next = king ? help->GetKingTruceNextState(seconds) : help->GetTruceNextState(seconds);
-        _timeState = kTruceKey;
-        _stateEndTime = next == S::none ? 0 : Utility::GetServerTime() + seconds;
-    }
+    clock_.Read(king ? CityWarClock::City::King : CityWarClock::City::System);
     scheduler->AddLoopTask(tick, -1, 1, 0);
 }
 
 void UISlgHeadSystemCity::StateTick(bool king) {
-    const int32_t remaining = Clamp32(_stateEndTime - Utility::GetServerTime());
-    widget_show::SetText(_txtTime.get(),
-                         Localization::GetText(_timeState, remaining < 1 ? std::string() : Utility::ToDHM(remaining)));
-    if (remaining >= 1) {
+    widget_show::SetText(_txtTime.get(), clock_.Line());
+    if (clock_.SecondsLeft() >= 1) {
         return;
     }
     Scheduler* scheduler = Scheduler::Instance();

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "events/CEventOwner.h"
 #include "worldmap/info/SlgCityInfoManager.h"
+#include "worldmap/season/CityWarClock.h"
 #include "worldmap/view/SlgHeadLabel.h"
 
 namespace eng {
@@ -60,7 +61,7 @@ public:
     void RefreshKingShield();
 
     [[nodiscard]] int32_t OccupyTime() const { return _occupyTime; }
-    [[nodiscard]] int64_t StateEndTime() const { return _stateEndTime; }
+    [[nodiscard]] int64_t StateEndTime() const { return clock_.EndTime(); }
 
     [[nodiscard]] eng::Text* TxtPos() const { return _txtPos.get(); }
     [[nodiscard]] eng::Text* TxtName() const { return _txtName.get(); }
@@ -82,8 +83,7 @@ private:
     void RemoveTasks();
 
     SystemCityInfo _info;
-    std::string _timeState;
-    int64_t _stateEndTime = 0;
+    CityWarClock clock_;  ///< `_timeState` and `_stateEndTime`: the phase's text key and end
     int32_t _occupyTime = 0;
     std::string _unionTip;
     eng::Vector3 _kingShieldLocal;

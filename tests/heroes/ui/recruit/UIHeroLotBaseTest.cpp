@@ -38,6 +38,8 @@ TEST_F(UIHeroLotBaseTest, TheFreeBlockFollowsTheFreeVariable) {
         {"one used, cooling", 1, 100, false, true, "free 2", true, 0},
         {"all used while cooling", 3, 100, false, false, "free 0", true, 0},
         {"none left in the altar tutorial", 3, 100, true, false, "free 0", true, 2},
+        // The allowance lowered on the server below what was used leaves none, never a negative count.
+        {"more used than allowed", 5, 100, false, false, "free 0", true, 0},
     };
     UIHeroLotBase* page = Page();
     ASSERT_NE(page, nullptr);

@@ -12,13 +12,10 @@
 #include "config/items/CItemData.h"
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Log.h"
-#include "engine/gfx/Animation.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -44,8 +41,6 @@ namespace {
 
 using T = UILaborDayBomb;
 using widget_show::SetText;
-
-constexpr const char* kAniRoot = "Assets/ArtResources/Textures/Atlas/Ani/";
 
 void RegisterFields(eng::UiTypeTable& table) {
     using namespace eng::fields;
@@ -342,20 +337,18 @@ void UILaborDayBomb::OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void UILaborDayBomb::PlayAnimation() {
-    if (_effectCount >= 1) {
+    if (_burst.Count() >= 1) {
         return;
     }
     struct Run {
         const std::vector<eng::Vector3>* starts;
         const std::vector<eng::Vector3>* targets;
-        float duration;
-        float height;
-        float delay;
+        BombBurst::Flight flight;
     };
-    const Run runs[] = {{&_basePosArr, &_posArrD, 1.25f, 100, 0},
-                        {&_basePosArr, &_posArrB, 1.0f, 100, 0.05f},
-                        {&_basePosArr2, &_posArrC, 1.25f, 100, 0},
-                        {&_basePosArr2, &_posArrA, 0.55f, 15, 0.05f}};
+    const Run runs[] = {{&_basePosArr, &_posArrD, {1.25f, 100, 0}},
+                        {&_basePosArr, &_posArrB, {1.0f, 100, 0.05f}},
+                        {&_basePosArr2, &_posArrC, {1.25f, 100, 0}},
+                        {&_basePosArr2, &_posArrA, {0.55f, 15, 0.05f}}};
     const Run& run = runs[std::clamp(_clickingIndex, 0, 3)];
     size_t count = run.targets->size();
     if (count > _bombArr.size()) {
@@ -368,7 +361,6 @@ void UILaborDayBomb::PlayAnimation() {
         }
         count = _bombArr.size();
     }
-    eng::TweenManager& tweens = eng::TweenManager::Get();
     for (size_t i = 0; i < count; ++i) {
         eng::SceneObject* bomb = _bombArr[i].get();
         if (!bomb) {
@@ -379,38 +371,7 @@ void UILaborDayBomb::PlayAnimation() {
         if (!starts.empty()) {
             bomb->transform().SetLocalPosition(i < starts.size() ? starts[i] : starts.front());
         }
-        bomb->SetActive(true);
-        if (auto* animator = bomb->GetComponent<eng::Animator>()) {
-            animator->SetEnabled(false);
-        }
-        ImageRefHelperExt::SetSpriteDynamic(bomb->GetComponent<eng::Image>(), "bomb_ani_0", kAniRoot, true);
-        ++_effectCount;
-        eng::Ref<eng::SceneObject> ref(bomb);
-        eng::Sequence& seq = tweens.NewSequence();
-        seq.AppendInterval(run.delay * static_cast<float>(i));
-        seq.Append(eng::DOLocalJump(bomb->transform(), (*run.targets)[i], run.height, 1, run.duration)
-                       .SetEase(eng::Ease::OutQuad));
-        seq.AppendCallback([this, ref] { OnPlayAni(ref.get()); });
-        seq.AppendInterval(1.0f);
-        seq.AppendCallback([this, ref] { OnHide(ref.get()); });
-        seq.SetTarget(this, Life());
-    }
-}
-
-void UILaborDayBomb::OnPlayAni(eng::SceneObject* bomb) {
-    if (!bomb) {
-        return;
-    }
-    ImageRefHelperExt::SetSpriteDynamic(bomb->GetComponent<eng::Image>(), "bomb_ani_1", kAniRoot, true);
-    if (auto* animator = bomb->GetComponent<eng::Animator>()) {
-        animator->SetEnabled(true);
-    }
-}
-
-void UILaborDayBomb::OnHide(eng::SceneObject* bomb) {
-    _effectCount = std::max(0, _effectCount - 1);
-    if (bomb) {
-        bomb->SetActive(false);
+        _burst.Throw(*bomb, (*run.targets)[i], run.flight, i, this, Life());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "activities/ui/events/common/EventPage.h"
 #include "engine/core/Life.h"
 #include "engine/math/Vector3.h"
+#include "ui/shared/BombBurst.h"
 
 namespace eng {
 class Button;
@@ -81,12 +82,10 @@ public:
     void OnClickLottery(const std::shared_ptr<LotteryData>& config);
     void OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg);
     void PlayAnimation();
-    void OnPlayAni(eng::SceneObject* bomb);
-    void OnHide(eng::SceneObject* bomb);
     /// The tip of `item` at `button`: its name, a line break and its description.
     static void ShowPop(const eng::Button* button, const JCItemData& item);
 
-    [[nodiscard]] int32_t EffectCount() const { return _effectCount; }
+    [[nodiscard]] int32_t EffectCount() const { return _burst.Count(); }
     [[nodiscard]] int32_t ClickingIndex() const { return _clickingIndex; }
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& Bombs() const { return _bombArr; }
     [[nodiscard]] const std::vector<eng::Ref<UISevenPointItem>>& Points() const { return _pointList; }
@@ -112,7 +111,7 @@ private:
     std::vector<eng::Vector3> _basePosArr2;  ///< pool B's start points
     eng::Ref<eng::SceneObject> _goBomb;
     std::vector<eng::Ref<eng::SceneObject>> _bombArr;
-    int32_t _effectCount = 0;    ///< bombs thrown and not yet hidden
+    BombBurst _burst;            ///< `_effectCount`: the bombs of the volley under way
     int32_t _clickingIndex = 0;  ///< the last draw button pressed
     std::shared_ptr<LotteryData> _configOneA;
     std::shared_ptr<LotteryData> _configTenA;

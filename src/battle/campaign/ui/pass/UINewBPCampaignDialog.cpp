@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/PassPage.h"
 #include "app/Global.h"
 #include "app/ports/DialogsPort.h"
 #include "base/BagMgr.h"
@@ -29,7 +30,6 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
@@ -78,22 +78,7 @@ std::vector<BoundWidget<Owner>> RowBindings(const std::string& root, bool inacti
     return out;
 }
 
-/// Every grey-out under `button` (the button's own included).
-void SetGrayUnder(eng::Button* button, bool gray) {
-    if (!button) {
-        return;
-    }
-    std::vector<GrayGraphics*> grays;
-    button->GameObject().GetComponentsInChildren<GrayGraphics>(grays, true);
-    for (GrayGraphics* g : grays) {
-        g->SetGray(gray);
-    }
-}
-
-bool IsGray(const eng::Button* button) {
-    const GrayGraphics* g = button ? button->GameObject().GetComponent<GrayGraphics>() : nullptr;
-    return g && g->IsGray();
-}
+using pass_page::IsGray;
 
 }  // namespace
 
@@ -211,15 +196,15 @@ void UINewBPCampaignDialog::UpdateUI() {
     const bool advance2 = battlePassData->IsTypeBuy(3);
     SetShown(_golock.get(), !advance1);
     SetShown(_golockHighest.get(), !advance2);
-    SetGrayUnder(_btnUnlockBtn.get(), advance1);
-    SetGrayUnder(_btnUnlockHighestBtn.get(), advance2);
+    pass_page::SetGray(_btnUnlockBtn.get(), advance1);
+    pass_page::SetGray(_btnUnlockHighestBtn.get(), advance2);
     CancelInvoke(&UINewBPCampaignDialog::RefreshActive);
     if (battlePassData->Expire_time() > Utility::GetServerTime()) {
         InvokeRepeating(&UINewBPCampaignDialog::RefreshActive, 0.5F, 0.5F);
     }
     RefreshSlider(battlePassData->Group(), battlePassData->Score(), level);
     RefreshPointItem();
-    SetGrayUnder(_btnGetAll.get(), !battlePassData->HaveCanGetAward());
+    pass_page::SetGray(_btnGetAll.get(), !battlePassData->HaveCanGetAward());
 }
 
 void UINewBPCampaignDialog::RefreshSlider(int32_t group, int32_t points, int32_t level) {

@@ -5,39 +5,27 @@
 #include <span>
 #include <vector>
 
+#include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/core/Life.h"
-#include "engine/scene/Component.h"
-
-namespace eng {
-class SceneObject;
-}  // namespace eng
+#include "ui/shared/RewardRowList.h"
 
 namespace wendle {
 
 /// Its references are set in the layout; the rows are copies of `_template`, each carrying a `UIRewardDisplayItem`.
-class UIRewardDisplayList : public eng::Component {
+class UIRewardDisplayList : public RewardRowList<UIRewardDisplayItem> {
 public:
     /// Keeps the widget's layout fields in the program (they are declared when it starts).
     static void RegisterClass();
 
     void UpdateList(std::span<const JCRankRewardData> rows, int64_t score);
-    void ClearItem();
-    /// Destroys the placeholder rows of the layout: every row under the container but the template.
-    void ClearDisplayItem();
-    [[nodiscard]] eng::SceneObject* GetNewItem();
-
-    [[nodiscard]] const std::vector<eng::SceneObject*>& UsingItems() const { return _usingItems; }
 
     // ---- layout fields ----
-    eng::Ref<eng::SceneObject> _template;  ///< the row template
+    eng::Ref<eng::SceneObject> _template;
     eng::Ref<eng::SceneObject> _goContent;
 
 protected:
-    void Awake() override;
-
-private:
-    std::vector<eng::SceneObject*> _usingItems;
+    [[nodiscard]] LayoutSlots Slots() const override { return {_template.get(), _goContent.get()}; }
 };
 
 }  // namespace wendle

@@ -14,11 +14,8 @@
 #include "config/tables/CampaignTables.gen.h"
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Log.h"
-#include "engine/gfx/Animation.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,17 +45,9 @@ using widget_show::SetText;
 
 constexpr const char* kMapRoot = "Assets/ArtResources/Textures/FullTextures/Campaign/";
 constexpr const char* kTickRoot = "Assets/ArtResources/Textures/Atlas/Map/";
-constexpr const char* kAniRoot = "Assets/ArtResources/Textures/Atlas/Ani/";
 /// Button groups and descriptions of the synthesised layout, and its one bomb layout with four bombs.
 constexpr int kRows = 3;
 constexpr int kBombs = 4;
-
-/// How the bombs of a drawn row fly.
-struct BombRun {
-    float duration;
-    float height;
-    float delay;  ///< start delay per bomb
-};
 
 eng::Text* TextAt(eng::SceneObject* group, const char* path) {
     eng::SceneObject* o = group ? group->FindChild(path) : nullptr;
@@ -192,14 +181,14 @@ void UIWarBomb::OnUIDisable() {
 void UIWarBomb::StopBombs() {
     // Completing runs each bomb's remaining steps, so every bomb ends hidden and the count back at 0.
     eng::DOKill(this, true);
-    _effectCount = 0;
+    _burst.Reset();
 }
 
 bool UIWarBomb::InitConfig() {
     const auto* payload = Payload<CampaignUIData>();
     const int* id = payload && !payload->args.empty() ? std::any_cast<int>(&payload->args[0]) : nullptr;
     _config = id ? CampaignMgr::Instance()->GetCampaignData(*id) : nullptr;
-    _effectCount = 0;
+    _burst.Reset();
     _lotteryArr.clear();
     if (!_config) {
         Close();
@@ -354,7 +343,7 @@ void UIWarBomb::OnClickTick() {
 }
 
 void UIWarBomb::OnClickBomb(int32_t idx) {
-    if (_effectCount >= 1) {
+    if (_burst.Count() >= 1) {
         return;
     }
     StartLottery(idx);
@@ -407,11 +396,11 @@ void UIWarBomb::OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void UIWarBomb::PlayAnimation() {
-    if (_effectCount >= 1) {
+    if (_burst.Count() >= 1) {
         return;
     }
     const std::vector<eng::Vector3>* places = &_posArrC;
-    BombRun run{1.25f, 100, 0};
+    BombBurst::Flight run{1.25f, 100, 0};
     if (_clickingIndex == 1) {
         places = &_posArrB;
         run = {1.0f, 100, 0.05f};
@@ -426,45 +415,11 @@ void UIWarBomb::PlayAnimation() {
                                                     " bombs; only as many as there are bombs fly");
         count = std::min(_bombArr.size(), _basePosArr.size());
     }
-    eng::TweenManager& tweens = eng::TweenManager::Get();
     for (size_t k = 0; k < count; ++k) {
-        eng::SceneObject* bomb = _bombArr[k].get();
-        if (!bomb) {
-            continue;
+        if (eng::SceneObject* bomb = _bombArr[k].get()) {
+            bomb->transform().SetLocalPosition(_basePosArr[k]);
+            _burst.Throw(*bomb, (*places)[k], run, k, this, Life());
         }
-        bomb->transform().SetLocalPosition(_basePosArr[k]);
-        bomb->SetActive(true);
-        if (auto* animator = bomb->GetComponent<eng::Animator>()) {
-            animator->SetEnabled(false);
-        }
-        ImageRefHelperExt::SetSpriteDynamic(bomb->GetComponent<eng::Image>(), "bomb_ani_0", kAniRoot, true);
-        ++_effectCount;
-        eng::Ref<eng::SceneObject> ref(bomb);
-        eng::Sequence& seq = tweens.NewSequence();
-        seq.AppendInterval(run.delay * static_cast<float>(k));
-        seq.Append(
-            eng::DOLocalJump(bomb->transform(), (*places)[k], run.height, 1, run.duration).SetEase(eng::Ease::OutQuad));
-        seq.AppendCallback([this, ref] { OnPlayAni(ref.get()); });
-        seq.AppendInterval(1.0f);
-        seq.AppendCallback([this, ref] { OnHide(ref.get()); });
-        seq.SetTarget(this, Life());
-    }
-}
-
-void UIWarBomb::OnPlayAni(eng::SceneObject* bomb) {
-    if (!bomb) {
-        return;
-    }
-    ImageRefHelperExt::SetSpriteDynamic(bomb->GetComponent<eng::Image>(), "bomb_ani_1", kAniRoot, true);
-    if (auto* animator = bomb->GetComponent<eng::Animator>()) {
-        animator->SetEnabled(true);
-    }
-}
-
-void UIWarBomb::OnHide(eng::SceneObject* bomb) {
-    _effectCount = std::max(0, _effectCount - 1);
-    if (bomb) {
-        bomb->SetActive(false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "net/CSTcpMsg.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/shared/BombBurst.h"
 
 namespace eng {
 class Button;
@@ -53,8 +54,6 @@ public:
     void StartLottery(int32_t idx);
     void OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg);
     void PlayAnimation();
-    void OnPlayAni(eng::SceneObject* bomb);
-    void OnHide(eng::SceneObject* bomb);
     void OnClickTick();
     void OnClickPay();
     void OnClickInfo();
@@ -62,7 +61,7 @@ public:
     void OnClickClose();
 
     [[nodiscard]] bool Single() const { return _single; }
-    [[nodiscard]] int32_t EffectCount() const { return _effectCount; }
+    [[nodiscard]] int32_t EffectCount() const { return _burst.Count(); }
     [[nodiscard]] const std::vector<eng::Vector3>& BasePosArr() const { return _basePosArr; }
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& BombArr() const { return _bombArr; }
     [[nodiscard]] const std::vector<const JCCampaignLotteryData*>& LotteryArr() const { return _lotteryArr; }
@@ -104,7 +103,7 @@ private:
     std::vector<eng::Vector3> _posArrA;
     std::vector<eng::Vector3> _posArrB;
     std::vector<eng::Vector3> _posArrC;
-    int32_t _effectCount = 0;
+    BombBurst _burst;  ///< `_effectCount`: the bombs of the volley under way
     bool _shadowHide = false;
     eng::Vector3 _shadowBase;
 };
