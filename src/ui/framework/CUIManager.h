@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CLoopObject.h"
+#include "engine/core/StringHash.h"
 #include "engine/core/Life.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
@@ -213,7 +214,7 @@ private:
 
     UniqueIndex index_pool{MAX_UI_COUNT};                ///< the slot numbers
     std::vector<eng::Ref<CGameUI>> uis;                  ///< by slot
-    std::map<std::string, CGameUI*, std::less<>> names;  ///< by short name
+    eng::StringMap<CGameUI*> names;                      ///< by short name (asked on every open)
     bool disposing = false;                              ///< set on disposal
     Stack show_stack_;
     Stack back_stack_;
