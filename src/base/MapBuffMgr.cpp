@@ -487,33 +487,17 @@ MapBuffSums MapBuffMgr::SumsOf(const BuffList& cntTypes) const {
     return MapBuffSums{.a = sums[0], .b = sums[1], .c = sums[2], .d = sums[3], .n = sums[4]};
 }
 
-int32_t MapBuffMgr::BuildingTotalTime(int32_t t) const {
-    return TimeOf(t, SumsOf(BuildTotalTimeKinds::kBits));
-}
-int32_t MapBuffMgr::ResearchSoldierTime(int32_t t) const {
-    return TimeOf(t, SumsOf(ResearchSoldierTimeKinds::kBits));
-}
+int32_t MapBuffMgr::BuildingTotalTime(int32_t t) const { return TimeOf(t, SumsOf(BuildTotalTimeKinds::kBits)); }
+int32_t MapBuffMgr::ResearchSoldierTime(int32_t t) const { return TimeOf(t, SumsOf(ResearchSoldierTimeKinds::kBits)); }
 int32_t MapBuffMgr::ResearchTankPlaneTime(int32_t t) const {
     return TimeOf(t, SumsOf(ResearchTankPlaneTimeKinds::kBits));
 }
-int32_t MapBuffMgr::ResearchMineTime(int32_t t) const {
-    return TimeOf(t, SumsOf(ResearchMineTimeKinds::kBits));
-}
-int32_t MapBuffMgr::ResearchTurretTime(int32_t t) const {
-    return TimeOf(t, SumsOf(ResearchTurretTimeKinds::kBits));
-}
-int32_t MapBuffMgr::SpawnSoldierTime(int32_t t) const {
-    return TimeOf(t, SumsOf(SpawnSoldierTimeKinds::kBits));
-}
-int32_t MapBuffMgr::SpawnTankTime(int32_t t) const {
-    return TimeOf(t, SumsOf(SpawnTankTimeKinds::kBits));
-}
-int32_t MapBuffMgr::SpawnPlaneTime(int32_t t) const {
-    return TimeOf(t, SumsOf(SpawnPlaneTimeKinds::kBits));
-}
-int32_t MapBuffMgr::HeroReliveTotalTime(int32_t t) const {
-    return TimeOf(t, SumsOf(HeroReliveTotalTimeKinds::kBits));
-}
+int32_t MapBuffMgr::ResearchMineTime(int32_t t) const { return TimeOf(t, SumsOf(ResearchMineTimeKinds::kBits)); }
+int32_t MapBuffMgr::ResearchTurretTime(int32_t t) const { return TimeOf(t, SumsOf(ResearchTurretTimeKinds::kBits)); }
+int32_t MapBuffMgr::SpawnSoldierTime(int32_t t) const { return TimeOf(t, SumsOf(SpawnSoldierTimeKinds::kBits)); }
+int32_t MapBuffMgr::SpawnTankTime(int32_t t) const { return TimeOf(t, SumsOf(SpawnTankTimeKinds::kBits)); }
+int32_t MapBuffMgr::SpawnPlaneTime(int32_t t) const { return TimeOf(t, SumsOf(SpawnPlaneTimeKinds::kBits)); }
+int32_t MapBuffMgr::HeroReliveTotalTime(int32_t t) const { return TimeOf(t, SumsOf(HeroReliveTotalTimeKinds::kBits)); }
 int32_t MapBuffMgr::BuildingRepairTotalTime(int32_t t) const {
     return TimeOf(t, SumsOf(BuildingRepairTotalTimeKinds::kBits));
 }
