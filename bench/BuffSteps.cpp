@@ -5,6 +5,9 @@
 // times its baseline, with no allocation per step after the warm-up. The totals' pieces are short:
 // with pieces of 16 steps their ratio came out higher, and less steady, as each side then starts
 // further out of the caches the other side filled.
+// The totals still miss their goal: on a loaded machine they ran 3.4 to 5.8 times the flat sums from
+// one run of the same build to the next; each buff costs its entity record's version check, which
+// the flat array does not have.
 #include <algorithm>
 #include <array>
 #include <cstdint>

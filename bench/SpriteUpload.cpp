@@ -3,6 +3,12 @@
 // the frame's draw list) against one memcpy of the same bytes, at 2,000 and 10,000 entities, the
 // two timed in turn in pieces of 160,000 entities' work (80 frames at 2,000, 16 at 10,000).
 // After warm-up a frame allocates nothing.
+// At 2,000 entities the goal is missed (2.1 to 2.4 on a loaded machine): the bytes fit the core's
+// second-level cache, where the one memcpy of 264 KB runs near the cache's peak, while a frame's
+// upload is 72 copies of 1 or 4 KB (8 blocks of 9 arrays), each paying the copy routine's set-up
+// and its first and last lines, some 40 cycles a copy: about a third of the frame. Those copies
+// are the design (each block's draw carries its own material copy's arrays), so the goal stays
+// and the miss is reported; at 10,000 entities, out of that cache, the ratio is about 1.5.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

@@ -3,6 +3,9 @@
 // turn (pieces of 200 pairs each), with heap allocations per pair counted once warm. Goals: within
 // 4x of the vector, no allocation per pair; each checks that the dialog showed and hid once per
 // pair.
+// The ratio moves with the machine's load more than with the code (3.0 to 4.8 on one build): the
+// vector side alone ran from 55 to 108 ns a pair from one run to the next, the dialog side from
+// 260 to 323; the dialog's own share is the manager's bookkeeping around the same activation.
 #include <cstdint>
 #include <cstdio>
 #include <memory>

@@ -318,11 +318,15 @@ private:
 class PairedSides {
 public:
     PairedSides(benchmark::State& state, std::string ours, std::string baseline, double units = 1)
-        : state_(state), names_{std::move(ours), std::move(baseline)}, units_(units) {}
+        : PairedSides(state, std::move(ours), std::move(baseline), units, units) {}
+    /// Sides whose pieces cover different amounts of work: `oursUnits` for a piece of ours,
+    /// `baselineUnits` for one of the baseline's.
+    PairedSides(benchmark::State& state, std::string ours, std::string baseline, double oursUnits, double baselineUnits)
+        : state_(state), names_{std::move(ours), std::move(baseline)}, units_{oursUnits, baselineUnits} {}
     ~PairedSides() {
         for (int side = 0; side < 2; ++side) {
-            state_.counters[kPairedCpu + names_[side]] = cpu_[side] / units_;
-            state_.counters[kPairedReal + names_[side]] = real_[side] / units_;
+            state_.counters[kPairedCpu + names_[side]] = cpu_[side] / units_[side];
+            state_.counters[kPairedReal + names_[side]] = real_[side] / units_[side];
         }
     }
     PairedSides(const PairedSides&) = delete;
@@ -352,7 +356,7 @@ private:
 
     benchmark::State& state_;
     std::string names_[2];
-    double units_;
+    double units_[2];
     // The fastest piece of each side so far; none yet is infinitely slow.
     double cpu_[2] = {HUGE_VAL, HUGE_VAL};
     double real_[2] = {HUGE_VAL, HUGE_VAL};

@@ -64,15 +64,25 @@ float Raised(int32_t base, const MapBuffSums& s, bool withOffset) {
     return withOffset ? raised + static_cast<float>(s.b) : raised;
 }
 
-}  // namespace
-
-// ---- formulas
-
-int32_t MapBuffFormula::Time(int32_t base, const MapBuffSums& s) {
+// The time and the rounded cost, inlined into the effect methods that take them, so their sums
+// go from the walk to the formula in registers.
+[[gnu::always_inline]] inline int32_t TimeOf(int32_t base, const MapBuffSums& s) {
     const float speed = (10000.0f + static_cast<float>(s.c)) / 10000.0f;
     const float t = Reduction(s) / speed * static_cast<float>(base) - static_cast<float>(s.b);
     return Truncate<int32_t>(t);
 }
+
+[[gnu::always_inline]] inline int64_t RoundedCostOf(int64_t base, const MapBuffSums& s) {
+    // Rounded to 6 decimals under the default rounding mode, which breaks ties to even.
+    const double factor = std::nearbyint(static_cast<double>(Reduction(s)) * 1e6) / 1e6;
+    return Truncate<int64_t>(factor * static_cast<double>(base) - static_cast<double>(s.b));
+}
+
+}  // namespace
+
+// ---- formulas
+
+int32_t MapBuffFormula::Time(int32_t base, const MapBuffSums& s) { return TimeOf(base, s); }
 
 int32_t MapBuffFormula::Multiple(const MapBuffSums& s) { return s.d == 0 ? 1 : s.d; }
 
@@ -98,11 +108,7 @@ int64_t MapBuffFormula::Cost64(int64_t base, const MapBuffSums& s) {
     return Truncate<int64_t>(Reduction(s) * static_cast<float>(base) - static_cast<float>(s.b));
 }
 
-int64_t MapBuffFormula::RoundedCost(int64_t base, const MapBuffSums& s) {
-    // Rounded to 6 decimals under the default rounding mode, which breaks ties to even.
-    const double factor = std::nearbyint(static_cast<double>(Reduction(s)) * 1e6) / 1e6;
-    return Truncate<int64_t>(factor * static_cast<double>(base) - static_cast<double>(s.b));
-}
+int64_t MapBuffFormula::RoundedCost(int64_t base, const MapBuffSums& s) { return RoundedCostOf(base, s); }
 
 // ---- manager
 
@@ -407,7 +413,10 @@ namespace {
 
 // Inlined into each effect method, whose sums then stay in registers.
 [[gnu::always_inline]] inline MapBuffSums MapBuffMgr::SumsOf(uint32_t kinds) const {
-    int32_t sums[kSumCount] = {};
+    // Five named sums, each added to when its index matches: they stay in registers, where an
+    // array indexed by the buff's sum went through memory, and reading the array back as the
+    // result then waited for its last stores.
+    MapBuffSums sums;
     // The clock is read once, and only when some owned buff is of a listed kind: most
     // questions of a screen find none.
     int64_t now = 0;
@@ -422,10 +431,15 @@ namespace {
         }
         const CJsonMapBuff* rec = owned.buff->ServerData.get();
         if (RunsAt(rec, now)) {
-            sums[owned.sum] += AdditionOf(*rec, owned.value);
+            const int32_t add = AdditionOf(*rec, owned.value);
+            sums.a += owned.sum == 0 ? add : 0;
+            sums.b += owned.sum == 1 ? add : 0;
+            sums.c += owned.sum == 2 ? add : 0;
+            sums.d += owned.sum == 3 ? add : 0;
+            sums.n += owned.sum == 4 ? add : 0;
         }
     }
-    return MapBuffSums{.a = sums[0], .b = sums[1], .c = sums[2], .d = sums[3], .n = sums[4]};
+    return sums;
 }
 
 MapBuffSteadySpan MapBuffMgr::SteadyAround(int64_t now) const {
@@ -473,35 +487,19 @@ MapBuffSums MapBuffMgr::SumsOf(const BuffList& cntTypes) const {
     return MapBuffSums{.a = sums[0], .b = sums[1], .c = sums[2], .d = sums[3], .n = sums[4]};
 }
 
-int32_t MapBuffMgr::BuildingTotalTime(int32_t t) const {
-    return MapBuffFormula::Time(t, SumsOf(BuildTotalTimeKinds::kBits));
-}
-int32_t MapBuffMgr::ResearchSoldierTime(int32_t t) const {
-    return MapBuffFormula::Time(t, SumsOf(ResearchSoldierTimeKinds::kBits));
-}
+int32_t MapBuffMgr::BuildingTotalTime(int32_t t) const { return TimeOf(t, SumsOf(BuildTotalTimeKinds::kBits)); }
+int32_t MapBuffMgr::ResearchSoldierTime(int32_t t) const { return TimeOf(t, SumsOf(ResearchSoldierTimeKinds::kBits)); }
 int32_t MapBuffMgr::ResearchTankPlaneTime(int32_t t) const {
-    return MapBuffFormula::Time(t, SumsOf(ResearchTankPlaneTimeKinds::kBits));
+    return TimeOf(t, SumsOf(ResearchTankPlaneTimeKinds::kBits));
 }
-int32_t MapBuffMgr::ResearchMineTime(int32_t t) const {
-    return MapBuffFormula::Time(t, SumsOf(ResearchMineTimeKinds::kBits));
-}
-int32_t MapBuffMgr::ResearchTurretTime(int32_t t) const {
-    return MapBuffFormula::Time(t, SumsOf(ResearchTurretTimeKinds::kBits));
-}
-int32_t MapBuffMgr::SpawnSoldierTime(int32_t t) const {
-    return MapBuffFormula::Time(t, SumsOf(SpawnSoldierTimeKinds::kBits));
-}
-int32_t MapBuffMgr::SpawnTankTime(int32_t t) const {
-    return MapBuffFormula::Time(t, SumsOf(SpawnTankTimeKinds::kBits));
-}
-int32_t MapBuffMgr::SpawnPlaneTime(int32_t t) const {
-    return MapBuffFormula::Time(t, SumsOf(SpawnPlaneTimeKinds::kBits));
-}
-int32_t MapBuffMgr::HeroReliveTotalTime(int32_t t) const {
-    return MapBuffFormula::Time(t, SumsOf(HeroReliveTotalTimeKinds::kBits));
-}
+int32_t MapBuffMgr::ResearchMineTime(int32_t t) const { return TimeOf(t, SumsOf(ResearchMineTimeKinds::kBits)); }
+int32_t MapBuffMgr::ResearchTurretTime(int32_t t) const { return TimeOf(t, SumsOf(ResearchTurretTimeKinds::kBits)); }
+int32_t MapBuffMgr::SpawnSoldierTime(int32_t t) const { return TimeOf(t, SumsOf(SpawnSoldierTimeKinds::kBits)); }
+int32_t MapBuffMgr::SpawnTankTime(int32_t t) const { return TimeOf(t, SumsOf(SpawnTankTimeKinds::kBits)); }
+int32_t MapBuffMgr::SpawnPlaneTime(int32_t t) const { return TimeOf(t, SumsOf(SpawnPlaneTimeKinds::kBits)); }
+int32_t MapBuffMgr::HeroReliveTotalTime(int32_t t) const { return TimeOf(t, SumsOf(HeroReliveTotalTimeKinds::kBits)); }
 int32_t MapBuffMgr::BuildingRepairTotalTime(int32_t t) const {
-    return MapBuffFormula::Time(t, SumsOf(BuildingRepairTotalTimeKinds::kBits));
+    return TimeOf(t, SumsOf(BuildingRepairTotalTimeKinds::kBits));
 }
 int32_t MapBuffMgr::BuildTimeGoes() const { return MapBuffFormula::Multiple(SumsOf(BuildTimeGoesKinds::kBits)); }
 int32_t MapBuffMgr::ResearchSoliderTimeGoes() const {
@@ -530,7 +528,7 @@ int32_t MapBuffMgr::BuildingLevelUpCost(int32_t v) const {
     return MapBuffFormula::Cost(v, SumsOf(BuildingLevelUpCostKinds::kBits));
 }
 int64_t MapBuffMgr::BuildingLevelUpCost(int64_t v) const {
-    return MapBuffFormula::RoundedCost(v, SumsOf(BuildingLevelUpCostKinds::kBits));
+    return RoundedCostOf(v, SumsOf(BuildingLevelUpCostKinds::kBits));
 }
 MapBuffSums MapBuffMgr::BuildingLevelUpCostSums() const { return SumsOf(BuildingLevelUpCostKinds::kBits); }
 int32_t MapBuffMgr::SpawnUnitCost(int32_t v) const {

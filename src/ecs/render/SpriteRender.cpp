@@ -47,7 +47,7 @@ RenderState& State() { return eng::Global<RenderState>(); }
 // (the array set on that copy); entries past the block's count keep what was there before.
 struct SetPropertyRunner {
     const PropertyData& property;
-    std::vector<float>& target;
+    float* target;
     int32_t uploaded = 0;
 
     void OnRun(eng::ecs::BlockView& chunk, int32_t) {
@@ -57,7 +57,7 @@ struct SetPropertyRunner {
             return;  // a block without the component keeps the copy's array as it was
         }
         const size_t count = std::min<size_t>(chunk.Count(), kScratch);
-        std::memcpy(target.data(), block.ColumnData(static_cast<size_t>(column)),
+        std::memcpy(target, block.ColumnData(static_cast<size_t>(column)),
                     count * static_cast<size_t>(property.sizeofCPU));
     }
 };
@@ -129,7 +129,7 @@ void RenderArchetype::Upload(Slot& slot, eng::ecs::BlockView& block) {
         }
     }
     for (size_t b = 0; b < _propertyMap->size(); ++b) {
-        SetPropertyRunner runner{(*_propertyMap)[b], slot.arrays[b]};
+        SetPropertyRunner runner{(*_propertyMap)[b], slot.arrays[b].data()};
         runner.OnRun(block, 0);
     }
     _entityCount = static_cast<int32_t>(std::min<size_t>(block.Count(), kScratch));

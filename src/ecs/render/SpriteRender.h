@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -117,9 +118,24 @@ public:
     [[nodiscard]] size_t MaterialCount() const { return _materials.size(); }
 
 private:
+    /// Allocates on a cache line, as the blocks' columns start on one: a copy between two
+    /// buffers aligned alike moves whole lines, where a copy into a plain heap array, 16 bytes
+    /// off, split every wide load of the column across two lines.
+    template <class T>
+    struct LineAllocator {
+        using value_type = T;
+        static constexpr std::align_val_t kAlign{64};
+        LineAllocator() = default;
+        template <class U>
+        explicit LineAllocator(const LineAllocator<U>&) {}
+        T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlign)); }
+        void deallocate(T* p, size_t) { ::operator delete(p, kAlign); }
+        friend bool operator==(const LineAllocator&, const LineAllocator&) { return true; }
+    };
     struct Slot {
         eng::MaterialPtr material;
-        std::vector<std::vector<float>> arrays;  // per binding: 256 × width floats, the copy's array
+        // per binding: 256 × width floats, the copy's array
+        std::vector<std::vector<float, LineAllocator<float>>> arrays;
     };
     void Upload(Slot& slot, eng::ecs::BlockView& block);
     void Emit(const Slot& slot, DrawList& out) const;

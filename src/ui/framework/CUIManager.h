@@ -14,6 +14,7 @@
 
 #include "app/CLoopObject.h"
 #include "engine/core/Life.h"
+#include "engine/core/StringHash.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
 #include "foundation/datatype/UniqueIndex.h"
@@ -211,10 +212,10 @@ private:
     static void Erase(Stack& s, const CGameUI* ui);
     static CGameUI* Top(const Stack& s) { return s.empty() ? nullptr : s.back().get(); }
 
-    UniqueIndex index_pool{MAX_UI_COUNT};                ///< the slot numbers
-    std::vector<eng::Ref<CGameUI>> uis;                  ///< by slot
-    std::map<std::string, CGameUI*, std::less<>> names;  ///< by short name
-    bool disposing = false;                              ///< set on disposal
+    UniqueIndex index_pool{MAX_UI_COUNT};  ///< the slot numbers
+    std::vector<eng::Ref<CGameUI>> uis;    ///< by slot
+    eng::StringMap<CGameUI*> names;        ///< by short name (asked on every open)
+    bool disposing = false;                ///< set on disposal
     Stack show_stack_;
     Stack back_stack_;
     Stack swap_stack_;
