@@ -68,7 +68,7 @@ constexpr Roads::Road kRoads[] = {
      "follow the victory screen back in the hall"},
     {"campaign-plays", "server/road-campaign-plays.json", &CampaignPlaysRoad::Run,
      "enter the cross-server campaign from its hall button and open each play and panel of its running stage from "
-     "its map item"},
+     "its map item, sending heroes on the waiting dispatch task by its hero choice"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
     {"daily-sign", "server/road-daily-sign.json", &DailySignRoad::Run,
