@@ -83,8 +83,9 @@ int RankingEventRoad::Run(eng::Engine& engine) {
         Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
         HallPopUps::Settle,
         // The event's hall button, while a stage runs; the dialog shows once its two sides are filled.
-        HallButton(static_cast<int32_t>(FuncID::OnRankActivity), "UIOnRankActivity"),
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(FuncID::OnRankActivity)); },
         Wait(Revealed, "the event's filled sides"),
+        Opened("UIOnRankActivity"),
         Line(EventLine),
         // The total ranking from the left panel.
         Press("UIOnRankActivity/goLeftPanel/_btnTotalRankList"),
@@ -115,8 +116,9 @@ int RankingEventRoad::RunFinalStage(eng::Engine& engine) {
         HallPopUps::Settle,
         // The event's hall button stays while the final stage is open; the dialog shows once its left side and the
         // end panel, which waits for the five rankings, are filled.
-        HallButton(static_cast<int32_t>(FuncID::OnRankActivity), "UIOnRankActivity"),
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(FuncID::OnRankActivity)); },
         Wait(Revealed, "the event's filled sides"),
+        Opened("UIOnRankActivity"),
         Line(EndLine),
         CloseBy<UIOnRankActivity>("UIOnRankActivity"),
     });
