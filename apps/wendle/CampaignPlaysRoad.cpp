@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/campaign/CampaignTaskMgr.h"
 #include "battle/campaign/ui/attack/UIAttackEnemy.h"
 #include "battle/campaign/ui/map/UICampaignMap.h"
 #include "battle/campaign/ui/pass/UINewBPCampaignDialog.h"
@@ -17,11 +18,15 @@
 #include "battle/campaign/ui/rank/UICampaignTopRank.h"
 #include "battle/campaign/ui/screen/UICampaign.h"
 #include "battle/campaign/ui/tasks/UICampaignTask.h"
+#include "battle/campaign/ui/tasks/UICampaignTaskChooseHero.h"
+#include "battle/campaign/ui/tasks/UIcampaignTaskItem.h"
 #include "battle/campaign/ui/transition/UIWarLoading.h"
 #include "battle/campaign/ui/transition/UIWarNextPart.h"
 #include "battle/campaign/ui/war/UIWarBomb.h"
 #include "battle/campaign/ui/war/UIWarDefenseWheel.h"
 #include "engine/app/LocalSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "hall/UIHallMain.h"
 #include "HallDialogSteps.h"
 #include "HallPopUps.h"
@@ -56,6 +61,105 @@ RoadStep Play(int32_t play, std::string name, std::string what = {}, std::functi
     };
 }
 
+UICampaignTask* Tasks() { return RoadSteps::Dialog<UICampaignTask>(); }
+UICampaignTaskChooseHero* Chooser() { return RoadSteps::Dialog<UICampaignTaskChooseHero>(); }
+
+/// Whether `widget` shows.
+template <class W>
+bool Shows(const eng::Ref<W>& widget) {
+    return widget.get() && widget->GameObject().ActiveInHierarchy();
+}
+
+/// The shown rows of the dispatch tasks, in their order.
+std::vector<UIcampaignTaskItem*> TaskRows() {
+    std::vector<UIcampaignTaskItem*> rows;
+    for (const auto& row : Tasks()->Rows()) {
+        if (row.get() && row->GameObject().ActiveInHierarchy()) {
+            rows.push_back(row.get());
+        }
+    }
+    return rows;
+}
+
+/// "task 2 to collect" of a row: its task and what its shown buttons offer.
+std::string TaskRowLine(const UIcampaignTaskItem& row) {
+    const auto& task = row.Task();
+    std::string line = "task " + std::to_string(task && task->jCCampaignTaskData ? task->jCCampaignTaskData->id : 0);
+    if (Shows(row._btnDispatch)) {
+        line += " to dispatch";
+    } else if (Shows(row._btnGet)) {
+        line += " to collect";
+    } else if (Shows(row._btnUpSpeed)) {
+        line += " running";
+    }
+    return line;
+}
+
+/// The first shown row whose dispatch button shows.
+UIcampaignTaskItem* DispatchRow() {
+    for (UIcampaignTaskItem* row : TaskRows()) {
+        if (Shows(row->_btnDispatch)) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+/// The heroes the task manager holds as sent on task `id` once it runs; empty while it does not.
+std::string RunningHeroes(int32_t id) {
+    for (const auto& [slot, task] : CampaignTaskMgr::Instance()->GetCampaignTaskDataDic()) {
+        const auto& record = task ? task->cJsonCampaignTaskItemData : nullptr;
+        if (record && record->id == id && record->state == 1) {
+            std::string heroes;
+            for (int64_t hero : record->heroIds) {
+                heroes += (heroes.empty() ? "" : ", ") + std::to_string(hero);
+            }
+            return heroes;
+        }
+    }
+    return {};
+}
+
+/// The dispatch tasks' play: its rows, then the first task waiting for heroes sent with the automatic choice of the
+/// hero selection its dispatch button opens, until the server's push has it running.
+RoadStep DispatchTasks() {
+    return [](RoadSteps& s) {
+        int32_t sent = 0;
+        return s.Go({
+            Press("Play3(Clone)/btnItem"),
+            Opened("UICampaignTask"),
+            Wait([] { return !TaskRows().empty(); }, "the dispatch tasks' rows"),
+            Line([] {
+                std::string line = "dispatch tasks: " + std::to_string(Tasks()->Tasks().size());
+                for (const UIcampaignTaskItem* row : TaskRows()) {
+                    line += (row == TaskRows().front() ? "; " : " | ") + TaskRowLine(*row);
+                }
+                return line;
+            }),
+            Check([&] { return DispatchRow() != nullptr; }, "no dispatch task waits for heroes"),
+            [&](RoadSteps& r) {
+                UIcampaignTaskItem* row = DispatchRow();
+                sent = row->Task()->jCCampaignTaskData->id;
+                return r.Press(*row->_btnDispatch);
+            },
+            Opened("UICampaignTaskChooseHero"),
+            Line([] {
+                return "hero choice: " + std::to_string(Chooser()->AllHeroDatas().size()) + " heroes, " +
+                       std::to_string(Chooser()->Slots().size()) + " slots";
+            }),
+            [](RoadSteps& r) { return r.Press(*Chooser()->_textBtnChoose); },
+            Line([] { return "chosen: " + std::to_string(Chooser()->Selection().Count()) + " heroes"; }),
+            [](RoadSteps& r) { return r.Press(*Chooser()->_textBtnSure); },
+            Request("game.startCampaignDispatchTask"),
+            Reply("game.startCampaignDispatchTask"),
+            Wait([] { return Chooser() == nullptr; }, "closed UICampaignTaskChooseHero"),
+            Wait([&] { return !RunningHeroes(sent).empty(); }, "the running task's push"),
+            Line([&] { return "task " + std::to_string(sent) + " running with heroes " + RunningHeroes(sent); }),
+            CloseBy<UICampaignTask>("UICampaignTask"),
+        });
+    };
+}
+
 }  // namespace
 
 int CampaignPlaysRoad::Run(eng::Engine& engine) {
@@ -80,8 +184,7 @@ int CampaignPlaysRoad::Run(eng::Engine& engine) {
                                     [](const UICampaignDefendFight& d) { return d.Rows().size(); }),
         Play<UIWarDefenseWheel>(52, "UIWarDefenseWheel"),
         Play<UIWarBomb>(4, "UIWarBomb"),
-        Play<UICampaignTask>(3, "UICampaignTask", "dispatch tasks",
-                             [](const UICampaignTask& d) { return d.Tasks().size(); }),
+        DispatchTasks(),
         // The campaign's panels.
         Play<UIWarNextPart>(6, "UIWarNextPart"),
         Play<UINewBPCampaignDialog>(7, "UINewBPCampaignDialog", "pass levels",

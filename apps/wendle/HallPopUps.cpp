@@ -1,6 +1,10 @@
 // The hall's arrival pop-ups as a road meets them.
 #include "HallPopUps.h"
 
+#include <cstddef>
+#include <iterator>
+#include <string>
+
 #include "app/HallMainState.h"
 #include "player/TriggerGiftMgr.h"
 #include "RoadSteps.h"
@@ -17,16 +21,34 @@ bool Shown(const char* name) {
     return dialog && dialog->IsShow();
 }
 
-/// The month card's arrival pop-up while it is shown.
-bool MonthCardFace() { return Shown("UIFaceMonthCard"); }
+/// The arrival faces a player closes by their close button, in the order the hall shows them: the month card's, and
+/// the campaign's, which comes on the device's second arrival while a campaign runs.
+constexpr const char* kFaces[] = {"UIFaceMonthCard", "UICampaignPopUp"};
+
+/// The arrival face that is shown, else null.
+const char* ShownFace() {
+    for (const char* face : kFaces) {
+        if (Shown(face)) {
+            return face;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 bool HallPopUps::Settle(RoadSteps& steps) {
-    // The face covers the hall's buttons, and a dialog opened before it comes holds it back until that dialog closes.
-    steps.Wait([] { return !HallMainState::havePopupShow() || MonthCardFace(); });
-    if (MonthCardFace() && !steps.Press("UIFaceMonthCard/btnClose")) {
-        return false;
+    // A face covers the hall's buttons and holds the later pop-ups back until it closes; each shows once an arrival.
+    for (size_t faces = 0; faces < std::size(kFaces); ++faces) {
+        steps.Wait([] { return !HallMainState::havePopupShow() || ShownFace() != nullptr; });
+        const char* face = ShownFace();
+        if (!face) {
+            break;
+        }
+        if (!steps.Press(std::string(face) + "/btnClose") ||
+            !steps.Wait([face] { return !Shown(face); }, std::string("closed ") + face)) {
+            return false;
+        }
     }
     if (!steps.Wait([] { return !HallMainState::havePopupShow(); }, "the end of the hall's arrival pop-ups")) {
         return false;

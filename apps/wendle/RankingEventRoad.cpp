@@ -1,14 +1,17 @@
-// The ranking-event road: the staged ranking event's dialog opened from its hall button, its total ranking from the
-// left panel and the running stage's score rules from the stage panel, then the trigger gifts from theirs, pressed
-// through the presser, with what each shows printed.
+// The ranking-event roads: the staged ranking event's dialog opened from its hall button, its total ranking from the
+// left panel and the running stage's score rules from the stage panel, then the trigger gifts from theirs; and the
+// same dialog once only the final stage is open, with the end panel's results. Pressed through the presser, with
+// what each shows printed.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "activities/ui/onrank/UIOnRankActivity.h"
+#include "activities/ui/onrank/UIOnRankActivityEndPanel.h"
 #include "activities/ui/onrank/UIOnRankActivityLeftPanel.h"
 #include "activities/ui/onrank/UIOnRankActivityStagePanel.h"
 #include "activities/ui/onrank/UIOnRankResultList.h"
+#include "activities/ui/onrank/UIStageInfoItem.h"
 #include "activities/ui/onrank/UIStageScoreList.h"
 #include "engine/ui/Text.h"
 #include "guide/FuncID.h"
@@ -48,6 +51,24 @@ std::string EventLine() {
     return line;
 }
 
+/// "end: Stage one 5 2100 | ...; Rank: 7, Score: 7300; total rewards 1" of the end panel: each stage row's name,
+/// place and score, the total ranking's place and score, and the total ranking's rewards.
+std::string EndLine() {
+    const UIOnRankActivityEndPanel* end = Event()->EndPanel();
+    if (!end || !end->GameObject().ActiveInHierarchy()) {
+        return "end: no end panel";
+    }
+    std::string rows;
+    for (const auto& row : end->StageRows()) {
+        if (const UIStageInfoItem* item = row.get()) {
+            rows += (rows.empty() ? "" : " | ") + RoadSteps::TextOf(item->_txtStageName.get()) + " " +
+                    RoadSteps::TextOf(item->_txtRank.get()) + " " + RoadSteps::TextOf(item->_txtScore.get());
+        }
+    }
+    return "end: " + rows + "; " + RoadSteps::TextOf(end->_txtRank.get()) + ", " +
+           RoadSteps::TextOf(end->_txtScore.get()) + "; total rewards " + std::to_string(end->AwardList().size());
+}
+
 /// The rows the ranking dialog lists.
 size_t RankedRows() {
     const UIOnRankResultList* list = RoadSteps::Dialog<UIOnRankResultList>();
@@ -62,8 +83,9 @@ int RankingEventRoad::Run(eng::Engine& engine) {
         Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
         HallPopUps::Settle,
         // The event's hall button, while a stage runs; the dialog shows once its two sides are filled.
-        HallButton(static_cast<int32_t>(FuncID::OnRankActivity), "UIOnRankActivity"),
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(FuncID::OnRankActivity)); },
         Wait(Revealed, "the event's filled sides"),
+        Opened("UIOnRankActivity"),
         Line(EventLine),
         // The total ranking from the left panel.
         Press("UIOnRankActivity/goLeftPanel/_btnTotalRankList"),
@@ -84,6 +106,21 @@ int RankingEventRoad::Run(eng::Engine& engine) {
         }),
         Press("UITriggerGift/imgMask"),
         Wait([] { return RoadSteps::Dialog<UITriggerGift>() == nullptr; }, "closed UITriggerGift"),
+    });
+}
+
+int RankingEventRoad::RunFinalStage(eng::Engine& engine) {
+    RoadSteps steps(engine, kStepSeconds, "ranking-event-end");
+    return steps.Run({
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        HallPopUps::Settle,
+        // The event's hall button stays while the final stage is open; the dialog shows once its left side and the
+        // end panel, which waits for the five rankings, are filled.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(FuncID::OnRankActivity)); },
+        Wait(Revealed, "the event's filled sides"),
+        Opened("UIOnRankActivity"),
+        Line(EndLine),
+        CloseBy<UIOnRankActivity>("UIOnRankActivity"),
     });
 }
 

@@ -68,7 +68,7 @@ constexpr Roads::Road kRoads[] = {
      "follow the victory screen back in the hall"},
     {"campaign-plays", "server/road-campaign-plays.json", &CampaignPlaysRoad::Run,
      "enter the cross-server campaign from its hall button and open each play and panel of its running stage from "
-     "its map item"},
+     "its map item, sending heroes on the waiting dispatch task by its hero choice"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
     {"daily-sign", "server/road-daily-sign.json", &DailySignRoad::Run,
@@ -147,6 +147,9 @@ constexpr Roads::Road kRoads[] = {
     {"ranking-event", "server/road-ranking-event.json", &RankingEventRoad::Run,
      "open the staged ranking event from its hall button, its total ranking from the left panel and the running "
      "stage's score rules from the stage panel, then the trigger gifts from their hall button"},
+    {"ranking-event-end", "server/road-ranking-event-end.json", &RankingEventRoad::RunFinalStage,
+     "open the staged ranking event from its hall button once only its final stage is open and print the end "
+     "panel's stage results, the own total place and score and the total ranking's rewards"},
     {"returning", "server/road-returning.json", &ReturningRoad::Run,
      "follow the returning player's pop-up into its event dialog, print its tabs, sign the next day on its sign-in "
      "page, claim every ready reward of its pass page and go to its task page from the pass page's battle button"},

@@ -105,13 +105,15 @@ public:
 };
 
 /// Presses the staged ranking event's hall button, its total ranking, its stage's own place and its score rules,
-/// printing the dialogs they open.
+/// printing the dialogs they open; or, in the event's final stage, its hall button and the end panel's results.
 class RankingEventRoad {
 public:
     /// How long one step (a dialog showing, a reply) may take.
     static constexpr double kStepSeconds = 5;
     /// Runs the road, printing each line; the exit status (0 when every step came).
     [[nodiscard]] static int Run(eng::Engine& engine);
+    /// Runs the final stage's road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int RunFinalStage(eng::Engine& engine);
 };
 
 /// Presses the hall's buttons of the chained gift packs, the Christmas event and the purple wish, printing the dialogs

@@ -187,6 +187,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Bandit/bandit_prop_17101_EN",
                              "Bandit/bandit_prop_17102_EN",
                              "Bandit/bandit_prop_17103_EN",
+                             "Bandit/task_icon",
                              "Battle2/ccbpng_all_in1",
                              "Battle2/ccbpng_all_out1",
                              "Battle2/ccbpng_auto_off1",

@@ -133,6 +133,8 @@ constexpr const char* kSpritePictures[] = {
     // the campaign road's war store currency and its repair play's mission pictures
     "Assets/ArtResources/Textures/Icons/Item/item_18000", "Assets/ArtResources/Textures/Atlas/Campaign/fix_bg",
     "Assets/ArtResources/Textures/Atlas/Campaign/fix_icon",
+    // the campaign-plays road's dispatch task picture
+    "Assets/ArtResources/Textures/Atlas/Bandit/task_icon",
     // the hero-features road's medal, draw and forge pictures
     "Assets/ArtResources/Textures/Atlas/HeroEquip/ui_equip_show_0_1",
     "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_bg_01", "Assets/ArtResources/Textures/Atlas/Medal/ui_xz_pz_zi",

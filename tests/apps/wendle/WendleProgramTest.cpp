@@ -755,9 +755,9 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
              "arena-entry, backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, "
              "campaign-plays, chat, daily-sign, defence-edit, event-gifts, festival, first-purchase, hall, hero-dev, "
              "hero-features, hero-recruit, hero-ui, home-base, hospital, labour-day, limited-store, mail, march, "
-             "mini-game, new-year, ore-war, payment, quests, ranking-event, returning, sea-battle, sea-map, "
-             "timed-commander, treasure-hunt, ui-tour, weapons, world-battle, worldmap, worldmap-gather, worldmap-hud, "
-             "worldmap-rank, worldmap-syscity)"),
+             "mini-game, new-year, ore-war, payment, quests, ranking-event, ranking-event-end, returning, sea-battle, "
+             "sea-map, timed-commander, treasure-hunt, ui-tour, weapons, world-battle, worldmap, worldmap-gather, "
+             "worldmap-hud, worldmap-rank, worldmap-syscity)"),
         std::string::npos)
         << unknown.output;
 }

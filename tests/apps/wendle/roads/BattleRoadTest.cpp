@@ -666,9 +666,11 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
 // The campaign-plays road: the hall's entry of campaign 8 opens the cross-server campaign screen, whose loading screen
 // follows it as the campaign screen; every play of its running stage and every panel of the campaign stands on its map
 // as an item, and each item opens the dialog its campaign function row names: the enemy and defence battles of the
-// stage's groups, the defence wheel, the bombing, the dispatch tasks, the next part, the pass with its levels, the
-// background knowledge, the top ranks (the server lists one campaign), the ranking and the rank rewards with a tab per
-// stage and the overall one. The same lines on a second run.
+// stage's groups, the defence wheel, the bombing, the dispatch tasks (one back with its reward, one waiting for two
+// heroes: its dispatch button's hero choice picks the two of level 30 and over and sends them, and the server's push
+// has it running), the next part, the pass with its levels, the background knowledge, the top ranks (the server lists
+// one campaign), the ranking and the rank rewards with a tab per stage and the overall one. The same lines on a second
+// run.
 TEST(WendleProgramTest, TheCampaignPlaysRoadOpensEveryPlayAndPanelFromItsMapItem) {
     const std::vector<std::string> transcript = {
         "road campaign-plays: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity \"Cross-server Campaign\"",
@@ -689,7 +691,16 @@ TEST(WendleProgramTest, TheCampaignPlaysRoadOpensEveryPlayAndPanelFromItsMapItem
         "road campaign-plays: press UIWarBomb/btnClose",
         "road campaign-plays: press Play3(Clone)/btnItem",
         "road campaign-plays: open UICampaignTask",
-        "road campaign-plays: dispatch tasks: 0",
+        "road campaign-plays: dispatch tasks: 2; task 2 to collect | task 1 to dispatch",
+        "road campaign-plays: press UICampaignTask/goScrollView/Viewport/Content/#1/goNode1/btnDispatch \"Dispatch\"",
+        "road campaign-plays: open UICampaignTaskChooseHero",
+        "road campaign-plays: hero choice: 3 heroes, 2 slots",
+        "road campaign-plays: press UICampaignTaskChooseHero/textBtnChoose",
+        "road campaign-plays: chosen: 2 heroes",
+        "road campaign-plays: press UICampaignTaskChooseHero/textBtnSure",
+        R"(road campaign-plays: -> game.startCampaignDispatchTask {"heroIds":{"4001":true,"4002":true},"id":1})",
+        "road campaign-plays: <- game.startCampaignDispatchTask code 0",
+        "road campaign-plays: task 1 running with heroes 4001, 4002",
         "road campaign-plays: press UICampaignTask/btnClose",
         "road campaign-plays: press Play6(Clone)/btnItem",
         "road campaign-plays: open UIWarNextPart",

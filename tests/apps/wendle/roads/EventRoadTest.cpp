@@ -105,6 +105,25 @@ TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsRankingItsScoreRulesA
     }
 }
 
+// The ranking-event-end road: the player meets the event in its final stage, the four ranked stages over; the hall
+// button still shows and opens the dialog, whose right side is the end panel: drawn once the five rankings are in,
+// it lists the four stages with the player's place and score in each, the place and score of the total ranking and
+// its one reward. The same lines on a second run.
+TEST(WendleProgramTest, TheRankingEventEndRoadShowsTheFinalStagesResults) {
+    const std::vector<std::string> transcript = {
+        "road ranking-event-end: press UIFaceMonthCard/btnClose",
+        "road ranking-event-end: press goRoot/goTopRight/_goActivityContent/#1/_btnActivity \"Ranking event\"",
+        "road ranking-event-end: open UIOnRankActivity",
+        "road ranking-event-end: end: Stage one 7 7300 | Stage two 7 7300 | Stage three 7 7300 | Stage four 7 7300; "
+        "Place: 7, Score: 7300; total rewards 1",
+        "road ranking-event-end: press UIOnRankActivity/btnClose"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "ranking-event-end", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
+    }
+}
+
 // The event-gifts road: past the month card's arrival pop-up, the hall's buttons of the running events open the
 // dialogs their function rows name: the chained gift packs with their three packs in two rows, the Christmas event
 // with a tab per sub-activity, each pressed showing its page (daily tasks, other tasks, the draw, the fight), and the

@@ -80,5 +80,23 @@ TEST(WendleProgramTest, ARoadOnAGivenSandboxFindsTheDeviceAsTheLastRunLeftIt) {
     EXPECT_EQ(RoadLines(fresh.output), RoadLines(first.output)) << fresh.output;
 }
 
+// The campaign's face comes on a device's second arrival while a campaign runs, and holds the hall's later pop-ups
+// back until it is closed: on a given sandbox the second run of the campaign-plays road closes it by its button as a
+// player does, and then goes the first run's way.
+TEST(WendleProgramTest, ASecondArrivalClosesTheCampaignsFaceAndGoesTheFirstRunsWay) {
+    const SharedTmpDir tmp;
+    ASSERT_FALSE(tmp.Path().empty());
+    const std::vector<std::string> args = {"--road",    "campaign-plays", "--sandbox", tmp.Path() + "/phone",
+                                           "--seconds", kLoginRunSeconds};
+    const ProgramRun first = RunWendle(args, 120);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const ProgramRun second = RunWendle(args, 120);
+    ASSERT_EQ(second.status, 0) << second.output;
+    std::vector<std::string> expected = {"road campaign-plays: press UICampaignPopUp/btnClose"};
+    const std::vector<std::string> firstLines = RoadLines(first.output);
+    expected.insert(expected.end(), firstLines.begin(), firstLines.end());
+    EXPECT_EQ(RoadLines(second.output), expected) << second.output;
+}
+
 }  // namespace
 }  // namespace wendle::test
