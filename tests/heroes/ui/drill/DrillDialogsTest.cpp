@@ -183,6 +183,23 @@ TEST_F(DrillDialogsTest, TheDetailNamesTheBreakLevelShowsEveryStarAndGreysTheBut
     EXPECT_EQ(HeroMgr::Instance()->ClickingSlot(), 2);
 }
 
+TEST_F(DrillDialogsTest, AStarFromTheServerPastEveryBreakStarShowsTheHighestAHeroReaches) {
+    const auto hero = HeroMgr::Instance()->GetHeroData(9201);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->SvrData(), nullptr);
+    auto record = std::make_shared<CJsonHero>(*hero->SvrData());
+    record->hero_color = 1'000'000;
+    hero->SetServerData(record);
+    UIHeroDrillDetail* dlg = OpenDetail(1);
+    ASSERT_NE(dlg, nullptr);
+    int stars = 0;
+    for (const auto& star : dlg->Stars()) {
+        stars += Shown(star.get()) ? 1 : 0;
+    }
+    EXPECT_EQ(stars, 15) << "ten normal stars and the five break stars";
+    EXPECT_EQ(dlg->Stars().size(), 15U) << "no picture made past them";
+}
+
 TEST_F(DrillDialogsTest, TheRankUpButtonFollowsItsTableAndItsClickOpensTheRankUpOrExplains) {
     struct Case {
         int64_t slot;
