@@ -20,11 +20,11 @@ void OnCreate(UILevelRewardItem* rowTemplate, eng::Text* title) {
     SetShown(title, true);
 }
 
-void InitUI(const UILevelRewardItem* rowTemplate, eng::SceneObject* content, Rows& rows) {
+void InitUI(const UILevelRewardItem* rowTemplate, eng::SceneObject* content, Rows& rows, ServerListBound& bound) {
     if (!rowTemplate || !content) {
         return;
     }
-    for (const TaskGroupPtr& group : TaskMgr::Instance()->GetSelfLevelTasks()) {
+    for (const TaskGroupPtr& group : bound.First(TaskMgr::Instance()->GetSelfLevelTasks())) {
         const TaskItemPtr shown = group ? group->CurShowTask() : nullptr;
         if (!shown) {
             continue;
@@ -49,11 +49,11 @@ void ClearItemList(Rows& rows) {
     rows.clear();
 }
 
-void OnShow(const UILevelRewardItem* rowTemplate, eng::SceneObject* content, Rows& rows) {
+void OnShow(const UILevelRewardItem* rowTemplate, eng::SceneObject* content, Rows& rows, ServerListBound& bound) {
     if (!rows.empty()) {
         ClearItemList(rows);
     }
-    InitUI(rowTemplate, content, rows);
+    InitUI(rowTemplate, content, rows, bound);
 }
 
 }  // namespace wendle::level_reward

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class SceneObject;
@@ -21,12 +22,13 @@ using Rows = std::vector<eng::Ref<UILevelRewardItem>>;
 
 /// On creation: the row template hidden, the title set and shown.
 void OnCreate(UILevelRewardItem* rowTemplate, eng::Text* title);
-/// `InitUI`: a row per level task group, in the task manager's order, under `content`.
-void InitUI(const UILevelRewardItem* rowTemplate, eng::SceneObject* content, Rows& rows);
+/// `InitUI`: a row per level task group, in the task manager's order, under `content`; at most what `bound` lets
+/// through of the groups the server listed.
+void InitUI(const UILevelRewardItem* rowTemplate, eng::SceneObject* content, Rows& rows, ServerListBound& bound);
 /// `ClearItemList`: destroys every row's object and empties the list.
 void ClearItemList(Rows& rows);
 /// Each showing: the rows of a previous showing go first, then the rows are built again.
-void OnShow(const UILevelRewardItem* rowTemplate, eng::SceneObject* content, Rows& rows);
+void OnShow(const UILevelRewardItem* rowTemplate, eng::SceneObject* content, Rows& rows, ServerListBound& bound);
 
 }  // namespace level_reward
 }  // namespace wendle

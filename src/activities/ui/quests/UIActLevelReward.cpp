@@ -39,11 +39,11 @@ void UIActLevelReward::Awake() {
     level_reward::OnCreate(_levelRewardItem, _txtTitle);
 }
 
-void UIActLevelReward::OnEnable() { level_reward::OnShow(_levelRewardItem, _scrollContent, _itemList); }
+void UIActLevelReward::OnEnable() { level_reward::OnShow(_levelRewardItem, _scrollContent, _itemList, groups_); }
 
 void UIActLevelReward::OnDisable() { ClearItemList(); }
 
-void UIActLevelReward::InitUI() { level_reward::InitUI(_levelRewardItem, _scrollContent, _itemList); }
+void UIActLevelReward::InitUI() { level_reward::InitUI(_levelRewardItem, _scrollContent, _itemList, groups_); }
 
 void UIActLevelReward::ClearItemList() { level_reward::ClearItemList(_itemList); }
 

@@ -44,6 +44,8 @@ private:
     eng::SceneObject* _scrollContent = nullptr;     ///< parent of the rows
     eng::Text* _txtTitle = nullptr;
     level_reward::Rows _itemList;  ///< the rows made
+    ServerListBound groups_{"UIActLevelReward", "level task groups",
+                            ServerListBound::kScrolledRows};  ///< the rows made
 };
 
 }  // namespace wendle

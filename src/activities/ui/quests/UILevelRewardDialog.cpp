@@ -46,11 +46,11 @@ void UILevelRewardDialog::Awake() {
     level_reward::OnCreate(_levelRewardItem, _txtTitle);
 }
 
-void UILevelRewardDialog::OnUIEnable() { level_reward::OnShow(_levelRewardItem, _scrollContent, _itemList); }
+void UILevelRewardDialog::OnUIEnable() { level_reward::OnShow(_levelRewardItem, _scrollContent, _itemList, groups_); }
 
 void UILevelRewardDialog::OnUIDisable() { ClearItemList(); }
 
-void UILevelRewardDialog::InitUI() { level_reward::InitUI(_levelRewardItem, _scrollContent, _itemList); }
+void UILevelRewardDialog::InitUI() { level_reward::InitUI(_levelRewardItem, _scrollContent, _itemList, groups_); }
 
 void UILevelRewardDialog::ClearItemList() { level_reward::ClearItemList(_itemList); }
 

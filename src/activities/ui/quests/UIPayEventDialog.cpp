@@ -112,7 +112,7 @@ void UIPayEventDialog::InitUI() {
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto& a, const auto& b) { return ShownId(a) < ShownId(b); });
     if (_payEventItem && _goContent) {
-        for (const auto& group : groups) {
+        for (const auto& group : tiers_.First(groups)) {
             UIPayEventItem* row = eng::Instantiate(*_payEventItem, &_goContent->transform());
             if (!row) {
                 continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -48,7 +49,8 @@ private:
     void ClearRows();
 
     std::vector<eng::Ref<UIPayEventItem>> _itemList;
-    UIPayEventItem* _payEventItem = nullptr;  ///< row template, hidden
+    ServerListBound tiers_{"UIPayEventDialog", "tiers", ServerListBound::kScrolledRows};  ///< the rows made
+    UIPayEventItem* _payEventItem = nullptr;                                              ///< row template, hidden
     eng::SceneObject* _goContent = nullptr;
     eng::Text* _txtSeverTime = nullptr;  ///< (sic)
     eng::Text* _txtTitle = nullptr;

@@ -141,7 +141,7 @@ void UIAllianceStore::ShowContent() {
         }
     }
     size_t used = 0;
-    for (const auto& goods : _goodsList) {
+    for (const auto& goods : goods_.First(_goodsList)) {
         if (!goods || goods->stock == 0) {
             continue;
         }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "player/StoreMgr.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -67,6 +68,7 @@ private:
     int64_t _amount = 0;
     std::vector<std::shared_ptr<JCShopData>> _goodsList;
     std::vector<eng::Ref<UIAllianceGoodsItem>> _listItem;
+    ServerListBound goods_{"UIAllianceStore", "goods", ServerListBound::kScrolledRows};  ///< the goods cards made
     EStoreGroupType _targetType = static_cast<EStoreGroupType>(0);
 };
 

@@ -136,7 +136,8 @@ void UIAllianceReinforce::SetMineUnit() {
     for (UnitItem* cell : _listUnitItem) {
         cell->GameObject().SetActive(false);
     }
-    for (size_t i = 0; i < _showUnitData.size(); ++i) {
+    const size_t shown = units_.Take(_showUnitData.size());
+    for (size_t i = 0; i < shown; ++i) {
         UnitItem* cell = i < _listUnitItem.size() ? _listUnitItem[i] : nullptr;
         if (!cell) {
             if (!_goUnitItem || !_goUnitItemContent) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/shared/UIAllianceReinforceData.h"
 
@@ -71,6 +72,8 @@ private:
     UIAllianceReinforceData _targetData;
     std::vector<std::shared_ptr<UnitItemData>> _showUnitData;
     std::vector<UnitItem*> _listUnitItem;
+    ServerListBound units_{"UIAllianceReinforce", "unit kinds",
+                           ServerListBound::kScrolledRows};  ///< the unit cells made
     std::vector<UIAllianceReinforceItem*> _listReinforceItem;
     std::vector<UIAllianceReinforceItem*> _listReinforceItemPool;
     int32_t _curPower = 0;

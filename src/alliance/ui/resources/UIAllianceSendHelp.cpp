@@ -104,7 +104,8 @@ void UIAllianceSendHelp::OnUIEnable() {
     for (UnitItem* cell : _listUnitItem) {
         cell->GameObject().SetActive(false);
     }
-    for (size_t i = 0; i < _allSupportUnits.size(); ++i) {
+    const size_t shown = units_.Take(_allSupportUnits.size());
+    for (size_t i = 0; i < shown; ++i) {
         UnitItem* cell = i < _listUnitItem.size() ? _listUnitItem[i] : nullptr;
         if (!cell) {
             eng::SceneObject* copy =

@@ -7,6 +7,7 @@
 
 #include "app/ports/AlliancePort.h"
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -51,6 +52,8 @@ public:
     UIAllianceOpenParam _openParam;
     std::vector<std::shared_ptr<UnitItemData>> _allSupportUnits;
     std::vector<UnitItem*> _listUnitItem;
+    ServerListBound units_{"UIAllianceSendHelp", "unit kinds",
+                           ServerListBound::kScrolledRows};  ///< the unit cells made
     int32_t _endTime = 0;
 
 protected:

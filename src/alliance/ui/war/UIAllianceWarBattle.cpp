@@ -147,7 +147,7 @@ void UIAllianceWarBattle::ShowContent() {
 
 void UIAllianceWarBattle::InitBasePlayer() {
     const auto fighters = static_cast<float>(_allianceWarMgr->GetStateMember(EAllianceWarMemberState::Join).size());
-    const auto rows = static_cast<size_t>(std::ceil(fighters * 0.25F));
+    const size_t rows = fighterRows_.Take(static_cast<size_t>(std::ceil(fighters * 0.25F)));
     if (_layMaxTemp) {
         _layMaxTemp->SetActive(false);
         _layMaxTemp->transform().SetParent(&GameObject().transform(), false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -78,6 +79,8 @@ private:
     std::shared_ptr<CJsonAllianceWarMap> _targetUnionData;
     eng::Ref<UIHallMainLastChat> _chatCom;
     std::vector<eng::Ref<UIAllianceLayouItem>> _listItem;  // (sic)
+    ServerListBound fighterRows_{"UIAllianceWarBattle", "fighter rows",
+                                 ServerListBound::kScrolledRows};  ///< the rows made
 };
 
 }  // namespace wendle

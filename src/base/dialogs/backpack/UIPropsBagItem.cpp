@@ -210,7 +210,8 @@ void UIPropsBagItem::RefreshItems() {
         fitter->SetEnabled(!list.empty());
     }
     PropMgr* props = PropMgr::Instance();
-    for (size_t i = 0; i < list.size(); ++i) {
+    const size_t shown = stacks_.Take(list.size());
+    for (size_t i = 0; i < shown; ++i) {
         UIBagItem* cell = CellAt(i);
         if (!cell) {
             break;

@@ -8,6 +8,7 @@
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 #include "player/items/BagPropItemData.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class Button;
@@ -59,6 +60,7 @@ private:
 
     std::shared_ptr<BagPropItemData> _showData;  ///< the section shown
     std::vector<eng::Ref<UIBagItem>> _listItem;  ///< the item cells, reused by position
+    ServerListBound stacks_{"UIPropsBagItem", "item stacks", ServerListBound::kScrolledRows};  ///< the item cells made
 };
 
 }  // namespace wendle

@@ -271,7 +271,7 @@ void UIBattleDeploy::InitBattleUnitItem() {
     if (!content || !goUnitSetItem_) {
         return;
     }
-    for (const auto& entry : _unitList) {
+    for (const auto& entry : units_.First(_unitList)) {
         eng::SceneObject* obj = eng::Instantiate(*goUnitSetItem_, &content->transform());
         if (!obj) {
             continue;

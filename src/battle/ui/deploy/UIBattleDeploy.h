@@ -9,6 +9,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -82,13 +83,14 @@ private:
     static void CloseAnswer(int32_t button);  ///< `Close(button)`, the unsaved-close pop-up's answer
     void SetStatus(int32_t status);
 
-    std::map<int32_t, std::shared_ptr<UnitPlaceData>> _unitDic;  ///< `_unitDic`
-    std::vector<std::shared_ptr<UnitPlaceData>> _unitList;       ///< `_unitList`
-    std::map<int32_t, eng::Ref<BattleUnitItem>> _uiItemDic;      ///< `_uiItemDic`
-    int32_t maxUnitPopulation = 0;                               ///< `maxUnitPopulation`
-    int32_t curUnitPopulation = 0;                               ///< `curUnitPopulation`
-    bool _saved = false;                                         ///< `_saved`
-    bool _allIn = true;                                          ///< `_allIn`
+    std::map<int32_t, std::shared_ptr<UnitPlaceData>> _unitDic;                              ///< `_unitDic`
+    std::vector<std::shared_ptr<UnitPlaceData>> _unitList;                                   ///< `_unitList`
+    ServerListBound units_{"UIBattleDeploy", "unit kinds", ServerListBound::kScrolledRows};  ///< the unit buttons made
+    std::map<int32_t, eng::Ref<BattleUnitItem>> _uiItemDic;                                  ///< `_uiItemDic`
+    int32_t maxUnitPopulation = 0;                                                           ///< `maxUnitPopulation`
+    int32_t curUnitPopulation = 0;                                                           ///< `curUnitPopulation`
+    bool _saved = false;                                                                     ///< `_saved`
+    bool _allIn = true;                                                                      ///< `_allIn`
 
     eng::Ref<eng::SceneObject> btnAll_;
     eng::Ref<eng::SceneObject> btnAllGlobal_;

@@ -264,7 +264,7 @@ void UIBattleEndResult::InitCostSoldierView(const std::vector<int64_t>& instance
                 ++it->second;
             }
         }
-        for (const auto& [cfgId, count] : counts) {
+        for (const auto& [cfgId, count] : unitKinds_.First(counts)) {
             if (BattleGetResItem* cell = NewCell(_goSoldierItem, patentTrans)) {
                 cell->InitView(cfgId, count, true);
             }
@@ -282,7 +282,7 @@ void UIBattleEndResult::InitCostSoldierView(const std::vector<int64_t>& instance
         }
         heroes.push_back(hero->get());
     }
-    for (const CJsonHero* hero : heroes) {
+    for (const CJsonHero* hero : heroes_.First(heroes)) {
         if (BattleGetResItem* cell = NewCell(_goSoldierItem, patentTrans)) {
             cell->InitView(hero->hero_type, hero->level, false);
         }

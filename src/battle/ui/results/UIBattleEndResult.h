@@ -8,6 +8,7 @@
 
 #include "battle/session/BattleMgr.h"
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -98,6 +99,8 @@ private:
 
     std::shared_ptr<CJsonBattleResult> result;          ///< the result on show
     std::vector<eng::Ref<BattleGetResItem>> _resItems;  ///< every cell made
+    ServerListBound unitKinds_{"UIBattleEndResult", "unit kinds", ServerListBound::kScrolledRows};
+    ServerListBound heroes_{"UIBattleEndResult", "heroes", ServerListBound::kScrolledRows};
 };
 
 }  // namespace wendle

@@ -74,6 +74,8 @@ void HeroCardView::SetStars(int32_t count) {
     if (!goStar) {
         return;
     }
+    // The star comes from the server and the cap from a config row: the row never holds more than its ten.
+    count = std::clamp(count, 0, kStarRow);
     if (_stars.empty()) {
         _stars.emplace_back(goStar.get());
     }

@@ -28,6 +28,8 @@ class HeroCardView : public eng::Component {
 public:
     /// The folder of the quality frames "yxjt_{0}".
     static constexpr const char* kQualityRoot = "Assets/ArtResources/Textures/Atlas/Common/";
+    /// The stars a card's row holds: a hero's normal stars, at most ten as the star icons show them.
+    static constexpr int32_t kStarRow = 10;
 
     // ---- layout fields ----
     eng::Ref<eng::Button> btnBg;           ///< the whole card; its image is the quality frame; may be absent
@@ -52,7 +54,7 @@ protected:
     /// Draws the record's hero: portrait, hidden upgrade mark, type badge, name, level, stars, building mark and
     /// break badge.
     void ShowHero(UIHeroBagItemData& record);
-    /// Shows the first `count` stars, copying `goStar` beside it as needed, and hides the rest.
+    /// Shows the first `count` stars (at most `kStarRow`), copying `goStar` beside it as needed, and hides the rest.
     void SetStars(int32_t count);
     /// The quality frame on the image of `btnBg`, when both exist.
     void SetQuality(int32_t quality);

@@ -1,6 +1,8 @@
 // The hero card the training stop and the slot details share.
 #include "heroes/ui/drill/HeroDrillCard.h"
 
+#include <algorithm>
+
 #include "config/tables/JCHeroLevelBreak.gen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -53,10 +55,12 @@ std::string HeroDrillCard::ShowHero(UIHeroBagItemData& bag, HeroData* hero, eng:
     if (!typeIcon.empty()) {
         ImageRefHelperExt::SetSpriteDynamic(type, typeIcon, std::string(HeroData::TypeIconRoot));
     }
-    // Every star shows: the training views have no cap.
+    // Every star shows, the break stars too: the training views have no cap at the normal stars. A star past the
+    // highest a hero can reach comes from a bad record and gets no picture: it would make a copy per unit.
     if (star) {
         eng::Transform* parent = starParent ? &starParent->transform() : nullptr;
-        for (int32_t i = 0; i < hero->Star(); ++i) {
+        const int32_t shown = std::clamp(hero->Star(), 0, hero->StarMaxBreak());
+        for (int32_t i = 0; i < shown; ++i) {
             eng::SceneObject* copy = eng::Instantiate(star->GameObject(), parent);
             widget_show::SetShown(copy, true);
             stars.emplace_back(copy);

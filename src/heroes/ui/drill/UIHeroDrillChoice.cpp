@@ -70,7 +70,7 @@ void UIHeroDrillChoice::InitUI() {
     if (!_drillItem || !_goContent) {
         return;
     }
-    for (const HeroMgr::HeroPtr& hero : heroes) {
+    for (const HeroMgr::HeroPtr& hero : heroes_.First(heroes)) {
         UIHeroDrillSmallItem* cell = eng::Instantiate(*_drillItem, &_goContent->transform());
         if (!cell) {
             continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -54,6 +55,7 @@ private:
     void ClearList();
 
     std::vector<eng::Ref<UIHeroDrillSmallItem>> _itemList;
+    ServerListBound heroes_{"UIHeroDrillChoice", "heroes", ServerListBound::kScrolledRows};  ///< the rows made
     int64_t _heroID = 0;
 };
 

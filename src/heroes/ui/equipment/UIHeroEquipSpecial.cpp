@@ -206,7 +206,8 @@ void UIHeroEquipSpecial::RefreshBaseInfo() {
     SetText(txtEquipName.get(), piece.Name());
     SetText(txtEquipDes.get(), piece.Des());
     SetShown(_txtUnactive.get(), piece.Level() == 0);
-    const size_t stars = static_cast<size_t>(std::max(piece.Star(), 0));
+    // The star follows the level the server sends; past the piece's highest star it would make a picture per unit.
+    const size_t stars = static_cast<size_t>(std::clamp(piece.Star(), 0, std::max(piece.MaxStar(), 0)));
     if (_stars.empty() && imgStar0) {
         _stars.emplace_back(imgStar0.get());
     }

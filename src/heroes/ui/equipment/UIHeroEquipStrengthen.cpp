@@ -287,7 +287,8 @@ void UIHeroEquipStrengthen::InitEquipList() {
         SetShown(row.get(), false);
     }
     const int64_t hero = _heroData ? _heroData->ID() : 0;
-    for (size_t i = 0; i < _allEquipData.size(); ++i) {
+    const size_t shown = pieces_.Take(_allEquipData.size());
+    for (size_t i = 0; i < shown; ++i) {
         if (i >= _listItem.size()) {
             eng::SceneObject* copy =
                 _equipTemp ? eng::Instantiate(*_equipTemp, _equipContent ? &_equipContent->transform() : nullptr)

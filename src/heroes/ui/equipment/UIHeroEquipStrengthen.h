@@ -10,6 +10,7 @@
 
 #include "engine/core/Life.h"
 #include "heroes/ui/equipment/EHeroEquipStrengthenType.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -100,6 +101,8 @@ private:
     std::vector<std::shared_ptr<HeroEquipData>> _wearEquipData;
     std::vector<std::shared_ptr<HeroEquipData>> _allEquipData;
     std::vector<eng::Ref<UIHeroEquipStrengthenItem>> _listItem;
+    ServerListBound pieces_{"UIHeroEquipStrengthen", "equipment pieces",
+                            ServerListBound::kScrolledRows};  ///< the piece rows made
 };
 
 }  // namespace wendle

@@ -1,6 +1,7 @@
 // The ordinary rank-up dialog.
 #include "heroes/ui/rankup/UIHeroRankUp.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -72,8 +73,9 @@ void UIHeroRankUp::ShowContent() {
         return;
     }
     ShowPicture();
-    SetStars(_goCurStar.get(), _curStars, _curHeroData->Star());
-    SetStars(_goNextStar.get(), _nextStars, _nextHeroData->Star());
+    // A star past the highest a hero reaches comes from a bad record: a picture per unit would be unbounded.
+    SetStars(_goCurStar.get(), _curStars, std::min(_curHeroData->Star(), _curHeroData->StarMaxBreak()));
+    SetStars(_goNextStar.get(), _nextStars, std::min(_nextHeroData->Star(), _nextHeroData->StarMaxBreak()));
     ShowRows(text::Format("{0}/{1}", _curHeroData->Level(), _curHeroData->MaxLevel()),
              text::Format("{0}/{1}", _nextHeroData->Level(), _nextHeroData->MaxLevel()));
     const JCHeroStarCosts& star = _curHeroData->StarAttr();

@@ -1,6 +1,7 @@
 // The break-through rank-up dialog.
 #include "heroes/ui/rankup/UIHeroRankUpBreak.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -103,7 +104,7 @@ void UIHeroRankUpBreak::ShowContent() {
     SetShown(_goStarCur.get(), stars);
     SetShown(_txtNameCur.get(), !stars);
     if (stars) {
-        SetStars(_goCurStar.get(), _curStars, hero.Star());
+        SetStars(_goCurStar.get(), _curStars, std::min(hero.Star(), hero.StarMaxBreak()));
     } else {
         SetText(_txtNameCur.get(), hero.LastUpStarName());
     }
@@ -112,7 +113,7 @@ void UIHeroRankUpBreak::ShowContent() {
 
     ClearList();
     const std::vector<HeroMgr::HeroPtr> candidates = HeroMgr::Instance()->GetHeroEatList(hero.HeroID(), hero.ID());
-    for (const HeroMgr::HeroPtr& candidate : candidates) {
+    for (const HeroMgr::HeroPtr& candidate : candidates_.First(candidates)) {
         if (!candidate || !_heroItem || !_goContent) {
             continue;
         }

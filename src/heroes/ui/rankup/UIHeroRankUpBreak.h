@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "heroes/ui/rankup/UIHeroRankUpBase.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class Text;
@@ -55,6 +56,7 @@ private:
     void ShowCost();
 
     std::vector<eng::Ref<UIHeroBreakItem>> _itemList;
+    ServerListBound candidates_{"UIHeroRankUpBreak", "heroes", ServerListBound::kScrolledRows};  ///< the rows made
     std::vector<int64_t> _eatList;
 };
 

@@ -259,7 +259,7 @@ void UIQuestDialog::UpdateScrollView() {
     if (_touchType == EQuestTouchType::Chapter) {
         if (std::shared_ptr<TaskGroupList> chapter = quests->GetChapterList()) {
             SortChapter(*chapter);
-            for (const TaskGroupPtr& group : *chapter) {
+            for (const TaskGroupPtr& group : chapterRows_.First(*chapter)) {
                 if (StateOf(group) != kClaimed) {
                     if (UIQuestItem* item = AddRow(_goChapterContent.get())) {
                         item->SetConfig(group);
@@ -281,7 +281,7 @@ void UIQuestDialog::UpdateScrollView() {
             } else if (_btnChapterReward) {
                 _btnChapterReward->SetInteractable(!AnyRunning(*chapter));
             }
-            for (const TaskGroupPtr& group : *chapter) {
+            for (const TaskGroupPtr& group : chapterRows_.First(*chapter)) {
                 if (StateOf(group) == kClaimed) {
                     if (UIQuestItem* item = AddRow(_goChapterContent.get())) {
                         item->SetConfig(group);
@@ -297,7 +297,8 @@ void UIQuestDialog::UpdateScrollView() {
             if (!groups) {
                 return;
             }
-            for (const TaskGroupPtr& group : *groups) {
+            ServerListBound& bound = type == EGroupIDType::MainQuest ? mainRows_ : sideRows_;
+            for (const TaskGroupPtr& group : bound.First(*groups)) {
                 if (StateOf(group) != kClaimed) {
                     if (UIQuestItem* item = AddRow(_goMainContent.get())) {
                         item->SetConfig(group);

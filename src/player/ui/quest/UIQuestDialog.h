@@ -6,6 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "player/TaskMgr.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -90,6 +91,12 @@ private:
     void OnChapterRewardsSuccess();
 
     std::vector<eng::Ref<UIQuestItem>> _itemList;
+    ServerListBound chapterRows_{"UIQuestDialog", "chapter quests",
+                                 ServerListBound::kScrolledRows};  ///< the chapter rows made
+    ServerListBound mainRows_{"UIQuestDialog", "main quests",
+                              ServerListBound::kScrolledRows};  ///< the main quest rows made
+    ServerListBound sideRows_{"UIQuestDialog", "side quests",
+                              ServerListBound::kScrolledRows};  ///< the side quest rows made
     std::vector<eng::Ref<UIPropItem>> _chapterList;
     std::vector<eng::Ref<eng::Image>> _bannerList;
     EQuestTouchType _touchType = EQuestTouchType::Chapter;

@@ -178,7 +178,8 @@ void UISlgChooseHeroDefense::SetSelectHeroGrid() {
     UISlgChooseHeroCell* source = _goChooseHeroCell.get();
     eng::Transform* parent =
         source && source->GameObject().parent() ? &source->GameObject().parent()->transform() : nullptr;
-    for (size_t n = 0; n < heroes.size(); ++n) {
+    const size_t shown = heroes_.Take(heroes.size());
+    for (size_t n = 0; n < shown; ++n) {
         UISlgChooseHeroCell* cell = n < _heroCellList.size() ? _heroCellList[n].get() : nullptr;
         if (!cell) {
             if (!source) {

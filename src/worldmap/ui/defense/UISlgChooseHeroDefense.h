@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -85,7 +86,9 @@ private:
     std::vector<int64_t> _selectHeroList;                                      ///< the working formation
     int32_t _heroType = 0;
     std::vector<eng::Ref<UISlgChooseHeroCell>> _heroCellList;  ///< the grid pool, by position
-    int64_t _selectHeroId = 0;                                 ///< the highlighted hero; 0 none
+    ServerListBound heroes_{"UISlgChooseHeroDefense", "heroes",
+                            ServerListBound::kScrolledRows};  ///< the cells the grid makes
+    int64_t _selectHeroId = 0;                                ///< the highlighted hero; 0 none
 };
 
 }  // namespace wendle

@@ -21,8 +21,9 @@ void UISlgInjuredList::RefreshList() {
     }
     const bool curing = _model->IsCuring();
     const auto rows = _model->GetInjuredList();  // a copy: a row's report may not rebuild the list under us
+    const size_t shown = kinds_.Take(rows.size());
     size_t n = 0;
-    for (; n < rows.size(); ++n) {
+    for (; n < shown; ++n) {
         UISlgInjuredItem* item = n < _soldierList.size() ? _soldierList[n].get() : nullptr;
         if (!item) {
             if (!_goSoldierItem || !_content) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class SceneObject;
@@ -31,6 +32,8 @@ public:
 
 private:
     std::vector<eng::Ref<UISlgInjuredItem>> _soldierList;
+    ServerListBound kinds_{"UISlgInjuredList", "injured unit kinds",
+                           ServerListBound::kScrolledRows};  ///< the rows the list makes
     UISlgInjuredModel* _model = nullptr;
 };
 

@@ -130,7 +130,7 @@ void UIGoOutHeroSelect::RefreshList(bool bTop) {
         }
     }
     size_t shown = 0;
-    for (const auto& entry : list) {
+    for (const auto& entry : heroes_.First(list)) {
         if (shown >= _listItems.size()) {
             eng::SceneObject* made =
                 _goTmp ? eng::Instantiate(*_goTmp, _goContent ? &_goContent->transform() : nullptr) : nullptr;

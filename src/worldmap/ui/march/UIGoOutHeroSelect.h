@@ -11,6 +11,7 @@
 #include "engine/json/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "events/CEventOwner.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class SceneObject;
@@ -77,10 +78,12 @@ private:
     eng::Ref<eng::SceneObject> _goContent;                  ///< "goContent": the list's content
     eng::Ref<eng::SceneObject> _goTmp;                      ///< "goTmp": the list cell template
     std::vector<eng::Ref<UIGoHeroItem>> _listItems;         ///< `_listItems`: the cells made so far
-    eng::Ref<UIGoHeroItem> _selectListItem;                 ///< `_selectListItem`
-    eng::Ref<UIGoHeroEquiped> _selectHeroEquip;             ///< `_selectHeroEquip` (sic)
-    int32_t _clickIndex = -1;                               ///< `_clickIndex`: the slot to highlight next
-    eng::Ref<UIGoOutHeroModel> _model;                      ///< `_model`
+    ServerListBound heroes_{"UIGoOutHeroSelect", "heroes",
+                            ServerListBound::kScrolledRows};  ///< the cells the list makes
+    eng::Ref<UIGoHeroItem> _selectListItem;                   ///< `_selectListItem`
+    eng::Ref<UIGoHeroEquiped> _selectHeroEquip;               ///< `_selectHeroEquip` (sic)
+    int32_t _clickIndex = -1;                                 ///< `_clickIndex`: the slot to highlight next
+    eng::Ref<UIGoOutHeroModel> _model;                        ///< `_model`
 };
 
 }  // namespace wendle

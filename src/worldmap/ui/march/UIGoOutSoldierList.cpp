@@ -139,7 +139,7 @@ void UIGoOutSoldierList::InitializeList(UISlgGoOutModel* model) {
         std::stable_sort(kinds.begin(), kinds.end(), &UIGoOutSoldierList::SortSoldierList);
     }
     size_t shown = 0;
-    for (const SlgUnitMgr::UnitPtr& kind : kinds) {
+    for (const SlgUnitMgr::UnitPtr& kind : kinds_.First(kinds)) {
         UIGoOutSoldierItem* row = shown < _soldierList.size() ? _soldierList[shown].get() : nullptr;
         if (!row) {
             eng::SceneObject* parent = _content ? _content.get() : &GameObject();

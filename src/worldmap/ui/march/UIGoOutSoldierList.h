@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "events/CEventOwner.h"
+#include "ui/common/widgets/ServerListBound.h"
 
 namespace eng {
 class Button;
@@ -97,6 +98,8 @@ private:
     void ShowUndo(bool undo);
 
     std::vector<eng::Ref<UIGoOutSoldierItem>> _soldierList;  ///< `_soldierList`: rows made so far, reused in order
+    ServerListBound kinds_{"UIGoOutSoldierList", "unit kinds",
+                           ServerListBound::kScrolledRows};  ///< the rows the list makes
     bool _btnGoOutEnable = true;                             ///< `_btnGoOutEnable`
     int32_t _marchTime = 0;                                  ///< `_marchTime`: seconds
     eng::Ref<UISlgGoOutModel> _model;                        ///< `_model`

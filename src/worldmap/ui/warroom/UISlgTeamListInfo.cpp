@@ -55,8 +55,8 @@ void UISlgTeamListInfo::OnUIEnable() {
 void UISlgTeamListInfo::OnUIDisable() { CEventManager::UnregEventHandler(this); }
 
 void UISlgTeamListInfo::SetInfo() {
-    static const TeamList kNoTeams;
-    SlgGoTeamInfoCell::FillRows(rows_, _goTeamInfoCell.get(), _teamList ? *_teamList : kNoTeams, teams_,
+    const TeamList none;
+    SlgGoTeamInfoCell::FillRows(rows_, _goTeamInfoCell.get(), _teamList ? *_teamList : none, teams_,
                                 [](const SoldierTeamData&) { return false; });
 }
 

@@ -170,11 +170,7 @@ void UISlgWar::SetAssembleInfo() {
 void UISlgWar::RefreshEarlyWarning() {
     SlgPathInfoManager::ClearEarlyWarningRed();
     std::vector<PathInfo>& list = SlgPathInfoManager::Instance()->GetEarlyWarningPaths();
-    for (size_t i = list.size(); i-- > 0;) {
-        if (list[i].PathTime() < 1) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    warroom::DropArrived(list);
     warroom::SetShown(EmptyMark(_goWarningNode.get()), list.empty());
     warnings_.clear();
     for (const PathInfo& path : list) {

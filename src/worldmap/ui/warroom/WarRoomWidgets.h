@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/shared/WidgetShow.h"
 
@@ -29,6 +30,13 @@ void SetFoldOut(eng::SceneObject& row, eng::SceneObject* node, eng::SceneObject*
 /// A name from the server with its markup brackets turned harmless, so it cannot open or close a colour tag of the
 /// text it is joined into; plain names come out unchanged.
 [[nodiscard]] std::string SafeName(std::string_view name);
+/// Drops the marches that have arrived (under a second left) from a warning list, keeping the others in their
+/// order, in one pass: erasing them one by one moved the rest of the list each time, so a long list cost its length
+/// squared.
+template <class Path>
+void DropArrived(std::vector<Path>& list) {
+    std::erase_if(list, [](const Path& path) { return path.PathTime() < 1; });
+}
 
 }  // namespace wendle::warroom
 

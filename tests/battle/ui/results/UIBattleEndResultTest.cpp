@@ -197,6 +197,35 @@ TEST_F(UIBattleEndResultTest, LossesCountUnitsPerTypeInFirstSeenOrderAndEachHero
     EXPECT_FALSE(Shown(cells[3]->_imgBreak.get())) << "level 200 has no badge";
 }
 
+TEST_F(UIBattleEndResultTest, LossListsLongerThanTheColumnScrollsGetTheirFirstCellsAndOneLineEach) {
+    // 150 dead unit kinds and 150 dead heroes in the server's record of the attacker.
+    auto result = Won(1);
+    for (int64_t id = 1; id <= 150; ++id) {
+        AddUnit(*attacker, id, 1000 + static_cast<int32_t>(id));
+        AddHero(*attacker, 10'000 + id, 6001, 10);
+        result->attackerDeadUnits.push_back(id);
+        result->attackerDeadHeroes.push_back(10'000 + id);
+    }
+    Prepare(Mode::BattleGroupHonor);
+    eng::test::LogCapture logs;
+    UIBattleEndResult* ui = Show(result);
+    ASSERT_NE(ui, nullptr);
+    const std::vector<std::string> counts = Counts(*ui, ui->_goSelfCostSoldierScroll);
+    ASSERT_EQ(counts.size(), 200u) << "a hundred unit kinds and a hundred heroes";
+    EXPECT_EQ(counts[99], "1");
+    EXPECT_EQ(counts[100], "Lv10");
+    EXPECT_EQ(SpriteOf(ui->ResItems()[99]->imageIcon.get()), "1100") << "the hundredth kind";
+    std::vector<std::string> lines;
+    for (const auto& [type, text] : logs.Messages()) {
+        if (type == eng::LogType::Warning && text.rfind("UIBattleEndResult:", 0) == 0) {
+            lines.push_back(text);
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "UIBattleEndResult: the server listed 150 unit kinds; the screen shows 100, 50 dropped",
+                         "UIBattleEndResult: the server listed 150 heroes; the screen shows 100, 50 dropped"}));
+}
+
 TEST_F(UIBattleEndResultTest, TheBadgeOfAHeroAbove200ShowsTheLevelsBeyond) {
     AddHero(*attacker, 11, 6001, 250);
     Prepare(Mode::BattleGroupHonor);

@@ -137,6 +137,40 @@ TEST_F(DrillDialogsTest, TheChoiceTrainsTheLastSelectedHeroInTheClickedSlotAndCl
     EXPECT_NE(mgr->Get<UIHeroDrillChoice>(), nullptr) << "hidden, cached";
 }
 
+TEST_F(DrillDialogsTest, AHeroListLongerThanTheChoiceScrollsGetsItsFirstRowsAndOneLine) {
+    // 150 more trainable heroes from the server beside the scenario's three, levels above theirs and falling with
+    // the id, so the choice's first rows are these in the ids' order.
+    std::vector<Hero> many;
+    for (int32_t i = 0; i < 150; ++i) {
+        many.push_back({20'000 + i, 1001, 1000 - i, 5, 0});
+    }
+    GiveHeroes(many);
+    eng::test::LogCapture logs;
+    const auto cutLines = [&] {
+        size_t n = 0;
+        for (const auto& [type, text] : logs.Messages()) {
+            n += type == eng::LogType::Warning &&
+                 text == "UIHeroDrillChoice: the server listed 153 heroes; the screen shows 100, 53 dropped";
+        }
+        return n;
+    };
+    UIHeroDrillChoice* dlg = OpenChoice(3);
+    ASSERT_NE(dlg, nullptr);
+    std::vector<int64_t> expected;
+    for (int64_t i = 0; i < 100; ++i) {
+        expected.push_back(20'000 + i);
+    }
+    EXPECT_EQ(Listed(*dlg), expected) << "the highest levels, as many rows as the list scrolls";
+    EXPECT_EQ(cutLines(), 1U);
+
+    ASSERT_TRUE(ui.Click("btnClose"));
+    h.Frame();
+    dlg = OpenChoice(3);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Items().size(), 100U);
+    EXPECT_EQ(cutLines(), 1U) << "the same list shown again says nothing new";
+}
+
 TEST_F(DrillDialogsTest, ADetailWithoutARecordLogsAndCloses) {
     ASSERT_TRUE(SetDebugSwitch(true));
     eng::test::LogCapture logs;
@@ -181,6 +215,23 @@ TEST_F(DrillDialogsTest, TheDetailNamesTheBreakLevelShowsEveryStarAndGreysTheBut
     ASSERT_TRUE(ui.Click("btnStop"));
     EXPECT_EQ(Opened(), std::vector<std::string>{"UIHeroDrillStop"});
     EXPECT_EQ(HeroMgr::Instance()->ClickingSlot(), 2);
+}
+
+TEST_F(DrillDialogsTest, AStarFromTheServerPastEveryBreakStarShowsTheHighestAHeroReaches) {
+    const auto hero = HeroMgr::Instance()->GetHeroData(9201);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->SvrData(), nullptr);
+    auto record = std::make_shared<CJsonHero>(*hero->SvrData());
+    record->hero_color = 1'000'000;
+    hero->SetServerData(record);
+    UIHeroDrillDetail* dlg = OpenDetail(1);
+    ASSERT_NE(dlg, nullptr);
+    int stars = 0;
+    for (const auto& star : dlg->Stars()) {
+        stars += Shown(star.get()) ? 1 : 0;
+    }
+    EXPECT_EQ(stars, 15) << "ten normal stars and the five break stars";
+    EXPECT_EQ(dlg->Stars().size(), 15U) << "no picture made past them";
 }
 
 TEST_F(DrillDialogsTest, TheRankUpButtonFollowsItsTableAndItsClickOpensTheRankUpOrExplains) {

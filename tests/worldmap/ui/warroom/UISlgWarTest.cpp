@@ -262,6 +262,55 @@ TEST_F(UISlgWarTest, ExpiredWarningsLeaveTheManagersListAndAllExpiredShowTheEmpt
     EXPECT_TRUE(war->_svfEW->ActiveItems.empty());
 }
 
+/// A warning that counts how often the list moves it, so the cost of dropping the arrived ones shows as a count.
+struct CountedWarning {
+    int64_t id = 0;
+    int64_t left = 0;  ///< seconds to the arrival
+    size_t* moves = nullptr;
+
+    CountedWarning(int64_t i, int64_t l, size_t* m) : id(i), left(l), moves(m) {}
+    CountedWarning(const CountedWarning&) = default;
+    CountedWarning(CountedWarning&& o) noexcept : id(o.id), left(o.left), moves(o.moves) { ++*moves; }
+    CountedWarning& operator=(const CountedWarning&) = default;
+    CountedWarning& operator=(CountedWarning&& o) noexcept {
+        id = o.id;
+        left = o.left;
+        moves = o.moves;
+        ++*moves;
+        return *this;
+    }
+    ~CountedWarning() = default;
+    [[nodiscard]] int64_t PathTime() const { return left; }
+};
+
+TEST(UISlgWarWarnings, ALongWarningListLosesItsArrivedMarchesInOnePassKeepingTheOrder) {
+    // The arrived marches first and every third one after: one by one, each erase moved all the marches behind it.
+    constexpr int64_t kListed = 20'000;
+    size_t moves = 0;
+    std::vector<CountedWarning> list;
+    list.reserve(kListed);
+    std::vector<int64_t> kept;
+    for (int64_t id = 0; id < kListed; ++id) {
+        const bool arrived = id < kListed / 2 || id % 3 == 0;
+        list.emplace_back(id, arrived ? (id % 2 == 0 ? 0 : -5) : 1 + id % 7, &moves);
+        if (!arrived) {
+            kept.push_back(id);
+        }
+    }
+    moves = 0;
+    wendle::warroom::DropArrived(list);
+    std::vector<int64_t> ids;
+    for (const CountedWarning& w : list) {
+        ids.push_back(w.id);
+    }
+    EXPECT_EQ(ids, kept) << "the marches still on their way, in the server's order";
+    EXPECT_LE(moves, static_cast<size_t>(kListed)) << "each march moves at most once";
+
+    std::vector<CountedWarning> none;
+    wendle::warroom::DropArrived(none);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST_F(UISlgWarTest, TheHelpOpensTheNoticeAndCloseDisposesSoTheInstanceReadsAbsent) {
     UISlgWar* war = Open();
     ASSERT_NE(war, nullptr);

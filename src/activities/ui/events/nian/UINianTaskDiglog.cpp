@@ -127,7 +127,7 @@ void UINianTaskDiglog::SetInfo() {
     if (!tmpl || !content) {
         return;
     }
-    for (const TaskItemPtr& task : _tasks) {
+    for (const TaskItemPtr& task : taskRows_.First(_tasks)) {
         eng::SceneObject* copy = eng::Instantiate(tmpl->GameObject(), content);
         NianBaseTaskCell* cell = copy ? copy->GetComponent<NianBaseTaskCell>() : nullptr;
         if (!cell) {

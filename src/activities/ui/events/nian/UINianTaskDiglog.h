@@ -7,6 +7,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
 #include "player/TaskItemData.h"
+#include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -56,6 +57,8 @@ private:
     static const std::vector<BoundWidget<UINianTaskDiglog>>& Bindings();
 
     std::vector<TaskItemPtr> _tasks;
+    /// The task cells made; its log line names the dialog as the design spells it (sic).
+    ServerListBound taskRows_{"UINianTaskDiglog", "tasks", ServerListBound::kScrolledRows};
     std::vector<eng::Ref<NianBaseTaskCell>> _cells;
     std::vector<JCItemData> awards;
     eng::Ref<eng::Text> txtTitle_, txtGetAllAward_;
