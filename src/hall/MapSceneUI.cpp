@@ -26,6 +26,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
 
@@ -81,13 +82,30 @@ eng::SceneObject* ChildOrMade(eng::SceneObject& parent, const char* name) {
 
 }  // namespace
 
+// The widget templates, in the table's order; each one found is kept per kind, and saved from running or showing:
+// a template is only copied.
+const BindTable<MapSceneUI>& MapSceneUI::Bindings() {
+    static const BindTable<MapSceneUI> table = [] {
+        BindTable<MapSceneUI> t;
+        for (const TemplateRow& row : kTemplates) {
+            t.emplace_back(eng::WidgetRow{row.name, eng::WidgetKind::Registered, row.type},
+                           [name = std::string(row.name), kind = row.kind](MapSceneUI& ui, UILink& link) {
+                               eng::SceneObject* go = link.Get(name);
+                               auto* child = go ? go->GetComponent<MapSceneChildUI>() : nullptr;
+                               if (child) {
+                                   go->SetActive(false);
+                                   ui.templates_[kind] = child;
+                               }
+                           });
+        }
+        return t;
+    }();
+    return table;
+}
+
 void MapSceneUI::RegisterClass() {
     RegisterMapSceneWidgetTypes();
-    std::vector<eng::WidgetRow> widgets;
-    for (const TemplateRow& row : kTemplates) {
-        widgets.push_back({row.name, eng::WidgetKind::Registered, row.type});
-    }
-    DialogRegistry::Register<MapSceneUI, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<MapSceneUI, CGameUI>(kResKey, true, Bindings());
 }
 
 void MapSceneUI::SetReporter(std::function<void(const std::string&)> reporter) {
@@ -107,17 +125,6 @@ void MapSceneUI::Report(const char* how, const MapSceneChildUI& ui) const {
 void MapSceneUI::Awake() {
     SingleInstanceUI<MapSceneUI>::Awake();
     FindRoots();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        for (const TemplateRow& row : kTemplates) {
-            eng::SceneObject* go = link->Get(row.name);
-            auto* ui = go ? dynamic_cast<MapSceneChildUI*>(go->GetComponent<MapSceneChildUI>()) : nullptr;
-            if (ui) {
-                // A template is only copied: it never runs or shows itself.
-                go->SetActive(false);
-                templates_[row.kind] = ui;
-            }
-        }
-    }
     isIgnoreClose = true;
 }
 

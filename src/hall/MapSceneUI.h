@@ -20,6 +20,8 @@ class Transform;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
 class BaseMapBuildData;
 enum class BuildingProduceBar_ProduceType : int32_t;
 
@@ -38,6 +40,8 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+    /// The bound widget table: the templates, one per kind.
+    static const std::vector<BoundWidget<MapSceneUI>>& Bindings();
     /// Receives one line per hand-out and recycle (the program's `--verbose`); null: none.
     static void SetReporter(std::function<void(const std::string&)> reporter);
 

@@ -22,6 +22,7 @@
 #include "hall/IHallMainBtn.h"
 #include "hall/UIHallMainBox.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -154,6 +155,21 @@ void UIHallMainFunc::ShowActivityBox() {
     }
 }
 
+const BindTable<UIHallMainFunc>& UIHallMainFunc::Bindings() {
+    static const BindTable<UIHallMainFunc> table{
+        Bind::Widget(eng::WidgetRow{kNormalTemplate, eng::WidgetKind::Registered, "UIHallMainBtn"},
+                     &UIHallMainFunc::_goNormalTemplate),
+    };
+    return table;
+}
+
+void UIHallMainFunc::BindOnce() {
+    if (UILink* link = _uiLink.get(); link && !_bound) {
+        _bound = true;
+        BindWidgets(Bindings(), *this, *link);
+    }
+}
+
 eng::SceneObject* UIHallMainFunc::TemplateOf(int32_t funcID, bool isActivity) const {
     UILink* link = _uiLink.get();
     if (eng::SceneObject* own = link ? link->Get(TemplateName(funcID)) : nullptr) {
@@ -162,10 +178,11 @@ eng::SceneObject* UIHallMainFunc::TemplateOf(int32_t funcID, bool isActivity) co
     if (isActivity) {
         return _goActivityTemplate.get();
     }
-    return link ? link->Get(kNormalTemplate) : nullptr;
+    return _goNormalTemplate.get();
 }
 
 void UIHallMainFunc::InitFuncView() {
+    BindOnce();
     for (auto& [id, item] : _listItem) {
         if (item.btn && item.object) {
             item.btn->SetActive(false);

@@ -25,6 +25,8 @@ enum class EMainFuncPos : int32_t;
 class IHallMainBtn;
 class UIHallMainBox;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// One corner group of the hall screen. Each enable builds a button per visible function of the corner from a
 /// template (four while collapsed), each disable destroys them; the toggle expands and collapses with a scale and
@@ -84,6 +86,11 @@ public:
     [[nodiscard]] size_t ObjectCount() const { return _objLists.size(); }
 
 private:
+    /// The normal template, the one template named in the code (a function's own is named by its id).
+    static const std::vector<BoundWidget<UIHallMainFunc>>& Bindings();
+    /// Binds `Bindings()` over `_uiLink`, the host's link that names the templates, on the first build that has it.
+    void BindOnce();
+
     /// A made button: its component (null when the clone has none) and the clone's liveness.
     struct Item {
         IHallMainBtn* btn = nullptr;
@@ -102,6 +109,8 @@ private:
     bool _isNeedOutBtn = false;                         ///< more than four visible functions
     std::map<int32_t, Item> _listItem;                  ///< the button of each function
     std::vector<eng::Ref<eng::SceneObject>> _objLists;  ///< every button object made
+    eng::Ref<eng::SceneObject> _goNormalTemplate;       ///< the template of non-activity functions
+    bool _bound = false;                                ///< `Bindings()` bound over `_uiLink`
 };
 
 }  // namespace wendle

@@ -8,8 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -21,21 +21,21 @@ namespace {
 
 }  // namespace
 
-void UIGuideSelect::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIGuideSelect, CGameUI>(
-        kResKey, true, {{"goGuideOpt", K::Go, {}}, {"btnSkip", K::Btn, {}}, {"btnGoOn", K::Btn, {}}});
+// The dialog's widgets, each named once: the options' panel and its two choices.
+const BindTable<UIGuideSelect>& UIGuideSelect::Bindings() {
+    static const BindTable<UIGuideSelect> table = [] {
+        using U = UIGuideSelect;
+        return BindTable<U>{
+            Bind::Object("goGuideOpt", &U::_goGuideOpt),
+            Bind::OnClick("btnSkip", &U::_OnClickSkip),
+            Bind::OnClick("btnGoOn", &U::_OnClickGoOn),
+        };
+    }();
+    return table;
 }
 
-void UIGuideSelect::Awake() {
-    SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goGuideOpt = link->Get("goGuideOpt");
-    link->AddClickEvent("btnSkip", eng::Delegate<void()>(this, &UIGuideSelect::_OnClickSkip));
-    link->AddClickEvent("btnGoOn", eng::Delegate<void()>(this, &UIGuideSelect::_OnClickGoOn));
+void UIGuideSelect::RegisterClass() {
+    DialogRegistry::RegisterBound<UIGuideSelect, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIGuideSelect::OnUIEnable() {

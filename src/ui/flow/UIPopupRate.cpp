@@ -2,6 +2,7 @@
 #include "ui/flow/UIPopupRate.h"
 
 #include <string>
+#include <vector>
 
 #include "app/platform/PlatformBridge.h"
 #include "engine/scene/SceneObject.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -30,14 +32,30 @@ std::string StarName(int i) { return "imgStar" + std::to_string(i); }
 
 }  // namespace
 
-void UIPopupRate::RegisterClass() {
-    std::vector<eng::WidgetRow> widgets = {{"btnClose", eng::WidgetKind::Btn, {}},
-                                           {"btnRate", eng::WidgetKind::Btn, {}}};
-    for (int i = 0; i < kStars; ++i) {
-        widgets.push_back({StarName(i), eng::WidgetKind::Img, {}});
-    }
-    DialogRegistry::Register<UIPopupRate, CGameUI>(kResKey, true, std::move(widgets));
+// The pop-up's widgets: close, rate, and the stars in order, each star filling its slot and taking its own count.
+const BindTable<UIPopupRate>& UIPopupRate::Bindings() {
+    static const BindTable<UIPopupRate> table = [] {
+        using U = UIPopupRate;
+        using Click = void (U::*)();
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::_OnClickClose),
+            Bind::OnClick("btnRate", &U::_OnClickRate),
+        };
+        constexpr Click clicks[kStars] = {&U::_OnClickStar0, &U::_OnClickStar1, &U::_OnClickStar2, &U::_OnClickStar3,
+                                          &U::_OnClickStar4};
+        for (int i = 0; i < kStars; ++i) {
+            t.emplace_back(eng::WidgetRow{StarName(i), eng::WidgetKind::Img, {}},
+                           [i, click = clicks[i], name = StarName(i)](U& u, UILink& link) {
+                               u._grays[static_cast<size_t>(i)] = link.Get(name);
+                               link.AddClickEvent(name, UILink::ClickHandler(&u, click));
+                           });
+        }
+        return t;
+    }();
+    return table;
 }
+
+void UIPopupRate::RegisterClass() { DialogRegistry::RegisterBound<UIPopupRate, CGameUI>(kResKey, true, Bindings()); }
 
 eng::Routine UIPopupRate::ShowRateGame() {
     CUIManager* mgr = CUIManager::Current();
@@ -52,21 +70,7 @@ eng::Routine UIPopupRate::ShowRateGame() {
 
 void UIPopupRate::Awake() {
     SingleInstanceUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    using Click = eng::Delegate<void()>;
-    const Click stars[kStars] = {Click(this, &UIPopupRate::_OnClickStar0), Click(this, &UIPopupRate::_OnClickStar1),
-                                 Click(this, &UIPopupRate::_OnClickStar2), Click(this, &UIPopupRate::_OnClickStar3),
-                                 Click(this, &UIPopupRate::_OnClickStar4)};
-    for (int i = 0; i < kStars; ++i) {
-        _grays[static_cast<size_t>(i)] = link->Get(StarName(i));
-        link->AddClickEvent(StarName(i), stars[i]);
-    }
-    _bound = true;
-    link->AddClickEvent("btnClose", Click(this, &UIPopupRate::_OnClickClose));
-    link->AddClickEvent("btnRate", Click(this, &UIPopupRate::_OnClickRate));
+    _bound = GameObject().GetComponent<UILink>() != nullptr;
 }
 
 void UIPopupRate::OnUIEnable() { _RefreshContent(); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 #include "ui/framework/SingleInstanceUI.h"
@@ -13,6 +14,9 @@ class SceneObject;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class CSTcpMsg;
 
@@ -32,6 +36,8 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+    /// The bound widget table: every widget name written once.
+    static const std::vector<BoundWidget<UIPopupRate>>& Bindings();
     /// Opens the pop-up and ends in the frame in which `Instance` exists.
     static eng::Routine ShowRateGame();
 

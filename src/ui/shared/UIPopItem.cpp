@@ -3,6 +3,8 @@
 #include "ui/shared/UIPopItem.h"
 
 #include <cmath>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "config/items/ItemLookups.h"
@@ -23,6 +25,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ExecuteUIEvents.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -101,16 +104,35 @@ PopItemState& ResetData(eng::Vector3 wPos) {
 
 }  // namespace
 
-void UIPopItem::RegisterClass() {
-    DialogRegistry::Register<UIPopItem, CGameUI>(kResKey, true,
-                                                 {{"goInfo", eng::WidgetKind::Registered, "UIPopItemRow"},
-                                                  {"goPropInfo", eng::WidgetKind::Registered, "UIPropDescPopCom"},
-                                                  {"goCardInfo", eng::WidgetKind::Registered, "UICardDescPopCom"},
-                                                  {"goDescPop", eng::WidgetKind::Img, ""},
-                                                  {"goContent", eng::WidgetKind::Go, ""},
-                                                  {"imgBg", eng::WidgetKind::Img, ""},
-                                                  {"goContainer", eng::WidgetKind::Go, ""}});
+// The pop-up's widgets: the row template, the two detail panels, the mask, the moved content and the row panel.
+const BindTable<UIPopItem>& UIPopItem::Bindings() {
+    static const BindTable<UIPopItem> table = [] {
+        using U = UIPopItem;
+        using K = eng::WidgetKind;
+        // The panels are taken as the layout made them: a missing component stays missing.
+        auto panel = [](std::string name, std::string type, auto U::*member) {
+            return BoundWidget<U>(eng::WidgetRow{name, K::Registered, std::move(type)},
+                                  [name, member](U& u, UILink& link) {
+                                      using M = std::remove_pointer_t<std::remove_reference_t<decltype(u.*member)>>;
+                                      if (eng::SceneObject* o = link.Get(name)) {
+                                          u.*member = o->GetComponent<M>();
+                                      }
+                                  });
+        };
+        return BindTable<U>{
+            panel("goInfo", "UIPopItemRow", &U::_goDesc),
+            panel("goPropInfo", "UIPropDescPopCom", &U::_propDescPopCom),
+            panel("goCardInfo", "UICardDescPopCom", &U::_cardDescPopCom),
+            Bind::Widget(eng::WidgetRow{"goDescPop", K::Img, ""}, &U::_panel),
+            Bind::Widget(eng::WidgetRow{"goContent", K::Go, ""}, &U::_content),
+            Bind::Widget(eng::WidgetRow{"imgBg", K::Img, ""}, &U::_contentA),
+            Bind::Widget(eng::WidgetRow{"goContainer", K::Go, ""}, &U::_contentB),
+        };
+    }();
+    return table;
 }
+
+void UIPopItem::RegisterClass() { DialogRegistry::RegisterBound<UIPopItem, CGameUI>(kResKey, true, Bindings()); }
 
 void UIPopItem::Show(eng::Vector3 wPos, const std::string& data) {
     UIPopItemData row;
@@ -160,22 +182,9 @@ float UIPopItem::ReferenceHeight(const eng::Transform& t) {
 
 void UIPopItem::Awake() {
     SingleInstanceUI::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        if (eng::SceneObject* row = link->Get("goInfo")) {
-            _goDesc = row->GetComponent<UIPopItemRow>();
-            eng::Transform* parent = row->transform().parent();
-            _goDescContent = parent ? &parent->GameObject() : nullptr;
-        }
-        if (eng::SceneObject* o = link->Get("goPropInfo")) {
-            _propDescPopCom = o->GetComponent<PropDescPanelView>();
-        }
-        if (eng::SceneObject* o = link->Get("goCardInfo")) {
-            _cardDescPopCom = o->GetComponent<CardDescPanelView>();
-        }
-        _panel = link->Get("goDescPop");
-        _content = link->Get("goContent");
-        _contentA = link->Get("imgBg");
-        _contentB = link->Get("goContainer");
+    if (_goDesc) {
+        eng::Transform* parent = _goDesc->GameObject().transform().parent();
+        _goDescContent = parent ? &parent->GameObject() : nullptr;
     }
     if (_goDesc && !_goDesc->GameObject().GetComponent<eng::HorizontalLayoutGroup>()) {
         _goDesc->GameObject().AddComponent<eng::HorizontalLayoutGroup>();

@@ -22,6 +22,9 @@ class Transform;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 struct PropData;
 class HeroCardModel;
 class PropDescPanelView;
@@ -61,6 +64,8 @@ public:
     /// The hero-card description panel.
     static void ShowHeroCardDesc(eng::Vector3 wPos, std::shared_ptr<HeroCardModel> heroCardData);
     static void RegisterClass();
+    /// The bound widget table: every widget name written once.
+    static const std::vector<BoundWidget<UIPopItem>>& Bindings();
 
     /// What the next show holds.
     [[nodiscard]] static const std::vector<UIPopItemData>& ShowData();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <any>
+#include <iterator>
+#include <string>
 
 #include "battle/ui/modes/BattleCenterBase.h"
 #include "battle/ui/modes/BattleCenterCardTable.h"
@@ -97,7 +99,14 @@ const BindTable<UIBattleCenter>& UIBattleCenter::Bindings() {
         AddCardTemplate(cards, "goOresWarTemp", {{"txtInfo3", K::Txt, ""}});
         AddCardTemplate(cards, "goCampaignTemp", {{"btnShop", K::Btn, ""}, {"btnRank", K::Btn, ""}});
         for (eng::WidgetRow& row : cards) {
-            rows.emplace_back(std::move(row));
+            const bool isTemplate =
+                std::find(std::begin(kTemplates), std::end(kTemplates), row.name) != std::end(kTemplates);
+            if (!isTemplate) {
+                rows.emplace_back(std::move(row));
+                continue;
+            }
+            const std::string name = row.name;
+            rows.emplace_back(std::move(row), [name](U& u, UILink& link) { u._tempObj[name] = link.Get(name); });
         }
         return rows;
     }();
@@ -141,7 +150,6 @@ void UIBattleCenter::Awake() {
         return;
     }
     for (auto& [name, temp] : _tempObj) {
-        temp = link->Get(name);
         widget_show::SetShown(temp.get(), false);
     }
     widget_show::SetShown(_tabBtnTemp.get(), false);

@@ -28,9 +28,9 @@
 #include "player/RankRewardMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -91,42 +91,49 @@ void FillSide(const CJsonPlayer* player, const std::vector<ArenaHeroInfo>& place
 
 }  // namespace
 
-void UIHeroArenaResult::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = eng::WidgetTable(
-        {"goWin", "goLose", "goTier", "goAddScore", "goAddReward0", "goAddReward1", "goLeft", "goRight", "btnReturn"});
-    w.push_back({"goTier/imgIcon", K::Img, {}});
-    w.push_back({"goTier/txtDesc", K::Txt, {}});
-    w.push_back({"goAddScore/txtDesc", K::Txt, {}});
-    for (const char* reward : {"goAddReward0", "goAddReward1"}) {
-        w.push_back({std::string(reward) + "/txtDesc", K::Txt, {}});
-        w.push_back({std::string(reward) + "/imgIcon", K::Img, {}});
-    }
-    for (const char* side : {"goLeft", "goRight"}) {
-        w.push_back({std::string(side) + "/goHeroDisplay", K::Go, {}});
-        for (int i = 1; i <= kSlots; ++i) {
-            w.push_back(
-                {std::string(side) + "/goHeroDisplay/" + SlotName(i), K::Registered, "HeroUnitItem", {"CanvasGroup"}});
+// The screen's widgets: the outcome, tier, score and reward groups, the two sides' hero slots and the way back.
+const BindTable<UIHeroArenaResult>& UIHeroArenaResult::Bindings() {
+    static const BindTable<UIHeroArenaResult> table = [] {
+        using U = UIHeroArenaResult;
+        using K = eng::WidgetKind;
+        BindTable<U> t{
+            Bind::Object("goWin", &U::_goWin),
+            Bind::Object("goLose", &U::_goLose),
+            Bind::Object("goTier", &U::_goTier),
+            Bind::Object("goAddScore", &U::_goAddScore),
+            Bind::Object("goAddReward0", &U::_goAddReward0),
+            Bind::Object("goAddReward1", &U::_goAddReward1),
+            Bind::Object("goLeft", &U::_goLeft),
+            Bind::Object("goRight", &U::_goRight),
+            Bind::OnClick("btnReturn", &U::OnReturnClick),
+        };
+        t.emplace_back(eng::WidgetRow{"goTier/imgIcon", K::Img, {}});
+        t.emplace_back(eng::WidgetRow{"goTier/txtDesc", K::Txt, {}});
+        t.emplace_back(eng::WidgetRow{"goAddScore/txtDesc", K::Txt, {}});
+        for (const char* reward : {"goAddReward0", "goAddReward1"}) {
+            t.emplace_back(eng::WidgetRow{std::string(reward) + "/txtDesc", K::Txt, {}});
+            t.emplace_back(eng::WidgetRow{std::string(reward) + "/imgIcon", K::Img, {}});
         }
-    }
-    DialogRegistry::Register<UIHeroArenaResult, CGameUI>(kResKey, true, std::move(w));
+        for (const char* side : {"goLeft", "goRight"}) {
+            t.emplace_back(eng::WidgetRow{std::string(side) + "/goHeroDisplay", K::Go, {}});
+            for (int i = 1; i <= kSlots; ++i) {
+                t.emplace_back(eng::WidgetRow{std::string(side) + "/goHeroDisplay/" + SlotName(i),
+                                              K::Registered,
+                                              "HeroUnitItem",
+                                              {"CanvasGroup"}});
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+void UIHeroArenaResult::RegisterClass() {
+    DialogRegistry::RegisterBound<UIHeroArenaResult, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroArenaResult::Awake() {
     SingleInstanceUI<UIHeroArenaResult>::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goWin = link->Get("goWin");
-    _goLose = link->Get("goLose");
-    _goTier = link->Get("goTier");
-    _goAddScore = link->Get("goAddScore");
-    _goAddReward0 = link->Get("goAddReward0");
-    _goAddReward1 = link->Get("goAddReward1");
-    _goLeft = link->Get("goLeft");
-    _goRight = link->Get("goRight");
-    link->AddClickEvent("btnReturn", [this] { OnReturnClick(); });
     InitHeroPlaceInfo();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
@@ -14,6 +15,9 @@ class SceneObject;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 struct CJsonBattleResult;
 class HeroUnitItem;
@@ -33,6 +37,8 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+    /// The bound widget table: every widget name written once.
+    static const std::vector<BoundWidget<UIHeroArenaResult>>& Bindings();
 
     using CGameUI::Dispose;
 

@@ -3,6 +3,7 @@
 
 #include <any>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
@@ -32,28 +33,42 @@ namespace {
 
 }  // namespace
 
+// The widgets as the picker's link names them; the slots are "goItem0" .. "goItem2" (sic).
+const BindTable<UIGoOutHeroSelect>& UIGoOutHeroSelect::Bindings() {
+    static const BindTable<UIGoOutHeroSelect> table = [] {
+        using U = UIGoOutHeroSelect;
+        using K = eng::WidgetKind;
+        BindTable<U> t{Bind::Text("txtTitle", &U::_txtTitle)};
+        for (size_t i = 0; i < std::tuple_size_v<decltype(U::_uiEquipList)>; ++i) {
+            const std::string name = "goItem" + std::to_string(i);
+            t.emplace_back(eng::WidgetRow{name, K::Registered, "UIGoHeroEquiped"}, [i, name](U& u, UILink& link) {
+                eng::SceneObject* slot = link.Get(name);
+                u._uiEquipList[i] = slot ? slot->GetComponent<UIGoHeroEquiped>() : nullptr;
+            });
+        }
+        t.push_back(Bind::OnClick("btnEquip", &U::OnEquipClick));
+        t.push_back(Bind::OnClick("btnCheck", &U::OnCheckClick));
+        t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        t.push_back(Bind::Object("goList/goContent", &U::_goContent));
+        eng::WidgetRow cell{"goTmp", K::Registered, "UIGoHeroItem"};
+        cell.inactive = true;
+        t.push_back(Bind::Widget(std::move(cell), &U::_goTmp));
+        return t;
+    }();
+    return table;
+}
+
 void UIGoOutHeroSelect::Awake() {
     _model = GameObject().GetComponent<UIGoOutHeroModel>();
     if (!_model) {
         _model = GameObject().AddComponent<UIGoOutHeroModel>();
     }
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!BindOnce()) {
         eng::Logger::Write(eng::LogType::Error, "UIGoOutHeroSelect: no name list on the picker; it shows nothing");
-        return;
     }
-    if (eng::SceneObject* title = link->Get("txtTitle")) {
-        _txtTitle = title->GetComponent<eng::Text>();
-    }
-    for (size_t i = 0; i < _uiEquipList.size(); ++i) {
-        eng::SceneObject* slot = link->Get("goItem" + std::to_string(i));
-        _uiEquipList[i] = slot ? slot->GetComponent<UIGoHeroEquiped>() : nullptr;
-    }
-    _goContent = link->Get("goContent");
-    _goTmp = link->Get("goTmp");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnEquip", [this] { OnEquipClick(); });
-    link->AddClickEvent("btnCheck", [this] { OnCheckClick(); });
+}
+
+void UIGoOutHeroSelect::OnBound() {
     for (const auto& slot : _uiEquipList) {
         if (slot) {
             slot->Initialize([this](UIGoHeroEquiped* clicked) { OnEquipItemClick(clicked); });

@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "events/CEventOwner.h"
 #include "ui/common/widgets/ServerListBound.h"
+#include "ui/framework/BoundComponent.h"
 
 namespace eng {
 class SceneObject;
@@ -29,7 +30,7 @@ struct BagSelectHeroData;
 /// Finds its widgets through the `UILink` on its own object and keeps its selection in the `UIGoOutHeroModel` there.
 /// It listens to `CEvent.SlgMarchHeroSelect` only while shown; closing empties the selection and keeps what the march
 /// last received.
-class UIGoOutHeroSelect : public eng::Component, public CEventOwner {
+class UIGoOutHeroSelect : public BoundComponent<UIGoOutHeroSelect>, public CEventOwner {
 public:
     using EquipSlots = eng::OrderedMap<int32_t, std::shared_ptr<BagSelectHeroData>>;
 
@@ -68,15 +69,21 @@ protected:
     void OnDisable() override;
 
 private:
+    friend BoundComponent<UIGoOutHeroSelect>;
+    /// The picker's widgets: the title, the three slots, the buttons, the list's content and its cell template.
+    static const BindTable<UIGoOutHeroSelect>& Bindings();
+    /// Hands the slots their click.
+    void OnBound() override;
+
     void RefreshUI();             ///< `_RefreshUI`
     void RefreshEquip();          ///< `_RefreshEquip`: the slots, the highlighted slot, the list
     void RefreshList(bool bTop);  ///< `_RefreshList`
     void OnClickClose();          ///< `_OnClickClose`
 
-    eng::Ref<eng::Text> _txtTitle;                          ///< "txtTitle"
-    std::array<eng::Ref<UIGoHeroEquiped>, 3> _uiEquipList;  ///< `_uiEquipList`: "goItem0" .. "goItem2" (sic)
-    eng::Ref<eng::SceneObject> _goContent;                  ///< "goContent": the list's content
-    eng::Ref<eng::SceneObject> _goTmp;                      ///< "goTmp": the list cell template
+    eng::Ref<eng::Text> _txtTitle;                          ///< the title
+    std::array<eng::Ref<UIGoHeroEquiped>, 3> _uiEquipList;  ///< `_uiEquipList`: the three slots
+    eng::Ref<eng::SceneObject> _goContent;                  ///< the list's content
+    eng::Ref<eng::SceneObject> _goTmp;                      ///< the list cell template
     std::vector<eng::Ref<UIGoHeroItem>> _listItems;         ///< `_listItems`: the cells made so far
     ServerListBound heroes_{"UIGoOutHeroSelect", "heroes",
                             ServerListBound::kScrolledRows};  ///< the cells the list makes

@@ -10,8 +10,8 @@
 #include "app/ports/CommonStorePort.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/CommonStoreRows.h"
 
 namespace wendle {
@@ -24,21 +24,20 @@ std::optional<JCActivityData> FirstOf(int32_t activity) {
 
 }  // namespace
 
-void UINewYearStore::RegisterClass() {
-    // The store is the event store page, laid out as its other hosts lay it out.
-    std::vector<eng::WidgetRow> rows = store_rows::CommonStorePage("UICommonStore");
-    rows.push_back({"btnClose", eng::WidgetKind::Btn, {}});
-    DialogRegistry::Register<UINewYearStore, CGameUI>(kResKey, true, std::move(rows));
+// The store is the event store page, laid out as its other hosts lay it out, and the close button.
+const BindTable<UINewYearStore>& UINewYearStore::Bindings() {
+    static const BindTable<UINewYearStore> table = [] {
+        using U = UINewYearStore;
+        const std::string page = "UICommonStore";
+        BindTable<U> t = Bind::PartRows(store_rows::CommonStorePage(page), page, &U::_store);
+        t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        return t;
+    }();
+    return table;
 }
 
-void UINewYearStore::Awake() {
-    CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _store = link->Get("UICommonStore");
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+void UINewYearStore::RegisterClass() {
+    DialogRegistry::RegisterBound<UINewYearStore, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINewYearStore::OnUIEnable() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
@@ -13,6 +14,9 @@ class SceneObject;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened from the new-year lottery's shop button; closing hides it and keeps it for the next opening. It closes
 /// itself at once unless the server sent both store activities.
@@ -35,13 +39,11 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-
-protected:
-    /// Binds the widgets and the close button.
-    void Awake() override;
+    /// The bound widget table: the page and the close button.
+    static const std::vector<BoundWidget<UINewYearStore>>& Bindings();
 
 private:
-    eng::Ref<eng::SceneObject> _store;       ///< "UICommonStore", the page's node
+    eng::Ref<eng::SceneObject> _store;       ///< the store page's node
     std::optional<JCActivityData> _config1;  ///< `_config1`, a copy: the manager's list may be replaced
     std::optional<JCActivityData> _config2;  ///< `_config2`
 };

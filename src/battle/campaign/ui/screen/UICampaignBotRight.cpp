@@ -17,6 +17,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -45,12 +46,16 @@ void UICampaignBotRight::RegisterClass() {}
 UICampaignBotRight::UICampaignBotRight() = default;
 UICampaignBotRight::~UICampaignBotRight() = default;
 
+const BindTable<UICampaignBotRight>& UICampaignBotRight::Bindings() {
+    static const BindTable<UICampaignBotRight> table{
+        Bind::Button("btnRecive", &T::_btnReceive, &T::OnClickReceive),
+    };
+    return table;
+}
+
 void UICampaignBotRight::Awake() {
     if (UILink* link = _uiLink.get()) {
-        if (eng::SceneObject* receive = link->Get("btnRecive")) {
-            _btnReceive = receive;
-        }
-        link->AddClickEvent("btnRecive", UILink::ClickHandler(this, &UICampaignBotRight::OnClickReceive));
+        BindWidgets(Bindings(), *this, *link);
     }
 }
 

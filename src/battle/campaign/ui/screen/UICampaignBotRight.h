@@ -18,6 +18,8 @@ namespace wendle {
 struct CampaignTaskRewardData;
 class ICampaignMainBtn;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Node "goBotRight"; its references are set in the layout. A function with a node "goTemp{id}" in `_uiLink`
 /// gets a button made from that node, any other one from `_funcTemp`. Buttons are reused by position: a button
@@ -49,9 +51,13 @@ public:
     eng::Ref<eng::SceneObject> _btnReceive;
 
 protected:
+    /// Binds `Bindings()` over `_uiLink`, the link the layout names (not necessarily one on the panel's own object).
     void Awake() override;
 
 private:
+    /// The claim-all button, the one widget the panel binds by name.
+    static const std::vector<BoundWidget<UICampaignBotRight>>& Bindings();
+
     std::vector<CampaignTaskRewardData> _unCompleteTask;
     std::vector<int32_t> _showFunc;
     std::vector<eng::Ref<eng::Component>> _listItem;  ///< each holds the button's `ICampaignMainBtn`
