@@ -57,10 +57,17 @@ void Rebuild(eng::SceneObject* o) {
 std::vector<eng::WidgetRow> UIPopMenu::Widgets(const std::string& path) {
     using K = eng::WidgetKind;
     const auto at = [&path](const std::string& sub) { return path + "/" + sub; };
-    return {{path, K::Img, {}, {"UIPopMenu"}},     {at("imgBg"), K::Img, {}},
-            {at("imgBg/btnVisit"), K::Btn, {}},    {at("imgBg/btnMore"), K::Btn, {}},
-            {at("imgBg/btnUnion"), K::Btn, {}},    {at("goCustom"), K::Btn, {}},
-            {at("goDown/goContainer"), K::Go, {}}, {at("goUp/goContainerUp"), K::Go, {}}};
+    // A custom button carries its label; the two containers stand the buttons cloned into them one below the other,
+    // each where a player sees and presses it.
+    return {{path, K::Img, {}, {"UIPopMenu"}},
+            {at("imgBg"), K::Img, {}},
+            {at("imgBg/btnVisit"), K::Btn, {}},
+            {at("imgBg/btnMore"), K::Btn, {}},
+            {at("imgBg/btnUnion"), K::Btn, {}},
+            {at("goCustom"), K::Btn, {}},
+            {at("goCustom/txtLabel"), K::Txt, {}, {"UILocalization"}},
+            {at("goDown/goContainer"), K::Go, {}, {"VerticalLayoutGroup"}},
+            {at("goUp/goContainerUp"), K::Go, {}, {"VerticalLayoutGroup"}}};
 }
 
 eng::SceneObject* UIPopMenu::Find(const std::string& name) const { return FindBelow(GameObject(), name); }

@@ -95,7 +95,7 @@ TEST(WendleProgramTest, TheUiTourRoadOpensChecksAndClosesEveryDialogByName) {
     const std::vector<std::string> transcript = {
         "road ui-tour: UIBuildInfoDialog: 29 widgets, OK",
         "road ui-tour: UIUnitInfoDialog: 32 widgets, OK",
-        "road ui-tour: UIChat: 24 widgets, OK",
+        "road ui-tour: UIChat: 25 widgets, OK",
         "road ui-tour: UIBackpack: 16 widgets, OK",
         "road ui-tour: UIPopUpUseProp: 10 widgets, OK",
         "road ui-tour: UIPopUpChoiceProp: 14 widgets, OK",

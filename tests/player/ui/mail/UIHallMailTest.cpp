@@ -45,6 +45,7 @@
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "support/UiDriver.h"
+#include "ui/common/localization/UILocalization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
@@ -630,9 +631,14 @@ TEST_F(UIHallMailRowsTest, TheReportMenuOffersTheAllianceOnlyWithOneAndItsEntrie
     ASSERT_NE(b1, nullptr);
     ASSERT_TRUE(ClickRowButton(ui, b1->_btnEmpty->GameObject()));
     EXPECT_EQ(shown(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto* label = dlg->PopMenu()->CustomBtns()[i]->GameObject().GetComponentInChildren<UILocalization>(true);
+        ASSERT_NE(label, nullptr) << "entry " << i << " has its label";
+        EXPECT_EQ(label->Key(), i == 0 ? "btn_view" : "btn_moreinfo");
+    }
     EventTap<CEvent::VisitPlayerEvent> visits;
-    // The synthesised menu stacks its custom buttons on one place, so each is pressed by its click.
-    dlg->PopMenu()->CustomBtns()[0]->Press();
+    // The custom buttons stand one below the other, each pressed where a player sees it.
+    ASSERT_TRUE(ui.Click(dlg->PopMenu()->CustomBtns()[0]->GameObject(), ""));
     ASSERT_TRUE(net.Pump([&] { return visits.Count<CEvent::VisitPlayerEvent>() == 1; }));
     EXPECT_NE(net.Body("game.getPlayerData").find(R"("player_id":50001)"), std::string::npos)
         << net.Body("game.getPlayerData");
@@ -640,7 +646,7 @@ TEST_F(UIHallMailRowsTest, TheReportMenuOffersTheAllianceOnlyWithOneAndItsEntrie
 
     // "btn_moreinfo" opens the ranking dialog on Dan's id.
     ASSERT_TRUE(ClickRowButton(ui, b1->_btnEmpty->GameObject()));
-    dlg->PopMenu()->CustomBtns()[1]->Press();
+    ASSERT_TRUE(ui.Click(dlg->PopMenu()->CustomBtns()[1]->GameObject(), ""));
     CGameUI* rank = nullptr;
     ASSERT_TRUE(h.RunUntil([&] { return (rank = mgr->Get("UIRank")) != nullptr && rank->uicontext; }, 10));
     const auto* id = std::any_cast<int64_t>(&rank->uicontext->customContex);
