@@ -209,6 +209,31 @@ TEST_F(DevServerTest, PlansFillInTheServerTimeAndTheRequestsMembers) {
         << "a timed step has no request";
 }
 
+// A command answered by a request member: each value of the member takes its own answers in turn, counted apart from
+// the other values'; a value without answers, a request without the member and one that is no object get "otherwise".
+TEST_F(DevServerTest, ARequestMembersValuePicksItsOwnAnswersInTurn) {
+    Serve(R"({"commands": {"game.getRank": {"byRequest": "type",
+        "answers": {"15": {"turns": [{"data": {"n": "a1"}}, {"data": {"n": "a2"}}]}, "16": {"data": {"n": "b"}},
+                    "x": {"data": {"n": "text"}}},
+        "otherwise": {"data": {"n": "other", "type": "$req.type"}}}}})");
+    auto c = Connect();
+    const auto answer = [&](const std::string& body) {
+        const uint64_t seq = c->Send("game.getRank", body);
+        EXPECT_TRUE(Pump([&] { return c->Reply(seq, "game.getRank").has_value(); })) << body;
+        const auto reply = c->Reply(seq, "game.getRank");
+        return reply ? eng::json::JsonTree::Write(Json(reply->json).Root()["data"]) : std::string();
+    };
+    EXPECT_EQ(answer(R"({"type": 15})"), R"({"n":"a1"})");
+    EXPECT_EQ(answer(R"({"type": 16})"), R"({"n":"b"})");
+    EXPECT_EQ(answer(R"({"type": 15})"), R"({"n":"a2"})") << "the second request of 15 takes 15's second turn";
+    EXPECT_EQ(answer(R"({"type": 15})"), R"({"n":"a2"})") << "the last turn repeats";
+    EXPECT_EQ(answer(R"({"type": "x"})"), R"({"n":"text"})");
+    EXPECT_EQ(answer(R"({"type": 17})"), R"({"n":"other","type":17})");
+    EXPECT_EQ(answer(R"({"type": 15.5})"), R"({"n":"other","type":15.5})");
+    EXPECT_EQ(answer(R"({})"), R"({"n":"other","type":null})");
+    EXPECT_EQ(answer(R"([15])"), R"({"n":"other","type":null})");
+}
+
 // The stand-in store's word that an order is paid runs the scenario's plan for it on every connection, its "$req" texts
 // read from the order; without such a plan, or with an order that is no JSON object, nothing breaks.
 TEST_F(DevServerTest, AStorePaidOrderRunsItsPushesWithTheOrdersMembersOnEveryConnection) {

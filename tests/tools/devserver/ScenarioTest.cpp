@@ -25,7 +25,10 @@ TEST(ScenarioTest, ReadsEveryPart) {
         "commands": {
             "game.a": {"code": 5, "data": {"k": [1, 2]}, "delayMs": 10, "seq": 0, "gzip": true},
             "game.b": [{"action": "malformed", "shape": "badPadding"}, {"action": "reply"}],
-            "game.c": {"turns": [{"code": 3005}, {"action": "close", "closeCode": 4001, "reason": "bye"}]}
+            "game.c": {"turns": [{"code": 3005}, {"action": "close", "closeCode": 4001, "reason": "bye"}]},
+            "game.d": {"byRequest": "q.type", "answers": {"15": {"code": 1}, "x": {"turns": [{"code": 2}, {}]}},
+                       "otherwise": {"code": 9}},
+            "game.e": {"byRequest": "type", "answers": {"1": {}}}
         },
         "timeline": [{"afterMs": 50, "command": "ntf.dirty", "data": {}},
                      {"afterMs": 60, "action": "burst", "command": "ntf.rewards", "count": 3},
@@ -63,6 +66,18 @@ TEST(ScenarioTest, ReadsEveryPart) {
     EXPECT_EQ(c[1][0].action, StepAction::Close);
     EXPECT_EQ(c[1][0].closeCode, 4001);
     EXPECT_EQ(c[1][0].reason, "bye");
+
+    const CommandScript& d = sc->commands.at("game.d");
+    EXPECT_EQ(d.byRequest, "q.type");
+    ASSERT_EQ(d.answers.size(), 2u);
+    EXPECT_EQ(d.answers.at("15").at(0).at(0).code, 1);
+    ASSERT_EQ(d.answers.at("x").size(), 2u);
+    EXPECT_EQ(d.answers.at("x")[0][0].code, 2);
+    ASSERT_EQ(d.turns.size(), 1u);
+    EXPECT_EQ(d.turns[0][0].code, 9);
+    const CommandScript& e = sc->commands.at("game.e");
+    ASSERT_EQ(e.turns.size(), 1u);
+    EXPECT_TRUE(e.turns[0].empty()) << "without \"otherwise\" another value gets a plain reply";
 
     ASSERT_EQ(sc->timeline.size(), 7u);
     EXPECT_EQ(sc->timeline[0].afterMs, 50u);
@@ -140,6 +155,15 @@ TEST(ScenarioTest, RefusesMistakesNamingWhere) {
         {"{\"commands\": {\"game.x\": {\"members\": {\"b\": \"$req\"}}}}", "commands.game.x.members.b"},
         {"{\"timeline\": [{\"command\": \"n\", \"data\": \"$now*2\"}]}", "timeline[0].data"},
         {"{\"player\": {\"slg_buff\": {\"1\": {\"expire\": \"$now+x\"}}}}", "player.slg_buff.1.expire"},
+        {R"({"commands": {"game.x": {"byRequest": "type"}}})", "commands.game.x"},
+        {R"({"commands": {"game.x": {"byRequest": "a..b", "answers": {"1": {}}}}})", "commands.game.x.byRequest"},
+        {R"({"commands": {"game.x": {"byRequest": 5, "answers": {"1": {}}}}})", "commands.game.x.byRequest"},
+        {R"({"commands": {"game.x": {"byRequest": "t", "answers": {}}}})", "commands.game.x.answers"},
+        {R"({"commands": {"game.x": {"byRequest": "t", "answers": {"1": {"cod": 1}}}}})",
+         "commands.game.x.answers.1.cod"},
+        {R"({"commands": {"game.x": {"byRequest": "t", "answers": {"1": {}}, "else": {}}}})", "commands.game.x.else"},
+        {R"({"commands": {"game.x": {"byRequest": "t", "answers": {"1": {}}, "otherwise": {"turns": []}}}})",
+         "commands.game.x.otherwise"},
         {"{\"replayStore\": 1}", "replayStore"},
         {"{\"storePaid\": {\"code\": 0}}", "storePaid"},  // a reply to a request nobody sent
         {"{\"storePaid\": [{\"action\": \"push\", \"command\": \"n\"}, {\"action\": \"close\"}]}", "storePaid"},

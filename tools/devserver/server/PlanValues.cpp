@@ -33,7 +33,9 @@ const Value* Child(const Value& v, std::string_view segment) {
     return nullptr;
 }
 
-const Value* Lookup(const Value* root, std::string_view path) {
+}  // namespace
+
+const Value* RequestMember(const Value* root, std::string_view path) {
     const Value* at = root;
     while (at) {
         const size_t dot = path.find('.');
@@ -45,8 +47,6 @@ const Value* Lookup(const Value* root, std::string_view path) {
     }
     return at;
 }
-
-}  // namespace
 
 eng::Result<PlanValue> ReadPlanValue(std::string_view text) {
     PlanValue out;
@@ -123,7 +123,7 @@ void FillPlanValues(Value& value, eng::json::JsonTree::Allocator& alloc, int64_t
             value.SetInt64(now + read->offset);
             return;
         }
-        const Value* found = request ? Lookup(request, read->path) : nullptr;
+        const Value* found = RequestMember(request, read->path);
         if (found) {
             Value copy(*found, alloc);
             value = std::move(copy);

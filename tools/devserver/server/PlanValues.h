@@ -32,6 +32,10 @@ inline constexpr int64_t kMaxNowOffset = 1'000'000'000'000;
 /// reason (with the member path under `path`) when one is malformed.
 [[nodiscard]] eng::Result<bool> CheckPlanValues(const eng::json::JsonTree::Value& value, const std::string& path);
 
+/// The member of `request` at `path` (names joined by dots, a number indexing an array); null when there is none.
+[[nodiscard]] const eng::json::JsonTree::Value* RequestMember(const eng::json::JsonTree::Value* request,
+                                                              std::string_view path);
+
 /// Fills in every such text of `value` in place: the time with `now`, a request member with a
 /// copy of it from `request` (null when the request lacks it, or there is no request).
 void FillPlanValues(eng::json::JsonTree::Value& value, eng::json::JsonTree::Allocator& alloc, int64_t now,

@@ -7,7 +7,11 @@
 //   "default": PLAN,                       plan for commands without a script
 //                                          ("auth.servers" without either answers one server,
 //                                          {"server":[{"id":1,"code":"s1","name":"Alpha","status":2}]})
-//   "commands": {"game.x": PLAN | {"turns": [PLAN, ...]}},
+//   "commands": {"game.x": TURNS | {"byRequest": "PATH", "answers": {"VALUE": TURNS, ...}, "otherwise": TURNS}},
+//                                          TURNS is PLAN | {"turns": [PLAN, ...]}: the n-th request gets the n-th,
+//                                          the last repeats; with "byRequest" the text of the request's member at
+//                                          PATH (a number in decimal) picks its answers, each counting its own turns
+//                                          ("otherwise", else a plain reply, for a value without answers)
 //   "timeline": [{"afterMs": 100, STEP...}],
 //   "storePaid": PLAN                      sent once the stand-in store tells the server an order is
 //                                          paid (pushes only; "$req.PATH" reads the order), so a credit
@@ -232,6 +236,62 @@ public:
         }
         out.emplace_back();
         return Step(v, path, out.back(), false, nullptr);
+    }
+
+    /// A PLAN, or {"turns": [PLAN, ...]}: the answers of a command's requests in turn.
+    bool Turns(const Value& v, const std::string& path, std::vector<devserver::Plan>& out) {
+        if (!v.IsObject() || !v.HasMember("turns")) {
+            out.emplace_back();
+            return Plan(v, path, out.back());
+        }
+        const Value& turns = v["turns"];
+        if (v.MemberCount() != 1 || !turns.IsArray() || turns.Empty()) {
+            return Fail(path, "\"turns\" must be the only member and a non-empty array");
+        }
+        for (rapidjson::SizeType i = 0; i < turns.Size(); ++i) {
+            out.emplace_back();
+            if (!Plan(turns[i], path + ".turns[" + std::to_string(i) + "]", out.back())) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// {"byRequest": "PATH", "answers": {"VALUE": TURNS, ...}, "otherwise": TURNS}: the answers picked by the value of
+    /// a request member; without "otherwise" a request whose value has no answer gets a plain reply.
+    bool ByRequest(const Value& v, const std::string& path, CommandScript& out) {
+        bool ok = true;
+        for (auto it = v.MemberBegin(); ok && it != v.MemberEnd(); ++it) {
+            const std::string key(it->name.GetString(), it->name.GetStringLength());
+            const std::string at = path + "." + key;
+            const Value& m = it->value;
+            if (key == "byRequest") {
+                ok = Text(m, at, out.byRequest);
+                auto read = ReadPlanValue("$req." + out.byRequest);
+                if (ok && !read) {
+                    ok = Fail(at, "is not a member path (names joined by dots)");
+                }
+            } else if (key == "answers") {
+                if (!m.IsObject() || m.MemberCount() == 0) {
+                    ok = Fail(at, "must be a non-empty object");
+                }
+                for (auto a = m.MemberBegin(); ok && a != m.MemberEnd(); ++a) {
+                    const std::string value(a->name.GetString(), a->name.GetStringLength());
+                    ok = Turns(a->value, at + "." + value, out.answers[value]);
+                }
+            } else if (key == "otherwise") {
+                ok = Turns(m, at, out.turns);
+            } else {
+                ok = Fail(at, "unknown member");
+            }
+        }
+        if (ok && out.answers.empty()) {
+            ok = Fail(path, "\"byRequest\" needs \"answers\"");
+        }
+        if (out.turns.empty()) {
+            out.turns.emplace_back();  // a plain reply
+        }
+        return ok;
     }
 
 private:
@@ -530,18 +590,10 @@ eng::Result<Scenario> ParseScenario(std::string_view json) {
                 CommandScript script;
                 if (cmd.empty()) {
                     ok = r.Fail(at, "a command must not be empty");
-                } else if (c->value.IsObject() && c->value.HasMember("turns")) {
-                    const Value& turns = c->value["turns"];
-                    if (c->value.MemberCount() != 1 || !turns.IsArray() || turns.Empty()) {
-                        ok = r.Fail(at, "\"turns\" must be the only member and a non-empty array");
-                    }
-                    for (rapidjson::SizeType i = 0; ok && i < turns.Size(); ++i) {
-                        script.turns.emplace_back();
-                        ok = r.Plan(turns[i], at + ".turns[" + std::to_string(i) + "]", script.turns.back());
-                    }
+                } else if (c->value.IsObject() && c->value.HasMember("byRequest")) {
+                    ok = r.ByRequest(c->value, at, script);
                 } else {
-                    script.turns.emplace_back();
-                    ok = r.Plan(c->value, at, script.turns.back());
+                    ok = r.Turns(c->value, at, script.turns);
                 }
                 sc.commands[cmd] = std::move(script);
             }

@@ -75,9 +75,14 @@ struct Step {
 /// The steps run for one request.
 using Plan = std::vector<Step>;
 
-/// What a command is answered with: the n-th request gets `turns[n]`, the last turn repeats.
+/// What a command is answered with: the n-th request gets `turns[n]`, the last turn repeats. With `byRequest`, the
+/// value of that request member picks the answers instead, each value counting its own turns; a request whose value
+/// has no answer gets `turns`.
 struct CommandScript {
     std::vector<Plan> turns;
+    std::string byRequest;  ///< a request member's path (names joined by dots); empty: every request takes `turns`
+    /// The turns by the member's value as text (a number in decimal, a text as it is).
+    std::map<std::string, std::vector<Plan>, std::less<>> answers;
 };
 
 /// The key handshake's behaviour.

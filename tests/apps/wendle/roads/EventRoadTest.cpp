@@ -106,15 +106,16 @@ TEST(WendleProgramTest, TheRankingEventRoadOpensTheEventItsRankingItsScoreRulesA
 }
 
 // The ranking-event-end road: the player meets the event in its final stage, the four ranked stages over; the hall
-// button still shows and opens the dialog, whose right side is the end panel: drawn once the five rankings are in,
-// it lists the four stages with the player's place and score in each, the place and score of the total ranking and
-// its one reward. The same lines on a second run.
+// button still shows and opens the dialog, whose right side is the end panel: drawn once the five rankings are in
+// (the server answers each rank type with its own place), it lists the four stages in order with the player's place
+// and score in each (no place in the fourth: 0), the place and score of the total ranking and its one reward. The same
+// lines on a second run.
 TEST(WendleProgramTest, TheRankingEventEndRoadShowsTheFinalStagesResults) {
     const std::vector<std::string> transcript = {
         "road ranking-event-end: press UIFaceMonthCard/btnClose",
         "road ranking-event-end: press goRoot/goTopRight/_goActivityContent/#1/_btnActivity \"Ranking event\"",
         "road ranking-event-end: open UIOnRankActivity",
-        "road ranking-event-end: end: Stage one 7 7300 | Stage two 7 7300 | Stage three 7 7300 | Stage four 7 7300; "
+        "road ranking-event-end: end: Stage one 5 2100 | Stage two 12 1800 | Stage three 1 3400 | Stage four 0 0; "
         "Place: 7, Score: 7300; total rewards 1",
         "road ranking-event-end: press UIOnRankActivity/btnClose"};
     for (size_t run = 0; run < 2; ++run) {

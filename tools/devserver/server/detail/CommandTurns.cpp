@@ -2,8 +2,12 @@
 #include "devserver/server/detail/CommandTurns.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "devserver/server/PlanValues.h"
 #include "engine/json/JsonTree.h"
 
 namespace wendle::devserver::detail {
@@ -24,14 +28,42 @@ const Plan& ServersPlan() {
     return plan;
 }
 
+/// The text an answer is keyed by of a request member: an integer in decimal, a text as it is; none for another value.
+std::optional<std::string> ValueText(const eng::json::JsonTree::Value* value) {
+    if (!value) {
+        return std::nullopt;
+    }
+    if (value->IsString()) {
+        return std::string(value->GetString(), value->GetStringLength());
+    }
+    if (value->IsInt64()) {
+        return std::to_string(value->GetInt64());
+    }
+    if (value->IsUint64()) {
+        return std::to_string(value->GetUint64());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-const Plan& CommandTurns::Next(const std::string& command) {
+const Plan& CommandTurns::Next(const std::string& command, const eng::json::JsonTree::Value* request) {
     const Plan* plan = &scenario_.defaultPlan;
     auto script = scenario_.commands.find(command);
     if (script != scenario_.commands.end()) {
-        size_t& turn = turns_[command];
-        plan = &script->second.turns[std::min(turn, script->second.turns.size() - 1)];
+        const std::vector<Plan>* turns = &script->second.turns;
+        std::string counter = command;
+        if (!script->second.byRequest.empty()) {
+            const std::optional<std::string> value = ValueText(RequestMember(request, script->second.byRequest));
+            auto answer = value ? script->second.answers.find(*value) : script->second.answers.end();
+            if (answer != script->second.answers.end()) {
+                turns = &answer->second;
+                // A command name holds no line break, so no answer's counter meets another command's.
+                counter += "\n" + *value;
+            }
+        }
+        size_t& turn = turns_[counter];
+        plan = &(*turns)[std::min(turn, turns->size() - 1)];
         ++turn;
     }
     if (plan->empty() && command == kServers) {

@@ -236,7 +236,7 @@ void Session::Handle(std::span<const uint8_t> bytes) {
             info.clientTime = it->value.GetInt64();
         }
     }
-    const Plan& plan = turns_.Next(req->command);
+    const Plan& plan = turns_.Next(req->command, &req->body.Root());
     const bool replays = server_.scenario.replayStore;
     if (replays && req->command == kLeaveBattle && !replays_.KeepLeave(req->body, plan)) {
         Step refusal;
