@@ -98,6 +98,8 @@ constexpr const char* kTaskList = "svfScrollView";
 constexpr const char* kSaleList = "svfScrollViewSale";
 constexpr const char* kDayTab = "btnDayTab";  ///< the day tabs' template
 constexpr const char* kTab = "btnTab";        ///< the task tabs' template
+/// The day tabs', task tabs' and point rewards' rows.
+constexpr const char* kStrips[] = {"goDayTab", "goTab", "goPointReward"};
 
 /// Walks `groups` for the first whose current task waits for its claim: shows `dot` there and stops; each group
 /// passed before hides it. Without groups the dot keeps its state.
@@ -132,9 +134,9 @@ const BindTable<UISevenSignDialog>& UISevenSignDialog::Bindings() {
         Bind::Part("UISevenPointItem", &U::_pointItem),
         Bind::Part("UISevenTaskItem", &U::_taskItem),
         Bind::Part("UISevenSaleItem", &U::_saleItem),
-        Bind::Object("goDayTab", &U::_goDayTab),
-        Bind::Object("goTab", &U::_goTab),
-        Bind::Object("goPointReward", &U::_goPointReward),
+        Bind::Object(kStrips[0], &U::_goDayTab),
+        Bind::Object(kStrips[1], &U::_goTab),
+        Bind::Object(kStrips[2], &U::_goPointReward),
     };
     return table;
 }
@@ -175,7 +177,7 @@ const LayoutHintTable& UISevenSignDialog::LayoutHints() {
             w.inactive = true;
             rows.push_back(std::move(w));
         }
-        for (const char* strip : {"goDayTab", "goTab", "goPointReward"}) {
+        for (const char* strip : kStrips) {
             eng::WidgetRow w = HintFor(strip);
             w.parts = {"HorizontalLayoutGroup"};
             rows.push_back(std::move(w));

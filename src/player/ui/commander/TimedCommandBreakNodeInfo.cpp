@@ -48,7 +48,7 @@ constexpr const char* kAwardIcon = "PropItem";  // below each preview cell
 constexpr const char* kAwardName = "itemName";
 constexpr const char* kSortList = "goSortList";
 constexpr const char* kAwards = "goAwardContent";                 ///< the award preview's row
-constexpr const char* kAwardCell = "goAwardContent/goAwardCell";  ///< its hidden cell
+constexpr const char* kAwardCellName = "goAwardCell";             ///< its hidden cell
 constexpr const char* kList = "ScrollViewItem";                   ///< the commander list
 constexpr const char* kListContent = "ScrollViewItem/goContent";  ///< its column
 constexpr const char* kSort = "btnSort";
@@ -64,6 +64,9 @@ C* Part(const eng::SceneObject& root, const std::string& path) {
     eng::SceneObject* o = root.FindChild(path);
     return o ? o->GetComponent<C>() : nullptr;
 }
+
+/// The award preview's hidden cell, in its row.
+std::string AwardCell() { return std::string(kAwards) + "/" + kAwardCellName; }
 
 }  // namespace
 
@@ -81,7 +84,7 @@ const BindTable<TimedCommandBreakNodeInfo>& TimedCommandBreakNodeInfo::Bindings(
             Bind::Image("imgNull", &P::_imgNull),
             Bind::Text("txtDes", &P::_txtDes),
             Bind::Object(kAwards, &P::_goAwardContent),
-            Bind::Object(kAwardCell, &P::_goAwardCell),
+            Bind::Object(AwardCell(), &P::_goAwardCell),
             Bind::Widget(eng::WidgetRow{kList, K::Svf, {}}, &P::scrollViewItem_),
             Bind::Object(kListContent, &P::_listContent),
         };
@@ -105,7 +108,7 @@ const BindTable<TimedCommandBreakNodeInfo>& TimedCommandBreakNodeInfo::Bindings(
 const LayoutHintTable& TimedCommandBreakNodeInfo::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        const std::string awardCell = kAwardCell;
+        const std::string awardCell = AwardCell();
         eng::WidgetRow awards = HintFor(kAwards);
         awards.parts = {"HorizontalLayoutGroup"};
         eng::WidgetRow cellRow = HintFor(awardCell);

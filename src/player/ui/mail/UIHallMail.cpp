@@ -51,6 +51,7 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
+constexpr const char* kTabs = "goTabs";            ///< the tab bar
 constexpr const char* kLogList = "svfScrollView";  ///< the report list's filler
 constexpr const char* kLogItem = "UILogsItem";     ///< the report row template
 constexpr const char* kMailItem = "UIMailItem";    ///< the mail row template
@@ -66,7 +67,7 @@ const BindTable<UIHallMail>& UIHallMail::Bindings() {
             Bind::OnClick<D>("btnClose", &D::OnClickClose),
             Bind::OnClick<D>("btnPageDec", &D::OnClickDec),
             Bind::OnClick<D>("btnPageAdd", &D::OnClickAdd),
-            Bind::Part("goTabs", &D::goTabBtns),
+            Bind::Part(kTabs, &D::goTabBtns),
             Bind::Part("imgRed0", &D::redDefend),
             Bind::Part("imgRed1", &D::redAttack),
             Bind::Part("imgRed2", &D::redMail),
@@ -88,7 +89,7 @@ const BindTable<UIHallMail>& UIHallMail::Bindings() {
 const LayoutHintTable& UIHallMail::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        eng::WidgetRow tabs = HintFor("goTabs");
+        eng::WidgetRow tabs = HintFor(kTabs);
         tabs.tabs = 3;
         tabs.tabType = "TabButton";
         const std::string logs = kLogList;

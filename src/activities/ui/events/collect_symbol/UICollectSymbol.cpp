@@ -25,6 +25,7 @@ namespace wendle {
 namespace {
 
 constexpr const char* kCoinList = "goCoinGotList";  ///< the coin lists
+constexpr const char* kClose = "btnClose";
 
 }  // namespace
 
@@ -32,11 +33,9 @@ constexpr const char* kCoinList = "goCoinGotList";  ///< the coin lists
 const BindTable<UICollectSymbol>& UICollectSymbol::Bindings() {
     using U = UICollectSymbol;
     static const BindTable<U> table{
-        Bind::Part("goBase", &U::_base),
-        Bind::Part("goCenter", &U::_center),
-        Bind::Part("goDesc", &U::_describe),
-        Bind::Part(kCoinList, &U::_coinGotList),
-        Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::Part("goBase", &U::_base),         Bind::Part("goCenter", &U::_center),
+        Bind::Part("goDesc", &U::_describe),     Bind::Part(kCoinList, &U::_coinGotList),
+        Bind::OnClick(kClose, &U::OnClickClose),
     };
     return table;
 }
@@ -60,7 +59,7 @@ const LayoutHintTable& UICollectSymbol::LayoutHints() {
                         {"_btnAllGot", V::String(all)},
                         {"_scrollViewFiller", V::String(list)},
                         {"_listItemPrefab", V::String(item)}};
-        LayoutHintTable t{std::move(coins), HintFor("btnClose"), eng::WidgetRow{rank, K::Go, {}}};
+        LayoutHintTable t{std::move(coins), HintFor(kClose), eng::WidgetRow{rank, K::Go, {}}};
         for (const std::string& tab : {today, all}) {
             Append(t, {
                           eng::WidgetRow{tab, K::Btn, {}},

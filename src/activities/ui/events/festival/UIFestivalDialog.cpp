@@ -39,6 +39,8 @@ constexpr int32_t kSignDays = 6;   ///< the normal day items beside the last-day
 constexpr double kRowHeight = 40;  ///< the activity list's cell
 constexpr int kSeaFlags = 5;       ///< the sea map's strongholds
 
+constexpr const char* kTabStrip = "goTab";  ///< the tab strip
+constexpr const char* kTab = "btnTab";      ///< its hidden template
 constexpr const char* kSignPage = "UISignEvent";
 constexpr const char* kBuffPage = "UIBuffEvent";
 constexpr const char* kActivationPage = "UIActivationEvent";
@@ -86,8 +88,8 @@ void AddSeaPage(LayoutHintTable& rows) {
 const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
     using U = UIFestivalDialog;
     static const BindTable<U> table{
-        Bind::Object("goTab", &U::_goTab),
-        Bind::Button("btnTab", &U::_btnTab),
+        Bind::Object(kTabStrip, &U::_goTab),
+        Bind::Button(kTab, &U::_btnTab),
         Bind::Part(kSignPage, &U::_signEvent),
         Bind::Part(kActivationPage, &U::_activationEvent),
         Bind::Part(kBuffPage, &U::_buffEvent),
@@ -109,10 +111,10 @@ const LayoutHintTable& UIFestivalDialog::LayoutHints() {
             row.inactive = true;
             return row;
         };
-        eng::WidgetRow strip = HintFor("goTab");
+        eng::WidgetRow strip = HintFor(kTabStrip);
         strip.parts = {"HorizontalLayoutGroup"};
         rows.push_back(std::move(strip));
-        const std::string tabName = "btnTab";
+        const std::string tabName = kTab;
         eng::WidgetRow tab = HintFor(tabName);
         tab.inactive = true;
         rows.push_back(std::move(tab));

@@ -48,6 +48,9 @@ constexpr const char* kStorePage = "UICommonStore";
 constexpr const char* kDailyPage = "UICommonDailyTask";
 constexpr const char* kCoinPage = "UICommonStoreCoin";
 constexpr const char* kBombPage = "UILaborDayBomb";
+constexpr const char* kTabStrip = "goTab";  ///< the tab strip
+constexpr const char* kTab = "btnTab";      ///< its hidden template
+constexpr const char* kClose = "btnClose";
 
 template <class P>
 P* PageOn(const eng::Ref<eng::SceneObject>& node) {
@@ -96,9 +99,9 @@ const BindTable<UILaborDayDialog>& UILaborDayDialog::Bindings() {
         Bind::Part(kDailyPage, &U::_commonDailyTask),
         Bind::Part("UICommonRoundTask", &U::_commonRoundTask),
         Bind::Widget(eng::WidgetRow{kCoinPage, K::Registered, kCoinPage}, &U::_commonStoreCoin),
-        Bind::Object("goTab", &U::_goTab),
-        Bind::Button("btnTab", &U::_btnTab),
-        Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::Object(kTabStrip, &U::_goTab),
+        Bind::Button(kTab, &U::_btnTab),
+        Bind::OnClick(kClose, &U::OnClickClose),
         Bind::Widget(eng::WidgetRow{kBombPage, K::Registered, kBombPage}, &U::_laboralDayBomb),
     };
     return table;
@@ -161,9 +164,9 @@ const LayoutHintTable& UILaborDayDialog::LayoutHints() {
                        {"_shopItem", V::String(coinPage + "/_shopItem")}};
         eng::WidgetRow card{coinPage + "/_shopItem", K::Registered, "UICommonStoreCoinItem"};
         card.inactive = true;
-        eng::WidgetRow strip = HintFor("goTab");
+        eng::WidgetRow strip = HintFor(kTabStrip);
         strip.parts = {"HorizontalLayoutGroup"};
-        const std::string tab = "btnTab";
+        const std::string tab = kTab;
         eng::WidgetRow tabTemplate = HintFor(tab);
         tabTemplate.inactive = true;
         Append(w, {
@@ -176,7 +179,7 @@ const LayoutHintTable& UILaborDayDialog::LayoutHints() {
                       eng::WidgetRow{tab + "/txtTab", K::Txt, {}},
                       eng::WidgetRow{tab + "/imgTab", K::Img, {}},
                       eng::WidgetRow{tab + "/RedDot", K::Registered, "RedDotCom"},
-                      HintFor("btnClose"),
+                      HintFor(kClose),
                   });
         Append(w, std::move(daily.list));
         Append(w, std::move(store.list));

@@ -47,28 +47,34 @@ namespace {
 constexpr int kStageCells = 5;  // stage cells of the built-in layout
 
 // Names the dialog looks up under a widget as well as naming them in its table.
-constexpr const char* kScoreDes = "txtScoreDes";      ///< a score state's label
-constexpr const char* kScore = "txtScore";            ///< a score, of a state or a stage
-constexpr const char* kBeiCount = "txtBeiCount";      ///< the rate, chosen and counted up
-constexpr const char* kName = "txtName";              ///< a weapon's name in the upgrade tip
-constexpr const char* kDes = "txtDes";                ///< a weapon's attack in the upgrade tip, a stage's label
-constexpr const char* kTitleUpTip = "txtTitleUpTip";  ///< the upgrade tip's title
-constexpr const char* kGun = "imgGun";                ///< the gun at rest
-constexpr const char* kGunFire = "imgGunFire";        ///< the gun firing
-constexpr const char* kTargeting = "imgTargeting";    ///< the aim
-constexpr const char* kTargetingCell = "imgTargeting/goTargetingCell";  ///< the aim's hidden cell
-constexpr const char* kIcon1 = "imgIcon1";                              ///< the upgrade tip's first weapon
-constexpr const char* kIcon2 = "imgIcon2";                              ///< its second weapon
-constexpr const char* kEffectFire = "effectFire";                       ///< the fire effect
-constexpr const char* kGrid = "goGrid";                                 ///< the bullet cells
-constexpr const char* kState1 = "goStateNode1";                         ///< the gun's states and the score
+constexpr const char* kScoreDes = "txtScoreDes";           ///< a score state's label
+constexpr const char* kScore = "txtScore";                 ///< a score, of a state or a stage
+constexpr const char* kBeiCount = "txtBeiCount";           ///< the rate, chosen and counted up
+constexpr const char* kName = "txtName";                   ///< a weapon's name in the upgrade tip
+constexpr const char* kDes = "txtDes";                     ///< a weapon's attack in the upgrade tip, a stage's label
+constexpr const char* kTitleUpTip = "txtTitleUpTip";       ///< the upgrade tip's title
+constexpr const char* kGun = "imgGun";                     ///< the gun at rest
+constexpr const char* kGunFire = "imgGunFire";             ///< the gun firing
+constexpr const char* kTargeting = "imgTargeting";         ///< the aim
+constexpr const char* kTargetingCell = "goTargetingCell";  ///< the aim's hidden cell, under it
+constexpr const char* kIcon1 = "imgIcon1";                 ///< the upgrade tip's first weapon
+constexpr const char* kIcon2 = "imgIcon2";                 ///< its second weapon
+constexpr const char* kEffectFire = "effectFire";          ///< the fire effect
+constexpr const char* kGrid = "goGrid";                    ///< the bullet cells
+constexpr const char* kState1 = "goStateNode1";            ///< the gun's states and the score
 constexpr const char* kState2 = "goStateNode2";
 constexpr const char* kState3 = "goStateNode3";
-constexpr const char* kScore1 = "goStateNode3/goStateScore1";
-constexpr const char* kScore2 = "goStateNode3/goStateScore2";
-constexpr const char* kTop = "goTopScoreNode";       ///< the stage cells
-constexpr const char* kTip = "goUptip";              ///< the upgrade tip
-constexpr const char* kTipMask = "goUptip/imgMask";  ///< its mask, closing it
+constexpr const char* kScore1 = "goStateScore1";  ///< under the third state
+constexpr const char* kScore2 = "goStateScore2";
+constexpr const char* kTop = "goTopScoreNode";    ///< the stage cells
+constexpr const char* kTip = "goUptip";           ///< the upgrade tip
+constexpr const char* kTipMask = "imgMask";       ///< its mask, closing it
+constexpr const char* kChoseBei = "btnChoseBei";  ///< the gun's buttons, greyed as a whole
+constexpr const char* kFire = "btnFire";
+constexpr const char* kRest = "btnRest";
+
+/// The path of `name` under `parent`.
+std::string Under(const char* parent, const char* name) { return std::string(parent) + "/" + name; }
 
 // Bits of `logged_`: each kind of bad event data is logged once per dialog.
 constexpr uint32_t kLogRate = 1u << 0;
@@ -131,11 +137,11 @@ const BindTable<UINianShootDiglog>& UINianShootDiglog::Bindings() {
         Bind::Text("txtAllScore", &U::txtAllScore_),
         Bind::Text("txtdes", &U::txtdes_),
         Bind::OnClick("btnClose", &U::OnClickClose),
-        Bind::Button("btnChoseBei", &U::btnChoseBei_, &U::OnClickChoseBeiButton),
-        Bind::Button("btnFire", &U::btnFire_, &U::OnClickFire),
-        Bind::Button("btnRest", &U::btnRest_, &U::OnClickRest),
+        Bind::Button(kChoseBei, &U::btnChoseBei_, &U::OnClickChoseBeiButton),
+        Bind::Button(kFire, &U::btnFire_, &U::OnClickFire),
+        Bind::Button(kRest, &U::btnRest_, &U::OnClickRest),
         Bind::Image(kTargeting, &U::imgTargeting_),
-        Bind::Image(kTargetingCell, &U::goTargetingCell_),
+        Bind::Image(Under(kTargeting, kTargetingCell), &U::goTargetingCell_),
         Bind::Image("imgIcon", &U::imgIcon_),
         Bind::Image("imgShowLi", &U::imgShowLi_),
         Bind::Image(kIcon1, &U::imgIcon1_),
@@ -150,11 +156,11 @@ const BindTable<UINianShootDiglog>& UINianShootDiglog::Bindings() {
         Bind::Image(std::string(kState1) + "/imgGunTween", &U::imgGunTween_),
         Bind::Object(kState2, &U::goStateNode2_),
         Bind::Object(kState3, &U::goStateNode3_),
-        Bind::Object(kScore1, &U::goStateScore1_),
-        Bind::Object(kScore2, &U::goStateScore2_),
+        Bind::Object(Under(kState3, kScore1), &U::goStateScore1_),
+        Bind::Object(Under(kState3, kScore2), &U::goStateScore2_),
         Bind::Object(kTop, &U::goTopScoreNode_),
         Bind::Object(kTip, &U::goUptip_),
-        Bind::OnClick(eng::WidgetRow{kTipMask, K::Img, {}}, &U::OnClickCloseUpTip),
+        Bind::OnClick(eng::WidgetRow{Under(kTip, kTipMask), K::Img, {}}, &U::OnClickCloseUpTip),
     };
     return table;
 }
@@ -170,20 +176,20 @@ const LayoutHintTable& UINianShootDiglog::LayoutHints() {
             row.parts = {"GrayGraphics"};
             return row;
         };
-        eng::WidgetRow targetingCell = HintFor(kTargetingCell);
+        eng::WidgetRow targetingCell = HintFor(Under(kTargeting, kTargetingCell));
         targetingCell.inactive = true;
         eng::WidgetRow effect = HintFor(kEffectFire);
         effect.parts = {"ParticleSystem"};
         const std::string icon1 = kIcon1;
         const std::string icon2 = kIcon2;
         const std::string state2 = kState2;
-        const std::string score1 = kScore1;
-        const std::string score2 = kScore2;
+        const std::string score1 = Under(kState3, kScore1);
+        const std::string score2 = Under(kState3, kScore2);
         LayoutHintTable t{
             grey(kBeiCount),
-            grey("btnChoseBei"),
-            grey("btnFire"),
-            grey("btnRest"),
+            grey(kChoseBei),
+            grey(kFire),
+            grey(kRest),
             std::move(targetingCell),
             HintFor(icon1),
             eng::WidgetRow{icon1 + "/" + kName, K::Txt, {}},
@@ -221,7 +227,7 @@ const LayoutHintTable& UINianShootDiglog::LayoutHints() {
                           eng::WidgetRow{claim + "/txtGetAward", K::Txt, {}},
                       });
         }
-        Append(t, {HintFor(kTipMask), eng::WidgetRow{std::string(kTip) + "/" + kTitleUpTip, K::Txt, {}}});
+        Append(t, {HintFor(Under(kTip, kTipMask)), eng::WidgetRow{std::string(kTip) + "/" + kTitleUpTip, K::Txt, {}}});
         return t;
     }();
     return hints;
