@@ -15,11 +15,16 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHallMainRedItem.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabs = "goTabs";
+constexpr const char* kRed0 = "imgRed0";  ///< a tab badge, its figure below it
+constexpr const char* kRed1 = "imgRed1";
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIHallAchievement::RegisterClass();
@@ -52,19 +57,10 @@ std::vector<eng::WidgetRow> AchievementCell() {
 // the achievement cell template with its stars, and the daily tasks panel.
 const BindTable<UIHallAchievement>& UIHallAchievement::Bindings() {
     static const BindTable<UIHallAchievement> table = [] {
-        using K = eng::WidgetKind;
         using U = UIHallAchievement;
-        const std::string figure = "/txtRed";
-        const std::string red0 = "imgRed0";
-        const std::string red1 = "imgRed1";
         BindTable<U> rows{
-            Bind::OnClick("btnClose", &U::Close),
-            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"}, &U::_tabs),
-            Bind::Part("ScrollView", &U::_svf),
-            Bind::Part(red0, &U::_red0),
-            BoundWidget<U>(eng::WidgetRow{red0 + figure, K::Txt, {}}),
-            Bind::Part(red1, &U::_red1),
-            BoundWidget<U>(eng::WidgetRow{red1 + figure, K::Txt, {}}),
+            Bind::OnClick("btnClose", &U::Close), Bind::Part(kTabs, &U::_tabs), Bind::Part("ScrollView", &U::_svf),
+            Bind::Part(kRed0, &U::_red0),         Bind::Part(kRed1, &U::_red1),
         };
         std::vector<eng::WidgetRow> cell = AchievementCell();
         const std::string cellPath = cell.front().name;
@@ -75,8 +71,27 @@ const BindTable<UIHallAchievement>& UIHallAchievement::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: two tabs, and each badge's figure in a text below it.
+const LayoutHintTable& UIHallAchievement::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string figure = "/txtRed";
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        return LayoutHintTable{
+            std::move(tabs),
+            HintFor(kRed0),
+            eng::WidgetRow{std::string(kRed0) + figure, K::Txt, {}},
+            HintFor(kRed1),
+            eng::WidgetRow{std::string(kRed1) + figure, K::Txt, {}},
+        };
+    }();
+    return hints;
+}
+
 void UIHallAchievement::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHallAchievement, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHallAchievement, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHallAchievement::Awake() {

@@ -57,6 +57,8 @@ protected:
 
 private:
     static const BindTable<UIHallAchievement>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     int32_t _idx = 0;                   ///< `_idx`
     eng::Ref<TabButtonGroup> _tabs;     ///< the two tabs

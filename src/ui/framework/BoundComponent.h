@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -40,8 +41,18 @@ public:
         }
         // Only the rows it binds: a part's own rows (a cell template's, a filter's buttons) would otherwise put their
         // short names beside the component's and could take a bound row's name.
-        return TemplateRows(path, WidgetRows(table), std::string(eng::SimpleTypeName<T>()), inactive,
+        return TemplateRows(path, LaidOutRows(), std::string(eng::SimpleTypeName<T>()), inactive,
                             [&bound](const eng::WidgetRow& row) { return bound.count(row.name) > 0; });
+    }
+
+    /// The component's own rows as a layout lays them out: its bindings, with its `LayoutHints()` merged in when it
+    /// has them.
+    [[nodiscard]] static std::vector<eng::WidgetRow> LaidOutRows() {
+        if constexpr (requires { T::LayoutHints(); }) {
+            return WithLayoutHints(T::Bindings(), T::LayoutHints());
+        } else {
+            return WidgetRows(T::Bindings());
+        }
     }
 
     /// Whether the widgets have been bound.

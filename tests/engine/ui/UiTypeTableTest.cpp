@@ -1,5 +1,6 @@
 // The table of component types as the scene's field copier: copies of widgets built from layouts
 // or by code take their layout fields, references and layout listeners.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,14 @@
 #include "engine/core/Result.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeRows.h"
 #include "engine/ui/UiTypeTable.h"
 #include "support/UiDriver.h"
 #include "UiTestSupport.h"
@@ -176,6 +180,63 @@ TEST(UiTypeTableShipTest, ShippedTypesJoinTheTableNowAndComeBackAfterAReset) {
     h.Restart();
     EXPECT_TRUE(UiTypeTable::Instance().Find("ShippedMarker"));
     EXPECT_TRUE(UiTypeTable::Instance().Find("Button"));
+}
+
+// A row type whose reference fields name the widgets a host lays out for it, of a base type's fields too.
+class RowBase : public Component {
+public:
+    Ref<Text> title;
+};
+class RowItem : public RowBase {
+public:
+    Ref<Button> buy;
+    Ref<Image> icon;
+    Ref<ClickCounter> counter;
+    Ref<SceneObject> group;
+    Ref<Text> optionalTip;
+    Ref<Toggle> pick;
+    float weight = 0;
+};
+
+TEST(UiTypeTableRowsOfTest, ARowTypesReferenceFieldsAreItsWidgetRowsOptionalOnesAndValuesLeftOut) {
+    test::EngineHarness h;
+    RegisterClickCounter();
+    UiTypeTable& table = UiTypeTable::Instance();
+    table.Register<RowBase>("RowBase", {fields::MemberComponentRef<Text, &RowBase::title>("txtTitle", "Text")});
+    UiField tip = fields::MemberComponentRef<Text, &RowItem::optionalTip>("txtTip", "Text");
+    tip.optional = true;
+    UiType& item = table.Register<RowItem>(
+        "RowItem", {fields::MemberComponentRef<Button, &RowItem::buy>("btnBuy", "Button"),
+                    fields::MemberComponentRef<Image, &RowItem::icon>("imgIcon", "Image"),
+                    fields::MemberComponentRef<ClickCounter, &RowItem::counter>("counter", "ClickCounter"),
+                    fields::MemberObjectRef<&RowItem::group>("goGroup"), std::move(tip),
+                    fields::MemberComponentRef<Toggle, &RowItem::pick>("tglPick", "Toggle"),
+                    fields::Number<RowItem>(
+                        "weight", [](const RowItem& r) { return r.weight; },
+                        [](RowItem& r, double v) { r.weight = static_cast<float>(v); })});
+    item.bases = {"RowBase"};
+
+    struct Expected {
+        const char* name;
+        WidgetKind kind;
+        const char* type;
+    };
+    const Expected expected[] = {
+        {"btnBuy", WidgetKind::Btn, ""},
+        {"imgIcon", WidgetKind::Img, ""},
+        {"counter", WidgetKind::Registered, "ClickCounter"},
+        {"goGroup", WidgetKind::Go, ""},
+        {"tglPick", WidgetKind::Toggle, ""},
+        {"txtTitle", WidgetKind::Txt, ""},
+    };
+    const std::vector<WidgetRow> rows = RowsOf(table, "RowItem");
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].name, expected[i].name) << i;
+        EXPECT_EQ(rows[i].kind, expected[i].kind) << rows[i].name;
+        EXPECT_EQ(rows[i].type, expected[i].type) << rows[i].name;
+    }
+    EXPECT_TRUE(RowsOf(table, "NoSuchRow").empty());
 }
 
 // A clone made before anything has made the type table: no layout built, no canvas, and the

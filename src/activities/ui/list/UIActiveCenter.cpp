@@ -21,10 +21,14 @@
 #include "guide/FunctionMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kContent = "goContent";             ///< the buttons' row
+constexpr const char* kCarousel = "UIDragMoveItemGroup";  ///< the banner carousel
 
 /// A candidate config: a copy, so its parsed type id can be read.
 struct Candidate {
@@ -68,44 +72,54 @@ bool Skipped(Candidate& c, bool& limitVisible) {
 }  // namespace
 
 // The dialog's widgets, each named once: the title, the list with the button template in its content, the carousel
-// with its dot row and the pool of its templates, and the close button. The carousel's templates and dot row sit
-// beside it, so that its own children are the banners alone.
+// and the close button.
 const BindTable<UIActiveCenter>& UIActiveCenter::Bindings() {
-    static const BindTable<UIActiveCenter> table = [] {
-        using U = UIActiveCenter;
+    using U = UIActiveCenter;
+    static const BindTable<U> table{
+        Bind::Text("txtTitle", &U::_txtTitle),
+        Bind::Part("ScrollView", &U::_scrollRect),
+        Bind::Object(kContent, &U::_goContent),
+        Bind::Part(std::string(kContent) + "/UIActivityButton", &U::_actButton),
+        Bind::Part(kCarousel, &U::_goDragGroup),
+        Bind::OnClick("btnClose", &U::Close),
+    };
+    return table;
+}
+
+// How the widgets are laid out: the buttons side by side in their row, as the horizontal list shows them; the
+// carousel's dot row and the pool of its templates (the hidden dot and banner it copies), which sit beside it, so that
+// its own children are the banners alone.
+const LayoutHintTable& UIActiveCenter::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        const std::string content = "goContent";
         const std::string dots = "goDots";
         const std::string pool = "goPool";
         const std::string dot = pool + "/di";
         const std::string banner = pool + "/goBanner";
-        eng::WidgetRow carousel{"UIDragMoveItemGroup", K::Registered, "DragMoveItemComponent"};
+        eng::WidgetRow row = HintFor(kContent);
+        row.parts = {"HorizontalLayoutGroup"};
+        eng::WidgetRow carousel = HintFor(kCarousel);
         carousel.values = {{"di", V::String(dot)},
                            {"activeImgPre", V::String(banner)},
                            {"diGroup", V::String(dots)},
                            {"itemPoolTrans", V::String(pool)}};
         eng::WidgetRow bannerRow{banner, K::Registered, "ActivityScrollItem", {"Image"}};
         bannerRow.inactive = true;
-        return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Widget(eng::WidgetRow{"ScrollView", K::Registered, "ScrollRect"}, &U::_scrollRect),
-            // The buttons stand side by side in their row, as the horizontal list shows them.
-            Bind::Widget(eng::WidgetRow{content, K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goContent),
-            Bind::Part(content + "/UIActivityButton", &U::_actButton),
-            Bind::Widget(std::move(carousel), &U::_goDragGroup),
+        return LayoutHintTable{
+            std::move(row),
+            std::move(carousel),
             eng::WidgetRow{dots, K::Go, {}},
             eng::WidgetRow{pool, K::Go, {}},
             eng::WidgetRow{dot, K::Img, {}, {}, 0, {}, true},
             std::move(bannerRow),
-            Bind::OnClick("btnClose", &U::Close),
         };
     }();
-    return table;
+    return hints;
 }
 
 void UIActiveCenter::RegisterClass() {
-    DialogRegistry::RegisterBound<UIActiveCenter, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIActiveCenter, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIActiveCenter::Awake() {

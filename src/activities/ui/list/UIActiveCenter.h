@@ -6,6 +6,7 @@
 
 #include "activities/ui/common/ActCountdown.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -52,6 +53,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIActiveCenter>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnTimer();
 
     std::vector<int64_t> showingList_;                 ///< config ids of the buttons, in button order

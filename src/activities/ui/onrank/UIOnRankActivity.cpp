@@ -22,6 +22,7 @@
 #include "events/catalog/CEvent.h"
 #include "player/RankMgr.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
@@ -95,60 +96,70 @@ int64_t UIOnRankActivity::GetTotalEndTimeByCurStageIndex(int32_t stageIndex) {
     return OnRankMgr::StageEndOf(StageActivityID(), stageIndex);
 }
 
-// The dialog's widgets, each named once: the left panel with its reward template and cells' parent, the stage panel
-// with its reward and task templates (a task's own rewards below it) and its four stage buttons, the end panel with
-// its reward and stage templates, and the close button. Each panel fills its member.
+// The dialog's widgets, each named once: the left, stage and end panels, each filling its member, and the close button.
 const BindTable<UIOnRankActivity>& UIOnRankActivity::Bindings() {
-    static const BindTable<UIOnRankActivity> table = [] {
-        using U = UIOnRankActivity;
-        BindTable<U> w;
-        eng::WidgetRow left{"goLeftPanel", K::Registered, "UIOnRankActivityLeftPanel"};
-        left.values = {{"_goItem", V::String("goLeftPanel/goItem")}, {"_content", V::String("goLeftPanel/goContent")}};
-        w.push_back(Bind::Widget(std::move(left), &U::_leftPanel));
-        w.emplace_back(AwardCell("goLeftPanel/goItem", true));
-        w.emplace_back(eng::WidgetRow{"goLeftPanel/goContent", K::Go, {}});
+    using U = UIOnRankActivity;
+    static const BindTable<U> table{
+        Bind::Part("goLeftPanel", &U::_leftPanel),
+        Bind::Part("goStagePanel", &U::_stagePanel),
+        Bind::Part("goEndPanel", &U::_endPanel),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+    };
+    return table;
+}
 
-        eng::WidgetRow stage{"goStagePanel", K::Registered, "UIOnRankActivityStagePanel"};
+// How the panels are laid out: the left panel with its reward template and cells' parent, the stage panel with its
+// reward and task templates (a task's own rewards below it) and its four stage buttons, the end panel with its reward
+// and stage templates.
+const LayoutHintTable& UIOnRankActivity::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable w;
+        eng::WidgetRow left = HintFor("goLeftPanel");
+        left.values = {{"_goItem", V::String("goLeftPanel/goItem")}, {"_content", V::String("goLeftPanel/goContent")}};
+        w.push_back(std::move(left));
+        w.push_back(AwardCell("goLeftPanel/goItem", true));
+        w.push_back(eng::WidgetRow{"goLeftPanel/goContent", K::Go, {}});
+
+        eng::WidgetRow stage = HintFor("goStagePanel");
         stage.values = {{"_goStageItem", V::String("goStagePanel/goStageItem")},
                         {"_goStageContent", V::String("goStagePanel/goStageContent")},
                         {"_goTaskItem", V::String("goStagePanel/goTaskItem")}};
-        w.push_back(Bind::Widget(std::move(stage), &U::_stagePanel));
-        w.emplace_back(AwardCell("goStagePanel/goStageItem", true));
-        w.emplace_back(eng::WidgetRow{"goStagePanel/goStageContent", K::Go, {}});
+        w.push_back(std::move(stage));
+        w.push_back(AwardCell("goStagePanel/goStageItem", true));
+        w.push_back(eng::WidgetRow{"goStagePanel/goStageContent", K::Go, {}});
         eng::WidgetRow task{"goStagePanel/goTaskItem", K::Registered, "UIStageTaskItem"};
         task.inactive = true;
         task.values = {{"_goAwardItem", V::String("goStagePanel/goTaskItem/goAwardItem")},
                        {"_goContent", V::String("goStagePanel/goTaskItem/goContent")}};
-        w.emplace_back(std::move(task));
-        w.emplace_back(AwardCell("goStagePanel/goTaskItem/goAwardItem", true));
-        w.emplace_back(eng::WidgetRow{"goStagePanel/goTaskItem/goContent", K::Go, {}});
+        w.push_back(std::move(task));
+        w.push_back(AwardCell("goStagePanel/goTaskItem/goAwardItem", true));
+        w.push_back(eng::WidgetRow{"goStagePanel/goTaskItem/goContent", K::Go, {}});
         for (int32_t tab = 1; tab <= 4; ++tab) {
             const std::string path = "goStagePanel/btnStage" + std::to_string(tab);
             eng::WidgetRow button{path, K::Registered, "UIStageBtnCtr", {"Button"}};
             button.values = {{"_stageIndex", V::Number(tab)}, {"_button", V::String(path)}};
-            w.emplace_back(std::move(button));
+            w.push_back(std::move(button));
         }
 
-        eng::WidgetRow end{"goEndPanel", K::Registered, "UIOnRankActivityEndPanel"};
+        eng::WidgetRow end = HintFor("goEndPanel");
         end.values = {{"_goAwardItem", V::String("goEndPanel/goAwardItem")},
                       {"_goContent", V::String("goEndPanel/goContent")},
                       {"_goStageItem", V::String("goEndPanel/goStageItem")},
                       {"_goStageContent", V::String("goEndPanel/goStageContent")}};
-        w.push_back(Bind::Widget(std::move(end), &U::_endPanel));
-        w.emplace_back(AwardCell("goEndPanel/goAwardItem", true));
-        w.emplace_back(eng::WidgetRow{"goEndPanel/goContent", K::Go, {}});
+        w.push_back(std::move(end));
+        w.push_back(AwardCell("goEndPanel/goAwardItem", true));
+        w.push_back(eng::WidgetRow{"goEndPanel/goContent", K::Go, {}});
         eng::WidgetRow row{"goEndPanel/goStageItem", K::Registered, "UIStageInfoItem"};
         row.inactive = true;
-        w.emplace_back(std::move(row));
-        w.emplace_back(eng::WidgetRow{"goEndPanel/goStageContent", K::Go, {}});
-        w.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        w.push_back(std::move(row));
+        w.push_back(eng::WidgetRow{"goEndPanel/goStageContent", K::Go, {}});
         return w;
     }();
-    return table;
+    return hints;
 }
 
 void UIOnRankActivity::RegisterClass() {
-    DialogRegistry::RegisterBound<UIOnRankActivity, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOnRankActivity, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIOnRankActivity::Awake() {

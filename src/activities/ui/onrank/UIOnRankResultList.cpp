@@ -17,6 +17,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -25,6 +26,10 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kAwardItem = "goAwardItem";  ///< a reward's template, the own and each row's
+constexpr const char* kAwardList = "goAwardList";  ///< the own rewards, and each row's
+constexpr const char* kItem = "goItem";            ///< the list's row template
 
 using K = eng::WidgetKind;
 using V = eng::LayoutValue;
@@ -66,47 +71,52 @@ std::vector<JCItemData> UIOnRankResultList::GetAwardList(int32_t groupId, int32_
 }
 
 // The title, the countdown, the three rule texts, the player's place and score, the rule note, the player's rewards
-// (their parent and cell template), the close button, the ranking list and its row template (which carries its own
-// reward parent and cell, and the text colours of the first three places and the rest).
+// (their parent and cell template), the close button, the ranking list and its row template.
 const BindTable<UIOnRankResultList>& UIOnRankResultList::Bindings() {
-    static const BindTable<UIOnRankResultList> table = [] {
-        using U = UIOnRankResultList;
-        const std::string awardItem = "goAwardItem";
-        const std::string awardList = "goAwardList";
-        const std::string item = "goItem";
-        BindTable<U> rows{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtTime", &U::_txtTime),
-            Bind::Text("txtTip1", &U::_txtTip1),
-            Bind::Text("txtTip2", &U::_txtTip2),
-            Bind::Text("txtTip3", &U::_txtTip3),
-            Bind::Text("txtRankNum", &U::_txtRankNum),
-            Bind::Text("txtScore", &U::_txtScore),
-            Bind::Text("txtTip", &U::_txtTip),
-            Bind::Object(awardList, &U::_goAwardList),
-            Bind::OnClick("btnClose", &U::Dispose),
-            Bind::Widget(AwardCell(awardItem), &U::_goAwardItem),
-            Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_goList),
-        };
-        eng::WidgetRow row{item, K::Registered, "UIOnRankResultItem"};
+    using U = UIOnRankResultList;
+    static const BindTable<U> table{
+        Bind::Text("txtTitle", &U::_txtTitle),
+        Bind::Text("txtTime", &U::_txtTime),
+        Bind::Text("txtTip1", &U::_txtTip1),
+        Bind::Text("txtTip2", &U::_txtTip2),
+        Bind::Text("txtTip3", &U::_txtTip3),
+        Bind::Text("txtRankNum", &U::_txtRankNum),
+        Bind::Text("txtScore", &U::_txtScore),
+        Bind::Text("txtTip", &U::_txtTip),
+        Bind::Object(kAwardList, &U::_goAwardList),
+        Bind::OnClick("btnClose", &U::Dispose),
+        Bind::Widget(AwardCell(kAwardItem), &U::_goAwardItem),
+        Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_goList),
+        Bind::Part(kItem, &U::_goItem),
+    };
+    return table;
+}
+
+// How the list's row template is laid out: saved hidden, carrying its own reward parent and cell, and the text
+// colours of the first three places and the rest.
+const LayoutHintTable& UIOnRankResultList::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string item = kItem;
+        eng::WidgetRow row = HintFor(item);
         row.inactive = true;
         row.values = {
-            {awardItem, V::String(item + "/" + awardItem)},
-            {awardList, V::String(item + "/" + awardList)},
+            {kAwardItem, V::String(item + "/" + kAwardItem)},
+            {kAwardList, V::String(item + "/" + kAwardList)},
             {"colorsTxt", V::List({V::List({V::Number(1), V::Number(1), V::Number(1), V::Number(1)}),
                                    V::List({V::Number(1), V::Number(0.8), V::Number(0), V::Number(1)}),
                                    V::List({V::Number(0.8), V::Number(0.8), V::Number(0.9), V::Number(1)}),
                                    V::List({V::Number(0.8), V::Number(0.5), V::Number(0.2), V::Number(1)})})}};
-        rows.push_back(Bind::Widget(std::move(row), &U::_goItem));
-        rows.emplace_back(AwardCell(item + "/" + awardItem));
-        rows.emplace_back(eng::WidgetRow{item + "/" + awardList, K::Go, {}});
-        return rows;
+        return LayoutHintTable{
+            std::move(row),
+            AwardCell(item + "/" + kAwardItem),
+            eng::WidgetRow{item + "/" + kAwardList, K::Go, {}},
+        };
     }();
-    return table;
+    return hints;
 }
 
 void UIOnRankResultList::RegisterClass() {
-    DialogRegistry::RegisterBound<UIOnRankResultList, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOnRankResultList, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIOnRankResultList::Awake() {

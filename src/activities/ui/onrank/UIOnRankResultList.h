@@ -9,6 +9,7 @@
 #include "activities/ui/onrank/RankRemainTime.h"
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -64,6 +65,8 @@ protected:
 
 private:
     static const BindTable<UIOnRankResultList>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnRankSuccess(int32_t rankType);  ///< `_OnRankSuccess`
 
     eng::Ref<eng::Text> _txtTitle;

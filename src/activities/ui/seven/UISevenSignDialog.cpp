@@ -38,6 +38,7 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -84,14 +85,21 @@ eng::Button* NewTab(const eng::Button* tmpl, eng::SceneObject* parent) {
     return copy;
 }
 
-/// A task-list or sale-list filler and its row template, laid out as a vertical scroll list.
+/// A task-list or sale-list filler's layout: its cell size and its scroll view, as a vertical scroll list.
 void AddList(std::vector<eng::WidgetRow>& rows, const std::string& list) {
     using V = eng::LayoutValue;
-    eng::WidgetRow filler{list, eng::WidgetKind::Registered, "ScrollViewFiller"};
+    eng::WidgetRow filler = HintFor(list);
     filler.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kRowHeight)}};
     rows.push_back(std::move(filler));
     rows.push_back({list + "/ScrollView", eng::WidgetKind::Registered, "ScrollRect"});
 }
+
+constexpr const char* kTaskList = "svfScrollView";
+constexpr const char* kSaleList = "svfScrollViewSale";
+constexpr const char* kDayTab = "btnDayTab";  ///< the day tabs' template
+constexpr const char* kTab = "btnTab";        ///< the task tabs' template
+/// The day tabs', task tabs' and point rewards' rows.
+constexpr const char* kStrips[] = {"goDayTab", "goTab", "goPointReward"};
 
 /// Walks `groups` for the first whose current task waits for its claim: shows `dot` there and stops; each group
 /// passed before hides it. Without groups the dot keeps its state.
@@ -108,68 +116,79 @@ void WalkDot(const std::vector<std::shared_ptr<TaskGroupData>>& groups, eng::Sce
 
 }  // namespace
 
-// The dialog's widgets, each named once: the two lists first, so their rows stand on the screen, the buttons, texts
-// and the three tab and reward rows after them, and the templates the dialog copies.
+// The dialog's widgets, each named once: the two lists first, so their rows stand on the screen, the buttons, texts,
+// the tab templates, the templates the dialog copies and the three tab and reward rows.
 const BindTable<UISevenSignDialog>& UISevenSignDialog::Bindings() {
-    static const BindTable<UISevenSignDialog> table = [] {
+    using U = UISevenSignDialog;
+    static const BindTable<U> table{
+        Bind::Part(kTaskList, &U::_svfScrollView),
+        Bind::Part(kSaleList, &U::_svfScrollViewSale),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::OnClick("btnReturn", &U::OnClickReturn),
+        Bind::Button("btnInfo", &U::_btnInfo, &U::OnClickInfo),
+        Bind::Text("txtTimer", &U::_txtTimer),
+        Bind::Text("txtPoint", &U::_txtPoint),
+        Bind::Image("imgProgress", &U::_imgProgress),
+        Bind::Button(kDayTab, &U::_btnDayTab),
+        Bind::Button(kTab, &U::_btnTab),
+        Bind::Part("UISevenPointItem", &U::_pointItem),
+        Bind::Part("UISevenTaskItem", &U::_taskItem),
+        Bind::Part("UISevenSaleItem", &U::_saleItem),
+        Bind::Object(kStrips[0], &U::_goDayTab),
+        Bind::Object(kStrips[1], &U::_goTab),
+        Bind::Object(kStrips[2], &U::_goPointReward),
+    };
+    return table;
+}
+
+// How the widgets are laid out: each list's filler with its scroll view; the tab templates (saved hidden, the day tab
+// greyed as a whole) with their labels, lock and dots; the row templates saved hidden; the tab and reward rows.
+const LayoutHintTable& UISevenSignDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        using U = UISevenSignDialog;
-        const std::string taskList = "svfScrollView";
-        const std::string saleList = "svfScrollViewSale";
-        std::vector<eng::WidgetRow> taskRows;
-        AddList(taskRows, taskList);
-        std::vector<eng::WidgetRow> saleRows;
-        AddList(saleRows, saleList);
-        BindTable<U> rows;
-        rows.push_back(Bind::Widget(taskRows[0], &U::_svfScrollView));
-        rows.emplace_back(taskRows[1]);
-        rows.push_back(Bind::Widget(saleRows[0], &U::_svfScrollViewSale));
-        rows.emplace_back(saleRows[1]);
-        rows.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
-        rows.push_back(Bind::OnClick("btnReturn", &U::OnClickReturn));
-        rows.push_back(Bind::Button("btnInfo", &U::_btnInfo, &U::OnClickInfo));
-        rows.push_back(Bind::Text("txtTimer", &U::_txtTimer));
-        rows.push_back(Bind::Text("txtPoint", &U::_txtPoint));
-        rows.push_back(Bind::Image("imgProgress", &U::_imgProgress));
+        LayoutHintTable rows;
+        AddList(rows, kTaskList);
+        AddList(rows, kSaleList);
         const auto templ = [](std::string name, std::vector<std::string> parts = {}) {
-            eng::WidgetRow w{std::move(name), K::Btn, {}, std::move(parts)};
+            eng::WidgetRow w = HintFor(std::move(name));
+            w.parts = std::move(parts);
             w.inactive = true;
             return w;
         };
-        const std::string dayTab = "btnDayTab";
-        const std::string tab = "btnTab";
-        rows.push_back(Bind::Widget(templ(dayTab, {"GrayGraphics"}), &U::_btnDayTab));
-        rows.emplace_back(eng::WidgetRow{dayTab + "/" + kTabText, K::Txt, {}});
-        rows.emplace_back(eng::WidgetRow{dayTab + "/" + kDayLock, K::Img, {}});
+        const std::string dayTab = kDayTab;
+        const std::string tab = kTab;
         // The dots start hidden, as the layout holds them: a day or tab without tasks keeps its dot as it was.
         const auto dot = [](std::string path) {
             eng::WidgetRow w{std::move(path), K::Img, {}};
             w.inactive = true;
             return w;
         };
-        rows.emplace_back(dot(dayTab + "/" + kDayDot));
-        rows.push_back(Bind::Widget(templ(tab), &U::_btnTab));
-        rows.emplace_back(eng::WidgetRow{tab + "/" + kTabText, K::Txt, {}});
-        rows.emplace_back(dot(tab + "/" + kTabDot));
-        const auto item = [](const char* type) {
-            eng::WidgetRow w{type, K::Registered, type};
+        Append(rows, {
+                         templ(dayTab, {"GrayGraphics"}),
+                         eng::WidgetRow{dayTab + "/" + kTabText, K::Txt, {}},
+                         eng::WidgetRow{dayTab + "/" + kDayLock, K::Img, {}},
+                         dot(dayTab + "/" + kDayDot),
+                         templ(tab),
+                         eng::WidgetRow{tab + "/" + kTabText, K::Txt, {}},
+                         dot(tab + "/" + kTabDot),
+                     });
+        for (const char* item : {"UISevenPointItem", "UISevenTaskItem", "UISevenSaleItem"}) {
+            eng::WidgetRow w = HintFor(item);
             w.inactive = true;
-            return w;
-        };
-        rows.push_back(Bind::Widget(item("UISevenPointItem"), &U::_pointItem));
-        rows.push_back(Bind::Widget(item("UISevenTaskItem"), &U::_taskItem));
-        rows.push_back(Bind::Widget(item("UISevenSaleItem"), &U::_saleItem));
-        const auto strip = [](const char* name) { return eng::WidgetRow{name, K::Go, {}, {"HorizontalLayoutGroup"}}; };
-        rows.push_back(Bind::Widget(strip("goDayTab"), &U::_goDayTab));
-        rows.push_back(Bind::Widget(strip("goTab"), &U::_goTab));
-        rows.push_back(Bind::Widget(strip("goPointReward"), &U::_goPointReward));
+            rows.push_back(std::move(w));
+        }
+        for (const char* strip : kStrips) {
+            eng::WidgetRow w = HintFor(strip);
+            w.parts = {"HorizontalLayoutGroup"};
+            rows.push_back(std::move(w));
+        }
         return rows;
     }();
-    return table;
+    return hints;
 }
 
 void UISevenSignDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UISevenSignDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISevenSignDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 // The widgets are bound by now (see `Bindings`); creation sets up the lists and makes the tabs.

@@ -24,12 +24,18 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kList1 = "scrollView1";          ///< the one-pack lines
+constexpr const char* kList2 = "scrollView2";          ///< the two-pack lines
+constexpr const char* kRowOne = "UILinkGiftRowItem1";  ///< a one-pack line's template
+constexpr const char* kRowTwo = "UILinkGiftRowItem2";  ///< a two-pack line's template
 
 /// A made-up layout's cell width: a row template there is as wide as the root's grid (four cells of 180 with their
 /// gaps), and a gap between two.
@@ -57,57 +63,63 @@ void MakeHorizontal(ScrollViewFiller* filler) {
 }  // namespace
 
 // The dialog's widgets, each named once: the title, the other text, the time left, the close button, the two
-// sideways lists and the hidden row templates of the one-pack and two-pack lines with their pack cells.
+// sideways lists and the row templates of the one-pack and two-pack lines.
 const BindTable<UIActLinkGift>& UIActLinkGift::Bindings() {
-    static const BindTable<UIActLinkGift> table = [] {
-        using U = UIActLinkGift;
+    using U = UIActLinkGift;
+    using K = eng::WidgetKind;
+    static const BindTable<U> table{
+        Bind::Text("txtTitle", &U::txtTitle_),
+        Bind::Text("txtOther", &U::txtOther_),
+        Bind::Text("txtTime", &U::txtTime_),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::Part(kList1, &U::list1_),
+        Bind::Part(kList2, &U::list2_),
+        Bind::Widget(eng::WidgetRow{kRowOne, K::Registered, kRowOne}, &U::rowItem1_),
+        Bind::Widget(eng::WidgetRow{kRowTwo, K::Registered, kRowTwo}, &U::rowItem2_),
+    };
+    return table;
+}
+
+// How the lists are laid out: each filler fills a sideways list of the table, which takes the lines of a list and
+// clips its packs; the two row templates are saved hidden with their pack cells.
+const LayoutHintTable& UIActLinkGift::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        BindTable<U> t = {
-            Bind::Text("txtTitle", &U::txtTitle_),
-            Bind::Text("txtOther", &U::txtOther_),
-            Bind::Text("txtTime", &U::txtTime_),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-        };
-        for (const auto& [list, member] :
-             {std::pair{"scrollView1", &U::list1_}, std::pair{"scrollView2", &U::list2_}}) {
-            // Each filler fills a sideways list of the table, which takes the lines of a list and clips its packs.
+        LayoutHintTable t;
+        for (const char* list : {kList1, kList2}) {
             const std::string path = list;
-            eng::WidgetRow widgetRow{path, K::Registered, "ScrollViewFiller"};
-            widgetRow.values = {{"ScrollView", V::String(path + "/ScrollView")}, {"CellSize", V::Number(kCellSize)}};
-            t.push_back(Bind::Widget(std::move(widgetRow), member));
+            eng::WidgetRow filler = HintFor(path);
+            filler.values = {{"ScrollView", V::String(path + "/ScrollView")}, {"CellSize", V::Number(kCellSize)}};
+            t.push_back(std::move(filler));
             eng::WidgetRow view{path + "/ScrollView", K::Registered, "ScrollRect"};
             view.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
-            t.emplace_back(std::move(view));
+            t.push_back(std::move(view));
         }
-        const std::string one = "UILinkGiftRowItem1";
-        eng::WidgetRow row1{one, K::Registered, one};
+        const std::string one = kRowOne;
+        eng::WidgetRow row1 = HintFor(one);
         row1.inactive = true;
         row1.values = {{"item", V::String(one + "/item")}};
-        t.push_back(Bind::Widget(std::move(row1), &U::rowItem1_));
-        for (eng::WidgetRow& s : UILinkGiftItem::Widgets(one + "/item")) {
-            t.emplace_back(std::move(s));
-        }
-        const std::string two = "UILinkGiftRowItem2";
+        t.push_back(std::move(row1));
+        Append(t, UILinkGiftItem::Widgets(one + "/item"));
+        const std::string two = kRowTwo;
         const std::vector<std::string> slots = {two + "/item0", two + "/item1"};
-        eng::WidgetRow row2{two, K::Registered, two};
+        eng::WidgetRow row2 = HintFor(two);
         row2.inactive = true;
         row2.refLists = {{"items", slots}};
-        t.push_back(Bind::Widget(std::move(row2), &U::rowItem2_));
+        t.push_back(std::move(row2));
         for (const std::string& slot : slots) {
-            for (eng::WidgetRow& s : UILinkGiftItem::Widgets(slot)) {
-                t.emplace_back(std::move(s));
-            }
+            Append(t, UILinkGiftItem::Widgets(slot));
         }
         return t;
     }();
-    return table;
+    return hints;
 }
 
 void UIActLinkGift::RegisterClass() {
     (void)UILinkGiftRowItem1::Shipped();
     (void)UILinkGiftRowItem2::Shipped();
-    DialogRegistry::RegisterBound<UIActLinkGift, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIActLinkGift, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIActLinkGift::Awake() {

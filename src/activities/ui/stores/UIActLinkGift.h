@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "foundation/design/AnyRef.h"
 #include "ui/framework/CGameUI.h"
 
@@ -46,6 +47,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them, from which a layout is made when no package holds one.
     static const std::vector<BoundWidget<UIActLinkGift>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose();
     void RefreshContent();  ///< `_RefreshContent`
     void StartTime();

@@ -18,6 +18,7 @@
 #include "player/RankMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
@@ -26,41 +27,51 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kList = "goList";  ///< the tier list
+
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
 }  // namespace
 
-// The dialog's widgets, each named once: the close button, the own damage, the countdown and the tiers' list with
-// its content and hidden tier template, whose award cells come from a hidden cell template.
+// The dialog's widgets, each named once: the close button, the own damage, the countdown and the tiers' list.
 const BindTable<BossDamageAwardDialog>& BossDamageAwardDialog::Bindings() {
-    static const BindTable<BossDamageAwardDialog> table = [] {
-        using D = BossDamageAwardDialog;
+    using D = BossDamageAwardDialog;
+    static const BindTable<D> table{
+        Bind::OnClick("btnClose", &D::OnClickClose),
+        Bind::Text("txtDamage", &D::_txtDamage),
+        Bind::Text("txtTime", &D::_txtAwardTime),
+        Bind::Part(kList, &D::_awardList),
+    };
+    return table;
+}
+
+// How the tier list is laid out: its content, the hidden tier row it copies and, in each tier, the rewards' row with
+// its hidden cell.
+const LayoutHintTable& BossDamageAwardDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        const std::string listPath = "goList";
-        const std::string content = listPath + "/goContent";
+        const std::string content = std::string(kList) + "/goContent";
         const std::string tierPath = content + "/goItem";
         const std::string awards = tierPath + "/goAwards";
         const std::string cellPath = awards + "/goCell";
-        eng::WidgetRow list{listPath, K::Registered, "BossDamageAwardList"};
+        eng::WidgetRow list = HintFor(kList);
         list.values = {{"_goItemPrefab", V::String(tierPath)}, {"_goContent", V::String(content)}};
         eng::WidgetRow tier{tierPath, K::Registered, "BossDamageAwardItem"};
         tier.inactive = true;
         tier.values = {{"_awardItem", V::String(cellPath)}, {"_awardList", V::String(awards)}};
         eng::WidgetRow cell{cellPath, K::Registered, "UIBPAwardItem"};
         cell.inactive = true;
-        return BindTable<D>{
-            Bind::OnClick("btnClose", &D::OnClickClose),        Bind::Text("txtDamage", &D::_txtDamage),
-            Bind::Text("txtTime", &D::_txtAwardTime),           Bind::Widget(std::move(list), &D::_awardList),
-            BoundWidget<D>(eng::WidgetRow{content, K::Go, {}}), BoundWidget<D>(std::move(tier)),
-            BoundWidget<D>(eng::WidgetRow{awards, K::Go, {}}),  BoundWidget<D>(std::move(cell)),
+        return LayoutHintTable{
+            std::move(list), eng::WidgetRow{content, K::Go, {}}, std::move(tier), eng::WidgetRow{awards, K::Go, {}},
+            std::move(cell),
         };
     }();
-    return table;
+    return hints;
 }
 
 void BossDamageAwardDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<BossDamageAwardDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<BossDamageAwardDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 std::vector<JCRankRewardData> BossDamageAwardDialog::OfferedTiers(int32_t group, const int32_t* hp) {

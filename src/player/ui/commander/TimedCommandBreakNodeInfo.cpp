@@ -47,6 +47,13 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<TimedCommandBreakN
 constexpr const char* kAwardIcon = "PropItem";  // below each preview cell
 constexpr const char* kAwardName = "itemName";
 constexpr const char* kSortList = "goSortList";
+constexpr const char* kAwards = "goAwardContent";                 ///< the award preview's row
+constexpr const char* kAwardCellName = "goAwardCell";             ///< its hidden cell
+constexpr const char* kList = "ScrollViewItem";                   ///< the commander list
+constexpr const char* kListContent = "ScrollViewItem/goContent";  ///< its column
+constexpr const char* kSort = "btnSort";
+constexpr const char* kSelect = "btnSelect";
+constexpr const char* kDismantle = "btnBraek";  ///< (sic)
 
 void Message(const std::string& text) {
     DialogsPort::Current()->ShowMessage(text, static_cast<int32_t>(EMessageTipsStyle::IDLE));
@@ -58,6 +65,9 @@ C* Part(const eng::SceneObject& root, const std::string& path) {
     return o ? o->GetComponent<C>() : nullptr;
 }
 
+/// The award preview's hidden cell, in its row.
+std::string AwardCell() { return std::string(kAwards) + "/" + kAwardCellName; }
+
 }  // namespace
 
 // The panel's widgets, each named once: the preview's title, the panel's title, the empty mark, the description, the
@@ -67,42 +77,59 @@ const BindTable<TimedCommandBreakNodeInfo>& TimedCommandBreakNodeInfo::Bindings(
     static const BindTable<TimedCommandBreakNodeInfo> table = [] {
         using K = eng::WidgetKind;
         using P = TimedCommandBreakNodeInfo;
-        const std::string awards = "goAwardContent";
-        const std::string awardCell = awards + "/goAwardCell";
-        const std::string list = "ScrollViewItem";
         const std::string cell = "goCommanderBookItemCell";
-        const std::string sort = "btnSort";
-        const std::string select = "btnSelect";
-        const std::string dismantle = "btnBraek";
-        eng::WidgetRow awardCellRow{awardCell, K::Go, {}};
-        awardCellRow.inactive = true;
         BindTable<P> t{
             Bind::Text("txtyuLan", &P::_txtyuLan),
             Bind::Text("txtTitle", &P::_txtTitle),
-            Bind::Widget(eng::WidgetRow{"imgNull", K::Img, {}}, &P::_imgNull),
+            Bind::Image("imgNull", &P::_imgNull),
             Bind::Text("txtDes", &P::_txtDes),
-            Bind::Widget(eng::WidgetRow{awards, K::Go, {}, {"HorizontalLayoutGroup"}}, &P::_goAwardContent),
-            Bind::Widget(std::move(awardCellRow), &P::_goAwardCell),
-            {eng::WidgetRow{awardCell + "/" + kAwardIcon, K::Registered, "UIPropItem"}},
-            {eng::WidgetRow{awardCell + "/" + kAwardName, K::Txt, {}}},
-            Bind::Widget(eng::WidgetRow{list, K::Svf, {}}, &P::scrollViewItem_),
-            Bind::Widget(eng::WidgetRow{list + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &P::_listContent),
+            Bind::Object(kAwards, &P::_goAwardContent),
+            Bind::Object(AwardCell(), &P::_goAwardCell),
+            Bind::Widget(eng::WidgetRow{kList, K::Svf, {}}, &P::scrollViewItem_),
+            Bind::Object(kListContent, &P::_listContent),
         };
         Append(t, Bind::PartRows(CommanderBookItemCell::Widgets(cell, false), cell, &P::_goCommanderBookItemCell));
-        t.push_back(Bind::Button(sort, &P::_btnSort, &P::OnClickSort));
-        t.push_back(Bind::Text(sort + "/txtSort", &P::_txtSort));
-        t.push_back(Bind::Object(kSortList, &P::_goSortList));
-        for (eng::WidgetRow& row : CommanderSortList::Widgets(kSortList)) {
-            t.emplace_back(std::move(row));
-        }
-        t.push_back(Bind::Button(select, &P::_btnSelect, &P::OnClickSelectAll));
-        t.push_back(Bind::Text(select + "/txtSelect", &P::_txtSelect));
-        t.push_back(
-            Bind::Widget(eng::WidgetRow{dismantle, K::Btn, {}, {"GrayGraphics"}}, &P::_btnBraek, &P::OnClickBreak));
-        t.push_back(Bind::Text(dismantle + "/txtBreak", &P::_txtBreak));
+        Append(t, {
+                      Bind::Button(kSort, &P::_btnSort, &P::OnClickSort),
+                      Bind::Text(std::string(kSort) + "/txtSort", &P::_txtSort),
+                      Bind::Object(kSortList, &P::_goSortList),
+                      Bind::Button(kSelect, &P::_btnSelect, &P::OnClickSelectAll),
+                      Bind::Text(std::string(kSelect) + "/txtSelect", &P::_txtSelect),
+                      Bind::Button(kDismantle, &P::_btnBraek, &P::OnClickBreak),
+                      Bind::Text(std::string(kDismantle) + "/txtBreak", &P::_txtBreak),
+                  });
         return t;
     }();
     return table;
+}
+
+// How the panel is laid out: the award preview's row with its hidden cell, the list's column, the sort list's own
+// rows and the dismantle button greyed as a whole.
+const LayoutHintTable& TimedCommandBreakNodeInfo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string awardCell = AwardCell();
+        eng::WidgetRow awards = HintFor(kAwards);
+        awards.parts = {"HorizontalLayoutGroup"};
+        eng::WidgetRow cellRow = HintFor(awardCell);
+        cellRow.inactive = true;
+        eng::WidgetRow content = HintFor(kListContent);
+        content.parts = {"VerticalLayoutGroup"};
+        eng::WidgetRow dismantle = HintFor(kDismantle);
+        dismantle.parts = {"GrayGraphics"};
+        LayoutHintTable t{
+            std::move(awards),
+            std::move(cellRow),
+            eng::WidgetRow{awardCell + "/" + kAwardIcon, K::Registered, "UIPropItem"},
+            eng::WidgetRow{awardCell + "/" + kAwardName, K::Txt, {}},
+            std::move(content),
+            HintFor(kSortList),
+        };
+        Append(t, CommanderSortList::Widgets(kSortList));
+        t.push_back(std::move(dismantle));
+        return t;
+    }();
+    return hints;
 }
 
 void TimedCommandBreakNodeInfo::OnBound() {

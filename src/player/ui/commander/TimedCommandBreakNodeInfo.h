@@ -81,6 +81,8 @@ private:
     friend BoundComponent<TimedCommandBreakNodeInfo>;
     /// The panel's widgets and what it binds to them.
     static const BindTable<TimedCommandBreakNodeInfo>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const LayoutHintTable& LayoutHints();
     /// Empties the selection and applies the green filter (sic).
     void Intialize();
     void ClearSelection();

@@ -46,6 +46,9 @@ void RegisterFields(eng::UiTypeTable& table) {
 }();
 
 constexpr const char* kRight = "goRightNode";
+constexpr const char* kExchange = "btnExchange";   ///< under the right node
+constexpr const char* kList = "ScrollViewItem";    ///< under the right node
+constexpr const char* kListContent = "goContent";  ///< the list's column
 
 /// The filter list's path in the panel.
 std::string SortListPath() { return std::string(kRight) + "/sortNode/goSortList"; }
@@ -73,8 +76,8 @@ const BindTable<TimedCommandExchangeNodeInfo>& TimedCommandExchangeNodeInfo::Bin
         const std::string left = "goLeftNode/";
         const std::string nodes = left + "chooseNodeRoot";
         const std::string right = std::string(kRight) + "/";
-        const std::string exchange = right + "btnExchange";
-        const std::string list = right + "ScrollViewItem";
+        const std::string exchange = right + kExchange;
+        const std::string list = right + kList;
         const std::string cell = right + "CommanderBookItemCell";
         const std::string sort = right + "sortNode/btnSort";
         const std::string sortList = SortListPath();
@@ -88,22 +91,32 @@ const BindTable<TimedCommandExchangeNodeInfo>& TimedCommandExchangeNodeInfo::Bin
         Append(t, Bind::PartRows(TCChooseNodeInfo::Widgets(nodeA), nodeA, &P::_chooseNodeA));
         Append(t, Bind::PartRows(TCChooseNodeInfo::Widgets(nodeB), nodeB, &P::_chooseNodeB));
         t.push_back(Bind::Text(left + "txtChooseTip", &P::_txtChooseTip));
-        t.push_back(Bind::Widget(eng::WidgetRow{exchange, K::Btn, {}, {"GrayGraphics"}}, &P::_btnExchange,
-                                 &P::OnClickExchange));
+        t.push_back(Bind::Button(exchange, &P::_btnExchange, &P::OnClickExchange));
         t.push_back(Bind::Text(exchange + "/txtChoose", &P::_txtChoose));
         t.push_back(Bind::Widget(eng::WidgetRow{list, K::Svf, {}}, &P::_scrollRect));
-        t.push_back(
-            Bind::Widget(eng::WidgetRow{list + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &P::_listContent));
+        t.push_back(Bind::Object(list + "/" + kListContent, &P::_listContent));
         Append(t, Bind::PartRows(CommanderBookItemCell::Widgets(cell, false), cell, &P::_commanderBookItemCell));
         t.push_back(Bind::Button(sort, &P::_btnSort, &P::OnClickSort));
         t.push_back(Bind::Text(sort + "/txtSort", &P::_txtSort));
         t.push_back(Bind::Object(sortList, &P::_goSortList));
-        for (eng::WidgetRow& row : CommanderSortList::Widgets(sortList)) {
-            t.emplace_back(std::move(row));
-        }
         return t;
     }();
     return table;
+}
+
+// How the panel is laid out: the exchange button greyed as a whole, the list's column and the sort list's own rows.
+const LayoutHintTable& TimedCommandExchangeNodeInfo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string right = std::string(kRight) + "/";
+        eng::WidgetRow exchange = HintFor(right + kExchange);
+        exchange.parts = {"GrayGraphics"};
+        eng::WidgetRow content = HintFor(right + kList + "/" + kListContent);
+        content.parts = {"VerticalLayoutGroup"};
+        LayoutHintTable t{std::move(exchange), std::move(content), HintFor(SortListPath())};
+        Append(t, CommanderSortList::Widgets(SortListPath()));
+        return t;
+    }();
+    return hints;
 }
 
 void TimedCommandExchangeNodeInfo::OnBound() {

@@ -76,6 +76,8 @@ private:
     friend BoundComponent<TimedCommandExchangeNodeInfo>;
     /// The panel's widgets and what it binds to them.
     static const BindTable<TimedCommandExchangeNodeInfo>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const LayoutHintTable& LayoutHints();
     void OnChooseHeroCardEvent(const std::shared_ptr<HeroCardData>& card, int32_t type);
     void OnTargetConvertHeroCardDown();
     /// The convertible cards, of quality `quilty` unless 0.

@@ -37,6 +37,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -50,29 +51,58 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
+constexpr const char* kTabs = "goTabs";            ///< the tab bar
+constexpr const char* kLogList = "svfScrollView";  ///< the report list's filler
+constexpr const char* kLogItem = "UILogsItem";     ///< the report row template
+constexpr const char* kMailItem = "UIMailItem";    ///< the mail row template
+
 }  // namespace
 
-// The dialog's widgets, each named once: the close and page buttons, the tab bar of three tabs with a badge each,
-// the report list with its row template, the mail list with its row template, the page switcher and the menu.
+// The dialog's widgets, each named once: the close and page buttons, the tab bar with a badge per tab, the report
+// list with its row template, the mail list with its row template, the page switcher and the menu.
 const BindTable<UIHallMail>& UIHallMail::Bindings() {
     static const BindTable<UIHallMail> table = [] {
-        using K = eng::WidgetKind;
         using D = UIHallMail;
-        eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
+        BindTable<D> table{
+            Bind::OnClick<D>("btnClose", &D::OnClickClose),
+            Bind::OnClick<D>("btnPageDec", &D::OnClickDec),
+            Bind::OnClick<D>("btnPageAdd", &D::OnClickAdd),
+            Bind::Part(kTabs, &D::goTabBtns),
+            Bind::Part("imgRed0", &D::redDefend),
+            Bind::Part("imgRed1", &D::redAttack),
+            Bind::Part("imgRed2", &D::redMail),
+            Bind::Part(kLogList, &D::_svfScrollView),
+            Bind::Part(kLogItem, &D::_logItem),
+            Bind::Part("ScrollView2", &D::sr),
+            Bind::Part(kMailItem, &D::mailItem),
+            Bind::Object("goPages", &D::goPages),
+            Bind::Text("txtPages", &D::txtPages),
+        };
+        Append(table, Bind::PartRows<D>(UIPopMenu::Widgets("UIPopMenu"), "UIPopMenu", &D::_popMenu));
+        return table;
+    }();
+    return table;
+}
+
+// How the widgets are laid out: three tabs, the report list's filler on its scroll view, and the two row templates
+// (saved hidden) with the widgets their rows nest.
+const LayoutHintTable& UIHallMail::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow tabs = HintFor(kTabs);
         tabs.tabs = 3;
         tabs.tabType = "TabButton";
-        // The report list: a filler on its scroll view, with the row template beside it.
-        const std::string logs = "svfScrollView";
-        eng::WidgetRow logList{logs, K::Registered, "ScrollViewFiller"};
+        const std::string logs = kLogList;
+        eng::WidgetRow logList = HintFor(logs);
         logList.values = {{"ScrollView", eng::LayoutValue::String(logs + "/ScrollView")},
                           {"CellSize", eng::LayoutValue::Number(kLogRowHeight)}};
         // The event score sits in a row of its own, shown only with a score.
-        const std::string logItem = "UILogsItem";
+        const std::string logItem = kLogItem;
         const std::string score = logItem + "/goScore/_txtChangeScore";
         // The lost-unit cells are copied into the strip's content, which lays them out in a row.
         const std::string units = logItem + "/_goScrollView/_goContent";
         const std::string unit = units + "/_unitItem";
-        eng::WidgetRow logRow{logItem, K::Registered, "UILogsItem"};
+        eng::WidgetRow logRow = HintFor(logItem);
         logRow.inactive = true;
         for (const std::string& path : {score, logItem + "/_goScrollView", units, unit}) {
             logRow.values.emplace_back(bind_detail::LastName(path), eng::LayoutValue::String(path));
@@ -84,53 +114,44 @@ const BindTable<UIHallMail>& UIHallMail::Bindings() {
         unitRow.values = {{bind_detail::LastName(badge), eng::LayoutValue::String(badge)}};
         // The claim button, the taken mark and the reward icons sit in the reward container, so a mail without
         // rewards shows none of them.
-        const std::string mail = "UIMailItem";
+        const std::string mail = kMailItem;
         const std::string award = mail + "/goAwardContainer";
         const std::string get = award + "/btnGet";
         const std::string got = award + "/goGot";
         const std::string icons = award + "/rewardContent";
         const std::string icon = icons + "/rewardItem";
-        eng::WidgetRow mailRow{mail, K::Registered, "UIMailItem"};
+        eng::WidgetRow mailRow = HintFor(mail);
         mailRow.inactive = true;
         for (const std::string& path : {award, get, got, icons, icon}) {
             mailRow.values.emplace_back(bind_detail::LastName(path), eng::LayoutValue::String(path));
         }
         eng::WidgetRow iconRow{icon, K::Registered, "UIPropItem"};
         iconRow.inactive = true;
-        BindTable<D> table{
-            Bind::OnClick<D>("btnClose", &D::OnClickClose),
-            Bind::OnClick<D>("btnPageDec", &D::OnClickDec),
-            Bind::OnClick<D>("btnPageAdd", &D::OnClickAdd),
-            Bind::Widget(std::move(tabs), &D::goTabBtns),
-            Bind::Part("imgRed0", &D::redDefend),
-            Bind::Part("imgRed1", &D::redAttack),
-            Bind::Part("imgRed2", &D::redMail),
-            Bind::Widget(std::move(logList), &D::_svfScrollView),
+        return LayoutHintTable{
+            std::move(tabs),
+            std::move(logList),
             eng::WidgetRow{logs + "/ScrollView", K::Registered, "ScrollRect"},
-            Bind::Widget(std::move(logRow), &D::_logItem),
+            std::move(logRow),
             eng::WidgetRow{score, K::Txt, {}},
             eng::WidgetRow{logItem + "/_goScrollView", K::Go, {}},
             eng::WidgetRow{units, K::Go, {}, {"HorizontalLayoutGroup"}},
             std::move(unitRow),
             eng::WidgetRow{badge, K::Registered, "UICommonBreakLv"},
             eng::WidgetRow{badge + "/txtBreakLv", K::Txt, {}},
-            Bind::Widget(eng::WidgetRow{"ScrollView2", K::Registered, "ScrollRect"}, &D::sr),
-            Bind::Widget(std::move(mailRow), &D::mailItem),
+            std::move(mailRow),
             eng::WidgetRow{award, K::Go, {}},
             eng::WidgetRow{get, K::Btn, {}},
             eng::WidgetRow{got, K::Go, {}},
             eng::WidgetRow{icons, K::Go, {}},
             std::move(iconRow),
-            Bind::Object("goPages", &D::goPages),
-            Bind::Text("txtPages", &D::txtPages),
         };
-        Append(table, Bind::PartRows<D>(UIPopMenu::Widgets("UIPopMenu"), "UIPopMenu", &D::_popMenu));
-        return table;
     }();
-    return table;
+    return hints;
 }
 
-void UIHallMail::RegisterClass() { DialogRegistry::RegisterBound<UIHallMail, CGameUI>(kResKey, true, Bindings()); }
+void UIHallMail::RegisterClass() {
+    RegisterBoundWithHints<UIHallMail, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIHallMail::OnUIEnable() {
     RegEventHandler<CEvent::MailUpdate>(

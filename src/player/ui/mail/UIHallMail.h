@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -85,6 +86,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHallMail>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnBattleLogCallback(const std::shared_ptr<CSTcpMsg>& msg);
     void OnPVPBattleLogCallback(const std::shared_ptr<CSTcpMsg>& msg);
     /// The cross-server event's reports asked for too while it runs outside its show and pre-show times.

@@ -25,6 +25,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIPropItem.h"
@@ -32,6 +33,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kBanner = "imgBanner";  ///< the chapter banner template
 
 constexpr int32_t kCompleted = static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
 constexpr int32_t kRunning = static_cast<int32_t>(ETaskState::QUEST_STAT_RUNNING);
@@ -82,46 +85,62 @@ void ShowButton(eng::Button* button, bool show) {
 
 }  // namespace
 
-// The dialog's widgets, each named once: the task row, banner and reward templates (saved hidden, copied), the
-// banner's text, the chapter reward block, the two pages and their lists, the chapter reward and the two tab buttons,
-// the chapter's picture, name and title, the tabs' red dots and the close button.
+// The dialog's widgets, each named once: the task row, banner and reward templates the dialog copies, the chapter
+// reward block, the two pages and their lists, the chapter reward and the two tab buttons, the chapter's picture, name
+// and title, the tabs' red dots and the close button.
 const BindTable<UIQuestDialog>& UIQuestDialog::Bindings() {
-    static const BindTable<UIQuestDialog> table = [] {
-        using K = eng::WidgetKind;
-        using U = UIQuestDialog;
-        const std::string banner = "imgBanner";
-        eng::WidgetRow itemRow{"UIQuestItem", K::Registered, "UIQuestItem"};
-        itemRow.inactive = true;
-        eng::WidgetRow bannerRow{banner, K::Img, {}};
-        bannerRow.inactive = true;
-        eng::WidgetRow propRow{"UIPropItem", K::Registered, "UIPropItem"};
-        propRow.inactive = true;
-        return BindTable<U>{
-            Bind::Widget(std::move(itemRow), &U::_taskItem),
-            Bind::Widget(std::move(bannerRow), &U::_imgBanner),
-            {eng::WidgetRow{banner + "/txtDesc", K::Txt, {}}},
-            Bind::Widget(std::move(propRow), &U::_propItem),
-            Bind::Object("goChapterReward", &U::_goChapterReward),
-            Bind::Object("goChapter", &U::_goChapter),
-            Bind::Object("goMain", &U::_goMain),
-            Bind::Widget(eng::WidgetRow{"goChapterContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goChapterContent),
-            Bind::Widget(eng::WidgetRow{"goMainContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goMainContent),
-            Bind::Button("btnChapterReward", &U::_btnChapterReward, &U::OnClickChapterReward),
-            Bind::Button("btnChapter", &U::_btnChapter, &U::OnClickChapter),
-            Bind::Button("btnMain", &U::_btnMain, &U::OnClickMain),
-            Bind::Image("imgChapter", &U::_imgChapter),
-            Bind::Text("txtChapter", &U::_txtChapter),
-            Bind::Text("txtChapterTitle", &U::_txtChapterTitle),
-            Bind::Part("goChapterDot", &U::_goChapterDot),
-            Bind::Part("goMainDot", &U::_goMainDot),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-        };
-    }();
+    using U = UIQuestDialog;
+    static const BindTable<U> table{
+        Bind::Part("UIQuestItem", &U::_taskItem),
+        Bind::Image(kBanner, &U::_imgBanner),
+        Bind::Part("UIPropItem", &U::_propItem),
+        Bind::Object("goChapterReward", &U::_goChapterReward),
+        Bind::Object("goChapter", &U::_goChapter),
+        Bind::Object("goMain", &U::_goMain),
+        Bind::Object("goChapterContent", &U::_goChapterContent),
+        Bind::Object("goMainContent", &U::_goMainContent),
+        Bind::Button("btnChapterReward", &U::_btnChapterReward, &U::OnClickChapterReward),
+        Bind::Button("btnChapter", &U::_btnChapter, &U::OnClickChapter),
+        Bind::Button("btnMain", &U::_btnMain, &U::OnClickMain),
+        Bind::Image("imgChapter", &U::_imgChapter),
+        Bind::Text("txtChapter", &U::_txtChapter),
+        Bind::Text("txtChapterTitle", &U::_txtChapterTitle),
+        Bind::Part("goChapterDot", &U::_goChapterDot),
+        Bind::Part("goMainDot", &U::_goMainDot),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+    };
     return table;
 }
 
+// How the widgets are laid out: the templates the dialog copies saved hidden (the banner with its text), and the two
+// lists' contents in columns.
+const LayoutHintTable& UIQuestDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const auto hidden = [](const char* name) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            return row;
+        };
+        const auto column = [](const char* name) {
+            eng::WidgetRow row = HintFor(name);
+            row.parts = {"VerticalLayoutGroup"};
+            return row;
+        };
+        return LayoutHintTable{
+            hidden("UIQuestItem"),
+            hidden(kBanner),
+            eng::WidgetRow{std::string(kBanner) + "/txtDesc", K::Txt, {}},
+            hidden("UIPropItem"),
+            column("goChapterContent"),
+            column("goMainContent"),
+        };
+    }();
+    return hints;
+}
+
 void UIQuestDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIQuestDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIQuestDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
     UIQuestNextChapter::RegisterClass();
 }
 

@@ -25,6 +25,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -42,6 +43,16 @@ constexpr std::pair<EActivityXmas, const char*> kPages[] = {
     {EActivityXmas::Rank, "UIXmasRank"},   {EActivityXmas::OtherTask, "UIXmasOther"},
 };
 
+constexpr const char* kTabs = "goTab";  ///< the tab strip
+constexpr const char* kTab = "btnTab";  ///< its hidden template
+
+/// The widget name of the page of `kind`.
+std::string PageName(EActivityXmas kind) {
+    const auto* it =
+        std::find_if(std::begin(kPages), std::end(kPages), [kind](const auto& p) { return p.first == kind; });
+    return std::string(it->second);
+}
+
 bool IsKind(int32_t type) {
     return std::any_of(std::begin(kPages), std::end(kPages),
                        [type](const auto& p) { return static_cast<int32_t>(p.first) == type; });
@@ -49,76 +60,83 @@ bool IsKind(int32_t type) {
 
 }  // namespace
 
-// The dialog's widgets. The store's goods are a list of whole rows from a hidden row, so each row's pay button takes
-// its presses. The store is saved shown, so its list has a list's room (a page saved hidden keeps one cell for all it
-// holds); the tabs hide it until its tab is chosen. The two task pages likewise: pages saved shown (each hides itself
-// without its config), each page's tasks a list of whole rows from a hidden row. The other pages of this build are
-// saved inactive and shown by their tabs. Each page's row fills the page of its kind.
+// The dialog's widgets: the six pages, each row filling the page of its kind, the tab strip with its template, the
+// timer and the close button.
 const BindTable<UIChristmasDialog>& UIChristmasDialog::Bindings() {
     static const BindTable<UIChristmasDialog> table = [] {
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         using D = UIChristmasDialog;
-        auto page = [](EActivityXmas kind, eng::WidgetRow row) {
-            std::string name = row.name;
-            return BoundWidget<D>(std::move(row), [kind, name = std::move(name)](D& d, UILink& link) {
-                d._eventList[kind] = link.Get(name);
-            });
+        auto page = [](EActivityXmas kind) {
+            std::string name = PageName(kind);
+            eng::WidgetRow row{name, K::Registered, name};
+            return BoundWidget<D>(std::move(row),
+                                  [kind, name](D& d, UILink& link) { d._eventList[kind] = link.Get(name); });
         };
-        auto pageName = [](EActivityXmas kind) {
-            const auto* it =
-                std::find_if(std::begin(kPages), std::end(kPages), [kind](const auto& p) { return p.first == kind; });
-            return std::string(it->second);
+        return BindTable<D>{
+            page(EActivityXmas::Draw),
+            page(EActivityXmas::DailyTask),
+            page(EActivityXmas::Fight),
+            page(EActivityXmas::OtherTask),
+            page(EActivityXmas::Store),
+            page(EActivityXmas::Rank),
+            Bind::Object(kTabs, &D::goTab_),
+            Bind::Button(kTab, &D::btnTab_),
+            Bind::Text("txtTimer", &D::_txtTimer),
+            Bind::OnClick("btnClose", &D::CloseAbsolute),
         };
-        const std::string storeAt = pageName(EActivityXmas::Store);
-        eng::WidgetRow store{storeAt, K::Registered, storeAt};
-        store.values = {{"_svfScrollView", V::String(storeAt + "/_svfScrollView")},
-                        {"_storeItem", V::String(storeAt + "/_storeItem")}};
-        eng::WidgetRow goods{storeAt + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
-        goods.values = {{"ScrollView", V::String(storeAt + "/_svfScrollView/svView")},
-                        {"CellSize", V::Number(130)},
-                        {"CellSpace", V::Number(10)}};
-        eng::WidgetRow row{storeAt + "/_storeItem", K::Registered, "UIXmasStoreItem"};
-        row.inactive = true;
-        auto taskPage = [&page, &pageName](EActivityXmas kind) {
-            const std::string at = pageName(kind);
-            eng::WidgetRow pageRow{at, K::Registered, at};
-            pageRow.values = {{"_svfScrollView", V::String(at + "/_svfScrollView")},
-                              {"_taskItem", V::String(at + "/_taskItem")}};
-            eng::WidgetRow tasks{at + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
-            tasks.values = {{"ScrollView", V::String(at + "/_svfScrollView/svView")},
-                            {"CellSize", V::Number(130)},
-                            {"CellSpace", V::Number(10)}};
-            eng::WidgetRow task{at + "/_taskItem", K::Registered, "UIXmasTaskItem"};
-            task.inactive = true;
-            return BindTable<D>{page(kind, std::move(pageRow)),
-                                {std::move(tasks)},
-                                {eng::WidgetRow{at + "/_svfScrollView/svView", K::Svf, {}}},
-                                {std::move(task)}};
-        };
-        auto hidden = [&page, &pageName](EActivityXmas kind) {
-            const std::string at = pageName(kind);
-            return page(kind, eng::WidgetRow{at, K::Registered, at, {}, 0, {}, true});
-        };
-        const std::string tab = "btnTab";
-        BindTable<D> t{hidden(EActivityXmas::Draw)};
-        Append(t, taskPage(EActivityXmas::DailyTask));
-        t.push_back(hidden(EActivityXmas::Fight));
-        Append(t, taskPage(EActivityXmas::OtherTask));
-        t.push_back(page(EActivityXmas::Store, std::move(store)));
-        t.emplace_back(std::move(goods));
-        t.emplace_back(eng::WidgetRow{storeAt + "/_svfScrollView/svView", K::Svf, {}});
-        t.emplace_back(std::move(row));
-        t.push_back(hidden(EActivityXmas::Rank));
-        t.push_back(Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &D::goTab_));
-        t.push_back(Bind::Widget(eng::WidgetRow{tab, K::Btn, {}, {}, 0, {}, true}, &D::btnTab_));
-        t.emplace_back(eng::WidgetRow{tab + "/txtTab", K::Txt, {}});
-        t.emplace_back(eng::WidgetRow{tab + "/RedDot", K::Registered, "RedDotCom"});
-        t.push_back(Bind::Text("txtTimer", &D::_txtTimer));
-        t.push_back(Bind::OnClick("btnClose", &D::CloseAbsolute));
-        return t;
     }();
     return table;
+}
+
+// How the pages are laid out. The store's goods are a list of whole rows from a hidden row, so each row's pay button
+// takes its presses. The store is saved shown, so its list has a list's room (a page saved hidden keeps one cell for
+// all it holds); the tabs hide it until its tab is chosen. The two task pages likewise: pages saved shown (each hides
+// itself without its config), each page's tasks a list of whole rows from a hidden row. The other pages of this build
+// are saved inactive and shown by their tabs.
+const LayoutHintTable& UIChristmasDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        // A page's list of whole rows: its filler on a scroll view, from the hidden row `item` of type `itemType`.
+        auto listPage = [](EActivityXmas kind, const char* item, const char* itemType) {
+            const std::string at = PageName(kind);
+            eng::WidgetRow pageRow = HintFor(at);
+            pageRow.values = {{"_svfScrollView", V::String(at + "/_svfScrollView")},
+                              {item, V::String(at + "/" + item)}};
+            eng::WidgetRow list{at + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
+            list.values = {{"ScrollView", V::String(at + "/_svfScrollView/svView")},
+                           {"CellSize", V::Number(130)},
+                           {"CellSpace", V::Number(10)}};
+            eng::WidgetRow row{at + "/" + item, K::Registered, itemType};
+            row.inactive = true;
+            return LayoutHintTable{std::move(pageRow), std::move(list),
+                                   eng::WidgetRow{at + "/_svfScrollView/svView", K::Svf, {}}, std::move(row)};
+        };
+        auto hidden = [](EActivityXmas kind) {
+            eng::WidgetRow row = HintFor(PageName(kind));
+            row.inactive = true;
+            return row;
+        };
+        const std::string tab = kTab;
+        eng::WidgetRow strip = HintFor(kTabs);
+        strip.parts = {"HorizontalLayoutGroup"};
+        eng::WidgetRow tabTemplate = HintFor(tab);
+        tabTemplate.inactive = true;
+        LayoutHintTable t{hidden(EActivityXmas::Draw)};
+        Append(t, listPage(EActivityXmas::DailyTask, "_taskItem", "UIXmasTaskItem"));
+        t.push_back(hidden(EActivityXmas::Fight));
+        Append(t, listPage(EActivityXmas::OtherTask, "_taskItem", "UIXmasTaskItem"));
+        Append(t, listPage(EActivityXmas::Store, "_storeItem", "UIXmasStoreItem"));
+        Append(t, {
+                      hidden(EActivityXmas::Rank),
+                      std::move(strip),
+                      std::move(tabTemplate),
+                      eng::WidgetRow{tab + "/txtTab", K::Txt, {}},
+                      eng::WidgetRow{tab + "/RedDot", K::Registered, "RedDotCom"},
+                  });
+        return t;
+    }();
+    return hints;
 }
 
 void UIChristmasDialog::RegisterClass() {
@@ -128,7 +146,7 @@ void UIChristmasDialog::RegisterClass() {
     (void)UIXmasOther::Shipped();
     (void)UIXmasRank::Shipped();
     (void)UIXmasStore::Shipped();
-    DialogRegistry::RegisterBound<UIChristmasDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIChristmasDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIChristmasDialog::Awake() {

@@ -10,6 +10,7 @@
 #include "activities/ui/events/common/EventTabStrip.h"
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -65,6 +66,8 @@ protected:
 private:
     /// The dialog's widgets (the pages, the tab strip, the countdown and the close button) and what it binds to them.
     static const std::vector<BoundWidget<UIChristmasDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::SceneObject> goTab_;                               ///< the tabs' container (`_goTab`)
     eng::Ref<eng::Button> btnTab_;                                   ///< the tab template (`_btnTab`)

@@ -17,16 +17,33 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
+namespace {
 
-// The dialog's widgets, each named once: the four pages, the close button, and the ranking page's two tabs, list and
-// hidden row template, which the coin list's fields point to.
+constexpr const char* kCoinList = "goCoinGotList";  ///< the coin lists
+constexpr const char* kClose = "btnClose";
+
+}  // namespace
+
+// The dialog's widgets, each named once: the four pages and the close button.
 const BindTable<UICollectSymbol>& UICollectSymbol::Bindings() {
-    static const BindTable<UICollectSymbol> table = [] {
-        using U = UICollectSymbol;
+    using U = UICollectSymbol;
+    static const BindTable<U> table{
+        Bind::Part("goBase", &U::_base),         Bind::Part("goCenter", &U::_center),
+        Bind::Part("goDesc", &U::_describe),     Bind::Part(kCoinList, &U::_coinGotList),
+        Bind::OnClick(kClose, &U::OnClickClose),
+    };
+    return table;
+}
+
+// How the coin lists are laid out: the ranking page's two tabs with their states and labels, its filler and its hidden
+// row template with the place colours, which the coin list's fields point to.
+const LayoutHintTable& UICollectSymbol::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
         const auto colour = [](double r, double g, double b) {
@@ -37,38 +54,33 @@ const BindTable<UICollectSymbol>& UICollectSymbol::Bindings() {
         const std::string all = rank + "/btnAllGot";
         const std::string list = rank + "/svfRank";
         const std::string item = rank + "/UICollectSymbolCoinItem";
-        eng::WidgetRow coins{"goCoinGotList", K::Registered, "UICollectSymbolCoinList"};
+        eng::WidgetRow coins = HintFor(kCoinList);
         coins.values = {{"_btnTodayGot", V::String(today)},
                         {"_btnAllGot", V::String(all)},
                         {"_scrollViewFiller", V::String(list)},
                         {"_listItemPrefab", V::String(item)}};
-        BindTable<U> t{
-            Bind::Part("goBase", &U::_base),
-            Bind::Part("goCenter", &U::_center),
-            Bind::Part("goDesc", &U::_describe),
-            Bind::Widget(std::move(coins), &U::_coinGotList),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            eng::WidgetRow{rank, K::Go, {}},
-        };
+        LayoutHintTable t{std::move(coins), HintFor(kClose), eng::WidgetRow{rank, K::Go, {}}};
         for (const std::string& tab : {today, all}) {
-            t.emplace_back(eng::WidgetRow{tab, K::Btn, {}});
-            t.emplace_back(eng::WidgetRow{tab + "/imgNormal", K::Img, {}});
-            t.emplace_back(eng::WidgetRow{tab + "/imgSelect", K::Img, {}});
-            t.emplace_back(eng::WidgetRow{tab + "/txtTab", K::Txt, {}});
-            t.emplace_back(eng::WidgetRow{tab + "/txtTabE", K::Txt, {}});
+            Append(t, {
+                          eng::WidgetRow{tab, K::Btn, {}},
+                          eng::WidgetRow{tab + "/imgNormal", K::Img, {}},
+                          eng::WidgetRow{tab + "/imgSelect", K::Img, {}},
+                          eng::WidgetRow{tab + "/txtTab", K::Txt, {}},
+                          eng::WidgetRow{tab + "/txtTabE", K::Txt, {}},
+                      });
         }
-        t.emplace_back(eng::WidgetRow{list, K::Registered, "ScrollViewFiller"});
+        t.push_back(eng::WidgetRow{list, K::Registered, "ScrollViewFiller"});
         eng::WidgetRow row{item, K::Registered, "UICollectSymbolCoinItem", {}, 0, {}, true};
         row.values = {{"colorsTxt", V::List({colour(1, 1, 1), colour(1, 0.84, 0), colour(0.75, 0.75, 0.75),
                                              colour(0.8, 0.5, 0.2)})}};
-        t.emplace_back(std::move(row));
+        t.push_back(std::move(row));
         return t;
     }();
-    return table;
+    return hints;
 }
 
 void UICollectSymbol::RegisterClass() {
-    DialogRegistry::RegisterBound<UICollectSymbol, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICollectSymbol, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICollectSymbol::Awake() {

@@ -6,6 +6,7 @@
 
 #include "activities/ui/events/collect_symbol/UICollectSymbolCenter.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -57,6 +58,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UICollectSymbol>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void SetAlpha(float alpha);
     void OnClickClose() { Dispose(); }
 

@@ -19,48 +19,65 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
 
-// The dialog's widgets, each named once: the member list with its list and hidden row template, the detail with its
-// symbols, and the confirmation.
+constexpr const char* kList = "goSendSymbolList";      ///< the member list
+constexpr const char* kDetail = "goSendSymbolDetail";  ///< the symbols to send
+
+}  // namespace
+
+// The dialog's widgets, each named once: the member list, the detail and the confirmation.
 const BindTable<UISendSymbol>& UISendSymbol::Bindings() {
-    static const BindTable<UISendSymbol> table = [] {
+    using U = UISendSymbol;
+    static const BindTable<U> table{
+        Bind::Part(kList, &U::_sendSymbolList),
+        Bind::Part(kDetail, &U::_sendSymbolDetail),
+        Bind::Part("goSendSymbolConfirm", &U::_sendSymbolConfirm),
+    };
+    return table;
+}
+
+// How the panels are laid out: the member list's filler and its hidden row, and the detail's symbol items, each
+// knowing its symbol.
+const LayoutHintTable& UISendSymbol::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        using U = UISendSymbol;
-        const std::string list = "goSendSymbolList";
-        const std::string detail = "goSendSymbolDetail";
-        const std::string confirm = "goSendSymbolConfirm";
-        eng::WidgetRow listPanel{list, K::Registered, "UISendSymbolList"};
+        const std::string list = kList;
+        const std::string detail = kDetail;
+        eng::WidgetRow listPanel = HintFor(list);
         listPanel.values = {{"_scrollViewFiller", V::String(list + "/svfMembers")},
                             {"_goPrefabItem", V::String(list + "/UISendSymbolItem")}};
-        eng::WidgetRow detailPanel{detail, K::Registered, "UISendSymbolDetail"};
-        BindTable<U> t{
-            Bind::Widget(std::move(listPanel), &U::_sendSymbolList),
-            {eng::WidgetRow{list + "/svfMembers", K::Registered, "ScrollViewFiller"}},
-            {eng::WidgetRow{list + "/UISendSymbolItem", K::Registered, "UISendSymbolItem", {}, 0, {}, true}}};
-        BindTable<U> symbols;
+        eng::WidgetRow detailPanel = HintFor(detail);
+        LayoutHintTable symbols;
         for (int i = 0; i < CollectSymbolMgr::kSymbols; ++i) {
             const std::string n = std::to_string(i + 1);
             const std::string path = detail + "/goSymbol" + n;
             detailPanel.values.emplace_back("_symbol" + n, V::String(path));
             eng::WidgetRow item{path, K::Registered, "UISendSymbolDisplayItem"};
             item.values = {{"_symbolType", V::Number(i)}};
-            symbols.emplace_back(std::move(item));
+            symbols.push_back(std::move(item));
         }
-        t.push_back(Bind::Widget(std::move(detailPanel), &U::_sendSymbolDetail));
+        LayoutHintTable t{
+            std::move(listPanel),
+            eng::WidgetRow{list + "/svfMembers", K::Registered, "ScrollViewFiller"},
+            eng::WidgetRow{list + "/UISendSymbolItem", K::Registered, "UISendSymbolItem", {}, 0, {}, true},
+            std::move(detailPanel),
+        };
         Append(t, std::move(symbols));
-        t.push_back(
-            Bind::Widget(eng::WidgetRow{confirm, K::Registered, "UISendSymbolConfirm"}, &U::_sendSymbolConfirm));
         return t;
     }();
-    return table;
+    return hints;
 }
 
-void UISendSymbol::RegisterClass() { DialogRegistry::RegisterBound<UISendSymbol, CGameUI>(kResKey, true, Bindings()); }
+void UISendSymbol::RegisterClass() {
+    RegisterBoundWithHints<UISendSymbol, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UISendSymbol::OnUIEnable() {
     CGameUI::OnUIEnable();

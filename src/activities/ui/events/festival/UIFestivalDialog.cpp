@@ -26,6 +26,7 @@
 #include "guide/FuncID.h"
 #include "player/RedDotMgr.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -38,19 +39,23 @@ constexpr int32_t kSignDays = 6;   ///< the normal day items beside the last-day
 constexpr double kRowHeight = 40;  ///< the activity list's cell
 constexpr int kSeaFlags = 5;       ///< the sea map's strongholds
 
+constexpr const char* kTabStrip = "goTab";  ///< the tab strip
+constexpr const char* kTab = "btnTab";      ///< its hidden template
 constexpr const char* kSignPage = "UISignEvent";
 constexpr const char* kBuffPage = "UIBuffEvent";
 constexpr const char* kActivationPage = "UIActivationEvent";
 constexpr const char* kSeaPage = "UISeaEvent";
 constexpr const char* kGiftPage = "UINationalDayGift";
 
-/// The sea page: its flags, explosions and airplanes, which take no press (the airplanes stay where they land, over
-/// whatever stands there), the target rewards' row with its template; its other fields get widgets of their own.
-void AddSeaPage(BindTable<UIFestivalDialog>& rows, BoundWidget<UIFestivalDialog> sea) {
+/// The sea page's layout: its flags, explosions and airplanes, which take no press (the airplanes stay where they land,
+/// over whatever stands there), the target rewards' row with its template; its other fields get widgets of their own.
+void AddSeaPage(LayoutHintTable& rows) {
     using K = eng::WidgetKind;
     const std::string page = kSeaPage;
     const std::string rewards = page + "/goRewardLayout";
     const std::string reward = page + "/goReward";
+    eng::WidgetRow sea = HintFor(page);
+    sea.inactive = true;
     sea.values = {{"_goRewardLayout", eng::LayoutValue::String(rewards)},
                   {"_goReward", eng::LayoutValue::String(reward)}};
     std::vector<eng::WidgetRow> pictures;
@@ -69,37 +74,54 @@ void AddSeaPage(BindTable<UIFestivalDialog>& rows, BoundWidget<UIFestivalDialog>
     group("_imgAirplane", "goPlanes", "imgAirplane", UISeaEvent::kFrames);
     rows.push_back(std::move(sea));
     for (eng::WidgetRow& row : pictures) {
-        rows.emplace_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    rows.emplace_back(eng::WidgetRow{rewards, K::Go, {}, {"HorizontalLayoutGroup"}});
+    rows.push_back(eng::WidgetRow{rewards, K::Go, {}, {"HorizontalLayoutGroup"}});
     eng::WidgetRow tmpl{reward, K::Registered, "UICommonRewardIcon"};
     tmpl.inactive = true;
-    rows.emplace_back(std::move(tmpl));
+    rows.push_back(std::move(tmpl));
 }
 
 }  // namespace
 
-// The dialog's widgets, each named once: the five pages (saved inactive, shown by their tabs), the tab strip with its
-// template and the close button.
+// The dialog's widgets, each named once: the tab strip with its template, the five pages and the close button.
 const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
-    static const BindTable<UIFestivalDialog> table = [] {
+    using U = UIFestivalDialog;
+    static const BindTable<U> table{
+        Bind::Object(kTabStrip, &U::_goTab),
+        Bind::Button(kTab, &U::_btnTab),
+        Bind::Part(kSignPage, &U::_signEvent),
+        Bind::Part(kActivationPage, &U::_activationEvent),
+        Bind::Part(kBuffPage, &U::_buffEvent),
+        Bind::Part(kSeaPage, &U::_seaEvent),
+        Bind::Part(kGiftPage, &U::_nationalDayGiftCom),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+    };
+    return table;
+}
+
+// How the widgets are laid out: the tab strip first (the pages below it stand over nothing the player presses), its
+// template hidden; the five pages saved inactive (shown by their tabs), each with its lists and row templates.
+const LayoutHintTable& UIFestivalDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        using U = UIFestivalDialog;
-        BindTable<U> rows;
-        const auto page = [](BoundWidget<U> row) {
+        LayoutHintTable rows;
+        const auto page = [](const std::string& name) {
+            eng::WidgetRow row = HintFor(name);
             row.inactive = true;
             return row;
         };
-        // The tab strip first: the pages below it stand over nothing the player presses.
-        rows.push_back(Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab));
-        const std::string tabName = "btnTab";
-        eng::WidgetRow tab{tabName, K::Btn, {}};
+        eng::WidgetRow strip = HintFor(kTabStrip);
+        strip.parts = {"HorizontalLayoutGroup"};
+        rows.push_back(std::move(strip));
+        const std::string tabName = kTab;
+        eng::WidgetRow tab = HintFor(tabName);
         tab.inactive = true;
-        rows.push_back(Bind::Widget(std::move(tab), &U::_btnTab));
+        rows.push_back(std::move(tab));
         for (const char* part : {"txtTab", "imgTab", "imgDot"}) {
-            rows.emplace_back(eng::WidgetRow{tabName + "/" + part, eng::WidgetKindOf(part), {}});
+            rows.push_back(eng::WidgetRow{tabName + "/" + part, eng::WidgetKindOf(part), {}});
         }
-        BoundWidget<U> sign = page(Bind::Part(kSignPage, &U::_signEvent));
+        eng::WidgetRow sign = page(kSignPage);
         const std::string dayRow = std::string(kSignPage) + "/goDays";
         std::vector<std::string> days;
         for (int32_t d = 0; d < kSignDays; ++d) {
@@ -108,18 +130,18 @@ const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
         sign.refLists = {{"_normalTask", days}};
         rows.push_back(std::move(sign));
         // The day items stand side by side, so each claim button can be pressed.
-        rows.emplace_back(eng::WidgetRow{dayRow, K::Go, {}, {"HorizontalLayoutGroup"}});
+        rows.push_back(eng::WidgetRow{dayRow, K::Go, {}, {"HorizontalLayoutGroup"}});
         for (const std::string& day : days) {
             const std::string lock = day + "/imgLock";
             eng::WidgetRow item{day, K::Registered, "UISignItem"};
             item.values = {{"_imgLock", eng::LayoutValue::String(lock)}};
-            rows.emplace_back(std::move(item));
-            rows.emplace_back(eng::WidgetRow{lock, K::Img, {}});
+            rows.push_back(std::move(item));
+            rows.push_back(eng::WidgetRow{lock, K::Img, {}});
         }
         // The activity list: a vertical recycling list of rows as high as its viewport.
         const std::string list = std::string(kActivationPage) + "/svfTasks";
         const std::string view = list + "/ScrollView";
-        BoundWidget<U> tasks = page(Bind::Part(kActivationPage, &U::_activationEvent));
+        eng::WidgetRow tasks = page(kActivationPage);
         const std::string taskRow = std::string(kActivationPage) + "/ActivationTaslItem";
         tasks.values = {{"_itemContent", eng::LayoutValue::String(list)},
                         {"_taskItem", eng::LayoutValue::String(taskRow)}};
@@ -128,19 +150,19 @@ const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
         eng::WidgetRow rowTmpl{taskRow, K::Registered, "ActivationTaslItem", {"Image", "Button"}};
         rowTmpl.inactive = true;
         rowTmpl.values = {{"_imgBg", eng::LayoutValue::String(taskRow)}};
-        rows.emplace_back(std::move(rowTmpl));
+        rows.push_back(std::move(rowTmpl));
         eng::WidgetRow filler{list, K::Registered, "ScrollViewFiller"};
         filler.values = {{"ScrollView", eng::LayoutValue::String(view)},
                          {"CellSize", eng::LayoutValue::Number(kRowHeight)}};
-        rows.emplace_back(std::move(filler));
-        rows.emplace_back(eng::WidgetRow{view, K::Registered, "ScrollRect"});
-        BoundWidget<U> buff = page(Bind::Part(kBuffPage, &U::_buffEvent));
+        rows.push_back(std::move(filler));
+        rows.push_back(eng::WidgetRow{view, K::Registered, "ScrollRect"});
+        eng::WidgetRow buff = page(kBuffPage);
         const std::string buffs = std::string(kBuffPage) + "/goContent";
         buff.values = {{"_goContent", eng::LayoutValue::String(buffs)}};
         rows.push_back(std::move(buff));
         // The buff items stand in a column, so each can be pressed.
-        rows.emplace_back(eng::WidgetRow{buffs, K::Go, {}, {"VerticalLayoutGroup"}});
-        AddSeaPage(rows, page(Bind::Part(kSeaPage, &U::_seaEvent)));
+        rows.push_back(eng::WidgetRow{buffs, K::Go, {}, {"VerticalLayoutGroup"}});
+        AddSeaPage(rows);
         // The gift page: its two tabs, the rows' column and the row template, whose buy button holds the price icon
         // two levels down.
         const std::string gift = kGiftPage;
@@ -150,28 +172,27 @@ const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
         const std::string priceIcon = priceRow + "/imgPrice";
         const std::string giftTabs = gift + "/goTabs";
         const std::string giftList = gift + "/goGifts";
-        BoundWidget<U> gifts = page(Bind::Part(gift, &U::_nationalDayGiftCom));
+        eng::WidgetRow gifts = page(gift);
         gifts.values = {{"_tabButtonGroup", eng::LayoutValue::String(giftTabs)},
                         {"_giftContent", eng::LayoutValue::String(giftList)},
                         {"_giftItem", eng::LayoutValue::String(giftRow)}};
         rows.push_back(std::move(gifts));
-        rows.emplace_back(eng::WidgetRow{giftTabs, K::Registered, "TabButtonGroup", {}, 2, "TabButton"});
-        rows.emplace_back(eng::WidgetRow{giftList, K::Go, {}, {"VerticalLayoutGroup"}});
+        rows.push_back(eng::WidgetRow{giftTabs, K::Registered, "TabButtonGroup", {}, 2, "TabButton"});
+        rows.push_back(eng::WidgetRow{giftList, K::Go, {}, {"VerticalLayoutGroup"}});
         eng::WidgetRow giftTmpl{giftRow, K::Registered, "UINationalDayGiftItem"};
         giftTmpl.inactive = true;
         giftTmpl.values = {{"_priceIcon", eng::LayoutValue::String(priceIcon)}};
-        rows.emplace_back(std::move(giftTmpl));
-        rows.emplace_back(eng::WidgetRow{buy, K::Btn, {}});
-        rows.emplace_back(eng::WidgetRow{priceRow, K::Go, {}});
-        rows.emplace_back(eng::WidgetRow{priceIcon, K::Img, {}});
-        rows.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        rows.push_back(std::move(giftTmpl));
+        rows.push_back(eng::WidgetRow{buy, K::Btn, {}});
+        rows.push_back(eng::WidgetRow{priceRow, K::Go, {}});
+        rows.push_back(eng::WidgetRow{priceIcon, K::Img, {}});
         return rows;
     }();
-    return table;
+    return hints;
 }
 
 void UIFestivalDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIFestivalDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIFestivalDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIFestivalDialog::Awake() {

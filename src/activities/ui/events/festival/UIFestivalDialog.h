@@ -8,6 +8,7 @@
 
 #include "activities/ui/events/common/EventTabStrip.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -65,6 +66,8 @@ protected:
 
 private:
     static const std::vector<BoundWidget<UIFestivalDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void BuildTabs();
 
     eng::Ref<UIBuffEvent> _buffEvent;                                    ///< `_buffEvent`

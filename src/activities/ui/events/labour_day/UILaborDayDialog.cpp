@@ -20,12 +20,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypeRows.h"
+#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -41,6 +44,14 @@ constexpr eng::Color Rgb(int r, int g, int b) {
     return {static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F, static_cast<float>(b) / 255.0F, 1};
 }
 
+constexpr const char* kStorePage = "UICommonStore";
+constexpr const char* kDailyPage = "UICommonDailyTask";
+constexpr const char* kCoinPage = "UICommonStoreCoin";
+constexpr const char* kBombPage = "UILaborDayBomb";
+constexpr const char* kTabStrip = "goTab";  ///< the tab strip
+constexpr const char* kTab = "btnTab";      ///< its hidden template
+constexpr const char* kClose = "btnClose";
+
 template <class P>
 P* PageOn(const eng::Ref<eng::SceneObject>& node) {
     eng::SceneObject* o = node.get();
@@ -54,7 +65,7 @@ const JCActivityData* SubConfig(int32_t sub) {
 
 /// The bomb page's map below the page's `map` object: ten bombs with pool A's start points, four start points of pool
 /// B, and the four target groups (B and A as many points as the groups that throw there; C and D one each).
-void AddBombMap(BindTable<UILaborDayDialog>& w, const std::string& map) {
+void AddBombMap(LayoutHintTable& w, const std::string& map) {
     using K = eng::WidgetKind;
     w.emplace_back(eng::WidgetRow{map, K::Img, {}});
     struct Group {
@@ -75,93 +86,115 @@ void AddBombMap(BindTable<UILaborDayDialog>& w, const std::string& map) {
 
 }  // namespace
 
-// The dialog's widgets, each named once: the timer, the seven pages with what their own tables leave to the host's
-// layout (the store's buttons and tips, the two lists of whole rows, the coin cards' scroll view, the bomb page's map),
-// the tab strip with its template and the close button.
+// The dialog's widgets, each named once: the timer, the seven pages, the tab strip with its template and the close
+// button.
 const BindTable<UILaborDayDialog>& UILaborDayDialog::Bindings() {
-    static const BindTable<UILaborDayDialog> table = [] {
-        using U = UILaborDayDialog;
+    using U = UILaborDayDialog;
+    using K = eng::WidgetKind;
+    static const BindTable<U> table{
+        Bind::Text("txtTimer", &U::_txtTimer),
+        Bind::Widget(eng::WidgetRow{kStorePage, K::Registered, kStorePage}, &U::_commonStore),
+        Bind::Widget(eng::WidgetRow{"UICommonFight", K::Registered, "UICommonFight"}, &U::_commonFight),
+        Bind::Widget(eng::WidgetRow{"UICommonRank", K::Registered, "UICommonRank"}, &U::_commonRank),
+        Bind::Part(kDailyPage, &U::_commonDailyTask),
+        Bind::Part("UICommonRoundTask", &U::_commonRoundTask),
+        Bind::Widget(eng::WidgetRow{kCoinPage, K::Registered, kCoinPage}, &U::_commonStoreCoin),
+        Bind::Object(kTabStrip, &U::_goTab),
+        Bind::Button(kTab, &U::_btnTab),
+        Bind::OnClick(kClose, &U::OnClickClose),
+        Bind::Widget(eng::WidgetRow{kBombPage, K::Registered, kBombPage}, &U::_laboralDayBomb),
+    };
+    return table;
+}
+
+// What the pages' own tables leave to the host's layout: the store's and the daily page's own widgets, their two
+// lists of whole rows, the coin cards' scroll view, the bomb page's map; the tab strip's group and its hidden template.
+const LayoutHintTable& UILaborDayDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
         // The daily page's tasks and the store's goods are lists of whole rows: each filler fills a scroll view with
-        // a list's room, one row (two lines of the made-up grid) after another, from a hidden row; the store's own
+        // a list's room, one row (two lines of the made-up grid) after another, from a hidden row; the pages' other
         // widgets take cells of their own.
-        const std::string dailyPage = "UICommonDailyTask";
-        const std::string storePage = "UICommonStore";
-        eng::WidgetRow daily{dailyPage, K::Registered, "UICommonDailyTask"};
-        daily.values = {{"_txtTip", V::String(dailyPage + "/_txtTip")}};
-        eng::WidgetRow store{storePage, K::Registered, "UICommonStore"};
-        store.values = {{"_btnStore1", V::String(storePage + "/_btnStore1")},
-                        {"_txtStore1", V::String(storePage + "/_txtStore1")},
-                        {"_btnStore2", V::String(storePage + "/_btnStore2")},
-                        {"_txtStore2", V::String(storePage + "/_txtStore2")},
-                        {"_txtTip", V::String(storePage + "/_txtTip")}};
-        std::vector<eng::WidgetRow> lists;
-        for (auto* page : {&daily, &store}) {
-            const std::string& at = page->name;
-            const char* row = page == &daily ? "_taskItem" : "_storeItem";
-            page->values.emplace_back("_svfScrollView", V::String(at + "/_svfScrollView"));
-            page->values.emplace_back(row, V::String(at + "/" + row));
-            eng::WidgetRow list{at + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
-            list.values = {{"ScrollView", V::String(at + "/_svfScrollView/svView")},
-                           {"CellSize", V::Number(130)},
-                           {"CellSpace", V::Number(10)}};
-            eng::WidgetRow rowTemplate{at + "/" + row, K::Registered,
-                                       page == &daily ? "UICommonDailyTaskItem" : "UICommonStoreItem"};
-            rowTemplate.inactive = true;
-            lists.insert(lists.end(), {list, {at + "/_svfScrollView/svView", K::Svf, {}}, rowTemplate});
-        }
+        struct Page {
+            eng::WidgetRow hint;                  ///< the page's own layout: where its fields point
+            std::vector<eng::WidgetRow> widgets;  ///< its plain widgets, beside it
+            std::vector<eng::WidgetRow> list;     ///< its list's filler, scroll view and hidden row
+        };
+        const auto page = [](const std::string& at) {
+            Page p{HintFor(at), {}, {}};
+            std::vector<eng::WidgetRow> registered;
+            for (eng::WidgetRow& row : eng::RowsOf(eng::UiTypeTable::Instance(), at)) {
+                if (row.kind != K::Registered) {
+                    p.hint.values.emplace_back(row.name, V::String(at + "/" + row.name));
+                    p.widgets.push_back(eng::WidgetRow{at + "/" + row.name, row.kind, {}});
+                } else {
+                    registered.push_back(std::move(row));
+                }
+            }
+            for (eng::WidgetRow& row : registered) {
+                const std::string path = at + "/" + row.name;
+                p.hint.values.emplace_back(row.name, V::String(path));
+                if (row.type == "ScrollViewFiller") {
+                    eng::WidgetRow list{path, K::Registered, "ScrollViewFiller"};
+                    list.values = {{"ScrollView", V::String(path + "/svView")},
+                                   {"CellSize", V::Number(130)},
+                                   {"CellSpace", V::Number(10)}};
+                    p.list.push_back(std::move(list));
+                    p.list.push_back(eng::WidgetRow{path + "/svView", K::Svf, {}});
+                } else {
+                    row.name = path;
+                    row.inactive = true;
+                    p.list.push_back(std::move(row));
+                }
+            }
+            return p;
+        };
+        Page store = page(kStorePage);
+        Page daily = page(kDailyPage);
+        LayoutHintTable w{std::move(store.hint)};
+        Append(w, std::move(store.widgets));
+        w.push_back(std::move(daily.hint));
+        Append(w, std::move(daily.widgets));
         // The coin store's cards stand one below the other in a scroll view of their own, from a hidden card, so no
         // card lies over another.
-        const std::string coinPage = "UICommonStoreCoin";
-        eng::WidgetRow coin{coinPage, K::Registered, "UICommonStoreCoin"};
+        const std::string coinPage = kCoinPage;
+        eng::WidgetRow coin = HintFor(coinPage);
         coin.values = {{"_goContent", V::String(coinPage + "/svCards/_goContent")},
                        {"_shopItem", V::String(coinPage + "/_shopItem")}};
         eng::WidgetRow card{coinPage + "/_shopItem", K::Registered, "UICommonStoreCoinItem"};
         card.inactive = true;
-        const std::string tab = "btnTab";
-        eng::WidgetRow tabTemplate{tab, K::Btn, {}};
+        eng::WidgetRow strip = HintFor(kTabStrip);
+        strip.parts = {"HorizontalLayoutGroup"};
+        const std::string tab = kTab;
+        eng::WidgetRow tabTemplate = HintFor(tab);
         tabTemplate.inactive = true;
-        BindTable<U> w = {
-            Bind::Text("txtTimer", &U::_txtTimer),
-            Bind::Widget(std::move(store), &U::_commonStore),
-            eng::WidgetRow{storePage + "/_btnStore1", K::Btn, {}},
-            eng::WidgetRow{storePage + "/_txtStore1", K::Txt, {}},
-            eng::WidgetRow{storePage + "/_btnStore2", K::Btn, {}},
-            eng::WidgetRow{storePage + "/_txtStore2", K::Txt, {}},
-            eng::WidgetRow{storePage + "/_txtTip", K::Txt, {}},
-            Bind::Widget(eng::WidgetRow{"UICommonFight", K::Registered, "UICommonFight"}, &U::_commonFight),
-            Bind::Widget(eng::WidgetRow{"UICommonRank", K::Registered, "UICommonRank"}, &U::_commonRank),
-            Bind::Widget(std::move(daily), &U::_commonDailyTask),
-            eng::WidgetRow{dailyPage + "/_txtTip", K::Txt, {}},
-            Bind::Part("UICommonRoundTask", &U::_commonRoundTask),
-            Bind::Widget(std::move(coin), &U::_commonStoreCoin),
-            eng::WidgetRow{coinPage + "/svCards", K::Svf, {}},
-            eng::WidgetRow{coinPage + "/svCards/_goContent", K::Go, {}, {"VerticalLayoutGroup"}},
-            std::move(card),
-            Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab),
-            Bind::Widget(std::move(tabTemplate), &U::_btnTab),
-            eng::WidgetRow{tab + "/txtTab", K::Txt, {}},
-            eng::WidgetRow{tab + "/imgTab", K::Img, {}},
-            eng::WidgetRow{tab + "/RedDot", K::Registered, "RedDotCom"},
-            Bind::OnClick("btnClose", &U::OnClickClose),
-        };
-        for (eng::WidgetRow& row : lists) {
-            w.emplace_back(std::move(row));
-        }
-        const std::string bombPage = "UILaborDayBomb";
-        const std::string map = bombPage + "/imgMap";
-        eng::WidgetRow bomb{bombPage, K::Registered, "UILaborDayBomb"};
+        Append(w, {
+                      std::move(coin),
+                      eng::WidgetRow{coinPage + "/svCards", K::Svf, {}},
+                      eng::WidgetRow{coinPage + "/svCards/_goContent", K::Go, {}, {"VerticalLayoutGroup"}},
+                      std::move(card),
+                      std::move(strip),
+                      std::move(tabTemplate),
+                      eng::WidgetRow{tab + "/txtTab", K::Txt, {}},
+                      eng::WidgetRow{tab + "/imgTab", K::Img, {}},
+                      eng::WidgetRow{tab + "/RedDot", K::Registered, "RedDotCom"},
+                      HintFor(kClose),
+                  });
+        Append(w, std::move(daily.list));
+        Append(w, std::move(store.list));
+        const std::string map = std::string(kBombPage) + "/imgMap";
+        eng::WidgetRow bomb = HintFor(kBombPage);
         bomb.values = {{"_imgMap", V::String(map)}};
-        w.push_back(Bind::Widget(std::move(bomb), &U::_laboralDayBomb));
+        w.push_back(std::move(bomb));
         AddBombMap(w, map);
         return w;
     }();
-    return table;
+    return hints;
 }
 
 void UILaborDayDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UILaborDayDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UILaborDayDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UILaborDayDialog::Awake() {

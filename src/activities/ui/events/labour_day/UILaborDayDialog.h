@@ -9,6 +9,7 @@
 #include "activities/ui/events/common/EventTabStrip.h"
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -83,6 +84,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UILaborDayDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// Hands every page its configs, in the order the pages expect them.
     void SetUpPages();
 

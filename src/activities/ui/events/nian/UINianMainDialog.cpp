@@ -39,6 +39,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -83,6 +84,13 @@ constexpr const char* kBaoZhu = "goBaoZhu";                          ///< the fi
 constexpr const char* kEf1 = "ef1";                                  ///< the firecrackers lit
 constexpr const char* kEf2 = "ef2";                                  ///< the firecrackers gone off
 
+constexpr const char* kTask = "btnTask";                 ///< the task button, with its label
+constexpr const char* kGetAward = "btnGetAward";         ///< the attack button, greyed as a whole
+constexpr const char* kStateNode = "goStateNode";        ///< the stage cells
+constexpr const char* kStage2 = "goStage2";              ///< the second stage: the beast and the box's opening
+constexpr const char* kMine = "goMyPlayerInfoCell";      ///< the player's own line
+constexpr const char* kPlayerNode = "goplayerInfoNode";  ///< the team's member cells
+
 /// The ammunition count: a text of that name under the line of that name.
 std::string BulletCount() { return std::string(kBullet) + "/" + kBullet; }
 
@@ -96,30 +104,23 @@ int32_t SecondsUntil(int64_t when) {
 }  // namespace
 
 // The dialog's widgets, each named once: the buttons, the texts (the fixed ones with their keys), the score bar, the
-// stage cells, the two stages with the beast and its box's opening effect, the player's own line, the firecrackers
-// and the team's member cells, which bring their own rows.
+// stage cells' row, the two stages and the box's opening, the player's own line, the firecrackers and the team's node.
 const BindTable<UINianMainDialog>& UINianMainDialog::Bindings() {
     static const BindTable<UINianMainDialog> table = [] {
         using U = UINianMainDialog;
         using K = eng::WidgetKind;
-        const std::string task = "btnTask";
-        const std::string stateNode = "goStateNode";
-        const std::string stage2 = "goStage2";
-        const std::string mine = "goMyPlayerInfoCell";
         // A fixed label: its text is kept with its key, which each showing sets.
         const auto Label = [](const std::string& path, const char* key) {
             return BoundWidget<U>(eng::WidgetRow{path, K::Txt, {}}, [path, key](U& u, UILink& link) {
                 u.labels_.emplace_back(link.Get<eng::Text>(path), key);
             });
         };
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnDes", &U::OnClickDes),
-            Bind::Button(task, &U::btnTask_, &U::OnClickTask),
-            eng::WidgetRow{task + "/" + kDes, K::Txt, {}},
+            Bind::Button(kTask, &U::btnTask_, &U::OnClickTask),
             Bind::Button("btnInvitation", &U::btnInvitation_, &U::OnClickInvitation),
-            Bind::Widget(eng::WidgetRow{"btnGetAward", K::Btn, {}, {"GrayGraphics"}}, &U::btnGetAward_,
-                         &U::OnAttackNian),
+            Bind::Button(kGetAward, &U::btnGetAward_, &U::OnAttackNian),
             Bind::Widget(eng::WidgetRow{"imgAwardBox", K::Btn, {}}, &U::imgAwardBox_, &U::OnClickGetAward),
             Bind::Button("btnUp", &U::btnUp_, &U::OnclickUp),
             Bind::Text("txtTime", &U::txtTime_),
@@ -131,51 +132,75 @@ const BindTable<UINianMainDialog>& UINianMainDialog::Bindings() {
             Label("txtGetAward", "nian_beast_02"),
             Bind::Image(kIcon, &U::imgIcon_),
             Bind::Widget(eng::WidgetRow{"goSlider", K::Slider, {}}, &U::goSlider_),
-            Bind::Object(stateNode, &U::goStateNode_),
+            Bind::Object(kStateNode, &U::goStateNode_),
+            Bind::Object("goStage1", &U::goStage1_),
+            Bind::Object(kStage2, &U::goStage2_),
+            Bind::Object("imgAwardBoxOpen", &U::imgAwardBoxOpen_),
+            Bind::Object(kMine, &U::goMyPlayerInfoCell_),
+            Bind::Object(kBaoZhu, &U::goBaoZhu_),
+            Bind::Part(kPlayerNode, &U::goplayerInfoNode_),
         };
-        for (int i = 0; i < kStageCells; ++i) {
-            const std::string cell = stateNode + "/Stage" + std::to_string(i);
-            t.emplace_back(eng::WidgetRow{cell, K::Registered, "NianStageTaskCell"});
-            t.emplace_back(eng::WidgetRow{cell + "/" + kDes, K::Txt, {}});
-            t.emplace_back(eng::WidgetRow{cell + "/txtScore", K::Txt, {}});
-        }
-        Append(t, {
-                      Bind::Object("goStage1", &U::goStage1_),
-                      Bind::Object(stage2, &U::goStage2_),
-                      eng::WidgetRow{stage2 + "/" + kNian, K::Img, {}},
-                      eng::WidgetRow{stage2 + "/" + kOpenEffect, K::Effect, {}},
-                      eng::WidgetRow{kNian, K::Go, {}},
-                      Bind::Object("imgAwardBoxOpen", &U::imgAwardBoxOpen_),
-                      Bind::Object(mine, &U::goMyPlayerInfoCell_),
-                      eng::WidgetRow{mine + "/" + kName, K::Txt, {}},
-                      eng::WidgetRow{mine + "/" + kLv, K::Txt, {}},
-                      eng::WidgetRow{mine + "/" + kBullet, K::Txt, {}},
-                      eng::WidgetRow{mine + "/" + BulletCount(), K::Txt, {}},
-                      Bind::Object(kBaoZhu, &U::goBaoZhu_),
-                      eng::WidgetRow{std::string(kBaoZhu) + "/" + kEf1, K::Effect, {}},
-                      eng::WidgetRow{std::string(kBaoZhu) + "/" + kEf2, K::Effect, {}},
-                  });
-        const std::string node = "goplayerInfoNode";
-        std::vector<std::string> cells;
-        for (int i = 0; i < kMemberCells; ++i) {
-            cells.push_back(node + "/Member" + std::to_string(i));
-        }
-        eng::WidgetRow nodeRow{node, K::Registered, "NianPlayerInfoNode"};
-        nodeRow.refLists = {{"cells", cells}};
-        t.push_back(Bind::Widget(std::move(nodeRow), &U::goplayerInfoNode_));
-        for (const std::string& cell : cells) {
-            for (eng::WidgetRow& row : NianPlayerInfoCell::Widgets(cell)) {
-                t.emplace_back(std::move(row));
-            }
-        }
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the task button's label, the attack button greyed as a whole, the stage cells, the
+// second stage's beast and its box's opening effect, the player's own line, the firecrackers' effects and the team's
+// member cells, which bring their own rows.
+const LayoutHintTable& UINianMainDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string stage2 = kStage2;
+        const std::string mine = kMine;
+        eng::WidgetRow attack = HintFor(kGetAward);
+        attack.parts = {"GrayGraphics"};
+        LayoutHintTable t{
+            HintFor(kTask),
+            eng::WidgetRow{std::string(kTask) + "/" + kDes, K::Txt, {}},
+            std::move(attack),
+            HintFor(kStateNode),
+        };
+        for (int i = 0; i < kStageCells; ++i) {
+            const std::string cell = std::string(kStateNode) + "/Stage" + std::to_string(i);
+            Append(t, {
+                          eng::WidgetRow{cell, K::Registered, "NianStageTaskCell"},
+                          eng::WidgetRow{cell + "/" + kDes, K::Txt, {}},
+                          eng::WidgetRow{cell + "/txtScore", K::Txt, {}},
+                      });
+        }
+        Append(t, {
+                      HintFor(stage2),
+                      eng::WidgetRow{stage2 + "/" + kNian, K::Img, {}},
+                      eng::WidgetRow{stage2 + "/" + kOpenEffect, K::Effect, {}},
+                      eng::WidgetRow{kNian, K::Go, {}},
+                      HintFor(mine),
+                      eng::WidgetRow{mine + "/" + kName, K::Txt, {}},
+                      eng::WidgetRow{mine + "/" + kLv, K::Txt, {}},
+                      eng::WidgetRow{mine + "/" + kBullet, K::Txt, {}},
+                      eng::WidgetRow{mine + "/" + BulletCount(), K::Txt, {}},
+                      HintFor(kBaoZhu),
+                      eng::WidgetRow{std::string(kBaoZhu) + "/" + kEf1, K::Effect, {}},
+                      eng::WidgetRow{std::string(kBaoZhu) + "/" + kEf2, K::Effect, {}},
+                  });
+        const std::string node = kPlayerNode;
+        std::vector<std::string> cells;
+        for (int i = 0; i < kMemberCells; ++i) {
+            cells.push_back(node + "/Member" + std::to_string(i));
+        }
+        eng::WidgetRow nodeRow = HintFor(node);
+        nodeRow.refLists = {{"cells", cells}};
+        t.push_back(std::move(nodeRow));
+        for (const std::string& cell : cells) {
+            Append(t, NianPlayerInfoCell::Widgets(cell));
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UINianMainDialog::RegisterClass() {
     (void)NianPlayerInfoNode::Shipped();
-    DialogRegistry::RegisterBound<UINianMainDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINianMainDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINianMainDialog::Awake() {

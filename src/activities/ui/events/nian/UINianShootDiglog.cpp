@@ -36,6 +36,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -46,14 +47,34 @@ namespace {
 constexpr int kStageCells = 5;  // stage cells of the built-in layout
 
 // Names the dialog looks up under a widget as well as naming them in its table.
-constexpr const char* kScoreDes = "txtScoreDes";      ///< a score state's label
-constexpr const char* kScore = "txtScore";            ///< a score, of a state or a stage
-constexpr const char* kBeiCount = "txtBeiCount";      ///< the rate, chosen and counted up
-constexpr const char* kName = "txtName";              ///< a weapon's name in the upgrade tip
-constexpr const char* kDes = "txtDes";                ///< a weapon's attack in the upgrade tip, a stage's label
-constexpr const char* kTitleUpTip = "txtTitleUpTip";  ///< the upgrade tip's title
-constexpr const char* kGun = "imgGun";                ///< the gun at rest
-constexpr const char* kGunFire = "imgGunFire";        ///< the gun firing
+constexpr const char* kScoreDes = "txtScoreDes";           ///< a score state's label
+constexpr const char* kScore = "txtScore";                 ///< a score, of a state or a stage
+constexpr const char* kBeiCount = "txtBeiCount";           ///< the rate, chosen and counted up
+constexpr const char* kName = "txtName";                   ///< a weapon's name in the upgrade tip
+constexpr const char* kDes = "txtDes";                     ///< a weapon's attack in the upgrade tip, a stage's label
+constexpr const char* kTitleUpTip = "txtTitleUpTip";       ///< the upgrade tip's title
+constexpr const char* kGun = "imgGun";                     ///< the gun at rest
+constexpr const char* kGunFire = "imgGunFire";             ///< the gun firing
+constexpr const char* kTargeting = "imgTargeting";         ///< the aim
+constexpr const char* kTargetingCell = "goTargetingCell";  ///< the aim's hidden cell, under it
+constexpr const char* kIcon1 = "imgIcon1";                 ///< the upgrade tip's first weapon
+constexpr const char* kIcon2 = "imgIcon2";                 ///< its second weapon
+constexpr const char* kEffectFire = "effectFire";          ///< the fire effect
+constexpr const char* kGrid = "goGrid";                    ///< the bullet cells
+constexpr const char* kState1 = "goStateNode1";            ///< the gun's states and the score
+constexpr const char* kState2 = "goStateNode2";
+constexpr const char* kState3 = "goStateNode3";
+constexpr const char* kScore1 = "goStateScore1";  ///< under the third state
+constexpr const char* kScore2 = "goStateScore2";
+constexpr const char* kTop = "goTopScoreNode";    ///< the stage cells
+constexpr const char* kTip = "goUptip";           ///< the upgrade tip
+constexpr const char* kTipMask = "imgMask";       ///< its mask, closing it
+constexpr const char* kChoseBei = "btnChoseBei";  ///< the gun's buttons, greyed as a whole
+constexpr const char* kFire = "btnFire";
+constexpr const char* kRest = "btnRest";
+
+/// The path of `name` under `parent`.
+std::string Under(const char* parent, const char* name) { return std::string(parent) + "/" + name; }
 
 // Bits of `logged_`: each kind of bad event data is logged once per dialog.
 constexpr uint32_t kLogRate = 1u << 0;
@@ -95,105 +116,125 @@ std::string BeiKey() { return std::string(UINianShootDiglog::kKeyPrefix) + "bei"
 
 }  // namespace
 
-// The dialog's widgets, each named once: the texts, the buttons, the aim with its hidden cell, the icons and the two
-// weapons of the upgrade tip, the gauge, the fire effect, the bullet cells (bringing their own rows), the
-// three states of the gun and the score, the stage cells and the upgrade tip.
+// The dialog's widgets, each named once: the texts, the buttons, the aim with its cell, the icons and the two weapons
+// of the upgrade tip, the gauge, the fire effect, the bullet cells' grid, the three states of the gun and the score,
+// the stage cells' row and the upgrade tip.
 const BindTable<UINianShootDiglog>& UINianShootDiglog::Bindings() {
-    static const BindTable<UINianShootDiglog> table = [] {
-        using U = UINianShootDiglog;
-        using K = eng::WidgetKind;
-        const std::vector<std::string> grey = {"GrayGraphics"};
-        const std::string targeting = "imgTargeting";
-        const std::string icon1 = "imgIcon1";
-        const std::string icon2 = "imgIcon2";
-        const std::string grid = "goGrid";
-        eng::WidgetRow targetingCell{targeting + "/goTargetingCell", K::Img, {}};
-        targetingCell.inactive = true;
-        BindTable<U> t{
-            Bind::Text("txtTitle", &U::txtTitle_),
-            Bind::Text("txtCount", &U::txtCount_),
-            Bind::Text("txtOwn", &U::txtOwn_),
-            Bind::Text("txtOrderDes", &U::txtOrderDes_),
-            Bind::Text("txtShowLiDes", &U::txtShowLiDes_),
-            Bind::Text("txtBeiDes", &U::txtBeiDes_),
-            Bind::Widget(eng::WidgetRow{kBeiCount, K::Txt, {}, grey}, &U::txtBeiCount_),
-            Bind::Text("txtFireDes", &U::txtFireDes_),
-            Bind::Text("txtFireName", &U::txtFireName_),
-            Bind::Text("txtRest", &U::txtRest_),
-            Bind::Text("txtAllScoreDes", &U::txtAllScoreDes_),
-            Bind::Text("txtAllScore", &U::txtAllScore_),
-            Bind::Text("txtdes", &U::txtdes_),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::Widget(eng::WidgetRow{"btnChoseBei", K::Btn, {}, grey}, &U::btnChoseBei_, &U::OnClickChoseBeiButton),
-            Bind::Widget(eng::WidgetRow{"btnFire", K::Btn, {}, grey}, &U::btnFire_, &U::OnClickFire),
-            Bind::Widget(eng::WidgetRow{"btnRest", K::Btn, {}, grey}, &U::btnRest_, &U::OnClickRest),
-            Bind::Image(targeting, &U::imgTargeting_),
-            Bind::Widget(std::move(targetingCell), &U::goTargetingCell_),
-            Bind::Image("imgIcon", &U::imgIcon_),
-            Bind::Image("imgShowLi", &U::imgShowLi_),
-            Bind::Image(icon1, &U::imgIcon1_),
-            eng::WidgetRow{icon1 + "/" + kName, K::Txt, {}},
-            eng::WidgetRow{icon1 + "/" + kDes, K::Txt, {}},
-            Bind::Image(icon2, &U::imgIcon2_),
-            eng::WidgetRow{icon2 + "/" + kName, K::Txt, {}},
-            eng::WidgetRow{icon2 + "/" + kDes, K::Txt, {}},
-            Bind::Widget(eng::WidgetRow{"goSlider", K::Slider, {}}, &U::goSlider_),
-            Bind::Widget(eng::WidgetRow{"effectFire", K::Effect, {}, {"ParticleSystem"}}, &U::effectFire_),
-            Bind::Object(grid, &U::goGrid_),
-        };
-        for (int i = 0; i < kBullets; ++i) {
-            for (eng::WidgetRow& row : NianBullectCell::Widgets(grid + "/Bullect" + std::to_string(i))) {
-                t.emplace_back(std::move(row));
-            }
-        }
-        const std::string state1 = "goStateNode1";
-        const std::string state2 = "goStateNode2";
-        const std::string state3 = "goStateNode3";
-        const std::string score1 = state3 + "/goStateScore1";
-        const std::string score2 = state3 + "/goStateScore2";
-        const std::string top = "goTopScoreNode";
-        Append(t, {
-                      Bind::Object(state1, &U::goStateNode1_),
-                      Bind::Object(state1 + "/goTexiao1", &U::goTexiao1_),
-                      Bind::Object(state1 + "/goXuanZhuan", &U::goXuanZhuan_),
-                      Bind::Image(state1 + "/imgGun1", &U::imgGun1_),
-                      Bind::Image(state1 + "/imgGunTween", &U::imgGunTween_),
-                      Bind::Object(state2, &U::goStateNode2_),
-                      eng::WidgetRow{state2 + "/" + kGun, K::Img, {}},
-                      eng::WidgetRow{state2 + "/" + kGunFire, K::Img, {}},
-                      Bind::Object(state3, &U::goStateNode3_),
-                      Bind::Object(score1, &U::goStateScore1_),
-                      eng::WidgetRow{score1 + "/" + kScoreDes, K::Txt, {}},
-                      eng::WidgetRow{score1 + "/" + kScore, K::Txt, {}, {"NumberAnimator"}},
-                      eng::WidgetRow{score1 + "/" + kBeiCount, K::Txt, {}, {"NumberAnimator"}},
-                      Bind::Object(score2, &U::goStateScore2_),
-                      eng::WidgetRow{score2 + "/" + kScoreDes, K::Txt, {}},
-                      eng::WidgetRow{score2 + "/" + kScore, K::Txt, {}},
-                      Bind::Object(top, &U::goTopScoreNode_),
-                  });
-        for (int i = 0; i < kStageCells; ++i) {
-            const std::string cell = top + "/Stage" + std::to_string(i);
-            const std::string claim = cell + "/btnGetAward";
-            t.emplace_back(eng::WidgetRow{cell, K::Registered, "NianStageTaskCell"});
-            t.emplace_back(eng::WidgetRow{cell + "/" + kDes, K::Txt, {}});
-            t.emplace_back(eng::WidgetRow{cell + "/" + kScore, K::Txt, {}});
-            t.emplace_back(eng::WidgetRow{claim, K::Btn, {}});
-            t.emplace_back(eng::WidgetRow{claim + "/txtGetAward", K::Txt, {}});
-        }
-        const std::string tip = "goUptip";
-        Append(t, {
-                      Bind::Object(tip, &U::goUptip_),
-                      Bind::Widget(eng::WidgetRow{tip + "/imgMask", K::Img, {}},
-                                   static_cast<eng::SceneObject * U::*>(nullptr), &U::OnClickCloseUpTip),
-                      eng::WidgetRow{tip + "/" + kTitleUpTip, K::Txt, {}},
-                  });
-        return t;
-    }();
+    using U = UINianShootDiglog;
+    using K = eng::WidgetKind;
+    static const BindTable<U> table{
+        Bind::Text("txtTitle", &U::txtTitle_),
+        Bind::Text("txtCount", &U::txtCount_),
+        Bind::Text("txtOwn", &U::txtOwn_),
+        Bind::Text("txtOrderDes", &U::txtOrderDes_),
+        Bind::Text("txtShowLiDes", &U::txtShowLiDes_),
+        Bind::Text("txtBeiDes", &U::txtBeiDes_),
+        Bind::Text(kBeiCount, &U::txtBeiCount_),
+        Bind::Text("txtFireDes", &U::txtFireDes_),
+        Bind::Text("txtFireName", &U::txtFireName_),
+        Bind::Text("txtRest", &U::txtRest_),
+        Bind::Text("txtAllScoreDes", &U::txtAllScoreDes_),
+        Bind::Text("txtAllScore", &U::txtAllScore_),
+        Bind::Text("txtdes", &U::txtdes_),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::Button(kChoseBei, &U::btnChoseBei_, &U::OnClickChoseBeiButton),
+        Bind::Button(kFire, &U::btnFire_, &U::OnClickFire),
+        Bind::Button(kRest, &U::btnRest_, &U::OnClickRest),
+        Bind::Image(kTargeting, &U::imgTargeting_),
+        Bind::Image(Under(kTargeting, kTargetingCell), &U::goTargetingCell_),
+        Bind::Image("imgIcon", &U::imgIcon_),
+        Bind::Image("imgShowLi", &U::imgShowLi_),
+        Bind::Image(kIcon1, &U::imgIcon1_),
+        Bind::Image(kIcon2, &U::imgIcon2_),
+        Bind::Widget(eng::WidgetRow{"goSlider", K::Slider, {}}, &U::goSlider_),
+        Bind::Widget(eng::WidgetRow{kEffectFire, K::Effect, {}}, &U::effectFire_),
+        Bind::Object(kGrid, &U::goGrid_),
+        Bind::Object(kState1, &U::goStateNode1_),
+        Bind::Object(std::string(kState1) + "/goTexiao1", &U::goTexiao1_),
+        Bind::Object(std::string(kState1) + "/goXuanZhuan", &U::goXuanZhuan_),
+        Bind::Image(std::string(kState1) + "/imgGun1", &U::imgGun1_),
+        Bind::Image(std::string(kState1) + "/imgGunTween", &U::imgGunTween_),
+        Bind::Object(kState2, &U::goStateNode2_),
+        Bind::Object(kState3, &U::goStateNode3_),
+        Bind::Object(Under(kState3, kScore1), &U::goStateScore1_),
+        Bind::Object(Under(kState3, kScore2), &U::goStateScore2_),
+        Bind::Object(kTop, &U::goTopScoreNode_),
+        Bind::Object(kTip, &U::goUptip_),
+        Bind::OnClick(eng::WidgetRow{Under(kTip, kTipMask), K::Img, {}}, &U::OnClickCloseUpTip),
+    };
     return table;
 }
 
+// How the widgets are laid out: the gun's buttons and multiplier greyed together, the targeting cell hidden, the fire
+// effect's particles, the names and descriptions of the upgrade tip's weapons, the bullet cells (bringing their own
+// rows), the gun's and the score's states and the stage cells.
+const LayoutHintTable& UINianShootDiglog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const auto grey = [](const std::string& name) {
+            eng::WidgetRow row = HintFor(name);
+            row.parts = {"GrayGraphics"};
+            return row;
+        };
+        eng::WidgetRow targetingCell = HintFor(Under(kTargeting, kTargetingCell));
+        targetingCell.inactive = true;
+        eng::WidgetRow effect = HintFor(kEffectFire);
+        effect.parts = {"ParticleSystem"};
+        const std::string icon1 = kIcon1;
+        const std::string icon2 = kIcon2;
+        const std::string state2 = kState2;
+        const std::string score1 = Under(kState3, kScore1);
+        const std::string score2 = Under(kState3, kScore2);
+        LayoutHintTable t{
+            grey(kBeiCount),
+            grey(kChoseBei),
+            grey(kFire),
+            grey(kRest),
+            std::move(targetingCell),
+            HintFor(icon1),
+            eng::WidgetRow{icon1 + "/" + kName, K::Txt, {}},
+            eng::WidgetRow{icon1 + "/" + kDes, K::Txt, {}},
+            HintFor(icon2),
+            eng::WidgetRow{icon2 + "/" + kName, K::Txt, {}},
+            eng::WidgetRow{icon2 + "/" + kDes, K::Txt, {}},
+            std::move(effect),
+            HintFor(kGrid),
+        };
+        for (int i = 0; i < kBullets; ++i) {
+            Append(t, NianBullectCell::Widgets(std::string(kGrid) + "/Bullect" + std::to_string(i)));
+        }
+        Append(t, {
+                      HintFor(state2),
+                      eng::WidgetRow{state2 + "/" + kGun, K::Img, {}},
+                      eng::WidgetRow{state2 + "/" + kGunFire, K::Img, {}},
+                      HintFor(score1),
+                      eng::WidgetRow{score1 + "/" + kScoreDes, K::Txt, {}},
+                      eng::WidgetRow{score1 + "/" + kScore, K::Txt, {}, {"NumberAnimator"}},
+                      eng::WidgetRow{score1 + "/" + kBeiCount, K::Txt, {}, {"NumberAnimator"}},
+                      HintFor(score2),
+                      eng::WidgetRow{score2 + "/" + kScoreDes, K::Txt, {}},
+                      eng::WidgetRow{score2 + "/" + kScore, K::Txt, {}},
+                      HintFor(kTop),
+                  });
+        for (int i = 0; i < kStageCells; ++i) {
+            const std::string cell = std::string(kTop) + "/Stage" + std::to_string(i);
+            const std::string claim = cell + "/btnGetAward";
+            Append(t, {
+                          eng::WidgetRow{cell, K::Registered, "NianStageTaskCell"},
+                          eng::WidgetRow{cell + "/" + kDes, K::Txt, {}},
+                          eng::WidgetRow{cell + "/" + kScore, K::Txt, {}},
+                          eng::WidgetRow{claim, K::Btn, {}},
+                          eng::WidgetRow{claim + "/txtGetAward", K::Txt, {}},
+                      });
+        }
+        Append(t, {HintFor(Under(kTip, kTipMask)), eng::WidgetRow{std::string(kTip) + "/" + kTitleUpTip, K::Txt, {}}});
+        return t;
+    }();
+    return hints;
+}
+
 void UINianShootDiglog::RegisterClass() {
-    DialogRegistry::RegisterBound<UINianShootDiglog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINianShootDiglog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINianShootDiglog::Awake() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/input/EventHandlers.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "player/TaskItemData.h"
 #include "ui/framework/CGameUI.h"
 
@@ -113,6 +114,8 @@ protected:
 private:
     /// (sic) The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UINianShootDiglog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The rate button: the next rate.
     void OnClickChoseBeiButton() { OnClickChoseBei(false); }
     /// The chosen rate's multiplier; 1 (with one logged error) for a position outside the rates.

@@ -17,6 +17,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/season/SlgOnRankMgr.h"
@@ -30,6 +31,10 @@ using widget_show::SetShown;
 
 constexpr int32_t kTabCount = 3;
 constexpr int32_t kShopTabs = 2;
+constexpr const char* kTabs = "goTabs";
+constexpr const char* kRankPage = "goRank";
+constexpr const char* kTaskPage = "goReward";
+constexpr const char* kShopPage = "goShop";
 
 V Colour(double r, double g, double b) { return V::List({V::Number(r), V::Number(g), V::Number(b), V::Number(1)}); }
 
@@ -42,16 +47,33 @@ eng::WidgetRow AwardCell(const std::string& path) {
 
 }  // namespace
 
-// The dialog's widgets, each named once: the tabs, the ranking page (its list and row template, the award and the
-// player's own place), the score-task page, the gift-shop page with its own tabs, the two badges and the close button.
-// The ranking page's list has the page's name.
+// The dialog's widgets, each named once: the tabs, the ranking, score-task and gift-shop pages, the two badges and the
+// close button.
 const BindTable<UISlgOnRank>& UISlgOnRank::Bindings() {
-    static const BindTable<UISlgOnRank> table = [] {
-        using U = UISlgOnRank;
-        const std::string tabs = "goTabs";
-        const std::string rank = "goRank";
-        const std::string reward = "goReward";
-        const std::string shop = "goShop";
+    using U = UISlgOnRank;
+    static const BindTable<U> table{
+        Bind::Part(kTabs, &U::_tabButtonGroup),
+        Bind::Part(kRankPage, &U::_rank),
+        Bind::Part(kTaskPage, &U::_task),
+        Bind::Part(kShopPage, &U::_shop),
+        Bind::Image("imgRewardDot", &U::_taskDot),
+        Bind::Image("imgShopDot", &U::_shopDot),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+    };
+    return table;
+}
+
+// How the pages are laid out: the ranking page (hidden till its tab shows it) with its list, row template, award and
+// the player's own place, the list having the page's name; the score-task page; the gift-shop page with its own tabs.
+const LayoutHintTable& UISlgOnRank::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string tabs = kTabs;
+        const std::string rank = kRankPage;
+        const std::string reward = kTaskPage;
+        const std::string shop = kShopPage;
+        eng::WidgetRow tabStrip = HintFor(tabs);
+        tabStrip.tabs = kTabCount;
+        tabStrip.tabType = "TabButton";
         eng::WidgetRow row{rank + "/goRankItem", K::Registered, "UISlgOnRankItem"};
         row.inactive = true;
         row.values = {{"colorsTxt", V::List({Colour(1, 1, 1), Colour(1, 0.84, 0), Colour(0.75, 0.75, 0.75),
@@ -65,7 +87,7 @@ const BindTable<UISlgOnRank>& UISlgOnRank::Bindings() {
         const std::string taskFiller = reward + "/_svf";
         const std::string taskView = taskFiller + "/svView";
         const std::string taskItem = reward + "/_goItem";
-        eng::WidgetRow tasks{reward, K::Registered, "UISlgOnRankTask"};
+        eng::WidgetRow tasks = HintFor(reward);
         tasks.values = {{"_txtTime", V::String(taskTime)},
                         {"_selfScore", V::String(taskScore)},
                         {"_svf", V::String(taskFiller)},
@@ -81,12 +103,11 @@ const BindTable<UISlgOnRank>& UISlgOnRank::Bindings() {
         eng::WidgetRow shopList{shopFiller, K::Registered, "ScrollViewFiller"};
         shopList.values = {
             {"ScrollView", V::String(shopView)}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
-        eng::WidgetRow rankPage{rank, K::Registered, "UISlgOnRankRank"};
+        eng::WidgetRow rankPage = HintFor(rank);
         rankPage.inactive = true;
-        return BindTable<U>{
-            Bind::Widget(eng::WidgetRow{tabs, K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
-                         &U::_tabButtonGroup),
-            Bind::Widget(std::move(rankPage), &U::_rank),
+        return LayoutHintTable{
+            std::move(tabStrip),
+            std::move(rankPage),
             eng::WidgetRow{rank + "/txtNullTip", K::Txt, {}},
             eng::WidgetRow{rank + "/" + rank, K::Registered, "ScrollViewFiller"},
             std::move(row),
@@ -99,24 +120,21 @@ const BindTable<UISlgOnRank>& UISlgOnRank::Bindings() {
             AwardCell(rank + "/goAwardItem"),
             eng::WidgetRow{rank + "/btnReward", K::Btn, {}},
             eng::WidgetRow{rank + "/btnScore", K::Btn, {}},
-            Bind::Widget(std::move(tasks), &U::_task),
+            std::move(tasks),
             eng::WidgetRow{taskTime, K::Txt, {}},
             eng::WidgetRow{taskScore, K::Txt, {}},
             std::move(taskList),
             eng::WidgetRow{taskView, K::Svf, {}},
             std::move(taskRow),
-            Bind::Part(shop, &U::_shop),
+            HintFor(shop),
             std::move(shopList),
             eng::WidgetRow{shopView, K::Svf, {}},
             std::move(storeRow),
             eng::WidgetRow{shop + "/" + tabs, K::Registered, "TabButtonGroup", {}, kShopTabs, "TabButton"},
             eng::WidgetRow{shop + "/txtTime", K::Txt, {}},
-            Bind::Image("imgRewardDot", &U::_taskDot),
-            Bind::Image("imgShopDot", &U::_shopDot),
-            Bind::OnClick("btnClose", &U::OnClickClose),
         };
     }();
-    return table;
+    return hints;
 }
 
 void UISlgOnRank::RegisterClass() {
@@ -125,7 +143,7 @@ void UISlgOnRank::RegisterClass() {
     (void)UISlgOnRankTask::Shipped();
     (void)UISlgOnRankShop::Shipped();
     UICommonStoreItem::RegisterClass();
-    DialogRegistry::RegisterBound<UISlgOnRank, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgOnRank, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgOnRank::Awake() {

@@ -13,6 +13,7 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -26,6 +27,10 @@ using V = eng::LayoutValue;
 using widget_show::SetShown;
 using widget_show::SetText;
 
+constexpr const char* kAwardList = "goAwardList";  ///< the own rewards, and each row's
+constexpr const char* kAwardItem = "goAwardItem";  ///< a reward's template, the own and each row's
+constexpr const char* kItem = "goItem";            ///< the list's row template
+
 eng::WidgetRow AwardCell(const std::string& path) {
     eng::WidgetRow cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
     cell.values = {{"_btnSelf", V::String(path)}};
@@ -35,41 +40,46 @@ eng::WidgetRow AwardCell(const std::string& path) {
 
 }  // namespace
 
-// The dialog's widgets, each named once: the countdown, the own place, score, tip and rewards, the close button,
-// and the list with its hidden row template, whose rank text and rewards carry the own part's names.
+// The dialog's widgets, each named once: the countdown, the own place, score, tip and rewards, the close button, and
+// the list with its row template, whose rank text and rewards carry the own part's names.
 const BindTable<UISlgOnRankRewardList>& UISlgOnRankRewardList::Bindings() {
-    static const BindTable<UISlgOnRankRewardList> table = [] {
-        using U = UISlgOnRankRewardList;
-        const std::string awardList = "goAwardList";
-        const std::string awardItem = "goAwardItem";
-        const std::string rank = "txtRank";
-        const std::string item = "goItem";
-        const auto under = [&item](const std::string& name) { return item + "/" + name; };
-        eng::WidgetRow row{item, K::Registered, "UISlgOnRankRewardItem"};
-        row.inactive = true;
-        row.values = {{rank, V::String(under(rank))},
-                      {awardItem, V::String(under(awardItem))},
-                      {awardList, V::String(under(awardList))}};
-        return BindTable<U>{
-            Bind::Text("txtTime", &U::_txtTime),
-            Bind::Text("txtRankNum", &U::_txtRankNum),
-            Bind::Text("txtScore", &U::_txtScore),
-            Bind::Text("txtTip", &U::_txtTip),
-            Bind::Object(awardList, &U::_goAwardList),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::Widget(AwardCell(awardItem), &U::_goAwardItem),
-            Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_goList),
-            Bind::Widget(std::move(row), &U::_goItem),
-            eng::WidgetRow{under(rank), K::Txt, {}},
-            AwardCell(under(awardItem)),
-            eng::WidgetRow{under(awardList), K::Go, {}},
-        };
-    }();
+    using U = UISlgOnRankRewardList;
+    static const BindTable<U> table{
+        Bind::Text("txtTime", &U::_txtTime),
+        Bind::Text("txtRankNum", &U::_txtRankNum),
+        Bind::Text("txtScore", &U::_txtScore),
+        Bind::Text("txtTip", &U::_txtTip),
+        Bind::Object(kAwardList, &U::_goAwardList),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::Widget(AwardCell(kAwardItem), &U::_goAwardItem),
+        Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_goList),
+        Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISlgOnRankRewardItem"}, &U::_goItem),
+    };
     return table;
 }
 
+// How the list's row template is laid out: saved hidden, its rank text and rewards under it.
+const LayoutHintTable& UISlgOnRankRewardList::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string rank = "txtRank";
+        const auto under = [](const std::string& name) { return std::string(kItem) + "/" + name; };
+        eng::WidgetRow row = HintFor(kItem);
+        row.inactive = true;
+        row.values = {{rank, V::String(under(rank))},
+                      {kAwardItem, V::String(under(kAwardItem))},
+                      {kAwardList, V::String(under(kAwardList))}};
+        return LayoutHintTable{
+            std::move(row),
+            eng::WidgetRow{under(rank), K::Txt, {}},
+            AwardCell(under(kAwardItem)),
+            eng::WidgetRow{under(kAwardList), K::Go, {}},
+        };
+    }();
+    return hints;
+}
+
 void UISlgOnRankRewardList::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgOnRankRewardList, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgOnRankRewardList, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgOnRankRewardList::Awake() {
