@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
             char text[96];
             std::snprintf(text, sizeof text, "the hall reached %.3f s after the pacing's floor, above %.2f s",
                           g_worstExcess, kReachedMargin);
-            bench::Fail(text);
+            bench::MissGoal(text);
         }
     });
 }

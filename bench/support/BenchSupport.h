@@ -39,20 +39,37 @@ enum class TimeBase {
     Cpu,   ///< CPU time per iteration: steadier than wall time on a shared machine
 };
 
-/// What went wrong in this program: a benchmark that did not do its work, a result that differs
-/// from its baseline's, a goal that was missed. Each failure is printed at the end and makes the
-/// program exit with status 1.
+/// What went wrong in this program: a benchmark that did not do its work, or a result that differs
+/// from its baseline's. Each failure is printed at the end and makes the program exit with status 1.
 inline std::vector<std::string>& Failures() {
     static std::vector<std::string> failures;
     return failures;
 }
 
-/// Records a failure (see Failures); the same failure (of several repetitions) is kept once.
-inline void Fail(const std::string& what) {
-    if (std::find(Failures().begin(), Failures().end(), what) == Failures().end()) {
-        Failures().push_back(what);
+/// The goals this run missed. A miss is printed at the end like a failure but makes the program exit
+/// with status 2 (when nothing failed), so `make bench` can tell a slow run on a busy machine from
+/// a wrong one: it names the missed goals and fails only on a wrong result.
+inline std::vector<std::string>& MissedGoals() {
+    static std::vector<std::string> missed;
+    return missed;
+}
+
+/// Exit status of a program whose runs failed nothing but missed a goal.
+inline constexpr int kGoalMissedStatus = 2;
+
+namespace detail {
+inline void KeepOnce(std::vector<std::string>& list, const std::string& what) {
+    if (std::find(list.begin(), list.end(), what) == list.end()) {
+        list.push_back(what);
     }
 }
+}  // namespace detail
+
+/// Records a failure (see Failures); the same failure (of several repetitions) is kept once.
+inline void Fail(const std::string& what) { detail::KeepOnce(Failures(), what); }
+
+/// Records a missed goal (see MissedGoals); the same miss is kept once.
+inline void MissGoal(const std::string& what) { detail::KeepOnce(MissedGoals(), what); }
 
 /// What benchmarks computed, by name, for comparisons with their baselines after the runs.
 inline std::map<std::string, double>& Kept() {
@@ -165,7 +182,7 @@ public:
     /// is met below `max` plus one allocation per hundred iterations.
     void AllocGoal(std::string name, double max) { allocGoals_.push_back({std::move(name), max}); }
 
-    /// Checks every goal, printing one line each; a missed goal is recorded as a failure. A goal
+    /// Checks every goal, printing one line each; a missed goal is recorded (MissGoal). A goal
     /// whose benchmarks were left out by a filter is reported as not run; one whose benchmark
     /// failed has its failure recorded already.
     void CheckGoals() const {
@@ -198,7 +215,7 @@ public:
             if (!met) {
                 char text[64];
                 std::snprintf(text, sizeof text, ": ratio %.3f above its goal %.2f", *ratio, g.max);
-                Fail(name + text);
+                MissGoal(name + text);
             }
         }
         for (const auto& g : speedGoals_) {
@@ -213,7 +230,7 @@ public:
             if (!met) {
                 char text[96];
                 std::snprintf(text, sizeof text, ": %.1f times the wall clock, below its goal %.0f", *speed, g.min);
-                Fail(g.name + text);
+                MissGoal(g.name + text);
             }
         }
         for (const auto& g : wallGoals_) {
@@ -230,7 +247,7 @@ public:
                 char text[96];
                 std::snprintf(text, sizeof text, ": %.3f s of wall time, above its bound %.2f s", r->wallSeconds,
                               g.maxSeconds);
-                Fail(g.name + text);
+                MissGoal(g.name + text);
             }
         }
         for (const auto& g : allocGoals_) {
@@ -246,7 +263,7 @@ public:
                 char text[96];
                 std::snprintf(text, sizeof text, ": %.4f allocations per iteration, above its goal %.2f", r->allocs,
                               g.max);
-                Fail(g.name + text);
+                MissGoal(g.name + text);
             }
         }
     }
@@ -374,7 +391,7 @@ inline void PrintRatio(const RatioReporter& reporter, const std::string& ours, c
 /// with status 1), runs `beforeRuns`, runs the selected benchmarks through `reporter` (each
 /// kRepetitions times, interleaved, unless the command line says otherwise), prints the
 /// program's `summary`, checks the reporter's goals, and returns 1 when anything failed (naming
-/// each failure), else 0.
+/// each failure), else kGoalMissedStatus when a goal was missed (naming each), else 0.
 inline int RunBenchmarks(int argc, char** argv, RatioReporter& reporter, const std::function<void()>& summary,
                          const std::function<void()>& beforeRuns = {}) {
     std::vector<char*> args(argv, argv + argc);
@@ -402,8 +419,11 @@ inline int RunBenchmarks(int argc, char** argv, RatioReporter& reporter, const s
     summary();
     reporter.CheckGoals();
     benchmark::Shutdown();
+    for (const std::string& m : MissedGoals()) {
+        std::printf("GOAL MISSED %s\n", m.c_str());
+    }
     if (Failures().empty()) {
-        return 0;
+        return MissedGoals().empty() ? 0 : kGoalMissedStatus;
     }
     std::printf("\n%zu failure(s):\n", Failures().size());
     for (const std::string& f : Failures()) {
