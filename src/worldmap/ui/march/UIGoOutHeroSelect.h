@@ -80,7 +80,7 @@ private:
     void OnClickClose();          ///< `_OnClickClose`
 
     eng::Ref<eng::Text> _txtTitle;                          ///< the title
-    std::array<eng::Ref<UIGoHeroEquiped>, 3> _uiEquipList;  ///< `_uiEquipList`: the three slots
+    std::array<eng::Ref<UIGoHeroEquiped>, 3> _uiEquipList;  ///< `_uiEquipList`: the three slots (sic)
     eng::Ref<eng::SceneObject> _goContent;                  ///< the list's content
     eng::Ref<eng::SceneObject> _goTmp;                      ///< the list cell template
     std::vector<eng::Ref<UIGoHeroItem>> _listItems;         ///< `_listItems`: the cells made so far
