@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "config/items/fwd.h"
 #include "engine/core/Life.h"
@@ -17,6 +18,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// A free dialog reached through static calls; `Self` is the concrete class, which brings its
 /// own layout and its own static state, so two such classes never overwrite each other's texts
@@ -94,12 +98,17 @@ public:
     eng::SceneObject* goContainer = nullptr;     ///< rebuilt after filling
     eng::SceneObject* goBtnContainer = nullptr;  ///< the button row
 
-    /// The names the dialog binds.
-    [[nodiscard]] static std::vector<std::string> WidgetNames();
+    /// The bound widget table of `Self`: every widget name written once.
+    [[nodiscard]] static const std::vector<BoundWidget<Self>>& Bindings();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void OnClickClose() { _DoClick(EButtonType::None); }
+    void OnClickButton1() { _DoClick(EButtonType::Button1); }
+    void OnClickButton2() { _DoClick(EButtonType::Button2); }
 };
 
 }  // namespace wendle

@@ -1,6 +1,7 @@
 // The members of the confirmation dialogs' template, for the two classes' own files only.
 #pragma once
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "ui/framework/ConfirmationDialog.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/SupportContact.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/game/UtilityLayout.h"
 
 namespace wendle {
@@ -38,8 +40,23 @@ Statics<Self>& S() {
 }  // namespace confirmation_detail
 
 template <class Self>
-std::vector<std::string> ConfirmationDialog<Self>::WidgetNames() {
-    return {"txtTitle", "txtDesc", "btnClose", "btn0", "txt0", "btn1", "txt1", "goContainer", "goBtnContainer"};
+const std::vector<BoundWidget<Self>>& ConfirmationDialog<Self>::Bindings() {
+    static const BindTable<Self> table = [] {
+        using D = ConfirmationDialog<Self>;
+        BindTable<D> rows{
+            Bind::Text("txtTitle", &D::txtTitle),
+            Bind::Text("txtDesc", &D::txtDesc),
+            Bind::OnClick("btnClose", &D::OnClickClose),
+            Bind::Button("btn0", &D::btn0, &D::OnClickButton1),
+            Bind::Text("txt0", &D::txt0),
+            Bind::Button("btn1", &D::btn1, &D::OnClickButton2),
+            Bind::Text("txt1", &D::txt1),
+            Bind::Object("goContainer", &D::goContainer),
+            Bind::Object("goBtnContainer", &D::goBtnContainer),
+        };
+        return BindTable<Self>(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }();
+    return table;
 }
 
 template <class Self>
@@ -176,19 +193,6 @@ void ConfirmationDialog<Self>::ShowFB() {
 template <class Self>
 void ConfirmationDialog<Self>::Awake() {
     CGameUI::Awake();
-    if (auto* link = GameObject().template GetComponent<UILink>()) {
-        txtTitle = link->template Get<eng::Text>("txtTitle");
-        txtDesc = link->template Get<eng::Text>("txtDesc");
-        btn0 = link->Get("btn0");
-        btn1 = link->Get("btn1");
-        txt0 = link->template Get<eng::Text>("txt0");
-        txt1 = link->template Get<eng::Text>("txt1");
-        goContainer = link->Get("goContainer");
-        goBtnContainer = link->Get("goBtnContainer");
-        link->AddClickEvent("btnClose", [this] { _DoClick(EButtonType::None); });
-        link->AddClickEvent("btn0", [this] { _DoClick(EButtonType::Button1); });
-        link->AddClickEvent("btn1", [this] { _DoClick(EButtonType::Button2); });
-    }
     confirmation_detail::S<Self>()._instance = static_cast<Self*>(this);
 }
 

@@ -2,6 +2,8 @@
 #include "ui/framework/UILoading.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -28,25 +31,30 @@ LoadingState& State() { return eng::Global<LoadingState>(); }
 
 }  // namespace
 
-void UILoading::RegisterClass() {
-    std::vector<eng::WidgetRow> widgets;
-    for (const char* n : kCloudNames) {
-        widgets.push_back({n, eng::WidgetKind::Img, {}});
-    }
-    widgets.push_back({"goCantInputMask", eng::WidgetKind::Registered, "UIImageEmpty"});
-    DialogRegistry::Register<UILoading, CGameUI>(kResKey, true, std::move(widgets));
+// The clouds in order, each filling its slot, then the input mask.
+const BindTable<UILoading>& UILoading::Bindings() {
+    static const BindTable<UILoading> table = [] {
+        BindTable<UILoading> t;
+        for (size_t i = 0; i < std::size(kCloudNames); ++i) {
+            t.emplace_back(eng::WidgetRow{kCloudNames[i], eng::WidgetKind::Img, {}},
+                           [i](UILoading& ui, UILink& link) { ui.clouds[i] = link.Get(kCloudNames[i]); });
+        }
+        t.push_back(Bind::Widget(eng::WidgetRow{"goCantInputMask", eng::WidgetKind::Registered, "UIImageEmpty"},
+                                 &UILoading::goCantInputMask));
+        return t;
+    }();
+    return table;
 }
+
+void UILoading::RegisterClass() { DialogRegistry::RegisterBound<UILoading, CGameUI>(kResKey, true, Bindings()); }
 
 UILoading* UILoading::instance() { return State().instance.get(); }
 
 void UILoading::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
     for (size_t i = 0; i < clouds.size(); ++i) {
-        clouds[i] = link ? link->Get(kCloudNames[i]) : nullptr;
         cloudsOrginPos[i] = clouds[i] ? clouds[i]->transform().LocalPosition() : eng::Vector3{};
     }
-    goCantInputMask = link ? link->Get("goCantInputMask") : nullptr;
     if (goCantInputMask) {
         goCantInputMask->SetActive(false);
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/math/Vector3.h"
@@ -11,6 +12,9 @@
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// A free dialog reached through its static routines, which callers run on the routine runner.
 /// The routines never close the dialog: once open, the clouds and the mask are hidden and the
@@ -42,6 +46,8 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+    /// The bound widget table: every widget name written once.
+    static const std::vector<BoundWidget<UILoading>>& Bindings();
 
 protected:
     void Awake() override;

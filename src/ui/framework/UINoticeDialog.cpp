@@ -1,11 +1,14 @@
 // The notice dialogs.
 #include "ui/framework/UINoticeDialog.h"
 
+#include <iterator>
+#include <vector>
+
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogPayload.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UINoticeTopDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -20,13 +23,18 @@ namespace {
 }  // namespace
 
 template <class Data>
-void NoticeDialog<Data>::Awake() {
-    CGameUI::Awake();
-    if (auto* link = GameObject().template GetComponent<UILink>()) {
-        _txtTitle = link->template Get<eng::Text>("txtTitle");
-        _txtDesc = link->template Get<eng::Text>("txtDesc");
-        link->AddClickEvent("btnClose", [this] { this->Dispose(); });
-    }
+template <class Self>
+const std::vector<BoundWidget<Self>>& NoticeDialog<Data>::Bindings() {
+    static const BindTable<Self> table = [] {
+        using D = NoticeDialog<Data>;
+        BindTable<D> rows{
+            Bind::Text("txtTitle", &D::_txtTitle),
+            Bind::Text("txtDesc", &D::_txtDesc),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+        };
+        return BindTable<Self>(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }();
+    return table;
 }
 
 template <class Data>
@@ -55,11 +63,11 @@ template class NoticeDialog<NoticeDialogData>;
 template class NoticeDialog<NoticeDialogTopData>;
 
 void UINoticeDialog::RegisterClass() {
-    DialogRegistry::Register<UINoticeDialog, CGameUI>(kResKey, true, eng::WidgetTable(WidgetNames()));
+    DialogRegistry::RegisterBound<UINoticeDialog, CGameUI>(kResKey, true, Bindings<UINoticeDialog>());
 }
 
 void UINoticeTopDialog::RegisterClass() {
-    DialogRegistry::Register<UINoticeTopDialog, CGameUI>(kResKey, true, eng::WidgetTable(WidgetNames()));
+    DialogRegistry::RegisterBound<UINoticeTopDialog, CGameUI>(kResKey, true, Bindings<UINoticeTopDialog>());
 }
 
 }  // namespace wendle

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/framework/CGameUI.h"
 
@@ -11,6 +12,9 @@ class Text;
 }
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// The payload of `UINoticeDialog`.
 struct NoticeDialogData {
@@ -44,11 +48,9 @@ public:
     eng::Text* _txtDesc = nullptr;   ///< "txtDesc"
     std::optional<Data> _showParam;  ///< the payload shown
 
-    /// The names the dialogs bind.
-    [[nodiscard]] static std::vector<std::string> WidgetNames() { return {"txtTitle", "txtDesc", "btnClose"}; }
-
-protected:
-    void Awake() override;
+    /// The bound widget table of the concrete dialog `Self`: every widget name written once.
+    template <class Self>
+    [[nodiscard]] static const std::vector<BoundWidget<Self>>& Bindings();
 };
 
 /// The notice dialog of the `FREE_UI` band.

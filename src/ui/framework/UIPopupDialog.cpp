@@ -14,7 +14,7 @@ namespace {
 }  // namespace
 
 void UIPopupDialog::RegisterClass() {
-    DialogRegistry::Register<UIPopupDialog, CGameUI>(kResKey, true, eng::WidgetTable(WidgetNames()));
+    DialogRegistry::RegisterBound<UIPopupDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 template class ConfirmationDialog<UIPopupDialog>;

@@ -14,7 +14,7 @@ namespace {
 }  // namespace
 
 void UIPopupSlgDialog::RegisterClass() {
-    DialogRegistry::Register<UIPopupSlgDialog, CGameUI>(kResKey, true, eng::WidgetTable(WidgetNames()));
+    DialogRegistry::RegisterBound<UIPopupSlgDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 template class ConfirmationDialog<UIPopupSlgDialog>;
