@@ -39,26 +39,26 @@ public:
     bool CanShowDailySignFace() override { return DailySignMgr::CanShowDailySignFace(); }
 };
 
-int32_t Today() { return Utility::GetServerDateTime(true).Day(); }
-
 /// `values[key]` of the variable; null without the key.
 const int32_t* Mask(const CJsonVar& var, int32_t key) { return var.values ? var.values->Find(key) : nullptr; }
 
-/// The days 1..today whose bit of `values[0]` is `set`; 0 without the variable, values or key 0.
-int32_t CountDays(bool set) {
+/// The days 1..`today` whose bit of `values[0]` is `set`; 0 without the variable, values or key 0.
+int32_t CountDays(bool set, int32_t today) {
     const std::shared_ptr<CJsonVar> var = DailySignMgr::GetSignVar();
     const int32_t* signs = var ? Mask(*var, 0) : nullptr;
     if (!signs) {
         return 0;
     }
     int32_t count = 0;
-    for (int32_t day = 1, today = Today(); day <= today; ++day) {
+    for (int32_t day = 1; day <= today; ++day) {
         count += sign::DayBit(*signs, day) == set ? 1 : 0;
     }
     return count;
 }
 
 }  // namespace
+
+int32_t DailySignMgr::Today() { return Utility::GetServerDateTime(true).Day(); }
 
 void DailySignMgr::InstallPort() { DailySignMgrPort::Install(std::make_shared<DailySignGate>()); }
 
@@ -122,20 +122,19 @@ const std::vector<const JCMonthLoginData*>& DailySignMgr::GetMonthlyPointData() 
     return _tmpPointList;
 }
 
-int32_t DailySignMgr::GetSignCount() { return CountDays(true); }
+int32_t DailySignMgr::GetSignCount(int32_t today) { return CountDays(true, today); }
 
 float DailySignMgr::GetCurProgress(const JCMonthLoginData& row) {
     return row.day == 0 ? 0.0f : static_cast<float>(GetSignCount()) / static_cast<float>(row.day);
 }
 
-int32_t DailySignMgr::GetRepairCount() { return CountDays(false); }
+int32_t DailySignMgr::GetRepairCount(int32_t today) { return CountDays(false, today); }
 
-ESignState DailySignMgr::GetSignState(int32_t day) {
+ESignState DailySignMgr::GetSignState(int32_t day, int32_t today) {
     const std::shared_ptr<CJsonVar> var = GetSignVar();
     if (!var || !var->values) {
         return ESignState::Unknown;
     }
-    const int32_t today = Today();
     if (day > today) {
         return ESignState::NotYet;
     }
@@ -157,7 +156,7 @@ ESignState DailySignMgr::GetSignState(int32_t day) {
     return day == today ? ESignState::UnSign : ESignState::RepairSign;
 }
 
-ESignState DailySignMgr::GetPointState(int32_t day) {
+ESignState DailySignMgr::GetPointState(int32_t day, int32_t today) {
     const std::shared_ptr<CJsonVar> var = GetSignVar();
     const int32_t* doubled = var ? Mask(*var, 3) : nullptr;
     const std::optional<bool> doubledBit = doubled ? sign::DayBit(*doubled, day) : std::nullopt;
@@ -174,7 +173,7 @@ ESignState DailySignMgr::GetPointState(int32_t day) {
     if (*sign::DayBit(*taken, day)) {
         return ESignState::Sign1;
     }
-    return GetSignCount() < day ? ESignState::NotYet : ESignState::UnSign;
+    return GetSignCount(today) < day ? ESignState::NotYet : ESignState::UnSign;
 }
 
 void DailySignMgr::OnRepairSign(int32_t day, int32_t count) {
@@ -273,10 +272,11 @@ void DailySignMgr::OnBuyDoubleCallback(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void DailySignMgr::UpdateRed() {
-    const ESignState today = GetSignState(Today());
+    const int32_t day = Today();
+    const ESignState today = GetSignState(day, day);
     int32_t count = today == ESignState::UnSign || (today == ESignState::Sign1 && IsDouble()) ? 1 : 0;
     for (const JCMonthLoginData* row : GetMonthlyPointData()) {
-        const ESignState state = GetPointState(row->day);
+        const ESignState state = GetPointState(row->day, day);
         if (state == ESignState::NotYet) {
             break;
         }

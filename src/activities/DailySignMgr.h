@@ -48,6 +48,11 @@ public:
     [[nodiscard]] static std::shared_ptr<CJsonVar> GetSignVar();
     /// The double reward was bought for this month.
     [[nodiscard]] static bool IsDouble();
+    /// Today's day of the month on the server's clock, in the device's time zone. Each call reads the
+    /// clock and the zone afresh; a screen that asks for many days reads it once per redraw and hands
+    /// it to the overloads below that take `today`.
+    [[nodiscard]] static int32_t Today();
+
     /// This month's rows up to the month's last day, by `day`; empty, with a log line, for a
     /// month the table lacks. The rows live with the table this manager holds.
     [[nodiscard]] std::vector<const JCMonthLoginData*> GetMonthlyData() const;
@@ -55,15 +60,19 @@ public:
     /// every call: a caller must not hold it across calls.
     const std::vector<const JCMonthLoginData*>& GetMonthlyPointData();
     /// The days 1..today that are signed.
-    [[nodiscard]] static int32_t GetSignCount();
+    [[nodiscard]] static int32_t GetSignCount() { return GetSignCount(Today()); }
+    [[nodiscard]] static int32_t GetSignCount(int32_t today);
     /// Signed days over the row's `day`; 0 for a row of day 0.
     [[nodiscard]] static float GetCurProgress(const JCMonthLoginData& row);
     /// The days 1..today that are not signed, today included.
-    [[nodiscard]] static int32_t GetRepairCount();
+    [[nodiscard]] static int32_t GetRepairCount() { return GetRepairCount(Today()); }
+    [[nodiscard]] static int32_t GetRepairCount(int32_t today);
     /// The state of day `day` of this month.
-    [[nodiscard]] static ESignState GetSignState(int32_t day);
+    [[nodiscard]] static ESignState GetSignState(int32_t day) { return GetSignState(day, Today()); }
+    [[nodiscard]] static ESignState GetSignState(int32_t day, int32_t today);
     /// The state of the cumulative reward of the row whose `day` is given.
-    [[nodiscard]] static ESignState GetPointState(int32_t day);
+    [[nodiscard]] static ESignState GetPointState(int32_t day) { return GetPointState(day, Today()); }
+    [[nodiscard]] static ESignState GetPointState(int32_t day, int32_t today);
 
     /// Re-signs `day` (0: every missed day) for `count` times the re-sign price: the recommended
     /// purchase when the player lacks it, else a confirmation whose button sends the request.

@@ -25,7 +25,6 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/WidgetShow.h"
-#include "util/time/UtilityTime.h"
 
 namespace wendle {
 namespace {
@@ -55,8 +54,6 @@ Cell* MakeCell(Cell* tmpl, eng::SceneObject* parent) {
     }
     return cell;
 }
-
-int32_t Today() { return Utility::GetServerDateTime(true).Day(); }
 
 }  // namespace
 
@@ -122,13 +119,14 @@ void DailySignCalendar::InitUI() {
     _pointList.clear();
     // The manager hands out one list that its next call refills: keep a copy.
     const std::vector<const JCMonthLoginData*> rows = DailySignMgr::Instance()->GetMonthlyPointData();
+    const int32_t today = DailySignMgr::Today();
     const float n = static_cast<float>(rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
         UIDailySignPointItem* cell = MakeCell(pointItem_.get(), goPointLayout_.get());
         if (!cell) {
             break;
         }
-        cell->SetConfig(rows[k]);
+        cell->SetConfig(rows[k], today);
         _pointList.emplace_back(cell);
         const float x = kStripWidth / n * static_cast<float>(k + 1) - kStripHalf;
         cell->transform().SetLocalPosition(eng::Vector3(x, 0, 0));
@@ -136,19 +134,21 @@ void DailySignCalendar::InitUI() {
 }
 
 void DailySignCalendar::UpdateUI() {
-    UpdateSignCells();
+    // Read once here rather than by every cell: a date or zone change still shows at the next redraw.
+    const int32_t today = DailySignMgr::Today();
+    UpdateSignCells(today);
     UpdateDoubleButton();
-    UpdateSignButton();
+    UpdateSignButton(today);
     const std::vector<const JCMonthLoginData*> rows = DailySignMgr::Instance()->GetMonthlyPointData();
     for (size_t i = 0; i < rows.size() && i < _pointList.size(); ++i) {
         if (UIDailySignPointItem* cell = _pointList[i].get()) {
-            cell->SetConfig(rows[i]);
+            cell->SetConfig(rows[i], today);
         }
     }
-    UpdateProgress();
+    UpdateProgress(rows, today);
 }
 
-void DailySignCalendar::UpdateSignCells() {
+void DailySignCalendar::UpdateSignCells(int32_t today) {
     _config = DailySignMgr::Instance()->GetMonthlyData();
     const size_t count = std::max(_signList.size(), _config.size());
     for (size_t i = 0; i < count; ++i) {
@@ -164,7 +164,7 @@ void DailySignCalendar::UpdateSignCells() {
                 _signList.emplace_back(cell);
             }
             if (cell) {
-                cell->SetConfig(_config[i]);
+                cell->SetConfig(_config[i], today);
             }
         } else if (UIDailySignItem* cell = _signList[i].get()) {
             cell->GameObject().SetActive(false);
@@ -197,9 +197,9 @@ void DailySignCalendar::UpdateDoubleButton() {
     }
 }
 
-void DailySignCalendar::UpdateSignButton() {
-    const ESignState s = DailySignMgr::GetSignState(Today());
-    const int32_t r = DailySignMgr::GetRepairCount();
+void DailySignCalendar::UpdateSignButton(int32_t today) {
+    const ESignState s = DailySignMgr::GetSignState(today, today);
+    const int32_t r = DailySignMgr::GetRepairCount(today);
     const char* label = "monthlogin_9";
     bool enabled = false;
     if (s == ESignState::UnSign || (s == ESignState::Sign1 && DailySignMgr::IsDouble())) {
@@ -215,9 +215,8 @@ void DailySignCalendar::UpdateSignButton() {
     }
 }
 
-void DailySignCalendar::UpdateProgress() {
-    const std::vector<const JCMonthLoginData*> rows = DailySignMgr::Instance()->GetMonthlyPointData();
-    const double signedDays = DailySignMgr::GetSignCount();
+void DailySignCalendar::UpdateProgress(const std::vector<const JCMonthLoginData*>& rows, int32_t today) {
+    const double signedDays = DailySignMgr::GetSignCount(today);
     std::vector<MilestoneStep> steps;
     steps.reserve(rows.size());
     for (const JCMonthLoginData* row : rows) {
@@ -238,9 +237,9 @@ void DailySignCalendar::OnClickMonthly() {
 
 void DailySignCalendar::OnClickSign() {
     DailySignMgr* mgr = DailySignMgr::Instance();
-    const int32_t t = Today();
-    const ESignState s = DailySignMgr::GetSignState(t);
-    const int32_t r = DailySignMgr::GetRepairCount();
+    const int32_t t = DailySignMgr::Today();
+    const ESignState s = DailySignMgr::GetSignState(t, t);
+    const int32_t r = DailySignMgr::GetRepairCount(t);
     if (s == ESignState::UnSign) {
         mgr->ReqDailySign(0, DailySignMgr::kTypeSign);
     } else if (s == ESignState::Sign1 && DailySignMgr::IsDouble()) {

@@ -2,6 +2,7 @@
 // buttons, and the subscriptions that keep them on the variable "sign".
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -70,10 +71,11 @@ private:
     static const BindTable<DailySignCalendar>& Bindings();
     /// Destroys the cumulative cells and makes one per cumulative row, spread over the strip.
     void InitUI();
-    void UpdateSignCells();
+    // A redraw reads today once and draws every part as of that day.
+    void UpdateSignCells(int32_t today);
     void UpdateDoubleButton();
-    void UpdateSignButton();
-    void UpdateProgress();
+    void UpdateSignButton(int32_t today);
+    void UpdateProgress(const std::vector<const JCMonthLoginData*>& rows, int32_t today);
 
     std::vector<const JCMonthLoginData*> _config;            ///< this month's day rows, by `day`
     std::vector<eng::Ref<UIDailySignItem>> _signList;        ///< `_signList`

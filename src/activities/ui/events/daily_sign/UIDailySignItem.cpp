@@ -75,9 +75,9 @@ void UIDailySignItem::Awake() {
     }
 }
 
-void UIDailySignItem::SetConfig(const JCMonthLoginData* row) {
+void UIDailySignItem::SetConfig(const JCMonthLoginData* row, int32_t today) {
     _config = row;
-    OnUpdateUI();
+    OnUpdateUI(today);
 }
 
 bool UIDailySignItem::Drawn(int32_t state) {
@@ -132,11 +132,11 @@ void UIDailySignItem::ShowState(int32_t state, bool repairShown) {
     }
 }
 
-void UIDailySignItem::OnUpdateUI() {
+void UIDailySignItem::OnUpdateUI(int32_t today) {
     if (!_config) {
         return;
     }
-    const auto state = static_cast<int32_t>(DailySignMgr::GetSignState(_config->day));
+    const auto state = static_cast<int32_t>(DailySignMgr::GetSignState(_config->day, today));
     if (Drawn(state)) {
         return;
     }
@@ -171,11 +171,11 @@ void UIDailySignItem::OnClickSign() {
 
 void UIDailySignPointItem::Awake() { UIDailySignItem::Awake(); }
 
-void UIDailySignPointItem::OnUpdateUI() {
+void UIDailySignPointItem::OnUpdateUI(int32_t today) {
     if (!_config) {
         return;
     }
-    const auto state = static_cast<int32_t>(DailySignMgr::GetPointState(_config->day));
+    const auto state = static_cast<int32_t>(DailySignMgr::GetPointState(_config->day, today));
     if (Drawn(state)) {
         return;
     }

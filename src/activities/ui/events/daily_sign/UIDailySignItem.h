@@ -1,6 +1,8 @@
 // One day of the monthly sign-in calendar: its reward, its state marks and its sign button.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 
@@ -15,8 +17,8 @@ namespace wendle {
 struct JCMonthLoginData;
 class UIPropItem;
 
-/// A day cell; its widgets are set in the layout. It works from its row and `DailySignMgr` alone, so other screens
-/// can make and drive it through `SetConfig`.
+/// A day cell; its widgets are set in the layout. It works from its row, the day of the month its screen
+/// passes as today and `DailySignMgr`, so other screens can make and drive it through `SetConfig`.
 class UIDailySignItem : public eng::Component {
 public:
     // ---- layout fields ----
@@ -27,10 +29,11 @@ public:
     eng::Ref<eng::Text> _txtRepair;     ///< "re-sign" mark of a missed day
     eng::Ref<eng::Button> _btnSign;     ///< the cell's own sign button
 
-    /// Binds the row and redraws the cell. The row lives with `DailySignMgr`'s table.
-    void SetConfig(const JCMonthLoginData* row);
-    /// Redraws the cell from its row's state; nothing without a row.
-    virtual void OnUpdateUI();
+    /// Binds the row and redraws the cell as of `today` (`DailySignMgr::Today()`, read once per redraw of the
+    /// screen). The row lives with `DailySignMgr`'s table.
+    void SetConfig(const JCMonthLoginData* row, int32_t today);
+    /// Redraws the cell from its row's state as of `today`; nothing without a row.
+    virtual void OnUpdateUI(int32_t today);
     /// The cell's button: by the day's state, re-signs it, takes its double or offers the double, or signs today.
     virtual void OnClickSign();
 

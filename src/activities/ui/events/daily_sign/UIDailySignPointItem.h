@@ -12,7 +12,7 @@ public:
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtNumber;  ///< the signed days needed
 
-    void OnUpdateUI() override;
+    void OnUpdateUI(int32_t today) override;
     /// Claims the reward (type 3), takes its double or offers the double.
     void OnClickSign() override;
 
