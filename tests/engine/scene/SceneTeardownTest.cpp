@@ -83,8 +83,9 @@ TEST_P(SceneTeardownTest, AHundredThousandRowsGoWithinAFewStepsEach) {
     h.Frame();
     EXPECT_EQ(g_updates, 2);
     EXPECT_EQ(scene.Find("row"), nullptr);
-    if (list->IsAlive()) {
-        EXPECT_EQ(list->ChildCount(), 0u);
+    // A way that destroyed the list itself freed it: look it up again rather than touch the old pointer.
+    if (const eng::SceneObject* kept = scene.Find("list")) {
+        EXPECT_EQ(kept->ChildCount(), 0u);
     }
     EXPECT_EQ(scene.GetRoot(0), before);
     EXPECT_EQ(scene.GetRoot(scene.RootCount() - 1), after);
