@@ -46,7 +46,9 @@ const BindTable<UISLGBattleLogScoutTipCom>& UISLGBattleLogScoutTipCom::Bindings(
     static const BindTable<UISLGBattleLogScoutTipCom> table = [] {
         using U = UISLGBattleLogScoutTipCom;
         BindTable<U> t{Bind::Text("txtContent", &U::_txtContent)};
-        for (const auto& [path, side] : {std::pair{"goSelf", &U::self_}, std::pair{"goTarget", &U::source_}}) {
+        for (const auto& [path, sideMember] : {std::pair{"goSelf", &U::self_}, std::pair{"goTarget", &U::source_}}) {
+            // A copy: clang 14 cannot capture a structured binding.
+            const auto side = sideMember;
             Append(t, widget_put::PartRows<U>(widget_put::PartAt(SideBindings(), path, {}), path,
                                               [side](U& owner, eng::SceneObject* block) {
                                                   if (UILink* link = block ? block->GetComponent<UILink>() : nullptr) {
