@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,13 +31,14 @@ struct BoundWidget : eng::WidgetRow {
     /// widget row on the way into the screen's table, and the button would be laid out but never wired.
     template <class Base>
     BoundWidget(BoundWidget<Base> row) requires(std::is_base_of_v<Base, Owner> && !std::is_same_v<Base, Owner>)
-        : eng::WidgetRow(static_cast<eng::WidgetRow&&>(row)) {
+        : eng::WidgetRow(static_cast<eng::WidgetRow&&>(row)), byName(row.byName) {
         if (row.bind) {
             bind = [baseBind = std::move(row.bind)](Owner& owner, UILink& link) { baseBind(owner, link); };
         }
     }
 
-    Binder bind;  ///< fills the member and wires the click; empty for a row the screen only lays out
+    Binder bind;          ///< fills the member and wires the click; empty for a row the screen only lays out
+    bool byName = false;  ///< `bind` finds the widget by the row's path or last name (a `Bind::` row)
 };
 
 /// A screen's bound widget table.
@@ -65,12 +67,19 @@ struct BoundType<eng::Ref<T>> {
 };
 
 /// A binder that fills `member` (when given) with the widget's component and wires `click` (when given) to its click.
+/// The widget is looked up by its full path first (a synthesised layout names every row by it), then by its last name
+/// (an authored layout names its objects so; the table keeps a bound row's last name its own, see `CheckBoundNames`).
 /// A widget the layout lacks leaves both alone: the dialog manager's layout check already names it.
 template <class Owner, class Member>
 typename BoundWidget<Owner>::Binder Binder(std::string_view path, Member Owner::*member, void (Owner::*click)()) {
     using M = typename BoundType<Member>::type;
-    return [name = LastName(path), member, click](Owner& owner, UILink& link) {
-        eng::SceneObject* go = link.Get(name);
+    return [path = std::string(path), name = LastName(path), member, click](Owner& owner, UILink& link) {
+        std::string_view found = path;
+        eng::SceneObject* go = link.Get(path);
+        if (!go && name != path) {
+            found = name;
+            go = link.Get(name);
+        }
         if (!go) {
             return;
         }
@@ -78,11 +87,11 @@ typename BoundWidget<Owner>::Binder Binder(std::string_view path, Member Owner::
             if constexpr (std::is_same_v<M, eng::SceneObject>) {
                 owner.*member = go;
             } else {
-                owner.*member = link.Get<M>(name);
+                owner.*member = link.Get<M>(found);
             }
         }
         if (click) {
-            link.AddClickEvent(name, UILink::ClickHandler(&owner, click), true, false);
+            link.AddClickEvent(found, UILink::ClickHandler(&owner, click), true, false);
         }
     };
 }
@@ -101,7 +110,9 @@ template <class Owner, class Member>
 BoundWidget<Owner> Widget(eng::WidgetRow row, Member Owner::*member,
                           std::type_identity_t<Click<Owner>> click = nullptr) {
     auto binder = bind_detail::Binder<Owner, Member>(row.name, member, click);
-    return {std::move(row), std::move(binder)};
+    BoundWidget<Owner> bound{std::move(row), std::move(binder)};
+    bound.byName = true;
+    return bound;
 }
 
 /// A text.
@@ -127,6 +138,15 @@ template <class Owner, class T>
 BoundWidget<Owner> Object(std::string path, T Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
     const eng::WidgetKind kind = eng::WidgetKindOf(bind_detail::LastName(path));
     return Widget(eng::WidgetRow{std::move(path), kind, {}}, member, click);
+}
+
+/// A page area: a plain object filling `member`, where the screen attaches its pages; it takes the room left below the
+/// other widgets (`eng::WidgetRow::area`).
+template <class Owner, class T>
+BoundWidget<Owner> Area(std::string path, T Owner::*member) {
+    eng::WidgetRow row{std::move(path), eng::WidgetKind::Go, {}};
+    row.area = true;
+    return Widget(std::move(row), member);
 }
 
 /// A widget the screen only clicks, its kind from its name's prefix.
@@ -212,8 +232,33 @@ void BindWidgets(const BindTable<Owner>& table, Owner& owner, UILink& link) {
     }
 }
 
+/// Why the bound table of `dialog` cannot be registered: a nested row bound by name whose last name another row of the
+/// table carries too ("" when none does), as an authored layout, which names its objects by their own names, could
+/// hand the row the other's widget. A binder of the table's own (one that finds its widget under its parent) is its
+/// own business.
+template <class Owner>
+std::string CheckBoundNames(std::string_view dialog, const BindTable<Owner>& table) {
+    for (const BoundWidget<Owner>& row : table) {
+        if (!row.byName || row.name.find('/') == std::string::npos) {
+            continue;
+        }
+        const std::string last = bind_detail::LastName(row.name);
+        for (const BoundWidget<Owner>& other : table) {
+            if (&other != &row && other.name != row.name && bind_detail::LastName(other.name) == last) {
+                return std::string(dialog) + ": the bound row '" + row.name + "' shares its last name with '" +
+                       other.name + "'";
+            }
+        }
+    }
+    return {};
+}
+
 template <class T, class Base>
 const eng::TypeInfo& DialogRegistry::RegisterBound(std::string resKey, bool useBundle, const BindTable<T>& table) {
+    // A table that could bind a row to another's widget is a fault of the class, refused before it is registered.
+    if (const std::string refused = CheckBoundNames(eng::SimpleTypeName<T>(), table); !refused.empty()) {
+        throw std::logic_error("DialogRegistry: " + refused);
+    }
     return Register<T, Base>(
         std::move(resKey), useBundle, WidgetRows(table),
         [&table](eng::Component& c, UILink& link) { BindWidgets(table, static_cast<T&>(c), link); });

@@ -54,7 +54,7 @@ void UIOccupySystemGlobal::RegisterClass() {
         {"goTab/btnTab/imgTab", K::Img, {}},
         {"goTab/btnTab/txtTab", K::Txt, {}},
         {"goTab/btnTab/RedDot", K::Registered, "RedDotCom"},
-        {"UISystemGlobalPass", K::Go, {}},
+        {.name = "UISystemGlobalPass", .kind = K::Go, .type = {}, .area = true},
         {"goVideo", K::Btn, {}},
         {"goVideo/goVideoPlayer", K::Registered, "RawImage", {"VideoPlayer", "UIVideoPlayer"}}};
     for (auto&& part :
