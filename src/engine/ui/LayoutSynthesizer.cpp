@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1100,9 +1098,6 @@ void PlaceOnGrid(Plan& p) {
     p.grid.Squeeze(lines);
     for (const auto& [name, slot] : cells) {
         p.slotOf[name] = {p.grid.At(slot.col, slot.line), p.grid.Span(slot.block), slot.block.cols};
-        if (getenv("SYNTH_DEBUG"))
-            fprintf(stderr, "SLOT %s %s %d,%d %dx%d\n", p.root.node.name.c_str(), name.c_str(), slot.col, slot.line,
-                    slot.block.cols, slot.block.lines);
     }
 }
 
@@ -1247,10 +1242,6 @@ void FitTemplates(Plan& p) {
             continue;
         }
         const Vector2 size{std::max(p.grid.cell.x, d->extent.x), std::max(p.grid.cell.y, d->extent.y)};
-        if (getenv("SYNTH_DEBUG"))
-            fprintf(stderr, "TMPL %s %s cells=%d cols=%d pitch=%.1f,%.1f cell=%.1f,%.1f size=%.1f,%.1f\n",
-                    p.root.node.name.c_str(), path.c_str(), d->localCells, d->localColumns, d->localPitch.x,
-                    d->localPitch.y, d->localCell.x, d->localCell.y, size.x, size.y);
         d->node.rect = TopLeftRect({d->at.x - d->parent->at.x, d->at.y - d->parent->at.y}, size);
         if (V* cellSize = GridCellSize(d->parent->node); cellSize && cellSize->items.size() == 2) {
             *cellSize = Vec2(std::max(static_cast<float>(cellSize->items[0].number), size.x),

@@ -15,6 +15,7 @@
 #include "app/AssetsLoader.h"
 #include "ConfigStartup.h"
 #include "DialogStartup.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetSystem.h"
@@ -27,7 +28,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/app/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -666,7 +666,9 @@ TEST(EveryDialogSweep, FailsForACoveredToggleAnOffScreenButtonAndARowOfAnUnclipp
          },
          "UIFixture: 'UIFixture/tglSound' at (600, 300) is covered: the press would hit 'UIFixture/imgPanel'"},
         {"a button below the screen",
-         [&](eng::SceneObject& root) { rect("btnBag", &root, {100, -430}, {160, 60})->AddComponent<eng::Button>(); },
+         [&](eng::SceneObject& root) {
+             rect("btnBag", &root, {100, -430}, {160, 60})->AddComponent<eng::Button>();
+         },
          "UIFixture: 'UIFixture/btnBag' at (100, -430) is off the screen"},
         {"a row of a list that shows it outside its viewport and scrolls the other way",
          [&](eng::SceneObject& root) {
