@@ -28,6 +28,7 @@
 #include "LegacyTexts.h"
 #include "LoginTranscript.h"
 #include "ProgramLog.h"
+#include "ReachCheck.h"
 #include "RealTimeFrames.h"
 #include "Roads.h"
 #include "ui/common/Util.h"
@@ -62,6 +63,7 @@ struct Options {
     bool virtualClock = false;           // frames on a virtual clock, as fast as the traffic allows (tests)
     bool uiTypes = false;                // list the layout component types, then exit
     std::vector<std::string> uiLayout;   // build a synthesised layout of these component types, then exit
+    bool reachCheck = false;             // from the hall on, sweep the shown dialogs' widgets after every frame
 };
 
 void PrintHelp() {
@@ -71,7 +73,7 @@ void PrintHelp() {
         "              [--host-script FILE] [--channel ID] [--battle FILE [--replay]] [--guide skip|go-on]\n"
         "              [--road NAME] [--sandbox DIR] [--random-seed N] [--verbose] [--virtual-clock] [--ui-types]\n"
         "              [--ui-layout TYPE,...]\n"
-        "              [--help]\n"
+        "              [--reach-check] [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
@@ -125,6 +127,10 @@ void PrintHelp() {
         "  --ui-layout TYPE,...  build a synthesised layout with a widget of each component type named,\n"
         "                print what it found wrong and the counts (\"ui layout: N widgets, M problems\"), and\n"
         "                exit (1 when there was a problem); after the list when both are given\n"
+        "  --reach-check  from the hall on, after every frame ray-cast the centre of every widget a player could\n"
+        "                press on each shown dialog; at the end print \"reach: never reached ...\" for each one no\n"
+        "                frame reached on the screen, with where a press went and what took it, and exit 1 when\n"
+        "                there was one\n"
         "  --help        show this text\n");
 }
 
@@ -204,6 +210,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             opt.verbose = true;
         } else if (a == "--virtual-clock") {
             opt.virtualClock = true;
+        } else if (a == "--reach-check") {
+            opt.reachCheck = true;
         } else if (a == "--ui-types") {
             opt.uiTypes = true;
         } else if (a == "--ui-layout") {
@@ -308,6 +316,10 @@ int Run(eng::Engine& engine, const Options& opt) {
     }
 #endif
 
+    std::optional<wendle::app::ReachCheck> reach;
+    if (opt.reachCheck) {
+        reach.emplace(engine);
+    }
     const int roadStatus = opt.road.empty() ? 0 : wendle::app::Roads::Run(opt.road, engine);
 
     // S counts from the start: what the config load and the login took is already spent.
@@ -340,6 +352,9 @@ int Run(eng::Engine& engine, const Options& opt) {
     int status = connection.Finish();
     if (status == 0) {
         status = roadStatus;
+    }
+    if (reach && reach->Report([](const std::string& line) { std::printf("%s\n", line.c_str()); }) > 0 && status == 0) {
+        status = 1;
     }
     if (!opt.snapshot.empty() && !wendle::app::DialogStartup::WriteSnapshot(opt.snapshot) && status == 0) {
         status = 1;

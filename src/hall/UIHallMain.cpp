@@ -143,12 +143,31 @@ void OpenUIOnTab(std::string_view name, bool needwait, int32_t tab) {
 
 void EnableMapAI(bool enable) { MapDefinePort::Current()->EnableMapAIBehaviour(enable); }
 
+constexpr int kHallColumns = 20;                             ///< the columns of the screen's grid
+constexpr int kHallLines = 30;                               ///< the lines of the screen's grid
 constexpr const char* kActivityTemplate = "goActivityTemp";  ///< the activity functions' button template
 constexpr const char* kContent = "/_goActivityContent";      ///< a corner group's row of buttons, below the group
 constexpr const char* kFuncOut = "/btnFuncOut";              ///< a corner group's toggle, below the group
 constexpr const char* kFuncOutImg = "/imgFuncOut";           ///< the toggle's arrow, below the toggle
 
-/// The corner group on `corner`: its corner value, the hall's name list, the activity template and its toggle
+/// The line of the screen each corner group's row and toggle stand on (negative: from the bottom): the top groups on
+/// the first lines, the bottom ones on the last.
+int CornerLine(EMainFuncPos pos) {
+    switch (pos) {
+        case EMainFuncPos::TopLeft:
+            return 0;
+        case EMainFuncPos::TopRight:
+            return 1;
+        case EMainFuncPos::BotRightUp:
+            return -3;
+        case EMainFuncPos::BotRight:
+            return -2;
+        default:
+            return -1;
+    }
+}
+
+/// The corner group on `corner`: its corner value, the hall's name list, the activity template, its row and its toggle
 /// with the arrow; the top-right one lists the alliance war box `gvgBox` among its boxes.
 eng::WidgetRow FuncGroup(const std::string& corner, EMainFuncPos pos, const std::string& gvgBox = {}) {
     using V = eng::LayoutValue;
@@ -166,6 +185,23 @@ eng::WidgetRow FuncGroup(const std::string& corner, EMainFuncPos pos, const std:
     return group;
 }
 
+/// A corner group's row and toggle, on the group's line of the screen: the toggle in the last column and the row
+/// across the others, growing leftwards from the toggle as the group stands its row beside it (the row's end at
+/// the toggle's while the toggle shows), so every button of an expanded group stays on the screen.
+std::vector<eng::WidgetRow> CornerRowAndToggle(const std::string& corner, EMainFuncPos pos) {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    const int line = CornerLine(pos);
+    eng::WidgetRow row{corner + kContent, K::Registered, "HorizontalLayoutGroup"};
+    row.values = {{"childAlignment", V::String("UpperRight")}};
+    row.place = eng::GridPlace{0, line};
+    row.cols = -1;  // set below: every column but the toggle's
+    row.lines = 1;
+    eng::WidgetRow toggle{corner + kFuncOut, K::Btn, {}};
+    toggle.place = eng::GridPlace{-1, line};
+    return {std::move(row), std::move(toggle)};
+}
+
 /// The chat strip on `strip` with its three message slots `slots`, the newest first. Its background takes the taps
 /// and swipes the strip handles, so they do not fall through to the map below.
 eng::WidgetRow ChatStrip(const std::string& strip, const std::vector<std::string>& slots) {
@@ -176,14 +212,15 @@ eng::WidgetRow ChatStrip(const std::string& strip, const std::vector<std::string
 
 /// What the corner groups `corners` need besides themselves: each row, toggle and arrow, the top-right war box
 /// `gvgBox`, the button templates (inactive, cloned by the groups) and the medal's own template with its label.
-std::vector<eng::WidgetRow> FuncGroupParts(const std::vector<std::string>& corners, const std::string& gvgBox) {
+std::vector<eng::WidgetRow> FuncGroupParts(const std::vector<std::pair<std::string, EMainFuncPos>>& corners,
+                                           const std::string& gvgBox) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     std::vector<eng::WidgetRow> w;
-    for (const std::string& at : corners) {
-        // The buttons a group makes stand side by side in its row, each where a player sees and presses it.
-        w.push_back({at + kContent, K::Go, {}, {"HorizontalLayoutGroup"}});
-        w.push_back({at + kFuncOut, K::Btn, {}});
+    for (const auto& [at, pos] : corners) {
+        for (eng::WidgetRow& row : CornerRowAndToggle(at, pos)) {
+            w.push_back(std::move(row));
+        }
         w.push_back({at + kFuncOut + kFuncOutImg, K::Img, {}});
     }
     w.push_back({gvgBox, K::Registered, "UIHallMainGVGBox"});
@@ -269,6 +306,9 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
         const std::string rescue = "btnOperationRescueBeauty";
         const std::string defend = "btnDefendTarget";
         BindTable<U> t = {
+            // The screen stands over the map: small cells, the corner groups on the edge lines and the rest beside
+            // them, so the map between them takes its taps.
+            eng::WidgetRow{.name = "", .kind = K::Go, .type = {}, .cols = kHallColumns, .lines = kHallLines},
             Bind::Widget(FuncGroup(topLeft, EMainFuncPos::TopLeft), &U::_goTopLeft),
             Bind::Object(playerInfo + "/imgCircleBg", &U::_imgCircleBg, &U::OnClickHead),
             Bind::Object(pop, &U::_goPopInfo),
@@ -363,7 +403,12 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
         };
         Append(t, std::move(more));
         // ---- the corner groups of function buttons, their templates and the top-right group's war box
-        for (eng::WidgetRow& row : FuncGroupParts({topLeft, topRight, botLeft, botRight, botRightUp}, gvgBox)) {
+        for (eng::WidgetRow& row : FuncGroupParts({{topLeft, EMainFuncPos::TopLeft},
+                                                   {topRight, EMainFuncPos::TopRight},
+                                                   {botLeft, EMainFuncPos::BotLeft},
+                                                   {botRight, EMainFuncPos::BotRight},
+                                                   {botRightUp, EMainFuncPos::BotRightUp}},
+                                                  gvgBox)) {
             t.emplace_back(std::move(row));
         }
         // The count badges under their buttons: the shop button has the shop badge with its count.

@@ -29,6 +29,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiInterfaces.h"
@@ -67,6 +68,13 @@ void RegisterType(eng::UiTypeTable& table) {
 
 [[maybe_unused]] const bool kShipped = [] {
     eng::UiTypeTable::Ship(&RegisterType);
+    // The buttons' row lays the copies of the button out side by side, across the screen's whole width, apart from
+    // the bar's title and texts.
+    eng::DeclareOwnWidgets("UIMainFunButtonInfo", {{.name = "goBtnContainer",
+                                                    .kind = eng::WidgetKind::Registered,
+                                                    .type = "HorizontalLayoutGroup",
+                                                    .cols = 99,
+                                                    .lines = 1}});
     return true;
 }();
 

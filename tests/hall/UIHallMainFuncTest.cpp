@@ -189,8 +189,8 @@ protected:
         eng::SynthesisOptions opt;
         opt.linkType = "UILink";
         std::vector<std::string> problems;
-        eng::Screen::Get().width = 800;
-        eng::Screen::Get().height = 600;
+        eng::Screen::Get().width = 1920;
+        eng::Screen::Get().height = 1080;
         canvas = eng::SceneObject::Create("Canvas");
         canvas->AddComponent<eng::Canvas>();
         canvas->AddComponent<eng::GraphicRaycaster>();

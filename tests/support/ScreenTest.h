@@ -10,6 +10,7 @@
 
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +30,10 @@ namespace wendle::test {
 class ScreenTest : public PopupTest {
 protected:
     ScreenTest() {
+        // The program's screen (the framework's fixture sets it too): a screen's layout is laid out for it, and a
+        // press off it is refused.
+        eng::Screen::Get().width = kScreenWidth;
+        eng::Screen::Get().height = kScreenHeight;
         canvas = eng::SceneObject::Create("Canvas");
         canvas->AddComponent<eng::Canvas>();
         canvas->AddComponent<eng::GraphicRaycaster>();
@@ -58,6 +63,9 @@ protected:
     }
     static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
     static bool Shown(const eng::SceneObject* o) { return o && o->ActiveSelf(); }
+
+    static constexpr int kScreenWidth = 1920;   ///< the program's screen, in pixels
+    static constexpr int kScreenHeight = 1080;  ///< the program's screen, in pixels
 
     eng::SceneObject* canvas = nullptr;
     eng::test::UiDriver ui{h};

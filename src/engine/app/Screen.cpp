@@ -7,4 +7,9 @@ namespace eng {
 
 Screen& Screen::Get() { return Engine::CurrentService<Screen>("Screen::Get"); }
 
+bool Screen::CurrentContains(float x, float y) {
+    Engine* engine = Engine::Current();
+    return !engine || engine->Get<Screen>().Contains(x, y);
+}
+
 }  // namespace eng

@@ -37,6 +37,13 @@ public:
     int resolutionHeight = 1080;  ///< the display's native height in pixels
     float safeAreaX = 0;          ///< left edge of the safe area (clear of a screen cut-out) in pixels
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;  ///< how the display is turned now
+
+    /// Whether a touch at (`x`, `y`) pixels lands on the drawing surface: a device reports none outside it.
+    [[nodiscard]] bool Contains(float x, float y) const {
+        return x >= 0 && y >= 0 && x < static_cast<float>(width) && y < static_cast<float>(height);
+    }
+    /// The current engine's screen holds the point; true without an engine (there is no screen to leave).
+    [[nodiscard]] static bool CurrentContains(float x, float y);
 };
 
 }  // namespace eng

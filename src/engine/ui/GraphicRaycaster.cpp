@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -85,6 +86,10 @@ int GraphicRaycaster::RenderOrderPriority() const {
 void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) {
     const Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->IsActiveAndEnabled()) {
+        return;
+    }
+    // A device reports no touch off its screen, so nothing drawn there is hit.
+    if (!Screen::CurrentContains(e.position.x, e.position.y)) {
         return;
     }
     // A world-space canvas is seen through its camera: the pointer is the camera's ray, met where it

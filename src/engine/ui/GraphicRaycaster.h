@@ -12,10 +12,9 @@ class Canvas;
 class Graphic;
 
 /// Sits on a canvas. A hit is a graphic that is active, a ray-cast target, contains the point
-/// in its rect and passes its filters (alpha tests, masks, groups). Graphics of a nested canvas
-/// with its own raycaster are left to that one. Depth is the draw order within the canvas, so
-/// it orders hits of one canvas tree only; between canvas trees the root drawn later wins, as
-/// its render order priority says.
+/// in its rect and passes its filters (alpha tests, masks, groups); a point off the screen hits nothing. Graphics of a
+/// nested canvas with its own raycaster are left to that one. Depth is the draw order within the canvas, so it orders
+/// hits of one canvas tree only; between canvas trees the root drawn later wins, as its render order priority says.
 class GraphicRaycaster : public BaseRaycaster {
 public:
     static constexpr uint32_t kKindGraphicRaycaster = 1u << 10;  ///< kind marker of graphic raycasters

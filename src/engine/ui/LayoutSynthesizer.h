@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,7 +29,16 @@ enum class WidgetKind : uint8_t {
     Registered,  ///< a component type of the type table (`type`)
 };
 
-/// One row of a widget table.
+/// A place on a synthesised layout's grid of cells: a column and a line, a negative one counted from the right or
+/// bottom edge (-1 the last).
+struct GridPlace {
+    int col = 0;   ///< the column from the left (negative: from the right)
+    int line = 0;  ///< the line from the top (negative: from the bottom)
+};
+
+/// One row of a widget table. A row with an empty name is the root's own: it names no widget, and its `cols` and
+/// `lines`, when given, cut the root's grid into that many columns and lines of cells (a screen over a map keeps its
+/// widgets small, at the edges, and the map in reach between them).
 struct WidgetRow {
     std::string name;                     ///< the name code binds ("btnClose"); a path ("goHead/txtLv") names a
                                           ///< widget under the node of the path before it, bound by its last name
@@ -47,6 +57,15 @@ struct WidgetRow {
     /// For `Registered`: the type may be missing, as it comes with a library above the table's; without it the widget
     /// is a plain object, and the check asks only that it is there.
     bool optional = false;
+    /// The widget is an area (a host's page area, where a page is attached): it takes the whole lines of the root left
+    /// below the other widgets, so what is shown in it has room and covers nothing.
+    bool area = false;
+    /// Where the widget stands on the root's grid, for a table that puts it at an edge of the screen (a corner group):
+    /// its cells are taken before any other widget's. None: the first free place from the top-left.
+    std::optional<GridPlace> place = {};
+    int cols = 0;   ///< the columns it takes on the grid; 0: what its kind takes; negative: all but that many;
+                    ///< more than the grid has: the whole width
+    int lines = 0;  ///< the lines it takes on the grid; 0: what its kind takes (three for a list)
 };
 
 /// The kind a name's lower-case prefix gives ("btnClose": Btn); Go when none matches.
@@ -62,22 +81,25 @@ struct SynthesisOptions {
     std::string linkField = "links";      ///< its list field: records of a name and a reference
     std::string linkNameMember = "name";  ///< the name member of a record
     std::string linkObjectMember =
-        "gamobject";         ///< the reference member of a record (sic, as the link record names it)
-    Vector2 size{800, 600};  ///< the root's size
-    Vector2 cell{180, 60};   ///< a widget's size
-    float gap = 10;          ///< space between cells
+        "gamobject";           ///< the reference member of a record (sic, as the link record names it)
+    Vector2 size{1920, 1080};  ///< the root's size: the screen (or page area) it is shown on
+    Vector2 cell{180, 60};     ///< a widget's size
+    float gap = 10;            ///< space between cells
+    bool fillParent = false;   ///< the root stretches over its parent (a page in its area) instead of standing
+                               ///< centred in it at `size`; `size` is then the parent's size
 };
 
-/// A layout holding every widget of `widgets` under a root named `rootName`: each on its own
-/// cell of a grid (rows from the top-left, as many columns as fit), so none overlaps another,
-/// with the components of its kind and its parts, and its tab buttons side by side inside its
-/// cell. A widget named by a path sits under the chain of nodes its path names; a node of the
-/// chain that is no widget itself covers its parent and takes no press. Reference fields of a registered type get a
-/// child named after the field, of the referenced type, wired to it (optional ones stay unset); a registered type that
-/// counts as a `ScrollRect` gets the viewport and content of a scroll view. The widgets a registered type carries
-/// come first on its object; a selectable type without a graphic gets an image, so every button, toggle and input
-/// field takes presses. An inactive widget's object is saved inactive; its values and reference lists are set
-/// on its registered component.
+/// A layout holding every widget of `widgets` under a root named `rootName`, laid out inside the root's `size`: each
+/// widget on a place of a grid of cells from the top-left (as many columns and lines as the root holds), so none
+/// overlaps another, with the components of its kind and its parts. A widget named by a path sits under the chain of
+/// nodes its path names; a node of the chain that is no widget itself covers its parent and takes no press.
+/// Reference fields of a registered type get a child named after the field, of the referenced type, wired to it
+/// (optional ones stay unset); those children and a widget's tab buttons stand side by side inside the widget, which
+/// takes a cell for each of them, so they never reach over another widget. A registered type that counts as a
+/// `ScrollRect` gets the viewport and content of a scroll view. The widgets a registered type carries come first on
+/// its object; a selectable type without a graphic gets an image, so every button, toggle and input field takes
+/// presses. An inactive widget's object is saved inactive; its values and reference lists are set on its registered
+/// component. An area (`WidgetRow::area`) takes the lines left below the others.
 ///
 /// Lists. A scroll view takes whole lines of the grid across the root's width (three lines high); its content
 /// ("Viewport/Content") carries a `VerticalLayoutGroup` that stands the rows cloned into it one below the other,
@@ -87,9 +109,10 @@ struct SynthesisOptions {
 /// takes the lines of a list. A list content directly under a scroll view ("svfList/goContent") is that scroll view's
 /// content: the scroll view clips it by its own rect and has no synthesised viewport. An inactive widget is a row
 /// template: its widgets (its table rows below it and its reference children) take cells of its own grid, from its
-/// top-left, and its rect encloses them, so each clone of it carries its widgets inside its own rect (where it
-/// stands it keeps one cell: a panel saved hidden and shown in place may cover the cells after it). A list content
-/// outside a scroll view grows over the lines below its own as rows are added: put it under a scroll view.
+/// top-left, four to a line, and its rect encloses them, so each clone of it carries its widgets inside its own rect;
+/// where it stands outside a list it takes the room of its whole grid, so a panel saved hidden and shown in place
+/// covers nothing, and a grid list it stands in has cells at least its size. A list content outside a scroll view
+/// grows over the lines below its own as rows are added: put it under a scroll view.
 [[nodiscard]] LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetRow>& widgets,
                                           const SynthesisOptions& options = {});
 

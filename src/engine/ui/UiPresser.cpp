@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/Screen.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
@@ -149,26 +150,14 @@ bool OnWorldCanvas(const SceneObject& o) {
     return canvas && canvas->RenderMode() == CanvasRenderMode::WorldSpace;
 }
 
-/// The nearest enabled mask above `o` whose rect does not hold `at`, or null.
-const SceneObject* ClippingMask(const SceneObject& o, Vector2 at) {
-    if (OnWorldCanvas(o)) {
-        return nullptr;  // the ray cast clips those in the canvas's plane
-    }
-    for (const SceneObject* p = o.parent(); p; p = p->parent()) {
-        const Mask* m = p->GetComponent<Mask>();
-        if (m && m->IsActiveAndEnabled() && !InsideRect(*m, at)) {
-            return p;
-        }
-        const RectMask2D* m2 = p->GetComponent<RectMask2D>();
-        if (m2 && m2->IsActiveAndEnabled() && !InsideRect(*m2, at)) {
-            return p;
-        }
-        // As the ray cast does: a canvas sorted on its own is not clipped by the masks above it.
-        if (const Canvas* c = p->GetComponent<Canvas>(); c && c->enabled() && c->OverrideSorting()) {
-            break;
+/// True when `hit` is `o` or below it.
+bool AtOrBelow(const SceneObject* hit, const SceneObject& o) {
+    for (; hit; hit = hit->parent()) {
+        if (hit == &o) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
 /// The world rect of an object's rect transform (its point when it has none).
@@ -182,6 +171,35 @@ Rect WorldRectOfObject(const SceneObject& o) {
     return Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
 }
 
+/// The nearest enabled mask above `o` whose rect does not hold `at`, or null. A scroll list's viewport counts as one
+/// whether or not a mask sits on it: a row the list shows outside its viewport is one a player has to scroll to.
+const SceneObject* ClippingMask(const SceneObject& o, Vector2 at) {
+    if (OnWorldCanvas(o)) {
+        return nullptr;  // the ray cast clips those in the canvas's plane
+    }
+    for (const SceneObject* p = o.parent(); p; p = p->parent()) {
+        const Mask* m = p->GetComponent<Mask>();
+        if (m && m->IsActiveAndEnabled() && !InsideRect(*m, at)) {
+            return p;
+        }
+        const RectMask2D* m2 = p->GetComponent<RectMask2D>();
+        if (m2 && m2->IsActiveAndEnabled() && !InsideRect(*m2, at)) {
+            return p;
+        }
+        const ScrollRect* list = p->GetComponent<ScrollRect>();
+        if (list && list->IsActiveAndEnabled() && list->content() && list->Viewport() &&
+            AtOrBelow(&o, list->content()->GameObject()) &&
+            !WorldRectOfObject(list->Viewport()->GameObject()).Contains(at)) {
+            return &list->Viewport()->GameObject();
+        }
+        // As the ray cast does: a canvas sorted on its own is not clipped by the masks above it.
+        if (const Canvas* c = p->GetComponent<Canvas>(); c && c->enabled() && c->OverrideSorting()) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
 /// The nearest enabled scroll list above `o`, or null.
 ScrollRect* ScrollAbove(const SceneObject& o) {
     for (const SceneObject* p = o.parent(); p; p = p->parent()) {
@@ -190,16 +208,6 @@ ScrollRect* ScrollAbove(const SceneObject& o) {
         }
     }
     return nullptr;
-}
-
-/// True when `hit` is `o` or below it.
-bool AtOrBelow(const SceneObject* hit, const SceneObject& o) {
-    for (; hit; hit = hit->parent()) {
-        if (hit == &o) {
-            return true;
-        }
-    }
-    return false;
 }
 
 /// The length of `v`.
@@ -216,6 +224,10 @@ std::string PressRefusal::Message() const {
     std::ostringstream out;
     if (!found) {
         out << "no active object at '" << path << "'";
+        return out.str();
+    }
+    if (reason == kOffScreen) {
+        out << "'" << path << "' at (" << at.x << ", " << at.y << ") is " << kOffScreen;
         return out.str();
     }
     if (!reason.empty()) {
@@ -296,9 +308,15 @@ Result<Vector2, PressRefusal> UiPresser::ReachPoint(SceneObject* target, std::st
     }
     refusal.found = true;
     refusal.at = Centre(*target);
-    // A point a mask clips shows nothing of the widget: a player cannot press it there.
+    // A point a mask clips shows nothing of the widget: a player cannot press it there (a row a list shows outside
+    // its viewport is scrolled to first, which may bring it onto the screen too).
     if (const SceneObject* mask = ClippingMask(*target, refusal.at)) {
         refusal.outside = mask->Path();
+        return Fail(std::move(refusal));
+    }
+    // A device takes no touch off its screen, whatever is laid out there.
+    if (!Screen::CurrentContains(refusal.at.x, refusal.at.y)) {
+        refusal.reason = PressRefusal::kOffScreen;
         return Fail(std::move(refusal));
     }
     SceneObject* hit = HitAt(refusal.at);

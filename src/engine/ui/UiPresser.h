@@ -13,15 +13,17 @@ namespace eng {
 
 class SceneObject;
 
-/// Why a press was not made: the widget is not there, its centre lies outside the viewport that
+/// Why a press was not made: the widget is not there, its centre lies off the screen or outside the viewport that
 /// clips it, or something else would take the press.
 struct PressRefusal {
+    static constexpr const char* kOffScreen = "off the screen";  ///< the `reason` of a centre off the screen
+
     std::string path;     ///< the widget asked for
     Vector2 at;           ///< where the press would have gone (the widget's centre)
     std::string covered;  ///< the path of what a press there would hit ("" when nothing would)
     bool found = false;   ///< false: no active object at `path`
     std::string outside;  ///< the path of the viewport (mask) the centre lies outside of, or ""
-    std::string reason;   ///< why a scroll could not bring the widget into view, or ""
+    std::string reason;   ///< `kOffScreen`, why a scroll could not bring the widget into view, or ""
 
     /// One line for a log or a test failure.
     [[nodiscard]] std::string Message() const;
@@ -32,10 +34,10 @@ using PressResult = Result<void, PressRefusal>;
 
 /// Finds widgets by path and presses, releases, drags, holds and types through the input module.
 /// It steps frames through the callbacks it is given, so a test's virtual clock and a road's
-/// real-time frames drive it alike. A press first checks that the widget's centre lies inside
-/// every mask (viewport) above it, then ray casts there: when the centre is clipped, or the
-/// nearest hit is neither the widget nor below it, the press is refused with why, and nothing is
-/// sent. A row scrolled out of its list is brought back with `ScrollTo`, as a player would.
+/// real-time frames drive it alike. A press first checks that the widget's centre lies on the screen
+/// (`eng::Screen`) and inside every mask and scroll list viewport above it, then ray casts there: when the centre is
+/// clipped, or the nearest hit is neither the widget nor below it, the press is refused with why, and nothing is sent.
+/// A row scrolled out of its list is brought back with `ScrollTo`, as a player would.
 ///
 /// Paths: names joined by "/"; "Dialog/btnClose" matches an active object btnClose whose parent
 /// is Dialog, anywhere in the scene ("/" first anchors it at the root); a single name matches

@@ -60,7 +60,7 @@ const BindTable<UIGuideMain>& UIGuideMain::Bindings() {
             Bind::Object("goBotRight", &U::_goBotRight),
             Bind::Button("btnFight", &U::_btnFight, &U::_OnClickNothing),
             Bind::Button("btnHome", &U::_btnHome, &U::_OnClickNothing),
-            Bind::Object("goGuideNode", &U::_goGuideNode),
+            Bind::Area("goGuideNode", &U::_goGuideNode),
             Bind::Object("goGuest", &U::_goGuest),
             Bind::OnClick("btnGoLogin", &U::_OnClickGoLogin),
         };

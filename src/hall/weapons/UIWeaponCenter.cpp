@@ -52,7 +52,7 @@ const BindTable<UIWeaponCenter>& UIWeaponCenter::Bindings() {
             Bind::Text("txtTitle", &D::_txtTitle),
             Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
                          &D::_tabs),
-            Bind::Object("goContainer", &D::_goContainer),
+            Bind::Area("goContainer", &D::_goContainer),
             Bind::Object(output, &D::_goOutput),
             Bind::Part(output + "/UIWeaponOutputItem", &D::_outputItem),
             Bind::Widget(eng::WidgetRow{tips, K::Btn, {}}, &D::_goWeaponTips, &D::HideWeaponTips),

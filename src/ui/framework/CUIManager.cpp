@@ -13,6 +13,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/scene/HookFailureScope.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -99,6 +100,19 @@ eng::SceneObject* BuildSynthesised(const eng::TypeInfo& type, const std::string&
         eng::Logger::Write(eng::LogType::Warning, "CUIManager: layout of " + name + ": " + p);
     }
     return root;
+}
+
+/// The synthesised layout of a page class: it fills the area it is attached to, laid out for that area's size.
+eng::LayoutNode PageLayout(const eng::TypeInfo& type, const std::string& name, const eng::SceneObject& area) {
+    eng::SynthesisOptions options = UILink::SynthesisOptions();
+    if (const auto* rt = dynamic_cast<const eng::RectTransform*>(&area.transform())) {
+        const eng::Rect r = rt->rect();
+        if (r.width > 0 && r.height > 0) {
+            options.size = {r.width, r.height};
+        }
+    }
+    options.fillParent = true;
+    return eng::SynthesizeLayout(name, DialogRegistry::Widgets(type), options);
 }
 
 /// Shows `ui` for an open request, or runs its `OnUIEnable` again when it is shown. When that throws (its creation or
@@ -832,9 +846,7 @@ eng::Routine CUIManager::AttachRoutine(Type type, std::string path, eng::Ref<CGa
     if (!Global::UIdisposed() && root && host) {
         eng::SceneObject* go = nullptr;
         if (src.synthesise) {
-            eng::LayoutNode node =
-                eng::SynthesizeLayout(lc.name, DialogRegistry::Widgets(*type), UILink::SynthesisOptions());
-            go = eng::LayoutBuilder::Build(node, root.get());
+            go = eng::LayoutBuilder::Build(PageLayout(*type, lc.name, *root), root.get());
         } else if (auto tmpl = src.handle.ObjectAs<TemplateObject>(); tmpl && tmpl->root()) {
             go = eng::Instantiate(*tmpl->root(), &root->transform());
         }

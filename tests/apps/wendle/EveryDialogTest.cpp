@@ -2,6 +2,7 @@
 // widget table) checks clean, it opens with no context and closes, its references are set once it shows, its shown
 // buttons and the buttons of three rows cloned into each of its lists are reached by a press at their centres.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "app/AssetsLoader.h"
 #include "ConfigStartup.h"
 #include "DialogStartup.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetSystem.h"
@@ -27,10 +29,16 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
 #include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/ReachSweep.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiPresser.h"
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
@@ -114,6 +122,96 @@ std::vector<std::string> UnsetReferences(const eng::Component& c) {
         }
     }
     return out;
+}
+
+/// What a player cannot press below `root`, shown as `dialog`: every active selectable that accepts input and that a
+/// press at its centre does not reach on the screen (one its list shows outside its viewport is scrolled to first, as
+/// a player would), one line each naming the dialog, the widget (by its key from `root`), the point and what a press
+/// there hits.
+std::vector<std::string> SweepProblems(eng::SceneObject& root, const std::string& dialog, eng::UiPresser& presser) {
+    std::vector<std::string> out;
+    presser.Settle();
+    std::vector<eng::Ref<eng::Selectable>> widgets;
+    for (eng::Selectable* s : eng::ReachSweep::Selectables(root)) {
+        widgets.emplace_back(s);
+    }
+    for (const eng::Ref<eng::Selectable>& widget : widgets) {
+        if (!widget || !widget->GameObject().ActiveInHierarchy()) {
+            continue;  // a scroll or a press before it took it away
+        }
+        eng::SceneObject& o = widget->GameObject();
+        const std::string key = eng::ReachSweep::KeyOf(root, o);
+        auto reach = eng::UiPresser::ReachPoint(&o, key);
+        if (!reach && !reach.error().outside.empty() && reach.error().reason.empty()) {
+            const eng::PressResult scrolled = presser.ScrollTo(o, "");
+            if (!widget) {
+                continue;
+            }
+            if (!scrolled) {
+                eng::PressRefusal why = scrolled.error();
+                why.path = key;
+                out.push_back(dialog + ": " + why.Message());
+                continue;
+            }
+            reach = eng::UiPresser::ReachPoint(&o, key);
+        }
+        if (!reach) {
+            out.push_back(dialog + ": " + reach.error().Message());
+        }
+    }
+    return out;
+}
+
+/// Presses the first selectable below `root` a press reaches, through the presser, and tells whether the press
+/// arrived at it: "" when it did, else why not.
+std::string PressOneReached(eng::SceneObject& root, const std::string& dialog, eng::UiPresser& presser) {
+    for (eng::Selectable* s : eng::ReachSweep::Selectables(root)) {
+        eng::SceneObject& o = s->GameObject();
+        const std::string key = eng::ReachSweep::KeyOf(root, o);
+        if (!eng::UiPresser::ReachPoint(&o, key)) {
+            continue;
+        }
+        const eng::Ref<eng::Selectable> widget(s);
+        const eng::PressResult pressed = presser.Press(o, "");
+        if (!pressed) {
+            return dialog + ": pressing " + pressed.error().Message();
+        }
+        const bool arrived = widget && widget->IsPointerDown();
+        presser.Release();
+        return arrived ? std::string() : dialog + ": the press at '" + key + "' never arrived";
+    }
+    return {};
+}
+
+/// The dialog that attaches the page class `page` in the program ("" for one the table does not know).
+std::string PageHostOf(const std::string& page) {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> kHosts = {
+        {"UIWeaponCenter", {"UIWeaponCenterYF", "UIWeaponCenterZP", "UIWeaponCenterHC", "UIWeaponCenterDH"}},
+        {"UIOccupySystemGlobal", {"UISystemGlobalPass"}},
+        {"UIHeroRecruitDialog",
+         {"UIHeroLotBase", "UIHeroLotNormal", "UIHeroLotHonor", "UIHeroLotFeatured", "UIHeroLotLimit",
+          "UIHeroLotSelect"}},
+        {"UIGuideMain", {"NewPlayerGuidePage", "UINewPlayerGuide", "UINewPlayerGuide2"}},
+    };
+    for (const auto& [host, pages] : kHosts) {
+        if (std::find(pages.begin(), pages.end(), page) != pages.end()) {
+            return host;
+        }
+    }
+    // The activity center attaches the pages of the activities its config rows name.
+    return page.starts_with("UIAct") ? "UIActNewCenter" : std::string();
+}
+
+/// The page area of a host laid out under `root`: the widget its table marks an area, else the root itself.
+eng::SceneObject* PageArea(eng::SceneObject& root, const std::vector<eng::WidgetRow>& widgets) {
+    for (const eng::WidgetRow& w : widgets) {
+        if (w.area) {
+            if (eng::SceneObject* o = FindWidget(root, w.name)) {
+                return o;
+            }
+        }
+    }
+    return &root;
 }
 
 /// A host for pages: pages are made only inside a dialog. Not registered, so the sweep never meets it.
@@ -296,6 +394,31 @@ protected:
         return out;
     }
 
+    /// `type` opened through the manager with no context, as the program can open it alone: by its own layout
+    /// path, by its shipped layout, or from its synthesised layout put in a package of the test's. The dialog once it
+    /// showed (and ran its first update), or null when it never showed; it may have closed itself again.
+    eng::Ref<CGameUI> Open(const eng::TypeInfo& type) {
+        CUIManager* mgr = CUIManager::Current();
+        const std::optional<std::string> shipped = ShippedLayout(type);
+        if (!DialogRegistry::ResKey(type).empty()) {
+            mgr->OpenUI(&type);
+        } else if (shipped) {
+            mgr->OpenUI(&type, *shipped);
+        } else {
+            mgr->OpenUI(&type, OwnPackageLayout(type), false);
+        }
+        EventTap<CEvent::UIEnableEvent> shown;
+        EXPECT_TRUE(h.RunUntil(
+            [&] {
+                CGameUI* ui = mgr->Get(type.simpleName);
+                return (ui && ui->IsShow()) || !mgr->IsLoading(type.simpleName);
+            },
+            60));
+        h.RunFrames(2);  // its first update and the frame after
+        EXPECT_FALSE(shown.All().empty()) << type.simpleName << " never shows";
+        return eng::Ref<CGameUI>(mgr->Get(type.simpleName));
+    }
+
     /// `layout` built active under `parent`, on a canvas that casts rays when it has none of its own.
     static eng::SceneObject* BuildBare(const eng::LayoutNode& layout, eng::SceneObject* parent) {
         eng::LayoutNode node = layout;
@@ -312,26 +435,11 @@ protected:
         return eng::LayoutBuilder::Build(node, parent);
     }
 
-    /// Checks that every shown button of the table, below `root`, is reached by a press at its centre.
-    static void ButtonsReached(eng::SceneObject& root, const std::vector<eng::WidgetRow>& widgets) {
-        for (const eng::WidgetRow& w : widgets) {
-            if (w.kind != eng::WidgetKind::Btn) {
-                continue;
-            }
-            eng::SceneObject* o = FindWidget(root, w.name);
-            if (!o || !o->ActiveInHierarchy()) {
-                continue;  // not shown: a player cannot press it either
-            }
-            auto reach = eng::UiPresser::ReachPoint(o, w.name);
-            EXPECT_TRUE(reach) << "button '" << w.name << "': " << (reach ? "" : reach.error().Message());
-        }
-    }
-
-    /// For every row template of the table inside a shown list: three rows cloned from it as the screens fill a list
-    /// (copies under the template's parent, shown), and every button of each row reached by a press at its centre
-    /// (a row the list shows outside its viewport is scrolled to first, as a player would).
-    void RowsReached(eng::SceneObject& root, const std::vector<eng::WidgetRow>& widgets) {
-        eng::UiPresser presser([this] { h.Frame(); }, [this](double s) { h.RunFor(s); });
+    /// Three rows cloned from every row template of the table inside a shown list below `root`, as the screens fill
+    /// a list (copies under the template's parent, shown); the list lays them out. The rows, for the caller to remove.
+    std::vector<eng::Ref<eng::SceneObject>> CloneListRows(eng::SceneObject& root,
+                                                          const std::vector<eng::WidgetRow>& widgets) {
+        std::vector<eng::Ref<eng::SceneObject>> rows;
         for (const eng::WidgetRow& w : widgets) {
             if (!w.inactive) {
                 continue;
@@ -346,35 +454,27 @@ protected:
             if (const auto* scroll = tmpl->parent()->GetComponent<eng::ScrollRect>(); scroll && scroll->content()) {
                 into = scroll->content();
             }
-            std::vector<eng::Ref<eng::SceneObject>> rows;
             for (int i = 0; i < 3; ++i) {
                 eng::SceneObject* row = eng::Instantiate(*tmpl, into);
-                ASSERT_TRUE(row) << "row template '" << w.name << "' cannot be copied";
-                row->SetActive(true);
-                rows.emplace_back(row);
-            }
-            h.RunFrames(2);  // the list lays its rows out
-            for (size_t i = 0; i < rows.size(); ++i) {
-                ASSERT_TRUE(rows[i]) << "row " << i << " of '" << w.name << "' went";
-                std::vector<eng::Button*> buttons;
-                rows[i]->GetComponentsInChildren<eng::Button>(buttons);
-                for (eng::Button* b : buttons) {
-                    const std::string what = w.name + " row " + std::to_string(i) + " '" + b->GameObject().name() + "'";
-                    auto reach = eng::UiPresser::ReachPoint(&b->GameObject(), what);
-                    if (!reach && !reach.error().outside.empty()) {
-                        eng::PressResult scrolled = presser.ScrollTo(b->GameObject(), "");
-                        EXPECT_TRUE(scrolled) << what << ": " << (scrolled ? "" : scrolled.error().Message());
-                        reach = eng::UiPresser::ReachPoint(&b->GameObject(), what);
-                    }
-                    EXPECT_TRUE(reach) << what << ": " << (reach ? "" : reach.error().Message());
-                }
-            }
-            for (auto& r : rows) {
-                if (r) {
-                    eng::DestroyImmediate(r.get());
+                EXPECT_TRUE(row) << "row template '" << w.name << "' cannot be copied";
+                if (row) {
+                    row->SetActive(true);
+                    rows.emplace_back(row);
                 }
             }
         }
+        h.RunFrames(2);  // the lists lay their rows out
+        return rows;
+    }
+
+    /// The sweep of `root` shown as `dialog` (see `SweepProblems`), then one reached widget pressed through the
+    /// presser, which must arrive.
+    void SweepAndPressOne(eng::SceneObject& root, const std::string& dialog) {
+        eng::UiPresser presser([this] { h.Frame(); }, [this](double s) { h.RunFor(s); });
+        const std::vector<std::string> problems = SweepProblems(root, dialog, presser);
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        const std::string pressed = PressOneReached(root, dialog, presser);
+        EXPECT_TRUE(pressed.empty()) << pressed;
     }
 };
 
@@ -411,49 +511,61 @@ TEST_P(EveryDialogTest, ItsLayoutChecksItOpensAloneAndEveryButtonAndRowIsReached
     const bool isPage = eng::TypeRegistry::IsA(*type, typeid(UIAttach));
     eng::Ref<eng::SceneObject> root;
     eng::Ref<CGameUI> dialog;
-    eng::Ref<PageHost> host;
+    eng::Ref<eng::Component> page;
     if (isPage) {
-        // The host is a screen-sized canvas that casts rays, as a dialog's root is.
-        eng::LayoutNode hostNode = eng::SynthesizeLayout("PageHost", {}, UILink::SynthesisOptions());
-        eng::LayoutComponent canvas;
-        canvas.type = "Canvas";
-        eng::LayoutComponent caster;
-        caster.type = "GraphicRaycaster";
-        hostNode.components.insert(hostNode.components.begin(), {canvas, caster});
-        eng::SceneObject* hostObject = eng::LayoutBuilder::Build(hostNode, mgr->uiParent());
-        ASSERT_NE(hostObject, nullptr);
-        host = hostObject->AddComponent<PageHost>();
-        mgr->AttachUI(type, host.get(), hostObject, {}, nullptr);
-        ASSERT_TRUE(h.RunUntil([&] { return host && host->attached; }, 30)) << "the page was never attached";
-        ASSERT_TRUE(host->page) << "no page was made";
-        root = &host->page->GameObject();
-    } else {
-        const std::optional<std::string> shipped = ShippedLayout(*type);
-        if (!DialogRegistry::ResKey(*type).empty()) {
-            mgr->OpenUI(type);
-        } else if (shipped) {
-            mgr->OpenUI(type, *shipped);
-        } else {
-            mgr->OpenUI(type, OwnPackageLayout(*type), false);
+        // A page shows in the dialog that hosts it in the program, in that dialog's page area.
+        const std::string hostName = PageHostOf(type->simpleName);
+        ASSERT_FALSE(hostName.empty()) << type->simpleName << " is a page no host of the sweep's table attaches";
+        const eng::TypeInfo* hostType = DialogRegistry::Find(hostName);
+        ASSERT_NE(hostType, nullptr) << hostName;
+        dialog = Open(*hostType);
+        eng::SceneObject* hostRoot = dialog && dialog->IsShow() ? &dialog->GameObject() : nullptr;
+        CGameUI* host = dialog.get();
+        if (!hostRoot) {
+            // The host closed itself without its payload: its layout, built bare, hosts the page.
+            eng::Result<eng::LayoutNode> hostLayout = LayoutOf(*hostType);
+            ASSERT_TRUE(hostLayout) << hostLayout.error();
+            hostRoot = BuildBare(*hostLayout, mgr->uiParent());
+            ASSERT_NE(hostRoot, nullptr);
+            host = hostRoot->AddComponent<PageHost>();
         }
-        EventTap<CEvent::UIEnableEvent> shown;
-        ASSERT_TRUE(h.RunUntil(
-            [&] {
-                CGameUI* ui = mgr->Get(type->simpleName);
-                return (ui && ui->IsShow()) || !mgr->IsLoading(type->simpleName);
-            },
-            60));
-        h.RunFrames(2);  // its first update and the frame after
-        dialog = mgr->Get(type->simpleName);
+        root = hostRoot;
+        eng::SceneObject* area = PageArea(*hostRoot, DialogRegistry::Widgets(*hostType));
+        eng::SceneObject* made = nullptr;
+        auto attached = [&] {
+            made = nullptr;
+            for (size_t i = 0; area && i < area->ChildCount(); ++i) {
+                eng::SceneObject* c = area->GetChild(i);
+                if (c->IsAlive() && c->name() == type->simpleName && c->GetComponent<UIAttach>()) {
+                    made = c;
+                }
+            }
+            return made != nullptr;
+        };
+        if (!attached()) {
+            mgr->AttachUI(type, host, area, {}, nullptr);
+            ASSERT_TRUE(h.RunUntil(attached, 30)) << "the page was never attached into " << hostName;
+        }
+        // The other pages of the area give way, as a host's tab does when it shows this one.
+        for (size_t i = 0; i < area->ChildCount(); ++i) {
+            eng::SceneObject* c = area->GetChild(i);
+            if (c != made && c->GetComponent<UIAttach>()) {
+                c->SetActive(false);
+            }
+        }
+        made->SetActive(true);
+        h.RunFrames(2);
+        page = made->GetComponent<UIAttach>();
+    } else {
+        dialog = Open(*type);
         EXPECT_TRUE(Throws(log).empty()) << ::testing::PrintToString(Throws(log));
-        ASSERT_FALSE(shown.All().empty()) << "it never shows";
         if (!dialog || !dialog->IsShow()) {
-            // Shown, it closed itself: a dialog that needs its open's payload refuses an open without one. Its buttons
-            // and rows are checked on its layout as built, without its code.
+            // Shown, it closed itself: a dialog that needs its open's payload refuses an open without one. Its
+            // widgets and rows are checked on its layout as built, without its code.
             eng::SceneObject* bare = BuildBare(*layout, mgr->uiParent());
             ASSERT_NE(bare, nullptr);
-            ButtonsReached(*bare, widgets);
-            RowsReached(*bare, widgets);
+            const std::vector<eng::Ref<eng::SceneObject>> rows = CloneListRows(*bare, widgets);
+            SweepAndPressOne(*bare, type->simpleName);
             eng::DestroyImmediate(bare);
             EXPECT_TRUE(Throws(log).empty()) << ::testing::PrintToString(Throws(log));
             return;
@@ -464,28 +576,34 @@ TEST_P(EveryDialogTest, ItsLayoutChecksItOpensAloneAndEveryButtonAndRowIsReached
     // A dialog that asks the server on opening locks the screen until the answer, or until the lock's time-out: with
     // no server here, the presses wait for the time-out, as a player would.
     EXPECT_TRUE(h.RunUntil([] { return !UIScreenLock::IsLocked(); }, 60 * 30)) << "the screen stays locked";
+    ASSERT_TRUE(root) << "it went while the screen was locked";
 
     // Once shown, every reference its class and its table's widgets bind is set.
-    std::vector<std::string> unset = eng::CheckLayout(*root, widgets);
-    for (eng::Component* c : std::vector<eng::Component*>{isPage ? static_cast<eng::Component*>(host->page.get())
-                                                                 : static_cast<eng::Component*>(dialog.get())}) {
-        for (std::string& u : UnsetReferences(*c)) {
-            unset.push_back(std::move(u));
-        }
+    eng::SceneObject& own = isPage ? page->GameObject() : *root;
+    std::vector<std::string> unset = eng::CheckLayout(own, widgets);
+    for (std::string& u : UnsetReferences(isPage ? *page : static_cast<eng::Component&>(*dialog))) {
+        unset.push_back(std::move(u));
     }
     EXPECT_TRUE(unset.empty()) << type->simpleName << " shown: " << ::testing::PrintToString(unset);
 
-    ButtonsReached(*root, widgets);
-    RowsReached(*root, widgets);
+    // A page is swept with its host around it: what covers it there covers it for a player.
+    const std::vector<eng::Ref<eng::SceneObject>> rows = CloneListRows(own, widgets);
+    ASSERT_TRUE(root) << "it went while its lists laid their rows out";
+    SweepAndPressOne(*root, type->simpleName);
+    for (const eng::Ref<eng::SceneObject>& row : rows) {
+        if (row) {
+            eng::DestroyImmediate(row.get());
+        }
+    }
 
     // It closes.
-    if (isPage) {
-        eng::DestroyImmediate(&host->GameObject());
-    } else {
+    if (dialog) {
         dialog->Close();
         EXPECT_FALSE(dialog->IsShow());
         dialog->Dispose();
         h.RunFrames(1);
+    } else if (root) {
+        eng::DestroyImmediate(root.get());
     }
     EXPECT_TRUE(Throws(log).empty()) << ::testing::PrintToString(Throws(log));
 }
@@ -512,6 +630,81 @@ TEST_F(CampaignLayoutTest, WithoutItsStageStripTheCheckFailsNamingTheScreenAndTh
         return p.find("UICampaign") != std::string::npos && p.find("'_goStegeContent'") != std::string::npos;
     });
     EXPECT_TRUE(named) << ::testing::PrintToString(problems);
+}
+
+/// The sweep on small screens of its own: each of a toggle a later sibling covers, a button below the screen and a row
+/// its list shows outside its viewport with nothing scrolling it in fails, named with the dialog, the widget, the
+/// point and what a press there hits; a screen of reached widgets passes and takes its one press.
+TEST(EveryDialogSweep, FailsForACoveredToggleAnOffScreenButtonAndARowOfAnUnclippedList) {
+    eng::test::EngineHarness h;
+    eng::Screen::Get().width = 1920;
+    eng::Screen::Get().height = 1080;
+    const auto rect = [](const std::string& name, eng::SceneObject* parent, eng::Vector2 centre, eng::Vector2 size) {
+        eng::SceneObject* o = eng::SceneObject::Create(name, parent);
+        auto* rt = o->AddComponent<eng::RectTransform>();
+        rt->SetSizeDelta(size);
+        rt->SetPosition({centre.x, centre.y, 0});
+        o->AddComponent<eng::Image>();
+        return o;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(eng::SceneObject&)> fill;
+        std::string problem;  ///< "" for a screen the sweep passes
+    };
+    const Case cases[] = {
+        {"every widget reached",
+         [&](eng::SceneObject& root) {
+             rect("btnOk", &root, {300, 300}, {160, 60})->AddComponent<eng::Button>();
+             rect("tglSound", &root, {600, 300}, {160, 60})->AddComponent<eng::Toggle>();
+         },
+         ""},
+        {"a covered toggle",
+         [&](eng::SceneObject& root) {
+             rect("tglSound", &root, {600, 300}, {160, 60})->AddComponent<eng::Toggle>();
+             rect("imgPanel", &root, {600, 300}, {400, 200});
+         },
+         "UIFixture: 'UIFixture/tglSound' at (600, 300) is covered: the press would hit 'UIFixture/imgPanel'"},
+        {"a button below the screen",
+         [&](eng::SceneObject& root) {
+             rect("btnBag", &root, {100, -430}, {160, 60})->AddComponent<eng::Button>();
+         },
+         "UIFixture: 'UIFixture/btnBag' at (100, -430) is off the screen"},
+        {"a row of a list that shows it outside its viewport and scrolls the other way",
+         [&](eng::SceneObject& root) {
+             eng::SceneObject* list = rect("svList", &root, {400, 540}, {400, 100});
+             auto* scroll = list->AddComponent<eng::ScrollRect>();
+             eng::SceneObject* content = eng::SceneObject::Create("Content", list);
+             auto* contentRect = content->AddComponent<eng::RectTransform>();
+             contentRect->SetSizeDelta({1000, 100});
+             contentRect->SetPosition({700, 540, 0});
+             scroll->SetContent(contentRect);
+             scroll->horizontal = false;
+             for (int i = 0; i < 5; ++i) {
+                 rect("goRow" + std::to_string(i), content, {300 + 200.0f * static_cast<float>(i), 540}, {180, 80})
+                     ->AddComponent<eng::Button>();
+             }
+         },
+         "UIFixture: cannot scroll 'UIFixture/svList/Content/goRow2' at (700, 540) into view: the list "
+         "'UIFixture/svList' does not scroll that way"},
+    };
+    for (const Case& c : cases) {
+        eng::SceneObject* root = eng::SceneObject::Create("UIFixture");
+        root->AddComponent<eng::Canvas>();
+        root->AddComponent<eng::GraphicRaycaster>();
+        c.fill(*root);
+        h.Frame();
+        eng::UiPresser presser([&h] { h.Frame(); }, [&h](double s) { h.RunFor(s); });
+        const std::vector<std::string> problems = SweepProblems(*root, "UIFixture", presser);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(problems.empty()) << c.what << ": " << ::testing::PrintToString(problems);
+            EXPECT_EQ(PressOneReached(*root, "UIFixture", presser), "") << c.what;
+        } else {
+            EXPECT_TRUE(std::find(problems.begin(), problems.end(), c.problem) != problems.end())
+                << c.what << ": " << ::testing::PrintToString(problems);
+        }
+        eng::DestroyImmediate(root);
+    }
 }
 
 /// The sweep covers the program's dialogs: each library's, the flow's and the framework's.

@@ -354,7 +354,7 @@ TEST_F(LayoutBuildTest, ASynthesisedLayoutBuildsBindsAndClicks) {
     EXPECT_EQ(widgets[1].kind, WidgetKind::Txt);
     EXPECT_EQ(widgets[2].kind, WidgetKind::Go);
     EXPECT_EQ(widgets[3].kind, WidgetKind::Toggle);
-    SynthesisOptions opt;
+    SynthesisOptions opt = OnScreen();
     opt.linkType = "TestLink";
     const LayoutNode tree = SynthesizeLayout("DlgSettings", widgets, opt);
     std::vector<std::string> problems;
@@ -401,7 +401,7 @@ TEST_F(LayoutBuildTest, ASynthesisedLayoutBuildsBindsAndClicks) {
 TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsWrong) {
     std::vector<WidgetRow> widgets = {{"goInfoPanel", WidgetKind::Registered, "TestPanel"},
                                       {"txtTitle", WidgetKind::Txt, {}}};
-    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject());
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets, OnScreen()), &canvas->GameObject());
     ASSERT_TRUE(root);
     SceneObject* other = root->FindChild("goInfoPanel/_btnOther");
     ASSERT_TRUE(other);
@@ -429,7 +429,7 @@ TEST_F(LayoutBuildTest, ReferenceChildrenThatWouldCoverTheNextLinesWidgetsStandA
     for (int i = 0; i < 12; ++i) {
         widgets.push_back({"btn" + std::to_string(i), WidgetKind::Btn, {}});
     }
-    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject());
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets, OnScreen()), &canvas->GameObject());
     ASSERT_TRUE(root);
     EXPECT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
     h.Frame();
@@ -452,7 +452,8 @@ TEST_F(LayoutBuildTest, AFillersOnlyScrollViewCoversTheFillerAndOtherReferencesK
     const std::vector<WidgetRow> widgets = {{"svfList", WidgetKind::Registered, "TestFiller"},
                                             {"goPanel", WidgetKind::Registered, "TestListPanel"}};
     std::vector<std::string> problems;
-    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject(), &problems);
+    SceneObject* root =
+        LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets, OnScreen()), &canvas->GameObject(), &problems);
     ASSERT_TRUE(root);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     EXPECT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
@@ -464,13 +465,19 @@ TEST_F(LayoutBuildTest, AFillersOnlyScrollViewCoversTheFillerAndOtherReferencesK
     auto* filler = root->FindChild("svfList")->GetComponent<TestFiller>();
     ASSERT_TRUE(filler && filler->view && filler->view->Viewport());
     EXPECT_EQ(corners(&filler->view->Viewport()->GameObject()), corners(&filler->GameObject()));
-    // A component with a button besides its scroll view keeps the two apart, each in a cell of its own.
+    // A component with a button besides its scroll view keeps the two apart, each in a share of its own room.
     auto* panel = root->FindChild("goPanel")->GetComponent<TestListPanel>();
     ASSERT_TRUE(panel && panel->view && panel->more);
     const auto view = corners(&panel->view->GameObject()), more = corners(&panel->more->GameObject());
-    EXPECT_FLOAT_EQ(view[2].x - view[0].x, 160);
-    EXPECT_FLOAT_EQ(view[2].y - view[0].y, 40);
-    EXPECT_TRUE(view[0].y >= more[1].y || more[0].y >= view[1].y) << "the scroll view and the button overlap";
+    const auto room = corners(&panel->GameObject());
+    for (const auto& part : {view, more}) {
+        EXPECT_TRUE(part[0].x >= room[0].x && part[0].y >= room[0].y && part[2].x <= room[2].x &&
+                    part[2].y <= room[2].y)
+            << "a reference reaches out of its widget";
+        EXPECT_GT(part[2].x - part[0].x, 0);
+    }
+    EXPECT_TRUE(view[2].x <= more[0].x || more[2].x <= view[0].x || view[0].y >= more[1].y || more[0].y >= view[1].y)
+        << "the scroll view and the button overlap";
 }
 
 TEST_F(LayoutBuildTest, InactiveEntriesFieldValuesAndReferenceListsReachTheBuiltLayout) {
@@ -486,7 +493,8 @@ TEST_F(LayoutBuildTest, InactiveEntriesFieldValuesAndReferenceListsReachTheBuilt
     const std::vector<WidgetRow> widgets = {
         list, temp, row, {"goRow/goCell", WidgetKind::Go, {}}, {"btnClose", WidgetKind::Btn, {}}};
     std::vector<std::string> problems;
-    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject(), &problems);
+    SceneObject* root =
+        LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets, OnScreen()), &canvas->GameObject(), &problems);
     ASSERT_TRUE(root);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     EXPECT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
@@ -510,7 +518,7 @@ TEST_F(LayoutBuildTest, InactiveEntriesFieldValuesAndReferenceListsReachTheBuilt
 
 TEST_F(LayoutBuildTest, AReferencedTypeGetsTheWidgetsItCarriesBeforeItsOwnComponent) {
     const std::vector<WidgetRow> widgets = {{"goBar", WidgetKind::Go, {}, {"TestCellBar"}}};
-    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject());
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets, OnScreen()), &canvas->GameObject());
     ASSERT_TRUE(root);
     EXPECT_TRUE(CheckLayout(*root, widgets).empty());
     SceneObject* cellObject = root->FindChild("goBar/cellItem");
@@ -542,7 +550,8 @@ TEST_F(LayoutBuildTest, ATypesOwnWidgetsStandUnderEachWidgetOfItsTypeWithTheirPa
                                                "goB/goBody/goCell", "goB/goList", "goOptional", "btnClose"}));
 
     std::vector<std::string> problems;
-    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject(), &problems);
+    SceneObject* root =
+        LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets, OnScreen()), &canvas->GameObject(), &problems);
     ASSERT_TRUE(root);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     EXPECT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
@@ -597,7 +606,7 @@ TEST_F(LayoutBuildTest, APathNameBuildsItsChainAndPartsGoOnTheNamedWidget) {
                                             {"goHead/btnHead", WidgetKind::Btn, {}},
                                             {"goR1", WidgetKind::Go, {}, {"TestPanel"}},
                                             {"btnClose", WidgetKind::Btn, {}}};
-    SynthesisOptions opt;
+    SynthesisOptions opt = OnScreen();
     opt.linkType = "TestLink";
     std::vector<std::string> problems;
     SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets, opt), &canvas->GameObject(), &problems);
@@ -680,7 +689,8 @@ TEST_F(LayoutBuildTest, ATypeThatCountsAsAScrollViewTakesItsFieldsAndIsSynthesis
     // Synthesised: a scroll view's viewport and content, a child for its own reference, none
     // for the optional one.
     const std::vector<WidgetRow> widgets = {{"svfCards", WidgetKind::Registered, "TestScroller"}};
-    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject(), &problems);
+    SceneObject* root =
+        LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets, OnScreen()), &canvas->GameObject(), &problems);
     ASSERT_TRUE(root);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     auto* made = root->FindChild("svfCards")->GetComponent<TestScroller>();

@@ -73,7 +73,7 @@ protected:
         widgets.push_back({"goRow/btnBuy", WidgetKind::Btn, {}});
         widgets.push_back({"btnClose", WidgetKind::Btn, {}});
         std::vector<std::string> problems;
-        root = LayoutBuilder::Build(SynthesizeLayout("DlgList", widgets), &canvas->GameObject(), &problems);
+        root = LayoutBuilder::Build(SynthesizeLayout("DlgList", widgets, OnScreen()), &canvas->GameObject(), &problems);
         ASSERT_TRUE(root);
         ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
         ASSERT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
@@ -277,7 +277,7 @@ TEST_F(ListRowsTest, ANestedNameGivesItsOwnKindAndEverySelectableTakesPresses) {
     }
     std::vector<WidgetRow> widgets = table;
     widgets.push_back({"goSel", WidgetKind::Registered, "TestSelectable"});
-    SceneObject* dlg = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject());
+    SceneObject* dlg = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets, OnScreen()), &canvas->GameObject());
     ASSERT_TRUE(dlg);
     EXPECT_TRUE(CheckLayout(*dlg, widgets).empty()) << ::testing::PrintToString(CheckLayout(*dlg, widgets));
     int clicks = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiPresser.h"
 #include "support/UiDriver.h"
 #include "UiTestSupport.h"
@@ -31,6 +32,8 @@ protected:
         button->onClick.AddListener([this, name] { clicks += std::string(name) + ";"; });
         return button;
     }
+
+    static SceneObject& GameObjectOf(const char* path) { return *SceneObject::Find(path); }
 
     Button* free = nullptr;
     Button* covered = nullptr;
@@ -119,6 +122,59 @@ TEST_F(UiPresserTest, AHoldLastsItsSecondsOnTheGivenClockAndADragEndsWhereItMove
     // Dragged off the button, the release is not a click.
     ASSERT_TRUE(presser.Drag("btnFree", {0, 200}, 4));
     EXPECT_EQ(clicks, "");
+}
+
+// A device takes no touch off its screen: the presser refuses a widget whose centre lies there, naming the point, and
+// the ray cast reports no hit there even where a graphic reaches.
+TEST_F(UiPresserTest, APressOffTheScreenIsRefusedAndTheRayCastHitsNothingThere) {
+    MakeButton("btnBelow", {100, -430});
+    MakeButton("btnRight", {850, 300});                            // half on the 800 x 600 screen, its centre off it
+    (void)MakeImage("imgWide", nullptr, {400, -50}, {1200, 200});  // reaches from below the screen onto it
+    h.Frame();
+    UiPresser presser([this] { h.Frame(); }, [this](double s) { h.RunFor(s); });
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    for (const Case& c : {Case{"btnBelow", "'btnBelow' at (100, -430) is off the screen"},
+                          Case{"btnRight", "'btnRight' at (850, 300) is off the screen"}}) {
+        const PressResult result = presser.Click(c.path);
+        ASSERT_FALSE(result.ok()) << c.path;
+        EXPECT_EQ(result.error().reason, PressRefusal::kOffScreen) << c.path;
+        EXPECT_EQ(result.error().Message(), c.message);
+    }
+    EXPECT_EQ(clicks, "");
+    EXPECT_EQ(UiPresser::HitAt({400, -50}), nullptr) << "the image reaches there, but no touch does";
+    EXPECT_EQ(UiPresser::HitAt({400, 25}), &GameObjectOf("imgWide"));
+    EXPECT_EQ(UiPresser::HitAt({820, 300}), nullptr);
+}
+
+// A list's viewport clips its rows whether or not a mask sits on it: a row outside it is refused, naming the
+// viewport, until the list is scrolled to it.
+TEST_F(UiPresserTest, ARowOutsideItsListsViewportIsRefusedWithoutAMaskAndReachedOnceScrolledTo) {
+    RectTransform* view = MakeRect("list", nullptr, {400, 300}, {200, 140});
+    (void)view->GameObject().AddComponent<Image>();  // the list takes drags where it shows
+    auto* scroll = view->GameObject().AddComponent<ScrollRect>();
+    // Rows at 475, 405, ... 125 down a content as tall as all six; the viewport shows 230 to 370.
+    RectTransform* content = MakeRect("Content", &view->GameObject(), {400, 300}, {200, 420});
+    scroll->SetContent(content);
+    scroll->horizontal = false;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "row" + std::to_string(i);
+        Button* row = MakeImage(name, &content->GameObject(), {400, 475.0f - 70.0f * static_cast<float>(i)}, {200, 60})
+                          ->GameObject()
+                          .AddComponent<Button>();
+        row->onClick.AddListener([this, i] { clicks += "row" + std::to_string(i) + ";"; });
+    }
+    h.Frame();
+    auto far = UiPresser::ReachPoint("list/Content/row5");
+    ASSERT_FALSE(far);
+    EXPECT_EQ(far.error().outside, "Canvas/list");
+    EXPECT_TRUE(UiPresser::ReachPoint("list/Content/row2"));
+    UiPresser presser([this] { h.Frame(); }, [this](double s) { h.RunFor(s); });
+    ASSERT_TRUE(presser.ScrollTo("list/Content/row5").ok());
+    ASSERT_TRUE(presser.Click("list/Content/row5").ok());
+    EXPECT_EQ(clicks, "row5;");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "support/EngineHarness.h"
 
 namespace eng::test {
@@ -22,6 +23,13 @@ public:
         Screen::Get().width = 800;
         Screen::Get().height = 600;
         canvas = MakeCanvas("Canvas", 0);
+    }
+
+    /// Synthesis options that lay a layout out on this screen.
+    static SynthesisOptions OnScreen() {
+        SynthesisOptions o;
+        o.size = {static_cast<float>(Screen::Get().width), static_cast<float>(Screen::Get().height)};
+        return o;
     }
 
     Canvas* MakeCanvas(const std::string& name, int order) {

@@ -87,14 +87,14 @@ inline void RegisterTestDialogs() {
     DialogRegistry::Register<UIFace, CGameUI>("Test/UIFace", true, widgets);
 }
 
-/// An 800 x 600 screen, the object manager with the asset loader, the routine engine and the
+/// The program's 1920 x 1080 screen, the object manager with the asset loader, the routine engine and the
 /// dialog manager (its purge timer started), as the start-up makes them.
 class FrameworkTest : public ::testing::Test {
 protected:
     FrameworkTest() {
         RegisterTestDialogs();
-        eng::Screen::Get().width = 800;
-        eng::Screen::Get().height = 600;
+        eng::Screen::Get().width = 1920;
+        eng::Screen::Get().height = 1080;
         Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
         Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
         std::shared_ptr<CUIManager> m = objs.CreateSingleT<CUIManager>();

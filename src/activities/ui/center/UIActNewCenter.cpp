@@ -59,7 +59,7 @@ const BindTable<UIActNewCenter>& UIActNewCenter::Bindings() {
         const std::string feature = content + "/UIActItemTab";
         const std::string red = std::string("/") + kRed;
         BindTable<U> t{
-            Bind::Object("goContainer", &U::_goContainer),
+            Bind::Area("goContainer", &U::_goContainer),
             Bind::Widget(eng::WidgetRow{classTabs, K::Registered, "TabButtonGroup"}, &U::_tabsClassGroup),
         };
         const std::array<eng::Ref<TabButton> U::*, 3> classes = {&U::_tabFL, &U::_tabAct, &U::_tabOther};

@@ -113,7 +113,7 @@ const BindTable<UIHeroRecruitDialog>& UIHeroRecruitDialog::Bindings() {
             tab(4, &U::OnClickHonor),
             light(honor),
             Bind::Text(honor + "/txtHonorTimer", &U::txtHonorTimer),
-            Bind::Object("goContainer", &U::goContainer),
+            Bind::Area("goContainer", &U::goContainer),
             Bind::Text("txtCreditsCnt", &U::txtCreditsCnt),
             Bind::OnClick("btnCharge", &U::OnClickCharge),
             Bind::Object(prop1, &U::goProp1),

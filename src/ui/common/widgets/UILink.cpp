@@ -1,6 +1,8 @@
 // The name list of a layout: the name table, look-ups, click binding and its layout fields.
 #include "ui/common/widgets/UILink.h"
 
+#include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -292,6 +294,13 @@ eng::SynthesisOptions UILink::SynthesisOptions() {
     o.linkField = "links";
     o.linkNameMember = "name";
     o.linkObjectMember = "gamobject";
+    // A dialog's root is a canvas as large as the screen: its layout is laid out for the screen it is shown on.
+    if (eng::Engine::Current()) {
+        const eng::Screen& screen = eng::Screen::Get();
+        if (screen.width > 0 && screen.height > 0) {
+            o.size = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        }
+    }
     return o;
 }
 

@@ -82,7 +82,9 @@ protected:
         // The draw report reaches the host only on a channel that asks for it.
         net.host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE2"));
         PlatformBridge::ResetStatics();  // the login before the host was there kept no channel
-        DialogRegistry::Register<RecruitTestHost, CGameUI>("Test/RecruitTestHost", true, eng::WidgetTable({"goPages"}));
+        // The pages' area takes the screen's room below the host's widgets, as the recruitment dialog's does.
+        DialogRegistry::Register<RecruitTestHost, CGameUI>(
+            "Test/RecruitTestHost", true, {{.name = "goPages", .kind = eng::WidgetKind::Go, .area = true}});
     }
 
     /// Enters the lottery table of `rows` (members of its map) and the shop rows `shops` (members of its map besides

@@ -52,7 +52,9 @@ protected:
     UISystemGlobalPassTest() {
         RegisterWorldMapDialogs();
         UseRecordingPassRows();
-        DialogRegistry::Register<PassHost, CGameUI>("Test/PassHost", true, eng::WidgetTable({"goPass"}));
+        // The page's area takes the screen's room below the host's widgets, as the season dialog's does.
+        DialogRegistry::Register<PassHost, CGameUI>("Test/PassHost", true,
+                                                    {{.name = "goPass", .kind = eng::WidgetKind::Go, .area = true}});
     }
 
     void SetUp() override {

@@ -1,0 +1,60 @@
+// The reach check of a road's run.
+#include "ReachCheck.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ReachSweep.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiPresser.h"
+#include "ui/framework/CGameUI.h"
+#include "ui/framework/CUIManager.h"
+
+namespace wendle::app {
+
+ReachCheck::ReachCheck(eng::Engine& engine)
+    : hook_(engine.Loop().Add(eng::Phase::DeferredDestroy, [this] { Sweep(); })) {}
+
+ReachCheck::~ReachCheck() = default;
+
+void ReachCheck::Sweep() {
+    CUIManager* mgr = CUIManager::Current();
+    eng::SceneObject* ui = mgr ? mgr->uiParent() : nullptr;
+    if (!ui) {
+        return;
+    }
+    for (size_t i = 0; i < ui->ChildCount(); ++i) {
+        eng::SceneObject* root = ui->GetChild(i);
+        const CGameUI* dialog = root && root->IsAlive() ? root->GetComponent<CGameUI>() : nullptr;
+        if (!dialog || !dialog->IsShow()) {
+            continue;
+        }
+        for (eng::Selectable* s : eng::ReachSweep::Selectables(*root)) {
+            eng::SceneObject& o = s->GameObject();
+            Seen& seen = seen_[eng::ReachSweep::KeyOf(*root, o)];
+            if (seen.reached) {
+                continue;
+            }
+            const auto reach = eng::UiPresser::ReachPoint(&o, eng::ReachSweep::KeyOf(*root, o));
+            if (reach || eng::ReachSweep::ReachedByScrolling(o, reach.error())) {
+                seen.reached = true;
+                seen.why.clear();
+            } else {
+                seen.why = reach.error().Message();
+            }
+        }
+    }
+}
+
+size_t ReachCheck::Report(const std::function<void(const std::string&)>& print) const {
+    size_t unreached = 0;
+    for (const auto& [key, seen] : seen_) {
+        if (!seen.reached) {
+            ++unreached;
+            print("reach: never reached " + seen.why);
+        }
+    }
+    return unreached;
+}
+
+}  // namespace wendle::app

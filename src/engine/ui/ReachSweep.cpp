@@ -1,0 +1,122 @@
+// The sweep of the selectables a player can press.
+#include "engine/ui/ReachSweep.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+
+namespace eng {
+namespace {
+
+/// True when `o` is `above` or below it.
+bool AtOrBelow(const SceneObject* o, const SceneObject& above) {
+    for (; o; o = o->parent()) {
+        if (o == &above) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The world rect of the object's rect transform (empty without one).
+Rect WorldRect(const SceneObject& o) {
+    const auto* rt = dynamic_cast<const RectTransform*>(&o.transform());
+    if (!rt) {
+        return {};
+    }
+    const auto c = rt->GetWorldCorners();
+    return Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
+}
+
+}  // namespace
+
+std::vector<Selectable*> ReachSweep::Selectables(const SceneObject& root) {
+    std::vector<Selectable*> all;
+    if (!root.IsAlive() || !root.ActiveInHierarchy()) {
+        return all;
+    }
+    root.GetComponentsInChildren<Selectable>(all);
+    std::vector<Selectable*> out;
+    for (Selectable* s : all) {
+        if (s && s->IsAlive() && s->IsActiveAndEnabled() && s->AcceptsInput()) {
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+std::vector<ReachSweep::Entry> ReachSweep::Run(const SceneObject& root) {
+    std::vector<Entry> out;
+    for (Selectable* s : Selectables(root)) {
+        SceneObject& o = s->GameObject();
+        std::string key = KeyOf(root, o);
+        Result<Vector2, PressRefusal> reach = UiPresser::ReachPoint(&o, key);
+        const bool scrolled = !reach && ReachedByScrolling(o, reach.error());
+        out.push_back({s, std::move(key), std::move(reach), scrolled});
+    }
+    return out;
+}
+
+std::string ReachSweep::KeyOf(const SceneObject& root, const SceneObject& o) {
+    std::vector<std::string> steps;
+    for (const SceneObject* at = &o; at; at = at->parent()) {
+        std::string step = at->name();
+        if (at == &root) {
+            steps.push_back(std::move(step));
+            break;
+        }
+        if (const SceneObject* p = at->parent()) {
+            int same = 0, place = 0;
+            for (size_t i = 0; i < p->ChildCount(); ++i) {
+                const SceneObject* c = p->GetChild(i);
+                if (c == at) {
+                    place = same;
+                }
+                if (c && c->IsAlive() && c->name() == at->name()) {
+                    ++same;
+                }
+            }
+            if (same > 1) {
+                step += "[" + std::to_string(place) + "]";
+            }
+        }
+        steps.push_back(std::move(step));
+    }
+    std::string key;
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        if (!key.empty()) {
+            key += '/';
+        }
+        key += *it;
+    }
+    return key;
+}
+
+bool ReachSweep::ReachedByScrolling(const SceneObject& widget, const PressRefusal& refusal) {
+    if (!refusal.found || refusal.outside.empty() || !refusal.reason.empty()) {
+        return false;
+    }
+    for (const SceneObject* p = widget.parent(); p; p = p->parent()) {
+        const ScrollRect* list = p->GetComponent<ScrollRect>();
+        if (!list || !list->IsActiveAndEnabled() || !list->content() || !list->Viewport() ||
+            !AtOrBelow(&widget, list->content()->GameObject())) {
+            continue;
+        }
+        const SceneObject& view = list->Viewport()->GameObject();
+        if (view.Path() != refusal.outside && p->Path() != refusal.outside) {
+            continue;
+        }
+        const Rect r = WorldRect(view);
+        const bool outsideX = refusal.at.x < r.xMin() || refusal.at.x > r.xMax();
+        const bool outsideY = refusal.at.y < r.yMin() || refusal.at.y > r.yMax();
+        if ((outsideX && !list->horizontal) || (outsideY && !list->vertical)) {
+            return false;  // the list does not move that way: nothing brings the row in
+        }
+        // The list itself must take a drag where it shows, or no scroll brings anything in.
+        return AtOrBelow(UiPresser::HitAt(r.center()), *p);
+    }
+    return false;
+}
+
+}  // namespace eng
