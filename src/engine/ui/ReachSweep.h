@@ -19,10 +19,10 @@ class ReachSweep {
 public:
     /// One selectable looked at.
     struct Entry {
-        Selectable* widget = nullptr;             ///< the selectable
-        std::string key;                          ///< names it below the swept root (see `KeyOf`)
-        Result<Vector2, PressRefusal> reach;      ///< where a press goes, or why it does not
-        bool byScrolling = false;                 ///< refused only as a row its list shows outside its viewport
+        Selectable* widget = nullptr;         ///< the selectable
+        std::string key;                      ///< names it below the swept root (see `KeyOf`)
+        Result<Vector2, PressRefusal> reach;  ///< where a press goes, or why it does not
+        bool byScrolling = false;             ///< refused only as a row its list shows outside its viewport
     };
 
     /// Every selectable below `root` (its own included) that counts, in hierarchy order.

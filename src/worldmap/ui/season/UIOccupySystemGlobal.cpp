@@ -58,7 +58,8 @@ const BindTable<UIOccupySystemGlobal>& UIOccupySystemGlobal::Bindings() {
             {eng::WidgetRow{"goTab/btnTab/imgTab", K::Img, {}}},
             {eng::WidgetRow{"goTab/btnTab/txtTab", K::Txt, {}}},
             {eng::WidgetRow{"goTab/btnTab/RedDot", K::Registered, "RedDotCom"}},
-            Bind::Widget(eng::WidgetRow{.name = "UISystemGlobalPass", .kind = K::Go, .type = {}, .area = true}, &U::_panelPass),
+            Bind::Widget(eng::WidgetRow{.name = "UISystemGlobalPass", .kind = K::Go, .type = {}, .area = true},
+                         &U::_panelPass),
             Bind::Widget(eng::WidgetRow{"goVideo", K::Btn, {}}, &U::_goVideo, &U::StopVideo),
             Bind::Widget(
                 eng::WidgetRow{"goVideo/goVideoPlayer", K::Registered, "RawImage", {"VideoPlayer", "UIVideoPlayer"}},
