@@ -9,6 +9,7 @@
 
 #include "app/ports/FeatureGatePorts.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -53,7 +54,7 @@ TEST_F(DebugPanelsTest, TheOverlayChangesTwiceASecondAndDrawsItsTwoGreenLines) {
     ASSERT_EQ(snap.labels.size(), 2u);
     EXPECT_EQ(snap.labels[0].text, gui->debugStr);
     EXPECT_EQ(snap.labels[1].text.rfind("CfgVer:", 0), 0u);
-    EXPECT_FLOAT_EQ(snap.labels[0].rect.x, 800.0f - 900);
+    EXPECT_FLOAT_EQ(snap.labels[0].rect.x, static_cast<float>(eng::Screen::Get().width) - 900);
     EXPECT_FLOAT_EQ(snap.labels[0].rect.y, 30);
     EXPECT_FLOAT_EQ(snap.labels[1].rect.y, 60);
     EXPECT_EQ(snap.labels[0].color, eng::Color(0, 1, 0, 1));
