@@ -87,12 +87,20 @@ void RebuildHolder(const eng::Text* text) {
 
 std::vector<eng::WidgetRow> UIGoOutSoldierList::Widgets(const std::string& node) {
     using V = eng::LayoutValue;
+    using K = eng::WidgetKind;
+    // The rows go one below the other in a scroll view, so each kind's buttons and slider stand apart and a long
+    // list scrolls inside the column.
+    const std::string view = node + "/goList";
+    const std::string content = view + "/_content";
     const std::string row = node + "/_goSoldierItem";
-    eng::WidgetRow list{node, eng::WidgetKind::Registered, "UIGoOutSoldierList"};
-    list.values = {{"_goSoldierItem", V::String(row)}};
-    eng::WidgetRow item{row, eng::WidgetKind::Registered, "UIGoOutSoldierItem"};
+    eng::WidgetRow list{node, K::Registered, "UIGoOutSoldierList"};
+    list.values = {{"_goSoldierItem", V::String(row)}, {"_content", V::String(content)}};
+    eng::WidgetRow item{row, K::Registered, "UIGoOutSoldierItem"};
     item.inactive = true;
-    return {std::move(list), std::move(item)};
+    return {std::move(list),
+            {view, K::Registered, "ScrollRect"},
+            {content, K::Go, {}, {"VerticalLayoutGroup"}},
+            std::move(item)};
 }
 
 void UIGoOutSoldierList::Awake() {

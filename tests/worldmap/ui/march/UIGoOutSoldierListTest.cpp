@@ -112,10 +112,9 @@ protected:
         SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->base2->building_attr.InsertOrAssign(3, limit);
         model->CalculateGoOutCntLimit();
     }
-    /// Shows the column as the dialog does and gives each row a name and a line of its own for the driver.
+    /// Shows the column as the dialog does and gives each row a name of its own for the driver.
     void Show(int32_t time = 0) {
         list->Initialize(time, model);
-        Spread(list->_content.get());
         for (size_t i = 0; i < list->SoldierItems().size(); ++i) {
             list->SoldierItems()[i]->GameObject().SetName("row" + std::to_string(i));
         }
@@ -131,7 +130,7 @@ protected:
     }
     [[nodiscard]] UIGoOutSoldierItem* Row(size_t i) const { return list->SoldierItems().at(i).get(); }
     static std::string RowPath(size_t i, const char* widget) {
-        return "Canvas/UISlgGoOutTo/goRight/_content/row" + std::to_string(i) + "/" + widget;
+        return "Canvas/UISlgGoOutTo/goRight/goList/_content/row" + std::to_string(i) + "/" + widget;
     }
     static std::string ListPath(const char* widget) { return std::string("Canvas/UISlgGoOutTo/goRight/") + widget; }
     [[nodiscard]] std::vector<std::pair<int32_t, int32_t>> Picks() const {

@@ -87,9 +87,8 @@ protected:
         ctx->args = std::move(args);
         mgr->OpenUI(kName, std::move(ctx), false);
         Until([&] { return Dialog() != nullptr; });
-        // Clones share the template's name and place: each row gets a name and a line of its own for the driver.
+        // Clones share the template's name: each row gets a name of its own for the driver.
         if (UISlgGoOutTo* ui = Dialog()) {
-            Spread(ui->SoldierList()->_content.get());
             for (size_t i = 0; i < ui->SoldierList()->SoldierItems().size(); ++i) {
                 ui->SoldierList()->SoldierItems()[i]->GameObject().SetName("row" + std::to_string(i));
             }
@@ -220,7 +219,7 @@ TEST_F(GoOutToTest, ARatioRememberedFillsByItAndOneThatCannotBeMetIsForgotten) {
 TEST_F(GoOutToTest, TheCloseButtonBringsTheFillBackAReShowKeepsTheChoiceAndAnyOtherEndLeavesItOff) {
     UISlgGoOutTo* dialog = Open(Request());
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(ui.Click("UISlgGoOutTo/goRight/_content/row0/_btnSub"));
+    ASSERT_TRUE(ui.Click("UISlgGoOutTo/goRight/goList/_content/row0/_btnSub"));
     const auto chosen = Picks(dialog->Model());
     ASSERT_EQ(dialog->Model()->GoOutSoldierCnt(), 9);
 
