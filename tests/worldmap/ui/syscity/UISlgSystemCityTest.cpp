@@ -162,9 +162,6 @@ protected:
             return server.Sent("union.slgCity") == turn &&
                    !GameConnector::Instance()->Network().IsWaittingMsg("union.slgCity");
         }));
-        if (dlg) {
-            Spread(Utility::FindDeepChild(dlg->GameObject(), "goMainNode"));
-        }
         return dlg;
     }
     /// Sets the alliance's declaration cool-down of city 7 to end at `until`.
