@@ -47,14 +47,16 @@ const BindTable<UISlgQueue>& UISlgQueue::Bindings() {
         eng::WidgetRow cellRow{cell, K::Registered, "UISlgQueueItem"};
         cellRow.inactive = true;
         cellRow.values = {{"_imgSlider", eng::LayoutValue::String(fill)}};
-        return BindTable<Q>{Bind::Button("btnShow", &Q::_btnShow, &Q::OnClickShow),
-                            Bind::Button("btnClose", &Q::_btnHide, &Q::OnClickShow),
-                            Bind::Text("txtCount", &Q::_txtMarch),
-                            Bind::Object("goContent", &Q::_targetRect),
-                            Bind::Object("goList", &Q::_rectContent),
-                            Bind::Widget(std::move(cellRow), &Q::_goPathTemp),
-                            {eng::WidgetRow{bar, K::Go, {}}},
-                            {eng::WidgetRow{fill, K::Img, {}}}};
+        return BindTable<Q>{
+            Bind::Button("btnShow", &Q::_btnShow, &Q::OnClickShow),
+            Bind::Button("btnClose", &Q::_btnHide, &Q::OnClickShow),
+            Bind::Text("txtCount", &Q::_txtMarch),
+            Bind::Object("goContent", &Q::_targetRect),
+            // The cells stand one below the other on the sliding panel, which grows with them.
+            Bind::Widget(eng::WidgetRow{"goContent/goList", K::Go, {}, {"VerticalLayoutGroup"}}, &Q::_rectContent),
+            Bind::Widget(std::move(cellRow), &Q::_goPathTemp),
+            {eng::WidgetRow{bar, K::Go, {}}},
+            {eng::WidgetRow{fill, K::Img, {}}}};
     }();
     return table;
 }

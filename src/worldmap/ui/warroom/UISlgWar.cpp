@@ -48,18 +48,22 @@ const BindTable<UISlgWar>& UISlgWar::Bindings() {
         eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
         tabs.tabs = 2;
         tabs.tabType = "TabButton";
+        // The rallies stand one below the other in a scroll view, as the warnings do, tall enough for two cells.
+        eng::WidgetRow rallies{"goAssembleNode/svList", K::Registered, "ScrollRect"};
+        rallies.lines = 9;
         BindTable<U> t{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnDes", &U::OnClickDes),
             Bind::Widget(std::move(tabs), &U::_goTabs),
             Bind::Object("goAssembleNode", &U::_goAssembleNode),
             {eng::WidgetRow{"goAssembleNode/goEmpty", K::Go, {}}},
-            {eng::WidgetRow{"goAssembleNode/goList", K::Go, {}}},
+            {std::move(rallies)},
+            {eng::WidgetRow{"goAssembleNode/svList/goList", K::Go, {}, {"VerticalLayoutGroup"}}},
             Bind::Object("goWarningNode", &U::_goWarningNode),
             {eng::WidgetRow{"goWarningNode/goEmpty", K::Go, {}}},
             Bind::Widget(eng::WidgetRow{"goWarningNode/ScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfEW),
         };
-        const std::string cell = "goAssembleNode/goList/goAssembleCell";
+        const std::string cell = "goAssembleNode/svList/goList/goAssembleCell";
         Append(t, Bind::PartRows(SlgAssembleCell::Widgets(cell), cell, &U::_goAssembleCell));
         const std::string warning = "goWarningNode/UISlgEarlyWarningItem";
         Append(t, Bind::PartRows(UISlgEarlyWarningItem::Widgets(warning), warning, &U::_ewItem));

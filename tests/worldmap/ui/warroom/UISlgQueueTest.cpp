@@ -45,8 +45,8 @@ protected:
         MarchQueueMgr::Instance()->InitByLogin(*login);
         ASSERT_EQ(MarchQueueMgr::Instance()->AllMarchQueueDatas().size(), 5u) << "3 slots, the VIP and the pass slot";
 
-        std::vector<eng::WidgetRow> widgets =
-            eng::WidgetTable({"btnShow", "btnClose", "txtCount", "goContent", "goList"});
+        std::vector<eng::WidgetRow> widgets = eng::WidgetTable({"btnShow", "btnClose", "txtCount", "goContent"});
+        widgets.push_back({"goContent/goList", eng::WidgetKind::Go, "", {"VerticalLayoutGroup"}});
         eng::WidgetRow cell{"goQueueTemp", eng::WidgetKind::Registered, "UISlgQueueItem"};
         cell.inactive = true;
         cell.values = {{"_imgSlider", eng::LayoutValue::String("goQueueTemp/goBar/imgFill")}};
@@ -119,12 +119,9 @@ protected:
     void Open() {
         queue->Show();
         Run(UISlgQueue::kSlideSeconds + 0.1);
-        // Clones share the template's name and place (the test layout has no list layout): each cell gets a name
-        // and a row of its own for the driver's presses.
+        // Clones share the template's name: each cell gets a name of its own for the driver's presses.
         for (size_t i = 0; i < queue->Items().size(); ++i) {
-            eng::SceneObject& cell = queue->Items()[i]->GameObject();
-            cell.SetName("cell" + std::to_string(i));
-            cell.transform().SetLocalPosition({0, 200.0F * static_cast<float>(i), 0});
+            queue->Items()[i]->GameObject().SetName("cell" + std::to_string(i));
         }
     }
 

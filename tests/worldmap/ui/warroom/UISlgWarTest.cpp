@@ -64,12 +64,11 @@ protected:
         Name(*war);
         return war;
     }
-    /// Names the pooled cells "cell0", "cell1", … and puts each on a row of its own, so a click can name one.
+    /// Names the pooled cells "cell0", "cell1", … so a click can name one.
     static void Name(UISlgWar& war) {
         for (size_t i = 0; i < war.AssembleCells().size(); ++i) {
             if (SlgAssembleCell* c = war.AssembleCells()[i].get()) {
                 c->GameObject().SetName("cell" + std::to_string(i));
-                c->GameObject().transform().SetLocalPosition({0, -150.0F * static_cast<float>(i), 0});
             }
         }
     }
@@ -85,7 +84,7 @@ protected:
     static bool EmptyShown(const eng::SceneObject* page) { return warroom::ActiveAt(page, "goEmpty"); }
     /// The cell's button `name` as the driver's path.
     static std::string PathOf(const SlgAssembleCell* cell, const char* name) {
-        return "UISlgWar/goAssembleNode/goList/" + cell->GameObject().name() + "/" + name;
+        return "UISlgWar/goAssembleNode/svList/goList/" + cell->GameObject().name() + "/" + name;
     }
     size_t Requests() const { return net.Sent("union.slgAssemble"); }
 };

@@ -53,8 +53,9 @@ protected:
     WarRoomServerTest() {
         warroom::RegisterDialogs();
         texts.AnswerBridge();
-        eng::Screen::Get().width = 800;
-        eng::Screen::Get().height = 600;
+        // The program's screen: the dialogs are laid out for it, and a press off it is refused.
+        eng::Screen::Get().width = 1920;
+        eng::Screen::Get().height = 1080;
         Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
         Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
         std::shared_ptr<CUIManager> m = objs.CreateSingleT<CUIManager>();
