@@ -548,10 +548,10 @@ TEST(WendleProgramTest, TheNewYearRoadClaimsABoxSignsCountsSymbolsAndShootsTheYe
 }
 
 // The festival road: the hall's festival button opens the festival dialog on its five tabs; the claimable sign-in day
-// is claimed, a gift is bought after its confirmation, and on the sea page one bombardment answers with its common
-// rewards summed into one tip; after the animation every flag hides for the reached target's dialog, whose close
-// fetches the target rewards again and redraws the flags from the pushed strongholds. The same transcript on a second
-// run.
+// is claimed, the gift page's two tabs show their own rows, a gift is bought after its confirmation, and on the sea
+// page one bombardment answers with its common rewards summed into one tip; after the animation every flag hides for
+// the reached target's dialog, whose close fetches the target rewards again and redraws the flags from the pushed
+// strongholds. The same transcript on a second run.
 TEST(WendleProgramTest, TheFestivalRoadClaimsADayBuysAGiftAndBombardsTheSeaForts) {
     const std::vector<std::string> transcript = {
         "road festival: press btnFestival",
@@ -561,6 +561,10 @@ TEST(WendleProgramTest, TheFestivalRoadClaimsADayBuysAGiftAndBombardsTheSeaForts
         R"(road festival: -> game.receiveQuestReward {"questId":2011002})",
         "road festival: game.receiveQuestReward -> code 0",
         "road festival: press UIFestivalDialog/goTab/#4 \"Gifts\"",
+        "road festival: press UIFestivalDialog/UINationalDayGift/goTabs/Tab1",
+        "road festival: gift tab 1: Small festival gift",
+        "road festival: press UIFestivalDialog/UINationalDayGift/goTabs/Tab0",
+        "road festival: gift tab 0: Grand festival gift, Festival gift",
         "road festival: press UIFestivalDialog/UINationalDayGift/goGifts/#1/btnBuy \"Festival gift\"",
         "road festival: open UIPopupDialog",
         "road festival: press UIPopupDialog/btn0",

@@ -186,8 +186,12 @@ const LayoutHintTable& UIFestivalDialog::LayoutHints() {
         rows.push_back(eng::WidgetRow{giftList, K::Go, {}, {"VerticalLayoutGroup"}});
         eng::WidgetRow giftTmpl{giftRow, K::Registered, "UINationalDayGiftItem"};
         giftTmpl.inactive = true;
-        giftTmpl.values = {{"_priceIcon", eng::LayoutValue::String(priceIcon)}};
+        const std::string giftItems = giftRow + "/_transContent";
+        giftTmpl.values = {{"_priceIcon", eng::LayoutValue::String(priceIcon)},
+                           {"_transContent", eng::LayoutValue::String(giftItems)}};
         rows.push_back(std::move(giftTmpl));
+        // The row's reward icons stand side by side, each pressed for its details.
+        rows.push_back(eng::WidgetRow{giftItems, K::Go, {}, {"HorizontalLayoutGroup"}});
         rows.push_back(eng::WidgetRow{buy, K::Btn, {}});
         rows.push_back(eng::WidgetRow{priceRow, K::Go, {}});
         rows.push_back(eng::WidgetRow{priceIcon, K::Img, {}});
