@@ -112,6 +112,38 @@ const UINationalDayGiftItem* GiftRow() {
     return row;
 }
 
+/// "gift tab N: TITLE, ...": the gift page's selected tab and the titles of its shown rows.
+std::string GiftTabLine() {
+    const UINationalDayGiftCom* page = Dialog() ? Dialog()->GiftPage() : nullptr;
+    if (!page) {
+        return "no gift page";
+    }
+    std::string titles;
+    for (const auto& r : page->Rows()) {
+        if (r && Shown(r.get())) {
+            titles += (titles.empty() ? "" : ", ") + RoadSteps::TextOf(r->_txtTitle.get());
+        }
+    }
+    // The page counts its tabs from 1.
+    return "gift tab " + std::to_string(page->CurShowIndex() - 1) + ": " + (titles.empty() ? "no rows" : titles);
+}
+
+/// Presses the gift page's own tab `index` and waits for its rows.
+RoadStep GiftTab(int32_t index) {
+    using namespace road;
+    return [index](RoadSteps& s) {
+        return s.Go({
+            Press("UIFestivalDialog/UINationalDayGift/goTabs/Tab" + std::to_string(index)),
+            Wait(
+                [index] {
+                    return Dialog() && Dialog()->GiftPage() && Dialog()->GiftPage()->CurShowIndex() == index + 1;
+                },
+                "gift tab " + std::to_string(index)),
+            Line(GiftTabLine),
+        });
+    };
+}
+
 /// "COMMAND -> code N" of the last answer to `command`.
 RoadStep Answer(std::string command) {
     return [command = std::move(command)](RoadSteps& s) {
@@ -145,6 +177,10 @@ RoadStep BuyGift() {
     return [](RoadSteps& s) {
         return s.Go({
             Tab(kGiftTab),
+            Wait([] { return GiftRow() != nullptr; }, "gift rows"),
+            // The page's second tab shows its own rows; the first shows the running gift again.
+            GiftTab(1),
+            GiftTab(0),
             Wait([] { return GiftRow() != nullptr; }, "gift rows"),
             Press([] { return GiftRow()->BuyButton() ? &GiftRow()->BuyButton()->GameObject() : nullptr; },
                   "gift's buy button"),

@@ -16,7 +16,8 @@ namespace wendle {
 /// A screen's layout hints, kept beside its `Bindings()` so the bindings say only what the code fills and wires. Two
 /// kinds of row:
 /// - a row named like a row of the bindings is that widget's layout: its layout groups and other parts, tab buttons,
-///   hidden flag, field values and reference lists go onto the bound row (the kind stays the binding's);
+///   hidden flag, field values, reference lists and its room on the grid (area, place, columns, lines) go onto the
+///   bound row (the kind stays the binding's);
 /// - any other row is a widget only the layout has (a list's content and template, a filler's scroll view, a row's
 ///   own widgets). It stands in the synthesised table right after the nearest row before it that names a bound
 ///   widget, so the hints keep the layout's order; those before the first such row come first.
@@ -79,6 +80,13 @@ std::vector<eng::WidgetRow> WithLayoutHints(const BindTable<Owner>& table, const
             row.values.insert(row.values.end(), own->values.begin(), own->values.end());
             row.refLists.insert(row.refLists.end(), own->refLists.begin(), own->refLists.end());
             row.optional = row.optional || own->optional;
+            // Where and how large the widget stands on the grid, when its layout says so.
+            row.area = row.area || own->area;
+            if (own->place) {
+                row.place = own->place;
+            }
+            row.cols = own->cols != 0 ? own->cols : row.cols;
+            row.lines = own->lines != 0 ? own->lines : row.lines;
         }
         out.push_back(std::move(row));
         for (const eng::WidgetRow* hint : it->second.after) {

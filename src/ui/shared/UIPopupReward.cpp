@@ -94,7 +94,8 @@ const BindTable<UIPopupReward>& UIPopupReward::Bindings() {
         return BindTable<U>{
             Bind::Widget(eng::WidgetRow{"goRewardLayout", K::Registered, "GridLayoutGroup"}, &U::_layContent),
             Bind::Part("goItemTemp", &U::_propItem),
-            Bind::Object("goButtonContent", &U::_goBtnContent),
+            // The buttons cloned from the template stand side by side inside the row, not at the template's place.
+            Bind::Widget(eng::WidgetRow{"goButtonContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goBtnContent),
             Bind::Part("goBtnTemplate", &U::_linkBtnTemplate),
             Bind::Button("btnMask", &U::_btnMask),
             Bind::Text("txtTip", &U::_txtTip),

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "config/items/ItemLookups.h"
+#include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -156,7 +157,9 @@ TEST_F(UIPopItemTest, AnInfoRowWithoutContentShowsAnEmptyDescriptionOnAReusedRow
 TEST_F(UIPopItemTest, TheItemPanelSitsBesideTheTapTowardTheCentreAndInsideTheReferenceHeight) {
     UIPopItem::ShowPropDesc({0, 0, 0}, Prop());
     ASSERT_TRUE(Until([] { return Visible(); }));
-    EXPECT_FLOAT_EQ(UIPopItem::ReferenceHeight(P()->_content->transform()), 600);  // the canvas's own height
+    // the canvas's own height: the screen's
+    EXPECT_FLOAT_EQ(UIPopItem::ReferenceHeight(P()->_content->transform()),
+                    static_cast<float>(eng::Screen::Get().height));
     DesignCanvas(*P());
     EXPECT_FLOAT_EQ(UIPopItem::ReferenceHeight(P()->_content->transform()), 1334);
     struct Case {

@@ -78,6 +78,8 @@ std::shared_ptr<const JCLotteryData> RowCopy(int32_t id) {
     return row ? std::make_shared<const JCLotteryData>(*row) : nullptr;
 }
 
+constexpr int kShowcaseColumns = 7;  ///< the showcase's width in columns of the layout
+
 }  // namespace
 
 // The title and help line, the hero's picture and its button, the discounted and the full-price single draw (each a
@@ -89,6 +91,10 @@ const BindTable<UILimitLotteryHeroDialog>& UILimitLotteryHeroDialog::Bindings() 
         const std::string sale = "goSale";
         const std::string single = "goSingle";
         const std::string showcase = "goShowcase";
+        // The showcase's three pedestals stand a quarter of a pedestal apart around its middle: it takes the width
+        // they span, so they reach over none of the draw buttons.
+        BoundWidget<U> showcaseRow = Bind::Object(showcase, &U::goShowcase);
+        showcaseRow.cols = kShowcaseColumns;
         return BindTable<U>{
             Bind::Text("txtTitle", &U::txtTitle),
             Bind::Text("txtInfo", &U::txtInfo),
@@ -110,7 +116,7 @@ const BindTable<UILimitLotteryHeroDialog>& UILimitLotteryHeroDialog::Bindings() 
             Bind::Text("txtThirtyPrice", &U::txtThirtyPrice),
             Bind::Text("txtThirtyConfine", &U::txtThirtyConfine),
             Bind::OnClick("btnThirty", &U::OnClickThirty),
-            Bind::Object(showcase, &U::goShowcase),
+            std::move(showcaseRow),
             Bind::Part(showcase + "/UIHeroStageItem", &U::heroStageBase),
             Bind::OnClick("btnInfo", &U::OnClickInfo),
             Bind::OnClick("btnClose", &U::OnClickClose),

@@ -52,11 +52,15 @@ const BindTable<UIActPayEvent>& UIActPayEvent::Bindings() {
         filler.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kItemHeight)}};
         eng::WidgetRow item{"UIPayEventItem2", K::Registered, "UIPayEventItem2"};
         item.inactive = true;
+        // A row's reward icons stand side by side, each pressed for its details.
+        const std::string rewards = item.name + "/_goReward";
+        item.values = {{"_goReward", V::String(rewards)}};
         const std::string recharge = "goRecharge";
         const std::string timeEnd = "goTimeEnd";
         BindTable<U> rows = {Bind::Widget(std::move(filler), &U::_svfScrollView)};
         rows.emplace_back(eng::WidgetRow{list + "/ScrollView", K::Registered, "ScrollRect"});
         rows.push_back(Bind::Widget(std::move(item), &U::_payEventItem));
+        rows.emplace_back(eng::WidgetRow{rewards, K::Go, {}, {"HorizontalLayoutGroup"}});
         rows.push_back(Bind::Image("imgBanner", &U::_imgBanner));
         rows.push_back(Bind::Object(recharge, &U::_goRecharge));
         rows.push_back(Bind::Text(recharge + "/txtTotalNumber", &U::_txtTotalNumber));

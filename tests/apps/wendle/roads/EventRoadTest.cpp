@@ -442,9 +442,9 @@ TEST(WendleProgramTest, TheQuestsRoadClaimsAChapterQuestAndTheChapterReward) {
 
 // The labour-day road: the dialog opened from the event's hall button shows its seven tabs with the rank page first,
 // which asks for the labour ranking; its reward button opens the full ranking of twenty rows (three players, then
-// placeholders with their rank's reward) with the unranked own row; a daily task is claimed, a ten draw of the first
-// pool throws one bomb per target point until all have landed, and the store's first row is bought after its
-// confirmation. The same transcript on a second run.
+// placeholders with their rank's reward; on the program's screen the list makes a row for each) with the unranked own
+// row; a daily task is claimed, a ten draw of the first pool throws one bomb per target point until all have landed,
+// and the store's first row is bought after its confirmation. The same transcript on a second run.
 TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore) {
     const std::vector<std::string> transcript = {
         "road labour-day: press goRoot/goBotLeft/_goActivityContent/#1/_btnActivity \"Labour Day\"",
@@ -460,6 +460,20 @@ TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore
         R"(road labour-day: rank 4 no one, 1 reward)",
         R"(road labour-day: rank 5 no one, 1 reward)",
         R"(road labour-day: rank 6 no one, 1 reward)",
+        R"(road labour-day: rank 7 no one, 1 reward)",
+        R"(road labour-day: rank 8 no one, 1 reward)",
+        R"(road labour-day: rank 9 no one, 1 reward)",
+        R"(road labour-day: rank 10 no one, 1 reward)",
+        R"(road labour-day: rank 11 no one, 1 reward)",
+        R"(road labour-day: rank 12 no one, 1 reward)",
+        R"(road labour-day: rank 13 no one, 1 reward)",
+        R"(road labour-day: rank 14 no one, 1 reward)",
+        R"(road labour-day: rank 15 no one, 1 reward)",
+        R"(road labour-day: rank 16 no one, 1 reward)",
+        R"(road labour-day: rank 17 no one, 1 reward)",
+        R"(road labour-day: rank 18 no one, 1 reward)",
+        R"(road labour-day: rank 19 no one, 1 reward)",
+        R"(road labour-day: rank 20 no one, 1 reward)",
         R"(road labour-day: own row: rank - "Home" 120, 0 rewards, unranked)",
         "road labour-day: press UILaborDayRankDialog/btnClose",
         "road labour-day: press UILaborDayDialog/goTab/#1 \"Daily tasks\"",
@@ -548,10 +562,10 @@ TEST(WendleProgramTest, TheNewYearRoadClaimsABoxSignsCountsSymbolsAndShootsTheYe
 }
 
 // The festival road: the hall's festival button opens the festival dialog on its five tabs; the claimable sign-in day
-// is claimed, a gift is bought after its confirmation, and on the sea page one bombardment answers with its common
-// rewards summed into one tip; after the animation every flag hides for the reached target's dialog, whose close
-// fetches the target rewards again and redraws the flags from the pushed strongholds. The same transcript on a second
-// run.
+// is claimed, the gift page's two tabs show their own rows, a gift is bought after its confirmation, and on the sea
+// page one bombardment answers with its common rewards summed into one tip; after the animation every flag hides for
+// the reached target's dialog, whose close fetches the target rewards again and redraws the flags from the pushed
+// strongholds. The same transcript on a second run.
 TEST(WendleProgramTest, TheFestivalRoadClaimsADayBuysAGiftAndBombardsTheSeaForts) {
     const std::vector<std::string> transcript = {
         "road festival: press btnFestival",
@@ -561,6 +575,10 @@ TEST(WendleProgramTest, TheFestivalRoadClaimsADayBuysAGiftAndBombardsTheSeaForts
         R"(road festival: -> game.receiveQuestReward {"questId":2011002})",
         "road festival: game.receiveQuestReward -> code 0",
         "road festival: press UIFestivalDialog/goTab/#4 \"Gifts\"",
+        "road festival: press UIFestivalDialog/UINationalDayGift/goTabs/Tab1",
+        "road festival: gift tab 1: Small festival gift",
+        "road festival: press UIFestivalDialog/UINationalDayGift/goTabs/Tab0",
+        "road festival: gift tab 0: Grand festival gift, Festival gift",
         "road festival: press UIFestivalDialog/UINationalDayGift/goGifts/#1/btnBuy \"Festival gift\"",
         "road festival: open UIPopupDialog",
         "road festival: press UIPopupDialog/btn0",

@@ -46,6 +46,9 @@ constexpr const char* kBuffPage = "UIBuffEvent";
 constexpr const char* kActivationPage = "UIActivationEvent";
 constexpr const char* kSeaPage = "UISeaEvent";
 constexpr const char* kGiftPage = "UINationalDayGift";
+/// Where each page stands: right below the tab strip, over the one room they share (one shows at a time), so a
+/// column of rows grows down over the free middle of the screen.
+constexpr eng::GridPlace kPageAt{0, 1};
 
 /// The sea page's layout: its flags, explosions and airplanes, which take no press (the airplanes stay where they land,
 /// over whatever stands there), the target rewards' row with its template; its other fields get widgets of their own.
@@ -56,6 +59,7 @@ void AddSeaPage(LayoutHintTable& rows) {
     const std::string reward = page + "/goReward";
     eng::WidgetRow sea = HintFor(page);
     sea.inactive = true;
+    sea.place = kPageAt;
     sea.values = {{"_goRewardLayout", eng::LayoutValue::String(rewards)},
                   {"_goReward", eng::LayoutValue::String(reward)}};
     std::vector<eng::WidgetRow> pictures;
@@ -109,6 +113,7 @@ const LayoutHintTable& UIFestivalDialog::LayoutHints() {
         const auto page = [](const std::string& name) {
             eng::WidgetRow row = HintFor(name);
             row.inactive = true;
+            row.place = kPageAt;
             return row;
         };
         eng::WidgetRow strip = HintFor(kTabStrip);
@@ -181,8 +186,12 @@ const LayoutHintTable& UIFestivalDialog::LayoutHints() {
         rows.push_back(eng::WidgetRow{giftList, K::Go, {}, {"VerticalLayoutGroup"}});
         eng::WidgetRow giftTmpl{giftRow, K::Registered, "UINationalDayGiftItem"};
         giftTmpl.inactive = true;
-        giftTmpl.values = {{"_priceIcon", eng::LayoutValue::String(priceIcon)}};
+        const std::string giftItems = giftRow + "/_transContent";
+        giftTmpl.values = {{"_priceIcon", eng::LayoutValue::String(priceIcon)},
+                           {"_transContent", eng::LayoutValue::String(giftItems)}};
         rows.push_back(std::move(giftTmpl));
+        // The row's reward icons stand side by side, each pressed for its details.
+        rows.push_back(eng::WidgetRow{giftItems, K::Go, {}, {"HorizontalLayoutGroup"}});
         rows.push_back(eng::WidgetRow{buy, K::Btn, {}});
         rows.push_back(eng::WidgetRow{priceRow, K::Go, {}});
         rows.push_back(eng::WidgetRow{priceIcon, K::Img, {}});

@@ -16,6 +16,7 @@
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/assets/Asset.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -110,7 +111,16 @@ protected:
         dot->AddComponent<RedDotCom>();
         eng::SceneObject* res = eng::SceneObject::Create("imgRes", row._goRewardItem.get());
         res->AddComponent<eng::Image>();
-        eng::SceneObject::Create("txtRes", res)->AddComponent<eng::Text>();
+        eng::SceneObject* txt = eng::SceneObject::Create("txtRes", res);
+        txt->AddComponent<eng::Text>();
+        // The icon and its number fill the reward cell, as a row's own widgets lie inside it: a default-sized child
+        // would reach over the row's button.
+        for (eng::SceneObject* o : {res, txt}) {
+            auto* rt = o->AddComponent<eng::RectTransform>();
+            rt->SetAnchorMin({0, 0});
+            rt->SetAnchorMax({1, 1});
+            rt->SetSizeDelta({0, 0});
+        }
     }
     static std::vector<UICommonDailyTaskItem*> Rows(CommonTaskPage& page) {
         std::vector<UICommonDailyTaskItem*> rows;
