@@ -128,12 +128,13 @@ void UIMainPropMoveAnimation::Awake() {
         canvas->SetSortingOrder(kSortingOrder);
     }
     // The flying icons are only a show drawn over every screen: a touch on one goes to the screen below (a close
-    // button under a reward on its way to the hall stays pressable).
+    // button under a reward on its way to the hall stays pressable), and their icons' buttons take none themselves.
     eng::CanvasGroup* group = GameObject().GetComponent<eng::CanvasGroup>();
     if (!group) {
         group = GameObject().AddComponent<eng::CanvasGroup>();
     }
     group->blocksRaycasts = false;
+    group->interactable = false;
 }
 
 void UIMainPropMoveAnimation::OnDestroy() {

@@ -134,7 +134,8 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
             Bind::Text("txtFreeTips", &D::_txtFreeTips),
             Bind::Text("txtAddScore", &D::_txtAddScore),
             Bind::Text("txtOwnCnt", &D::_txtOwnCnt),
-            eng::WidgetRow{cards, K::Go, {}},
+            // The cards stand side by side, the layout's first card and its copies alike.
+            eng::WidgetRow{cards, K::Go, {}, {"HorizontalLayoutGroup"}},
             Bind::Part(cards + "/UIWeaponYFCardItem", &D::firstCard_),
         };
         for (int32_t i = 0; i < 3; ++i) {

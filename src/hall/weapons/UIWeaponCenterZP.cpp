@@ -10,6 +10,7 @@
 #include "engine/core/GlobalState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutValue.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -161,13 +162,20 @@ const BindTable<UIWeaponCenterZP>& UIWeaponCenterZP::Bindings() {
     static const BindTable<UIWeaponCenterZP> table = [] {
         using K = eng::WidgetKind;
         using U = UIWeaponCenterZP;
-        const std::string slots = "goSlots";
+        using V = eng::LayoutValue;
+        const std::string view = "svfSlots";
+        const std::string slots = view + "/goSlots";
+        eng::WidgetRow slotView{view, K::Registered, "ScrollRect"};
+        slotView.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
         return BindTable<U>{
             Bind::Part("scrollView", &U::_svf),
             Bind::Widget(eng::WidgetRow{"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"}, &U::_zpItem),
             Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kSubTabs, "TabButton"},
                          &U::_tabs),
-            {eng::WidgetRow{slots, K::Go, {}}},
+            // The slots stand side by side in a list that clips them and scrolls sideways, the layout's first slot
+            // and its copies alike.
+            {slotView},
+            {eng::WidgetRow{slots, K::Go, {}, {"HorizontalLayoutGroup"}}},
             Bind::Part(slots + "/UIWeaponEquipItem", &U::_firstSlot),
         };
     }();

@@ -33,9 +33,14 @@ constexpr ESlgBuffGroup kGroups[] = {ESlgBuffGroup::Unknown,      ESlgBuffGroup:
 const BindTable<UISlgBuffDialog>& UISlgBuffDialog::Bindings() {
     static const BindTable<UISlgBuffDialog> table = [] {
         using U = UISlgBuffDialog;
-        const std::string content = "goContent";
+        using K = eng::WidgetKind;
+        // The cells stand one below the other in a list that clips and scrolls them.
+        const std::string list = "svfBuff";
+        const std::string content = list + "/goContent";
         const std::string cell = content + "/UISlgBuffItem";
-        BindTable<U> t{Bind::OnClick("btnClose", &U::Close), Bind::Object(content, &U::_goContent)};
+        BindTable<U> t{Bind::OnClick("btnClose", &U::Close),
+                       {eng::WidgetRow{list, K::Svf, {}}},
+                       Bind::Widget(eng::WidgetRow{content, K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent)};
         Append(t, Bind::PartRows(UISlgBuffItem::Widgets(cell), cell, &U::_buffItem));
         return t;
     }();

@@ -59,7 +59,8 @@ using widget_show::SetText;
 constexpr auto kRank = ERankType::RANK_TYPE_SLG_HUNTING;
 constexpr const char* kCapKey = "slg_hunting_38";
 constexpr const char* kShortKey = "error_tips_1037";
-constexpr const char* kTabImage = "imgTab";  ///< a tab's picture, below its button
+constexpr const char* kTabImage = "imgTab";         ///< a tab's picture, below its button
+constexpr const char* kMonsterList = "svfMonster";  ///< the monsters' list
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
@@ -86,6 +87,8 @@ const BindTable<UISlgHunting>& UISlgHunting::Bindings() {
         const std::string store = "UICommonStore";
         eng::WidgetRow item{"UISlgHuntingItem", K::Registered, "UISlgHuntingItem"};
         item.inactive = true;
+        // The monsters stand one below the other in a list that clips and scrolls them.
+        const std::string monsters = std::string(kMonsterList) + "/goContent";
         eng::WidgetRow monster{"goHuntingMonster", K::Registered, "UISlgHuntingMonster"};
         monster.inactive = true;
         BindTable<U> t{Bind::OnClick("btnClose", &U::OnClickClose),
@@ -114,7 +117,8 @@ const BindTable<UISlgHunting>& UISlgHunting::Bindings() {
                        Bind::Text("txtPlusNumber", &U::_txtPlusNumber),
                        Bind::Image("imgPlusDot", &U::_imgPlusDot),
                        Bind::Text("txtTips", &U::_txtTips),
-                       Bind::Object("goContent", &U::_goContent),
+                       {eng::WidgetRow{kMonsterList, K::Svf, {}}},
+                       Bind::Widget(eng::WidgetRow{monsters, K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
                        Bind::Widget(std::move(monster), &U::_goHuntingMonster),
                        Bind::OnClick("btnRankReward", &U::OnClickRankReward),
                        Bind::Button(quest, &U::_btnQuest, &U::OnClickQuest),

@@ -66,8 +66,15 @@ const BindTable<DailySignCalendar>& DailySignCalendar::Bindings() {
             row.inactive = true;
             return row;
         };
+        // The month's cells stand in a grid that scrolls under its own view; the cumulative cells stand over the
+        // progress bar they mark, so the bar comes first and the strip of cells after it.
+        eng::WidgetRow signLayout{"svfSign/goSignLayout", K::Go, {}, {"GridLayoutGroup"}};
+        // The cumulative cells are spread over the strip's whole width about its centre.
+        eng::WidgetRow pointLayout{"goPointLayout", K::Go, {}};
+        pointLayout.cols = 3;
         return BindTable<C>{
-            Bind::Object("goSignLayout", &C::goSignLayout_),
+            eng::WidgetRow{"svfSign", K::Svf, {}},
+            Bind::Widget(signLayout, &C::goSignLayout_),
             Bind::Widget(hiddenTemplate("UIDailySignItem"), &C::signItem_),
             Bind::Button("btnSign", &C::btnSign_, &C::OnClickSign),
             Bind::Text("txtSign", &C::txtSign_),
@@ -76,9 +83,9 @@ const BindTable<DailySignCalendar>& DailySignCalendar::Bindings() {
             Bind::Text("txtDouble2", &C::txtDouble2_),
             Bind::Text("txtPrice", &C::txtPrice_),
             Bind::Image("imgPriceIcon", &C::imgPriceIcon_),
-            Bind::Object("goPointLayout", &C::goPointLayout_),
-            Bind::Widget(hiddenTemplate("UIDailySignPointItem"), &C::pointItem_),
             Bind::Image("imgProgress", &C::imgProgress_),
+            Bind::Widget(pointLayout, &C::goPointLayout_),
+            Bind::Widget(hiddenTemplate("UIDailySignPointItem"), &C::pointItem_),
             Bind::OnClick("btnMonthly", &C::OnClickMonthly),
         };
     }();

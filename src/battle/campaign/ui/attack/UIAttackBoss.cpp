@@ -69,7 +69,9 @@ const BindTable<UIAttackBoss>& UIAttackBoss::Bindings() {
         const std::string boss = "goBossInfo";
         const std::string traits = boss + "/goTraits";
         const std::string icon = boss + "/imgBossIcon";
-        const std::string content = traits + "/goContent";
+        // The traits stand one below the other in a list that clips and scrolls them.
+        const std::string traitView = traits + "/svfTraits";
+        const std::string content = traitView + "/goContent";
         const std::string traitPath = content + "/goItem";
         eng::WidgetRow panel{boss, K::Registered, "UIAttackBossInfo"};
         panel.values = {{"_imgBossIcon", V::String(icon)},
@@ -87,7 +89,8 @@ const BindTable<UIAttackBoss>& UIAttackBoss::Bindings() {
         t.push_back(Bind::Widget(std::move(panel), &U::_goBossInfo));
         t.emplace_back(eng::WidgetRow{icon, K::Img, {}, {"GrayGraphics"}});
         t.emplace_back(std::move(traitList));
-        t.emplace_back(eng::WidgetRow{content, K::Go, {}});
+        t.emplace_back(eng::WidgetRow{traitView, K::Svf, {}});
+        t.emplace_back(eng::WidgetRow{content, K::Go, {}, {"VerticalLayoutGroup"}});
         t.emplace_back(std::move(trait));
         t.push_back(Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose));
         return t;

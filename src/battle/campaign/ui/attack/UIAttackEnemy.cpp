@@ -62,7 +62,10 @@ const BindTable<UIAttackEnemy>& UIAttackEnemy::Bindings() {
         t.emplace_back(eng::WidgetRow{awards, K::Go, {}});
         t.emplace_back(std::move(cell));
         Append(t, {
-                      Bind::Object("goContent", &U::_goContent),
+                      // The enemies' rows stand one below the other in a list that clips and scrolls them.
+                      {eng::WidgetRow{"svfEnemy", K::Svf, {}}},
+                      Bind::Widget(eng::WidgetRow{"svfEnemy/goContent", K::Go, {}, {"VerticalLayoutGroup"}},
+                                   &U::_goContent),
                       Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
                   });
         return t;

@@ -55,6 +55,7 @@ using widget_show::SetText;
 constexpr float kLockSeconds = 5;
 constexpr int32_t kButton1 = 1;  ///< `EButtonType.Button1`
 constexpr const char* kPassVar = "pass_1";
+constexpr float kLevelWidth = 200;  ///< a level row's width along the sideways list
 
 /// The widgets of one level row under `root`: the row itself (filling `member`), three cells and three claim buttons.
 template <class Owner, class Member>
@@ -89,8 +90,16 @@ const BindTable<UINewBPCampaignDialog>& UINewBPCampaignDialog::Bindings() {
     static const BindTable<UINewBPCampaignDialog> table = [] {
         using U = UINewBPCampaignDialog;
         using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        // The levels run sideways, one level row after the other, each a level row's width apart.
+        const std::string list = "svfScrollview";
+        eng::WidgetRow levelList{list, K::Registered, "ScrollViewFiller"};
+        levelList.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kLevelWidth)}};
+        eng::WidgetRow levelView{list + "/ScrollView", K::Registered, "ScrollRect"};
+        levelView.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
         BindTable<U> t{
-            Bind::Widget(eng::WidgetRow{"svfScrollview", K::Registered, "ScrollViewFiller"}, &U::_svfScrollview),
+            Bind::Widget(levelList, &U::_svfScrollview),
+            {levelView},
             Bind::Object("goPreferredList", &U::_goPreferredList),
             Bind::Object("golock", &U::_golock),
             Bind::Object("golockHighest", &U::_golockHighest),

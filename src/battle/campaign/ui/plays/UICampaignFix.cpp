@@ -66,8 +66,12 @@ const BindTable<UICampaignFix>& UICampaignFix::Bindings() {
             w.push_back(std::move(row));
         }
         BindTable<U> t{
-            Bind::Part("goStageInfo", &U::_goStageInfo), Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtDesc", &U::_txtDesc),         Bind::Object("goContent", &U::_goContent),
+            Bind::Part("goStageInfo", &U::_goStageInfo),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            // The rows stand one below the other in a list that clips and scrolls them.
+            {eng::WidgetRow{"svfFix", K::Svf, {}}},
+            Bind::Widget(eng::WidgetRow{"svfFix/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
             Bind::Widget(std::move(item), &U::_goItem),
         };
         for (int32_t i = 0; i < UICampaignFixItem::kRewardCells; ++i) {

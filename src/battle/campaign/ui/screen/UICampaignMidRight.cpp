@@ -12,6 +12,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/shared/WidgetShow.h"
@@ -61,6 +62,21 @@ void UICampaignMidRight::Awake() {
     if (eng::RectTransform* rect = _targetRect.get()) {
         rect->SetLocalPosition(_hidePos);
     }
+    SetRankTakesPresses(false);
+}
+
+// The hidden ranking waits beside the screen's edge, where a wide screen still shows part of it: only the shown one
+// takes presses.
+void UICampaignMidRight::SetRankTakesPresses(bool takes) {
+    UICampaignRankCom* rank = _comRank.get();
+    if (!rank) {
+        return;
+    }
+    eng::CanvasGroup* group = rank->GameObject().GetComponent<eng::CanvasGroup>();
+    if (!group) {
+        group = rank->GameObject().AddComponent<eng::CanvasGroup>();
+    }
+    group->interactable = takes;
 }
 
 void UICampaignMidRight::ShowContent() {
@@ -82,6 +98,7 @@ void UICampaignMidRight::OnClickRank() {
     if (_isShow) {
         ShowContent();
     }
+    SetRankTakesPresses(_isShow);
     widget_show::SetShown(_btnRank.get(), false);
     widget_show::SetShown(_btnHideRank.get(), false);
     eng::RectTransform* rect = _targetRect.get();

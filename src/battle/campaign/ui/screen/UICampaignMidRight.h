@@ -44,6 +44,9 @@ protected:
     void Awake() override;
 
 private:
+    /// Whether the ranking's tabs and rows take presses.
+    void SetRankTakesPresses(bool takes);
+
     bool _isShow = false;
     eng::Ref<eng::Tween> _tweener;
     eng::Ref<eng::RectTransform> _targetRect;

@@ -53,15 +53,14 @@ protected:
         ASSERT_EQ(dlg->Rows().size(), 3u);
     }
     UICampaignFixItem* Row(size_t i) { return i < dlg->Rows().size() ? dlg->Rows()[i].get() : nullptr; }
-    /// Presses `button` of row `i`: the row in the dialog's middle, over the others, the button over the row's middle.
+    /// Presses `button` of row `i`, the rows' list dragged until it shows.
     bool Press(size_t i, eng::Component* button) {
         UICampaignFixItem* row = Row(i);
         if (!row || !button) {
             return false;
         }
-        Lift(*row, *dlg);
-        Lift(*button, *row);
-        return ui.Click(button->GameObject().Path());
+        const std::string path = button->GameObject().Path();
+        return ui.ScrollTo(path) && ui.Click(path);
     }
     /// Presses the fight button of row `i`. The synthesised row lays the button out over a neighbour's, so the
     /// press goes to the button itself.
