@@ -1000,7 +1000,8 @@ Block BlockOf(Plan& p, const WidgetRow& w) {
         const int cols = std::min(cells, p.grid.columns);
         b = {cols, (cells + cols - 1) / cols};
     }
-    // The table's own room wins; negative columns leave that many of the width free.
+    // The table's own room wins; negative columns leave that many of the width free. A row template given its room
+    // holds its widgets inside it (see `MakeNodes`): a cell cloned into a sideways row stays that small.
     b.cols = w.cols > 0 ? w.cols : w.cols < 0 ? std::max(1, p.grid.columns + w.cols) : b.cols;
     b.lines = w.lines > 0 ? w.lines : b.lines;
     return b;
@@ -1150,8 +1151,10 @@ void MakeNodes(Plan& p) {
                 d->at = parent->at;
                 d->node = Child(step, Stretch());
             } else {
-                // What its own grid holds is told from its dressed node, before the node moves into the tree.
-                const bool spreads = row->second->inactive && Spreads(p, *row->second);
+                // What its own grid holds is told from its dressed node, before the node moves into the tree. A
+                // template whose table gives its room keeps its widgets inside that room, as shares of it.
+                const bool ownRoom = row->second->cols != 0 || row->second->lines != 0;
+                const bool spreads = row->second->inactive && !ownRoom && Spreads(p, *row->second);
                 const int ownCells = row->second->inactive ? LocalCells(p, *row->second) : 0;
                 d->node = std::move(p.dressed.at(sofar));
                 if (const auto in = p.insideOf.find(sofar); in != p.insideOf.end()) {
