@@ -203,7 +203,13 @@ void DressType(LayoutNode& node, const std::string& type, const std::string& pat
 LayoutComponent DressScroll(LayoutNode& node, const std::string& scrollType, const std::string& path) {
     auto sub = [&](const std::string& n) { return path.empty() ? n : path + "/" + n; };
     node.components.push_back(Comp("Image"));
-    LayoutNode viewport = Child("Viewport", Stretch());
+    // Pivoted at its top-left, as the content is: a content put at the local origin (a list scrolled back to its
+    // start) stands at the viewport's top-left corner, not at its centre.
+    LayoutNode viewport = Child("Viewport", V::Record({{"anchorMin", Vec2(0, 0)},
+                                                       {"anchorMax", Vec2(1, 1)},
+                                                       {"pivot", Vec2(0, 1)},
+                                                       {"sizeDelta", Vec2(0, 0)},
+                                                       {"anchoredPosition", Vec2(0, 0)}}));
     viewport.components.push_back(Comp("RectMask2D"));
     LayoutNode content = Child("Content", V::Record({{"anchorMin", Vec2(0, 1)},
                                                      {"anchorMax", Vec2(1, 1)},
