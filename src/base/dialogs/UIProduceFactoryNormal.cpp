@@ -93,7 +93,13 @@ std::vector<eng::WidgetRow> UIProduceFactoryNormal::Widgets(const std::string& a
     }
     // Last, so the cells cloned beside the template cover no other widget of the panel.
     w.push_back({in("goUnits"), K::Go, {}, {"HorizontalLayoutGroup"}});
-    w.push_back({in("UIUnitItem"), K::Registered, "UIUnitItem", {"Image"}});
+    // The cell template, saved hidden, its widgets inside one cell: the row of a factory's cells stands on the
+    // screen.
+    eng::WidgetRow cell{in("UIUnitItem"), K::Registered, "UIUnitItem", {"Image"}};
+    cell.inactive = true;
+    cell.cols = 1;
+    cell.lines = 1;
+    w.push_back(std::move(cell));
     return w;
 }
 

@@ -45,7 +45,11 @@ std::vector<eng::WidgetRow> UIProduceFactorySlg::Widgets(const std::string& at) 
     // Last, so the cells cloned beside the template cover no other widget.
     w.push_back({at + "/goList", K::Registered, "UISlgUnitList"});
     w.push_back({at + "/goList/goContent", K::Go, {}, {"HorizontalLayoutGroup"}});
-    w.push_back({at + "/goList/goContent/UISlgUnitItem", K::Registered, "UISlgUnitItem", {"Image"}});
+    // The cell template, saved hidden: each clone takes one cell's room, so the line's cells stand side by side on
+    // the screen.
+    eng::WidgetRow cell{at + "/goList/goContent/UISlgUnitItem", K::Registered, "UISlgUnitItem", {"Image"}};
+    cell.inactive = true;
+    w.push_back(std::move(cell));
     return w;
 }
 

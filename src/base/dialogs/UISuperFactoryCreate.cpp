@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Global.h"
 #include "app/ports/DialogsPort.h"
@@ -27,6 +29,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
@@ -75,6 +78,20 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 [[maybe_unused]] const bool kShipped = [] {
     eng::UiTypeTable::Ship(&RegisterFields);
+    // The queue's slots, pressed on their image; the unit cells' row and their template, saved hidden, pressed on
+    // its image, its widgets inside one cell: the row's cells stand side by side on the screen.
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetRow> own;
+    for (size_t i = 0; i < UISuperFactoryCreate::kQueueCells; ++i) {
+        own.push_back({"_unitQueueItems" + std::to_string(i), K::Registered, "UIUnitQueueItem", {"Image"}});
+    }
+    own.push_back({"_goUnitsParent", K::Registered, "HorizontalLayoutGroup"});
+    eng::WidgetRow cell{"_unitItme", K::Registered, "UISuperUnitItem", {"Image"}};
+    cell.inactive = true;
+    cell.cols = 1;
+    cell.lines = 1;
+    own.push_back(std::move(cell));
+    eng::DeclareOwnWidgets("UISuperFactoryCreate", std::move(own));
     return true;
 }();
 

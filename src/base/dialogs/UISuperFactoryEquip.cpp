@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -51,8 +52,26 @@ void RegisterFields(eng::UiTypeTable& table) {
     table.Register<T>("UISuperFactoryEquip", std::move(f));
 }
 
+/// A cell template the page clones into a row: saved hidden, pressed on its image, its widgets inside one cell, so
+/// the row's cells stand side by side on the screen.
+eng::WidgetRow CellTemplate(const std::string& name, const std::string& type) {
+    eng::WidgetRow row{name, eng::WidgetKind::Registered, type, {"Image"}};
+    row.inactive = true;
+    row.cols = 1;
+    row.lines = 1;
+    return row;
+}
+
 [[maybe_unused]] const bool kShipped = [] {
     eng::UiTypeTable::Ship(&RegisterFields);
+    using K = eng::WidgetKind;
+    eng::WidgetRow add{"_equipAdd", K::Img, {}};
+    add.inactive = true;
+    eng::DeclareOwnWidgets("UISuperFactoryEquip", {{"_goEquipParent", K::Registered, "HorizontalLayoutGroup"},
+                                                   CellTemplate("_equipItem", "UIEquipSuperUnitItem"),
+                                                   std::move(add),
+                                                   {"_goUnitsParent", K::Registered, "HorizontalLayoutGroup"},
+                                                   CellTemplate("_unitItem", "UISuperUnitItem")});
     return true;
 }();
 

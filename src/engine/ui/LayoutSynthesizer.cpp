@@ -203,7 +203,13 @@ void DressType(LayoutNode& node, const std::string& type, const std::string& pat
 LayoutComponent DressScroll(LayoutNode& node, const std::string& scrollType, const std::string& path) {
     auto sub = [&](const std::string& n) { return path.empty() ? n : path + "/" + n; };
     node.components.push_back(Comp("Image"));
-    LayoutNode viewport = Child("Viewport", Stretch());
+    // Pivoted at its top-left, as the content is: a content put at the local origin (a list scrolled back to its
+    // start) stands at the viewport's top-left corner, not at its centre.
+    LayoutNode viewport = Child("Viewport", V::Record({{"anchorMin", Vec2(0, 0)},
+                                                       {"anchorMax", Vec2(1, 1)},
+                                                       {"pivot", Vec2(0, 1)},
+                                                       {"sizeDelta", Vec2(0, 0)},
+                                                       {"anchoredPosition", Vec2(0, 0)}}));
     viewport.components.push_back(Comp("RectMask2D"));
     LayoutNode content = Child("Content", V::Record({{"anchorMin", Vec2(0, 1)},
                                                      {"anchorMax", Vec2(1, 1)},
@@ -1000,7 +1006,8 @@ Block BlockOf(Plan& p, const WidgetRow& w) {
         const int cols = std::min(cells, p.grid.columns);
         b = {cols, (cells + cols - 1) / cols};
     }
-    // The table's own room wins; negative columns leave that many of the width free.
+    // The table's own room wins; negative columns leave that many of the width free. A row template given its room
+    // holds its widgets inside it (see `MakeNodes`): a cell cloned into a sideways row stays that small.
     b.cols = w.cols > 0 ? w.cols : w.cols < 0 ? std::max(1, p.grid.columns + w.cols) : b.cols;
     b.lines = w.lines > 0 ? w.lines : b.lines;
     return b;
@@ -1150,8 +1157,10 @@ void MakeNodes(Plan& p) {
                 d->at = parent->at;
                 d->node = Child(step, Stretch());
             } else {
-                // What its own grid holds is told from its dressed node, before the node moves into the tree.
-                const bool spreads = row->second->inactive && Spreads(p, *row->second);
+                // What its own grid holds is told from its dressed node, before the node moves into the tree. A
+                // template whose table gives its room keeps its widgets inside that room, as shares of it.
+                const bool ownRoom = row->second->cols != 0 || row->second->lines != 0;
+                const bool spreads = row->second->inactive && !ownRoom && Spreads(p, *row->second);
                 const int ownCells = row->second->inactive ? LocalCells(p, *row->second) : 0;
                 d->node = std::move(p.dressed.at(sofar));
                 if (const auto in = p.insideOf.find(sofar); in != p.insideOf.end()) {

@@ -104,14 +104,19 @@ const BindTable<UIHeroBattleGround>& UIHeroBattleGround::Bindings() {
         const std::string cellPath = "goUnitSetItem";
         const std::string iconField = "imgUnitIcon";  // the cell's field of its icon, the icon named after it
         const std::string icon = cellPath + "/" + iconField;
+        // The cell template, saved hidden, its widgets inside one cell, and the content that stands the cells side by
+        // side, so every hero's cell shows on the screen.
         eng::WidgetRow cell{cellPath, K::Registered, "HeroUnitItem"};
         cell.values = {{iconField, eng::LayoutValue::String(icon)}};
+        cell.inactive = true;
+        cell.cols = 1;
+        cell.lines = 1;
         return BindTable<U>{
             Bind::Object("btnStart", &U::btnStart_, &U::OnClickStart),
             Bind::Object("btnReset", &U::btnReset_, &U::OnClickReset),
             Bind::Object("btnDeployConfirm", &U::btnDeployConfirm_, &U::OnClickDeployConfirm),
             Bind::Object("btnExit", &U::btnExit_, &U::OnClickExit),
-            Bind::Object("goContent", &U::goContent_),
+            Bind::Widget(eng::WidgetRow{"goContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::goContent_),
             Bind::Object("goUnactivieTrans", &U::goUnactivieTrans_),
             Bind::Object("goDown", &U::goDown_),
             text("textLeftName", &U::textLeftName_),

@@ -101,7 +101,9 @@ const BindTable<UIMedal>& UIMedal::Bindings() {
                               tab, &U::_goTypeTemp));
         const std::string light = "goLight";
         Append(t, {
-                      Bind::Part("goTab", &U::_goTypeContent),
+                      // The type tabs copied into the bar stand side by side along it.
+                      Bind::Widget(eng::WidgetRow{"goTab", K::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}},
+                                   &U::_goTypeContent),
                       eng::WidgetRow{light, K::Go, {}},
                       Bind::Object(light + "/effectLight", &U::_effectLight),
                       {eng::WidgetRow{cell, K::Registered, "UIMedalItem"},

@@ -46,7 +46,9 @@ const BindTable<UIMedalActive>& UIMedalActive::Bindings() {
         };
         Append(t, Bind::PartRows(MedalLineFiller::AttrLineRows(line), line, &U::_attrItem));
         Append(t, {
-                      Bind::Object("goActiveResContent", &U::_goActiveResContent),
+                      // The cost lines copied into it stand side by side along it.
+                      Bind::Widget(eng::WidgetRow{"goActiveResContent", K::Go, {}, {"HorizontalLayoutGroup"}},
+                                   &U::_goActiveResContent),
                       Bind::Widget(eng::WidgetRow{"goActiveRes", K::Registered, "ResItem"}, &U::_activeResItem),
                       Bind::Text("txtNotOpen", &U::_txtNotOpen),
                       Bind::Button("btnMedalActive", &U::_btnMedalActive, &U::OnClickActive),

@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -51,7 +52,12 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UIMedalItem::RegisterClass() { eng::UiTypeTable::Ship(&RegisterFields); }
+void UIMedalItem::RegisterClass() {
+    eng::UiTypeTable::Ship(&RegisterFields);
+    // The star-up arrow is a tab pressed through its button: it carries the button and its image, so a press on it
+    // lands on it.
+    eng::DeclareOwnWidgets("UIMedalItem", {{"_toggleUp", eng::WidgetKind::Btn, {}, {"TabButton"}}});
+}
 
 void UIMedalItem::SetClickCallback(ClickAction clickAction) { _clickAction = std::move(clickAction); }
 

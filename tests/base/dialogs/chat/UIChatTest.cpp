@@ -170,9 +170,13 @@ TEST_F(UIChatTest, APushedMessageShowsAtTheNextAnnouncementAtTheEndAndDotsTheOth
     EXPECT_FALSE(Shown(chat->imgRedU));
     ASSERT_TRUE(net.Pump([] { return ChatMgr::Instance()->GetNewMessageCnt(kWorld) == 0; }))
         << "the announcement rebuilds the list";
+    // The jump puts the last row a row's gap past the end, and the list springs back to its end: compared once
+    // it has come to rest.
+    Run(1.0);
     const float y = content->LocalPosition().y;
     EXPECT_GT(y, 0) << "jumped away from the top";
     chat->ScrollView->SkipToIndex(99);
+    Run(1.0);
     EXPECT_FLOAT_EQ(content->LocalPosition().y, y) << "to the last message";
     EXPECT_TRUE(Shown(chat->imgRedU)) << "the alliance tab has news";
     EXPECT_FALSE(Shown(chat->imgRedW)) << "never the current tab";

@@ -131,12 +131,8 @@ protected:
         EXPECT_TRUE(*ended);
         UIHeroBattleGround* ui = UIHeroBattleGround::Instance();
         if (ui) {
-            // The cells of the synthesised layout sit on one spot: spread them so that each takes its own presses.
-            float x = 0;
             for (auto& [type, cell] : ui->HeroItems()) {
                 cell->GameObject().SetName("cell" + std::to_string(type));
-                cell->transform().SetLocalPosition({x, -200, 0});
-                x += 1000;
             }
         }
         return ui;

@@ -28,15 +28,18 @@ namespace {
 using widget_show::SetShown;
 
 constexpr int16_t kStatusOut = 101;  ///< a unit away from the base
-/// A made-up layout's cell width: a cell template there is as wide as the root's grid (four cells of 180 with their
-/// gaps), and a gap between two.
-constexpr float kCellSize = 760;
+/// A made-up layout's cell width: the cell template holds its widgets inside one cell of the grid (180), and the
+/// dispatch list's view, half the screen's grid (940), holds the five cells it shows before it follows its end.
+constexpr float kCellSize = 188;
+/// Columns more than the grid has: a widget across its whole width.
+constexpr int kWholeWidth = 99;
 
 }  // namespace
 
 // The lists' widgets: four tips, the dispatch and hold lists (each a sideways filler, its object and filler bound,
-// with the scroll view of the table it fills, which takes the lines of a list and clips its cells), the hidden cell
-// template, whose background takes its presses, and the one-select button (greyed as a whole).
+// with the scroll view of the table it fills, which takes the lines of a list and clips its cells; the hold list's
+// across the whole screen, so every kind of unit shows in it, as its cells take the drags that start on them), the
+// hidden cell template, whose background takes its presses, and the one-select button (greyed as a whole).
 const BindTable<DispatchListsDialog>& DispatchListsDialog::ListBindings() {
     static const BindTable<DispatchListsDialog> table = [] {
         using D = DispatchListsDialog;
@@ -49,7 +52,7 @@ const BindTable<DispatchListsDialog>& DispatchListsDialog::ListBindings() {
             Bind::Text("txtTip4", &D::_txtTip4),
         };
         const auto list = [&t](const std::string& name, eng::Ref<eng::SceneObject> D::*object,
-                               eng::Ref<ScrollViewFiller> D::*filler) {
+                               eng::Ref<ScrollViewFiller> D::*filler, int cols) {
             const std::string view = name + "/ScrollView";
             eng::WidgetRow row{name, K::Registered, "ScrollViewFiller"};
             row.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(kCellSize)}};
@@ -59,13 +62,16 @@ const BindTable<DispatchListsDialog>& DispatchListsDialog::ListBindings() {
             });
             eng::WidgetRow scroll{view, K::Registered, "ScrollRect"};
             scroll.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
+            scroll.cols = cols;
             t.emplace_back(std::move(scroll));
         };
-        list("goDispatchList", &D::_goDispatchList, &D::_dispatchFiller);
-        list("goHoldList", &D::_goHoldList, &D::_holdFiller);
+        list("goDispatchList", &D::_goDispatchList, &D::_dispatchFiller, 0);
+        list("goHoldList", &D::_goHoldList, &D::_holdFiller, kWholeWidth);
         eng::WidgetRow item{"goItem", K::Registered, "UIDispatchItem"};
         item.inactive = true;
         item.parts = {"Image"};
+        item.cols = 1;
+        item.lines = 1;
         t.push_back(Bind::Widget(std::move(item), &D::_goItemPrefab));
         eng::WidgetRow select{"btnOneSelect", K::Btn, {}};
         select.parts = {"GrayGraphics"};

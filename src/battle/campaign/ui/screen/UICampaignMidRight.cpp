@@ -61,6 +61,8 @@ void UICampaignMidRight::Awake() {
     _targetRect = widget_show::Rect(_comRank.get());
     if (eng::RectTransform* rect = _targetRect.get()) {
         rect->SetLocalPosition(_hidePos);
+        // Slid out, the panel is no part of the screen: its tabs take no press at the screen's edge.
+        widget_show::SetShown(&rect->GameObject(), false);
     }
     SetRankTakesPresses(false);
 }
@@ -96,6 +98,9 @@ void UICampaignMidRight::OnClickRank() {
     }
     _isShow = !_isShow;
     if (_isShow) {
+        if (eng::RectTransform* rect = _targetRect.get()) {
+            widget_show::SetShown(&rect->GameObject(), true);  // it slides in from where it stood hidden
+        }
         ShowContent();
     }
     SetRankTakesPresses(_isShow);
@@ -118,6 +123,9 @@ void UICampaignMidRight::OnClickRank() {
             return;
         }
         panel->_tweener = nullptr;
+        if (eng::RectTransform* slid = panel->_targetRect.get()) {
+            widget_show::SetShown(&slid->GameObject(), panel->_isShow);
+        }
         widget_show::SetShown(panel->_btnRank.get(), !panel->_isShow);
         widget_show::SetShown(panel->_btnHideRank.get(), panel->_isShow);
     });

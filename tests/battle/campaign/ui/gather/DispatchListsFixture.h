@@ -1,4 +1,4 @@
-// Shared steps of the dispatch dialogs' tests: views wide enough to press every cell, rows as "type/level/count" and
+// Shared steps of the dispatch dialogs' tests: the lists drawn again, rows as "type/level/count" and
 // the path of the cell that shows a row.
 #pragma once
 
@@ -18,18 +18,12 @@
 
 namespace wendle::test::dispatch_lists {
 
-/// Views wide enough to show every cell of the hold list, and five of the dispatch list, at the layout's cell size.
-inline void Widen(DispatchListsDialog& dlg) {
+/// The hold list drawn again, as the dialog draws it, once the test has set its rows up.
+inline void Redraw(DispatchListsDialog& dlg) {
     for (ScrollViewFiller* filler : {dlg._holdFiller.get(), dlg._dispatchFiller.get()}) {
         ASSERT_NE(filler->ScrollView.get(), nullptr);
         ASSERT_TRUE(filler->ScrollView->horizontal) << "the layout's lists run sideways";
-        const float cells = filler == dlg._holdFiller.get() ? 8.0f : 5.0f;
-        eng::RectTransform* view = widget_show::Rect(&filler->ScrollView->GameObject());
-        view->SetSizeDelta({(filler->CellSize + filler->CellSpace) * cells, view->sizeDelta().y});
     }
-    // Over the buttons the synthesised layout puts beside them.
-    dlg._goHoldList->transform().SetAsLastSibling();
-    dlg._goDispatchList->transform().SetAsLastSibling();
     dlg.UpdateHoldList(false);
 }
 

@@ -50,7 +50,7 @@ protected:
         ASSERT_EQ(dlg->DispatchList().size(), 5u);
         // Views five cells of the layout's size wide, so the third row's cell is made: a cell takes the drags that
         // start on it (a press on it moves units), so the list is not dragged over its cells.
-        dispatch_lists::Widen(*dlg);
+        dispatch_lists::Redraw(*dlg);
         dlg->UpdateDispatchList(false);
         h.RunFrames(2);
     }

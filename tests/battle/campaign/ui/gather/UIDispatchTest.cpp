@@ -49,9 +49,8 @@ protected:
         CampaignUiTest::SetUp();
         dlg = Open<UIDispatch>();
         ASSERT_NE(dlg, nullptr);
-        Widen();
+        dispatch_lists::Redraw(*dlg);
     }
-    void Widen() { dispatch_lists::Widen(*dlg); }
     static std::vector<std::string> Rows(const UIDispatch::Rows& rows) { return dispatch_lists::Rows(rows); }
     static std::string CellPath(ScrollViewFiller* filler, size_t index) {
         return dispatch_lists::CellPath(filler, index);

@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(Until([] { return Shown("UICampaignIntelligenceUnit"); }));
         dlg = Open<UICampaignIntelligenceUnitChoice>(Context());
         ASSERT_NE(dlg, nullptr);
-        dispatch_lists::Widen(*dlg);
+        dispatch_lists::Redraw(*dlg);
     }
     [[nodiscard]] std::shared_ptr<UIContex> Context() const {
         auto ctx = std::make_shared<UIContex>();
@@ -84,11 +84,8 @@ protected:
         CGameUI* ui = CUIManager::Current()->Get(type);
         return ui && ui->IsShow();
     }
-    /// Presses select all, brought over the lists the synthesised layout lays across it.
-    bool SelectAll() {
-        ui.Find("btnOneSelect")->transform().SetAsLastSibling();
-        return ui.Click("btnOneSelect");
-    }
+    /// Presses select all.
+    bool SelectAll() { return ui.Click("btnOneSelect"); }
     /// Taps the hold cell of row `index`.
     bool Tap(size_t index) { return ui.Click(CellPath(dlg->_holdFiller.get(), index)); }
     /// The messages shown, as "text/style".
