@@ -36,6 +36,16 @@ V TopLeftRect(Vector2 at, Vector2 size) {
                       {"anchoredPosition", Vec2(at.x, -at.y)}});
 }
 
+/// A rect of `size` whose top-left corner stands at `at` (as `TopLeftRect`) with its pivot at its centre: what is
+/// placed in it by position stands about its middle.
+V CentredRect(Vector2 at, Vector2 size) {
+    return V::Record({{"anchorMin", Vec2(0, 1)},
+                      {"anchorMax", Vec2(0, 1)},
+                      {"pivot", Vec2(0.5f, 0.5f)},
+                      {"sizeDelta", Vec2(size.x, size.y)},
+                      {"anchoredPosition", Vec2(at.x + size.x / 2, -at.y - size.y / 2)}});
+}
+
 /// A rect of `size` whose top-right corner stands at its place's, `at` being its top-left from the parent's
 /// top-left: it grows leftwards.
 V TopRightRect(Vector2 at, Vector2 size) {
@@ -1185,7 +1195,9 @@ void MakeNodes(Plan& p) {
                                                     {"anchoredPosition", Vec2(0, 0)}});
                 } else if (const auto slot = p.slotOf.find(sofar); slot != p.slotOf.end()) {
                     d->at = slot->second.at;
+                    // An area's pivot is its centre: a screen places what it shows there about its middle.
                     d->node.rect = AlignsRight(*row->second) ? TopRightRect(at(*d, *parent), slot->second.size)
+                                   : row->second->area       ? CentredRect(at(*d, *parent), slot->second.size)
                                                              : TopLeftRect(at(*d, *parent), slot->second.size);
                     columns = slot->second.columns;
                     size = slot->second.size;
