@@ -36,6 +36,16 @@ V TopLeftRect(Vector2 at, Vector2 size) {
                       {"anchoredPosition", Vec2(at.x, -at.y)}});
 }
 
+/// A rect of `size` whose top-left corner stands at `at` (as `TopLeftRect`) with its pivot at its centre: what is
+/// placed in it by position stands about its middle.
+V CentredRect(Vector2 at, Vector2 size) {
+    return V::Record({{"anchorMin", Vec2(0, 1)},
+                      {"anchorMax", Vec2(0, 1)},
+                      {"pivot", Vec2(0.5f, 0.5f)},
+                      {"sizeDelta", Vec2(size.x, size.y)},
+                      {"anchoredPosition", Vec2(at.x + size.x / 2, -at.y - size.y / 2)}});
+}
+
 /// A rect of `size` whose top-right corner stands at its place's, `at` being its top-left from the parent's
 /// top-left: it grows leftwards.
 V TopRightRect(Vector2 at, Vector2 size) {
@@ -782,10 +792,18 @@ struct Plan {
                                                       [&](const auto& k) { return table.IsA(k.type, "ScrollRect"); });
         });
     }
-    /// A list content directly under a scroll view of the table: that scroll view's content.
+    /// A list content directly under a scroll view of the table, or the widget there that the scroll view's
+    /// "content" value names (a picture to pan): that scroll view's content.
     [[nodiscard]] bool Adopted(const WidgetRow& w) const {
         const auto parent = rowOf.find(ParentPath(w.name));
-        return !ListGroupOf(w).empty() && parent != rowOf.end() && IsScroll(*parent->second);
+        return parent != rowOf.end() && IsScroll(*parent->second) &&
+               (!ListGroupOf(w).empty() || NamedContent(*parent->second, w.name));
+    }
+    /// Whether the scroll view `scroll` names `name` as its content.
+    [[nodiscard]] static bool NamedContent(const WidgetRow& scroll, const std::string& name) {
+        return std::any_of(scroll.values.begin(), scroll.values.end(), [&](const auto& v) {
+            return v.first == "content" && v.second.IsString() && v.second.text == name;
+        });
     }
     /// Whether a widget of the table above `name` (its parent, or further up) is one `is` takes.
     template <class Is>
@@ -1174,16 +1192,21 @@ void MakeNodes(Plan& p) {
                     size = t->localCell;
                     d->node.rect = TopLeftRect(at(*d, *parent), size);
                 } else if (p.Adopted(*row->second)) {
-                    // The scroll view's content: across its top, growing down with its rows.
+                    // The scroll view's content: a list across its top, growing down with its rows; a picture at
+                    // its top-left, at its own size.
                     d->at = parent->at;
-                    d->node.rect = V::Record({{"anchorMin", Vec2(0, 1)},
-                                              {"anchorMax", Vec2(1, 1)},
-                                              {"pivot", Vec2(0, 1)},
-                                              {"sizeDelta", Vec2(0, 0)},
-                                              {"anchoredPosition", Vec2(0, 0)}});
+                    d->node.rect = Plan::ListGroupOf(*row->second).empty()
+                                       ? TopLeftRect({0, 0}, cell)
+                                       : V::Record({{"anchorMin", Vec2(0, 1)},
+                                                    {"anchorMax", Vec2(1, 1)},
+                                                    {"pivot", Vec2(0, 1)},
+                                                    {"sizeDelta", Vec2(0, 0)},
+                                                    {"anchoredPosition", Vec2(0, 0)}});
                 } else if (const auto slot = p.slotOf.find(sofar); slot != p.slotOf.end()) {
                     d->at = slot->second.at;
+                    // An area's pivot is its centre: a screen places what it shows there about its middle.
                     d->node.rect = AlignsRight(*row->second) ? TopRightRect(at(*d, *parent), slot->second.size)
+                                   : row->second->area       ? CentredRect(at(*d, *parent), slot->second.size)
                                                              : TopLeftRect(at(*d, *parent), slot->second.size);
                     columns = slot->second.columns;
                     size = slot->second.size;

@@ -36,8 +36,11 @@ const BindTable<UIAllianceFlag>& UIAllianceFlag::Bindings() {
         eng::WidgetRow cell{item, K::Registered, "UIAllianceFlagItem"};
         cell.inactive = true;
         cell.values = {{"_imgFlag", V::String(flag)}, {"_toggle", V::String(toggle)}};
+        // The flags stand in a grid under a scroll view, each where a player sees and picks it.
+        const std::string view = "svFlags";
         return BindTable<U>{
-            Bind::Object("goFlagContent", &U::_flagContent),
+            {eng::WidgetRow{view, K::Registered, "ScrollRect"}},
+            Bind::Widget(eng::WidgetRow{view + "/goFlagContent", K::Go, {}, {"GridLayoutGroup"}}, &U::_flagContent),
             Bind::Widget(std::move(cell), &U::_flagItem),
             eng::WidgetRow{flag, K::Img, {}},
             eng::WidgetRow{toggle, K::Toggle, {}},

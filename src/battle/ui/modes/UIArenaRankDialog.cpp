@@ -38,14 +38,15 @@ std::shared_ptr<CJsonPlayerBase> MadeUpRow(int32_t rank) {
 
 }  // namespace
 
-// The ranking's widgets, each named once: the title, the two ways out, the list (rows a tenth of the synthesised
-// viewport high, so several show at once) and its hidden row template.
+// The ranking's widgets, each named once: the title, the two ways out, the list (rows a made-up template's height
+// apart, so none covers another) and its hidden row template.
 const BindTable<UIArenaRankDialog>& UIArenaRankDialog::Bindings() {
     static const BindTable<UIArenaRankDialog> table = [] {
         using K = eng::WidgetKind;
         using U = UIArenaRankDialog;
         eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        list.values = {{"CellSize", eng::LayoutValue::Number(60)}, {"CellSpace", eng::LayoutValue::Number(10)}};
+        list.lines = 6;  // the screen's main part: room for the top places
         eng::WidgetRow row{"UIArenaRankRewardItem", K::Registered, "UIArenaRankRewardItem"};
         row.inactive = true;
         return BindTable<U>{

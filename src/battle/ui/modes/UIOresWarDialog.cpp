@@ -40,6 +40,13 @@ using widget_show::SetText;
 
 bool IsGlobal() { return OresWarMgr::Instance()->GroupType() == OresWarMgr::kStraddleMiningWarfare; }
 
+/// The strongholds' map: the page's area, whose centre the towns' places are counted from.
+eng::WidgetRow TownArea() {
+    eng::WidgetRow row{"goTown", eng::WidgetKind::Go, {}};
+    row.area = true;
+    return row;
+}
+
 void OpenByName(std::string_view name, std::shared_ptr<UIContex> context = nullptr) {
     if (CUIManager* mgr = CUIManager::Current()) {
         mgr->OpenUI(name, std::move(context));
@@ -63,8 +70,8 @@ const BindTable<UIOresWarDialog>& UIOresWarDialog::Bindings() {
             Bind::Text("txtLabel1", &U::_txtLabel1),
             Bind::Text("txtLeague", &U::_txtLeague),
             Bind::Text("txtLeaguePercent", &U::_txtLeaguePercent),
-            // The strongholds spread over the page's texts and below its buttons; the panel opens above both.
-            Bind::Object("goTown", &U::_goTown),
+            // The strongholds stand about the centre of the page's area; the panel opens above them.
+            Bind::Widget(TownArea(), &U::_goTown),
             Bind::Widget(eng::WidgetRow{"UIOresWarTown", K::Registered, "UIOresWarTown"}, &U::_goTownItem),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnReturn", &U::OnClickReturn),

@@ -28,7 +28,9 @@ const BindTable<UISlgCityBuffDialog>& UISlgCityBuffDialog::Bindings() {
     static const BindTable<UISlgCityBuffDialog> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgCityBuffDialog;
-        const std::string content = "goContent";
+        // The rows, and the opened row's panel after it, stand one below the other in a scroll view.
+        const std::string view = "svList";
+        const std::string content = view + "/goContent";
         const std::string row = content + "/UISlgCityBuffItem";
         const std::string panel = content + "/UISlgBuffPropItems";
         const std::string list = panel + "/goList";
@@ -38,8 +40,10 @@ const BindTable<UISlgCityBuffDialog>& UISlgCityBuffDialog::Bindings() {
         tabs.tabType = "TabButton";
         eng::WidgetRow panelRow{panel, K::Registered, "UISlgBuffPropItems"};
         panelRow.values = {{"propItem", eng::LayoutValue::String(item)}};
-        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClose), Bind::Widget(std::move(tabs), &U::_tabBtns),
-                       Bind::Object(content, &U::_traContainer)};
+        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClose),
+                       Bind::Widget(std::move(tabs), &U::_tabBtns),
+                       {eng::WidgetRow{view, K::Registered, "ScrollRect"}},
+                       Bind::Widget(eng::WidgetRow{content, K::Go, {}, {"VerticalLayoutGroup"}}, &U::_traContainer)};
         Append(t, Bind::PartRows(UISlgCityBuffItem::Widgets(row), row, &U::_buffItem));
         t.push_back(Bind::Widget(std::move(panelRow), &U::_propItems));
         t.push_back({eng::WidgetRow{list, K::Go, {}}});

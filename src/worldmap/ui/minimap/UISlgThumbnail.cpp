@@ -87,8 +87,11 @@ const BindTable<UISlgThumbnail>& UISlgThumbnail::Bindings() {
         using K = eng::WidgetKind;
         using U = UISlgThumbnail;
         const std::string view = "ScrollView";
-        BindTable<U> t{Bind::Widget(eng::WidgetRow{view, K::Svf, {}}, &U::_scrollRect),
-                       Bind::Image(view + "/imgRootMap", &U::_imgRootMap),
+        const std::string map = view + "/imgRootMap";
+        // The map picture is the scroll view's content: it pans inside the view, which clips it.
+        eng::WidgetRow scroll{view, K::Svf, {}};
+        scroll.values = {{"content", eng::LayoutValue::String(map)}};
+        BindTable<U> t{Bind::Widget(std::move(scroll), &U::_scrollRect), Bind::Image(map, &U::_imgRootMap),
                        Bind::Widget(eng::WidgetRow{"goShowBg1", K::Img, {}}, &U::_goShowBg1),
                        Bind::Object("goBtnSelect", &U::_goBtnSelect)};
         Append(t, Marker("goSysCity", true, &U::_goSysCity));

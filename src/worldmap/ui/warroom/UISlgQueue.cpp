@@ -44,6 +44,7 @@ const BindTable<UISlgQueue>& UISlgQueue::Bindings() {
         const std::string cell = "goQueueTemp";
         const std::string bar = cell + "/goBar";
         const std::string fill = bar + "/imgFill";
+        const std::string panel = "goContent";
         eng::WidgetRow cellRow{cell, K::Registered, "UISlgQueueItem"};
         cellRow.inactive = true;
         cellRow.values = {{"_imgSlider", eng::LayoutValue::String(fill)}};
@@ -51,9 +52,9 @@ const BindTable<UISlgQueue>& UISlgQueue::Bindings() {
             Bind::Button("btnShow", &Q::_btnShow, &Q::OnClickShow),
             Bind::Button("btnClose", &Q::_btnHide, &Q::OnClickShow),
             Bind::Text("txtCount", &Q::_txtMarch),
-            Bind::Object("goContent", &Q::_targetRect),
+            Bind::Object(panel, &Q::_targetRect),
             // The cells stand one below the other on the sliding panel, which grows with them.
-            Bind::Widget(eng::WidgetRow{"goContent/goList", K::Go, {}, {"VerticalLayoutGroup"}}, &Q::_rectContent),
+            Bind::Widget(eng::WidgetRow{panel + "/goList", K::Go, {}, {"VerticalLayoutGroup"}}, &Q::_rectContent),
             Bind::Widget(std::move(cellRow), &Q::_goPathTemp),
             {eng::WidgetRow{bar, K::Go, {}}},
             {eng::WidgetRow{fill, K::Img, {}}}};

@@ -262,11 +262,22 @@ TEST_F(UISLGBattleLogTest, AListOfFiveHundredReportsMakesCellsOnlyForTheVisibleO
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(ui->AllLogData().size(), 500u);
     EXPECT_EQ(Ids({ui->AllLogData().front()}), (std::vector<int64_t>{1499}));
-    EXPECT_GE(ui->CellsMade(), 1);
-    EXPECT_LE(ui->CellsMade(), 3) << "the synthesised list shows about one cell at a time";
+    // As many cells as the list's viewport shows reports, and one to spare, whatever the screen's size.
+    const auto seen = [&] {
+        int32_t n = 0;
+        for (int32_t i = 0; i < 500; ++i) {
+            n += ui->List()->ShouldItemSeenAtIndex(i) ? 1 : 0;
+        }
+        return n;
+    };
+    const int32_t shown = seen();
+    ASSERT_GE(shown, 1);
+    ASSERT_LT(shown, 50) << "the viewport shows a screen's worth of reports";
+    EXPECT_GE(ui->CellsMade(), shown);
+    EXPECT_LE(ui->CellsMade(), shown + 1) << "cells only for the reports in the viewport";
     ui->List()->ScrollTo(250);
     EXPECT_NE(ui->CellAt(250), nullptr);
-    EXPECT_LE(ui->CellsMade(), 4) << "scrolled-out cells are reused";
+    EXPECT_LE(ui->CellsMade(), shown + 2) << "scrolled-out cells are reused";
 }
 
 TEST_F(UISLGBattleLogTest, ACellOfAClosedInboxReachesNothing) {

@@ -104,12 +104,21 @@ const LayoutHintTable& UISlgOnRank::LayoutHints() {
         shopList.values = {
             {"ScrollView", V::String(shopView)}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
         eng::WidgetRow rankPage = HintFor(rank);
-        rankPage.inactive = true;
+        // The ranking list fills a scroll view of its own, as the other pages' lists do, with room for a page of
+        // places.
+        const std::string rankFiller = rank + "/" + rank;
+        const std::string rankView = rankFiller + "/svView";
+        eng::WidgetRow rankList{rankFiller, K::Registered, "ScrollViewFiller"};
+        rankList.values = {
+            {"ScrollView", V::String(rankView)}, {"CellSize", V::Number(60)}, {"CellSpace", V::Number(10)}};
+        eng::WidgetRow rankViewRow{rankView, K::Svf, {}};
+        rankViewRow.lines = 6;
         return LayoutHintTable{
             std::move(tabStrip),
             std::move(rankPage),
             eng::WidgetRow{rank + "/txtNullTip", K::Txt, {}},
-            eng::WidgetRow{rank + "/" + rank, K::Registered, "ScrollViewFiller"},
+            std::move(rankList),
+            std::move(rankViewRow),
             std::move(row),
             eng::WidgetRow{rank + "/txtAllEndTime", K::Txt, {}},
             eng::WidgetRow{rank + "/imgAwardIcon", K::Img, {}},

@@ -136,7 +136,8 @@ protected:
             std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json)));
     }
 
-    /// Opens the dialog with its lists tall enough for every row, and waits for its configs to be answered.
+    /// Opens the dialog with its task and shop lists tall enough for every row (the ranking's list has room for a page
+    /// of places), and waits for its configs to be answered.
     UISlgOnRank* Open() {
         const size_t asked = net.Sent("game.getActivityConfig");
         mgr->OpenUI<UISlgOnRank>(nullptr);
@@ -145,11 +146,8 @@ protected:
         if (!d) {
             return nullptr;
         }
-        for (ScrollViewFiller* list :
-             {Widget<ScrollViewFiller>(d, "goRank/goRank"), Widget<ScrollViewFiller>(d, "goShop/goScrollView")}) {
-            if (list) {
-                list->CellSize = 5;
-            }
+        if (ScrollViewFiller* list = Widget<ScrollViewFiller>(d, "goShop/goScrollView")) {
+            list->CellSize = 5;
         }
         if (UISlgOnRankTask* task = d->Task(); task && task->_svf) {
             task->_svf->CellSize = 5;
