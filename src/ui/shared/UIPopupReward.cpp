@@ -92,14 +92,13 @@ const BindTable<UIPopupReward>& UIPopupReward::Bindings() {
     static const BindTable<UIPopupReward> table = [] {
         using K = eng::WidgetKind;
         using U = UIPopupReward;
+        // The reward grid stands in the room the other widgets leave in the middle, which it scrolls within.
+        const std::string room = "goRewards";
+        eng::WidgetRow roomRow{room, K::Go, {}};
+        roomRow.area = true;
         return BindTable<U>{
-            // The reward grid stands in the room the other widgets leave in the middle, which it scrolls within.
-            {[] {
-                eng::WidgetRow room{"goRewards", K::Go, {}};
-                room.area = true;
-                return room;
-            }()},
-            Bind::Widget(eng::WidgetRow{"goRewards/goRewardLayout", K::Registered, "GridLayoutGroup"}, &U::_layContent),
+            {std::move(roomRow)},
+            Bind::Widget(eng::WidgetRow{room + "/goRewardLayout", K::Registered, "GridLayoutGroup"}, &U::_layContent),
             Bind::Part("goItemTemp", &U::_propItem),
             // The buttons cloned from the template stand side by side inside the row, not at the template's place.
             Bind::Widget(eng::WidgetRow{"goButtonContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goBtnContent),
