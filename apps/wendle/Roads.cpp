@@ -82,8 +82,9 @@ constexpr Roads::Road kRoads[] = {
      "open the chained gift packs, the Christmas event (pressing each of its tabs) and the purple wish from their hall "
      "buttons"},
     {"festival", "server/road-festival.json", &FestivalRoad::Run,
-     "open the festival dialog from the hall's festival button, print its tabs, claim a sign-in day, buy a gift "
-     "after its confirmation, bombard the sea forts once, print the flags after the animation and close the target "
+     "open the festival dialog from the hall's festival button, print its tabs, claim a sign-in day, print the gift "
+     "page's two tabs, buy a gift after its confirmation, bombard the sea forts once, print the flags after the "
+     "animation and close the target "
      "rewards' dialog"},
     {"first-purchase", "server/first-purchase.json", &FirstPurchaseRoad::Run,
      "buy the first-purchase offer from the hall's face: the order, the host's store, the charge and quest pushes, "

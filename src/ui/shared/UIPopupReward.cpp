@@ -84,15 +84,21 @@ std::string UIPopupRewardData::GetTitle() const {
     return Localization::GetText(it != kTitleLang.end() ? it->second : "campaign_text_240");
 }
 
-// The pop-up's widgets, each named once: the reward grid and its cell template, the button row and its template, the
-// mask button, the tip, the two titles and the title picture, the description, the background and its blue and gold
-// looks, the tap mask, the again block with its cost row and cost template, and the again button and label.
+// The pop-up's widgets, each named once: the reward grid in its room and its cell template, the button row and its
+// template, the mask button, the tip, the two titles and the title picture, the description, the background and its
+// blue and gold looks, the tap mask, the again block with its cost row and cost template, and the again button and
+// label.
 const BindTable<UIPopupReward>& UIPopupReward::Bindings() {
     static const BindTable<UIPopupReward> table = [] {
         using K = eng::WidgetKind;
         using U = UIPopupReward;
+        // The reward grid stands in the room the other widgets leave in the middle, which it scrolls within.
+        const std::string room = "goRewards";
+        eng::WidgetRow roomRow{room, K::Go, {}};
+        roomRow.area = true;
         return BindTable<U>{
-            Bind::Widget(eng::WidgetRow{"goRewardLayout", K::Registered, "GridLayoutGroup"}, &U::_layContent),
+            {std::move(roomRow)},
+            Bind::Widget(eng::WidgetRow{room + "/goRewardLayout", K::Registered, "GridLayoutGroup"}, &U::_layContent),
             Bind::Part("goItemTemp", &U::_propItem),
             // The buttons cloned from the template stand side by side inside the row, not at the template's place.
             Bind::Widget(eng::WidgetRow{"goButtonContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goBtnContent),
@@ -188,10 +194,10 @@ void UIPopupReward::Awake() {
     SetShown(_linkBtnTemplate, false);
     SetShown(_goBlueBg, false);
     SetShown(_goGoldBg, false);
+    // The grid scrolls within the room its parent (a scroll view's viewport, or the pop-up) shows.
     if (eng::SceneObject* c = _goPropContent) {
         eng::Transform* parent = c->transform().parent();
-        eng::Transform* grand = parent ? parent->parent() : nullptr;
-        if (auto* rt = grand ? dynamic_cast<eng::RectTransform*>(grand) : nullptr) {
+        if (auto* rt = parent ? dynamic_cast<eng::RectTransform*>(parent) : nullptr) {
             _scrollHeight = rt->rect().height;
         }
     }
@@ -262,8 +268,12 @@ void UIPopupReward::InitRewardView() {
         SetShown(item.get(), false);
     }
     if (auto* rt = Rect(_goPropContent)) {
-        // More than ten rewards hang from the top and grow downward.
-        rt->SetPivot(_rewards.size() > 10 ? eng::Vector2{0.5f, 1} : eng::Vector2{0.5f, 0.5f});
+        // More than ten rewards hang from the top and grow downward; fewer stand in the middle. The grid is anchored
+        // where its pivot is, so it stands inside its parent wherever the layout put its corner.
+        const eng::Vector2 at = _rewards.size() > 10 ? eng::Vector2{0.5f, 1} : eng::Vector2{0.5f, 0.5f};
+        rt->SetAnchorMin(at);
+        rt->SetAnchorMax(at);
+        rt->SetPivot(at);
     }
     for (size_t i = 0; i < _rewards.size(); ++i) {
         if (i >= _listItem.size()) {

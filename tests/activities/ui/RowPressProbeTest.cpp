@@ -269,19 +269,12 @@ public:
         }
         UIActLinkGift* dlg = Open<UIActLinkGift>();
         h.RunFrames(2);
-        // The list makes the packs of its window only: a view five cells of the layout's size wide makes them all
-        // (a pack takes the drags that start on it, so the list is not dragged over its packs).
+        // The list runs across the screen and makes the packs of its window: the third among them.
         Shown out;
         ScrollViewFiller* list = dlg ? dlg->List1() : nullptr;
         if (!list || !list->ScrollView) {
             return out;
         }
-        if (auto* view = widget_show::Rect(&list->ScrollView->GameObject())) {
-            view->SetSizeDelta({(list->CellSize + list->CellSpace) * 5, view->sizeDelta().y});
-        }
-        dlg->GameObject().SetActive(false);
-        dlg->GameObject().SetActive(true);
-        h.RunFrames(2);
         out.count = static_cast<size_t>(list->ItemsParams().Count());
         out.rows = Packs(*list);
         for (eng::SceneObject* pack : out.rows) {

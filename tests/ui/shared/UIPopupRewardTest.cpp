@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "engine/ui/UiTypeTable.h"
 #include "player/items/ItemsTestSupport.h"
 #include "player/PlayerPorts.h"
@@ -148,6 +149,21 @@ TEST_F(UIPopupRewardTest, MoreThanTenRewardsHangTheGridFromTheTop) {
         auto* rt = P()->_goPropContent->GetComponent<eng::RectTransform>();
         ASSERT_NE(rt, nullptr);
         EXPECT_FLOAT_EQ(rt->pivot().y, pivotY) << n;
+    }
+}
+
+// A few rewards stand in the middle of the screen, more than ten hang from its top: either way every revealed item's
+// icon is on the screen for a press.
+TEST_F(UIPopupRewardTest, TheRevealedItemsStandOnTheScreen) {
+    for (const int n : {3, 12}) {
+        SCOPED_TRACE(n);
+        Open(Items(n));
+        ASSERT_TRUE(Until([] { return P()->IsEnd(); }));
+        ASSERT_EQ(P()->Items().size(), static_cast<size_t>(n));
+        for (const auto& item : P()->Items()) {
+            const auto reach = eng::UiPresser::ReachPoint(item->GameObject(), "goPropItem/_itemIcon/_btnClick");
+            EXPECT_TRUE(reach) << (reach ? std::string() : reach.error().Message());
+        }
     }
 }
 

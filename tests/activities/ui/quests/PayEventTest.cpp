@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/EventSender.h"
@@ -39,6 +40,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/images/ImageRefHelper.h"
+#include "ui/shared/UIPropItem.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -153,6 +155,15 @@ TEST_F(PayEventPageTest, TheFirstShowingOnlyLogsTheFirstFrameAsksAndTheReplyList
     EXPECT_EQ(Sprite(running->_btnClaim), "btn_03");
     EXPECT_EQ(running->_txtProgress->text(), running->Config()->CurShowTask()->CurProgressTxt());
     EXPECT_EQ(running->PropItems().size(), 2u);
+    // The row's reward cells stand side by side on the screen, each pressed for its details once the list shows it.
+    for (const auto& cell : running->PropItems()) {
+        const char* icon = "_itemIcon/_btnClick";
+        if (!eng::UiPresser::ReachPoint(cell->GameObject(), icon)) {
+            ASSERT_TRUE(ui.ScrollTo(cell->GameObject(), icon));
+        }
+        const auto reach = eng::UiPresser::ReachPoint(cell->GameObject(), icon);
+        EXPECT_TRUE(reach) << (reach ? std::string() : reach.error().Message());
+    }
 
     // A running task's press sends nothing; the ready one claims with the reward tips.
     ASSERT_TRUE(PressIn(running->GameObject(), "_btnClaim"));

@@ -130,21 +130,9 @@ protected:
             }
         }
     }
-    /// Shows the dialog with lists wide enough for five cells of the layout's cell size, so every pack is made.
+    /// Shows the dialog; its lists run across the screen and make the packs of their window.
     UIActLinkGift* Show() {
         UIActLinkGift* dlg = Open<UIActLinkGift>();
-        h.RunFrames(2);
-        if (!dlg) {
-            return nullptr;
-        }
-        for (ScrollViewFiller* list : {dlg->List1(), dlg->List2()}) {
-            if (auto* view = list && list->ScrollView ? widget_show::Rect(&list->ScrollView->GameObject()) : nullptr) {
-                view->SetSizeDelta({(list->CellSize + list->CellSpace) * 5, view->sizeDelta().y});
-            }
-        }
-        // Shown again, the dialog fills its lists in their new width.
-        dlg->GameObject().SetActive(false);
-        dlg->GameObject().SetActive(true);
         h.RunFrames(2);
         return dlg;
     }
@@ -173,6 +161,23 @@ protected:
             if (p && p->GameObject().ActiveSelf() && p->Data() && p->Data()->id == id) {
                 return p;
             }
+        }
+        return nullptr;
+    }
+    /// The pack `id` of the one-pack list, the list dragged sideways as a player would (on towards its end, then
+    /// back) until the list makes it; null when it never does.
+    Item* ShownPack(UIActLinkGift* dlg, int32_t id) {
+        ScrollViewFiller* list = dlg ? dlg->List1() : nullptr;
+        eng::ScrollRect* view = list ? list->ScrollView.get() : nullptr;
+        const int way = 2 * std::max(1, list ? list->ItemsParams().Count() : 1);
+        for (int drag = 0; drag < 3 * way; ++drag) {
+            if (Item* pack = PackOf(dlg, id)) {
+                return pack;
+            }
+            if (!view || !ui.Drag(view->GameObject().Path(), {drag < way ? -200.0f : 200.0f, 0})) {
+                break;
+            }
+            h.RunFrames(2);
         }
         return nullptr;
     }
@@ -325,7 +330,7 @@ TEST_F(LinkGiftTest, StatesFollowTheChainAndTheCost) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        Item* pack = PackOf(dlg, c.id);
+        Item* pack = ShownPack(dlg, c.id);
         ASSERT_NE(pack, nullptr);
         EXPECT_EQ(pack->goLock->ActiveSelf(), c.lock);
         EXPECT_EQ(pack->imgFee->GameObject().ActiveSelf(), c.fee);

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "guide/FuncID.h"
@@ -96,6 +97,22 @@ TEST_F(FestivalGiftBuffPagesTest, TheGiftPageAsksForItsGroupAndShowsTheChosenTab
     EXPECT_EQ(soldOut->EndCount(), 0);
     EXPECT_EQ(soldOut->_txtPrice->text(), "T:nationalday_act_text_46");
     EXPECT_EQ(Gift(202)->_txtPrice->text(), "500");
+    // Each row's reward icons stand side by side on the screen, each pressed for its details.
+    for (const int32_t id : {201, 202}) {
+        const eng::SceneObject* icons = Gift(id)->_transContent.get();
+        ASSERT_NE(icons, nullptr);
+        size_t shown = 0;
+        for (size_t i = 0; i < icons->ChildCount(); ++i) {
+            const eng::SceneObject* icon = icons->GetChild(i);
+            if (!icon->ActiveSelf()) {
+                continue;
+            }
+            ++shown;
+            const auto reach = eng::UiPresser::ReachPoint(*icon, "_itemIcon/_btnClick");
+            EXPECT_TRUE(reach) << id << ": " << (reach ? std::string() : reach.error().Message());
+        }
+        EXPECT_GE(shown, 1u) << id;
+    }
 
     // The second tab reuses the first row and hides the second; group "3" never shows.
     const UINationalDayGiftItem* first = d->GiftPage()->Rows()[0].get();
