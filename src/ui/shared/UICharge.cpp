@@ -30,10 +30,17 @@ constexpr int32_t kExchangeTab = 2;  ///< the tab of the ticket exchanges
 const BindTable<UICharge>& UICharge::Bindings() {
     static const BindTable<UICharge> table = [] {
         using U = UICharge;
+        using K = eng::WidgetKind;
+        // The entries stand one below the other in a list that clips and scrolls them, the layout's entry first and
+        // its copies after it.
+        const std::string list = "svfCharge";
+        const std::string content = list + "/goContent";
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::CloseAbsolute),
             Bind::Part("goTabs", &U::_tabs),
-            Bind::Part("UIChargeItem", &U::_chargeItem),
+            {eng::WidgetRow{list, K::Svf, {}}},
+            {eng::WidgetRow{content, K::Go, {}, {"VerticalLayoutGroup"}}},
+            Bind::Part(content + "/UIChargeItem", &U::_chargeItem),
         };
     }();
     return table;

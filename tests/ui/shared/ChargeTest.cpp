@@ -184,7 +184,7 @@ TEST_F(ChargeTest, APackEntryShowsItsPriceAndBestMarkerAndItsPressOrdersIt) {
     EXPECT_FALSE(item->_txtJXZL) << "the optional bonus count is absent here; the entry shows without it";
     EXPECT_TRUE(Shown(item->_goNormal.get()));
     EXPECT_FALSE(Shown(item->_goTicket.get()));
-    ASSERT_TRUE(ui.Click("UICharge/UIChargeItem/_btnBg"));
+    ASSERT_TRUE(ui.Click("UICharge/svfCharge/goContent/UIChargeItem/_btnBg"));
     EXPECT_EQ(charge->orders, std::vector<std::string>{"p980"});
 
     item->SetShowData(Pack("p60", 60, 0, 0));
@@ -227,7 +227,7 @@ TEST_F(ChargeTest, AnExchangeBuysWithEnoughTicketsElseOffersTicketsOrReportsTheS
         EXPECT_TRUE(Shown(item->_goTicket.get()));
         EXPECT_FALSE(Shown(item->_goBest.get()));
         EXPECT_EQ(item->_txtTicket->text(), c.fee);
-        ASSERT_TRUE(ui.Click("UICharge/UIChargeItem/_btnBg"));
+        ASSERT_TRUE(ui.Click("UICharge/svfCharge/goContent/UIChargeItem/_btnBg"));
         ASSERT_EQ(store->purchases.size(), c.purchases);
         if (c.purchases) {
             EXPECT_EQ(store->purchases[0].goodsId, 1601);

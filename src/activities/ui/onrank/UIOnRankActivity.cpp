@@ -126,7 +126,8 @@ const LayoutHintTable& UIOnRankActivity::LayoutHints() {
                         {"_goTaskItem", V::String("goStagePanel/goTaskItem")}};
         w.push_back(std::move(stage));
         w.push_back(AwardCell("goStagePanel/goStageItem", true));
-        w.push_back(eng::WidgetRow{"goStagePanel/goStageContent", K::Go, {}});
+        // The stage's rewards stand side by side.
+        w.push_back(eng::WidgetRow{"goStagePanel/goStageContent", K::Go, {}, {"HorizontalLayoutGroup"}});
         eng::WidgetRow task{"goStagePanel/goTaskItem", K::Registered, "UIStageTaskItem"};
         task.inactive = true;
         task.values = {{"_goAwardItem", V::String("goStagePanel/goTaskItem/goAwardItem")},

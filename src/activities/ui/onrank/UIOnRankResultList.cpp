@@ -92,8 +92,8 @@ const BindTable<UIOnRankResultList>& UIOnRankResultList::Bindings() {
     return table;
 }
 
-// How the list's row template is laid out: saved hidden, carrying its own reward parent and cell, and the text
-// colours of the first three places and the rest.
+// How the player's rewards and the list's row template are laid out: the rewards side by side, the row saved hidden,
+// carrying its own reward parent and cell, and the text colours of the first three places and the rest.
 const LayoutHintTable& UIOnRankResultList::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string item = kItem;
@@ -106,7 +106,11 @@ const LayoutHintTable& UIOnRankResultList::LayoutHints() {
                                    V::List({V::Number(1), V::Number(0.8), V::Number(0), V::Number(1)}),
                                    V::List({V::Number(0.8), V::Number(0.8), V::Number(0.9), V::Number(1)}),
                                    V::List({V::Number(0.8), V::Number(0.5), V::Number(0.2), V::Number(1)})})}};
+        // The player's own rewards stand side by side.
+        eng::WidgetRow own = HintFor(kAwardList);
+        own.parts = {"HorizontalLayoutGroup"};
         return LayoutHintTable{
+            std::move(own),
             std::move(row),
             AwardCell(item + "/" + kAwardItem),
             eng::WidgetRow{item + "/" + kAwardList, K::Go, {}},

@@ -60,7 +60,20 @@ const BindTable<UIActPayEvent>& UIActPayEvent::Bindings() {
         BindTable<U> rows = {Bind::Widget(std::move(filler), &U::_svfScrollView)};
         rows.emplace_back(eng::WidgetRow{list + "/ScrollView", K::Registered, "ScrollRect"});
         rows.push_back(Bind::Widget(std::move(item), &U::_payEventItem));
-        rows.emplace_back(eng::WidgetRow{rewards, K::Go, {}, {"HorizontalLayoutGroup"}});
+        // An item's widgets in the order of its fields, its rewards side by side in its reward area, each copy laid
+        // out there.
+        const std::string at = "UIPayEventItem2/";
+        for (eng::WidgetRow own : std::vector<eng::WidgetRow>{{at + "_btnClaim", K::Btn, {}},
+                                                              {at + "_txtName", K::Txt, {}},
+                                                              {at + "_txtProgress", K::Txt, {}},
+                                                              {at + "_txtClaim", K::Txt, {}},
+                                                              {at + "_imgDone", K::Img, {}},
+                                                              {at + "_goReward", K::Go, {}, {"HorizontalLayoutGroup"}},
+                                                              {at + "_propItem", K::Registered, "UIPropItem"}}) {
+            // The reward template is only copied.
+            own.inactive = own.name == at + "_propItem";
+            rows.emplace_back(std::move(own));
+        }
         rows.push_back(Bind::Image("imgBanner", &U::_imgBanner));
         rows.push_back(Bind::Object(recharge, &U::_goRecharge));
         rows.push_back(Bind::Text(recharge + "/txtTotalNumber", &U::_txtTotalNumber));

@@ -74,7 +74,9 @@ BindTable<UIHeroEquipNormalForgePanel> UIHeroEquipNormalForgePanel::Table(const 
         Bind::Part(RowPath(path, "goACost"), &P::_ontRes),
         Bind::Part(RowPath(path, "goBCost"), &P::_tebRes),
         Bind::Text(RowPath(path, "txtEndTimes"), &P::_txtEndTimes),
-        {eng::WidgetRow{preview, K::Go, {}, {"HorizontalLayoutGroup"}},
+        // The four sample cells are rows of the table, each laid out with its equipment cell inside it; a layout
+        // group on the row would move the cells away from their equipment cells.
+        {eng::WidgetRow{preview, K::Go, {}},
          [previewName](P& p, UILink& link) {
              p._propItems.clear();
              if (eng::SceneObject* o = link.Get(previewName)) {

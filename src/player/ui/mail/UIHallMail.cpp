@@ -113,7 +113,7 @@ const LayoutHintTable& UIHallMail::LayoutHints() {
         unitRow.inactive = true;
         unitRow.values = {{bind_detail::LastName(badge), eng::LayoutValue::String(badge)}};
         // The claim button, the taken mark and the reward icons sit in the reward container, so a mail without
-        // rewards shows none of them.
+        // rewards shows none of them; the icons stand side by side.
         const std::string mail = kMailItem;
         const std::string award = mail + "/goAwardContainer";
         const std::string get = award + "/btnGet";
@@ -142,7 +142,7 @@ const LayoutHintTable& UIHallMail::LayoutHints() {
             eng::WidgetRow{award, K::Go, {}},
             eng::WidgetRow{get, K::Btn, {}},
             eng::WidgetRow{got, K::Go, {}},
-            eng::WidgetRow{icons, K::Go, {}},
+            eng::WidgetRow{icons, K::Go, {}, {"HorizontalLayoutGroup"}},
             std::move(iconRow),
         };
     }();

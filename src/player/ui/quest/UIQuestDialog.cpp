@@ -129,6 +129,17 @@ const LayoutHintTable& UIQuestDialog::LayoutHints() {
         };
         return LayoutHintTable{
             hidden("UIQuestItem"),
+            // A row's widgets in the order of its fields, its rewards side by side in its reward area, each clone
+            // laid out there.
+            eng::WidgetRow{"UIQuestItem/_imgBackground", K::Img, {}},
+            eng::WidgetRow{"UIQuestItem/_txtDesc", K::Txt, {}},
+            eng::WidgetRow{"UIQuestItem/_goReward", K::Go, {}, {"HorizontalLayoutGroup"}},
+            eng::WidgetRow{"UIQuestItem/_rewardItem", K::Registered, "UIPropItem"},
+            eng::WidgetRow{"UIQuestItem/_btnTask", K::Btn, {}},
+            eng::WidgetRow{"UIQuestItem/_txtButton", K::Txt, {}},
+            eng::WidgetRow{"UIQuestItem/_txtCount", K::Txt, {}},
+            eng::WidgetRow{"UIQuestItem/_goUnlock", K::Go, {}},
+            eng::WidgetRow{"UIQuestItem/_goLock", K::Go, {}},
             hidden(kBanner),
             eng::WidgetRow{std::string(kBanner) + "/txtDesc", K::Txt, {}},
             hidden("UIPropItem"),

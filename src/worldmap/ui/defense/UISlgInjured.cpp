@@ -104,10 +104,12 @@ const BindTable<UISlgInjured>& UISlgInjured::Bindings() {
                                                         eng::Delegate<void()>([&u] { u._title.OnTipClick(); }));
                                                 }
                                             }),
-            {eng::WidgetRow{list, K::Go, {}}},
+            // The soldiers' rows stand one below the other in a list that clips and scrolls them.
+            {eng::WidgetRow{list, K::Svf, {}}},
             widget_put::Put<U>({list + "/goEmptyTip", K::Go, {}},
                                [](U& u, eng::SceneObject* w) { u._soldierList._emptyTip = w; }),
-            widget_put::Put<U>({content, K::Go, {}}, [](U& u, eng::SceneObject* w) { u._soldierList._content = w; }),
+            widget_put::Put<U>({content, K::Go, {}, {"VerticalLayoutGroup"}},
+                               [](U& u, eng::SceneObject* w) { u._soldierList._content = w; }),
             widget_put::Put<U>({.name = item, .kind = K::Go, .type = {}, .inactive = true},
                                [](U& u, eng::SceneObject* w) { u._soldierList._goSoldierItem = w; }),
             {eng::WidgetRow{item + "/" + left, K::Img, {}}},

@@ -21,7 +21,7 @@ TEST(WendleProgramTest, ThePaymentRoadBuysAPackAndCountsItsReportOnTheDevice) {
         const std::string n = std::to_string(cnt);
         return std::vector<std::string>{"road payment: charge: 5 items",
                                         "road payment: press btnCharge",
-                                        "road payment: press UICharge/UIChargeItem(Clone)/_btnBg",
+                                        "road payment: press UICharge/svfCharge/goContent/UIChargeItem(Clone)/_btnBg",
                                         R"(road payment: -> game.createChargeOrder {"productId":7})",
                                         "road payment: <- game.createChargeOrder code 0",
                                         "road payment: host: doPay(<text>)",
@@ -62,7 +62,7 @@ TEST(WendleProgramTest, ThePaymentRoadBuysAPackAndCountsItsReportOnTheDevice) {
     const ProgramRun refused = RunWendle(cancelled);
     ExpectRoadTranscript(refused,
                          {"road payment: charge: 5 items", "road payment: press btnCharge",
-                          "road payment: press UICharge/UIChargeItem(Clone)/_btnBg",
+                          "road payment: press UICharge/svfCharge/goContent/UIChargeItem(Clone)/_btnBg",
                           R"(road payment: -> game.createChargeOrder {"productId":7})",
                           "road payment: <- game.createChargeOrder code 0", "road payment: host: doPay(<text>)",
                           R"(road payment: tip "Purchase cancelled")", "road payment: no credit: pay cnt 0, total 0"},

@@ -68,12 +68,13 @@ const BindTable<DailySignCalendar>& DailySignCalendar::Bindings() {
         };
         // The month's cells stand in a grid that scrolls under its own view; the cumulative cells stand over the
         // progress bar they mark, so the bar comes first and the strip of cells after it.
-        eng::WidgetRow signLayout{"svfSign/goSignLayout", K::Go, {}, {"GridLayoutGroup"}};
+        const std::string signView = "svfSign";
+        eng::WidgetRow signLayout{signView + "/goSignLayout", K::Go, {}, {"GridLayoutGroup"}};
         // The cumulative cells are spread over the strip's whole width about its centre.
         eng::WidgetRow pointLayout{"goPointLayout", K::Go, {}};
         pointLayout.cols = 3;
         return BindTable<C>{
-            eng::WidgetRow{"svfSign", K::Svf, {}},
+            eng::WidgetRow{signView, K::Svf, {}},
             Bind::Widget(signLayout, &C::goSignLayout_),
             Bind::Widget(hiddenTemplate("UIDailySignItem"), &C::signItem_),
             Bind::Button("btnSign", &C::btnSign_, &C::OnClickSign),

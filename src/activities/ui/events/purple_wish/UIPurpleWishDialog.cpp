@@ -116,7 +116,8 @@ const BindTable<UIPurpleWishDialog>& UIPurpleWishDialog::Bindings() {
                          &U::itemTemplate_),
             Bind::Widget(eng::WidgetRow{"goWishItem", K::Registered, "UIPropItem", {}, 0, {}, true}, &U::goWishItem_),
             Bind::Object("goStoreLayout", &U::goStoreLayout_),
-            Bind::Object("goWishLayout", &U::goWishLayout_),
+            // The wish's rewards stand side by side.
+            Bind::Widget(eng::WidgetRow{"goWishLayout", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::goWishLayout_),
             Bind::Object("goBtm", &U::goBtm_),
             Bind::Object("goPopup", &U::goPopup_),
             Bind::Object("goReward", &U::goReward_),

@@ -34,7 +34,8 @@ const BindTable<UIReturningPopUp>& UIReturningPopUp::Bindings() {
         return BindTable<U>{
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::OnClickClose),
-            Bind::Object("goUnitContent", &U::content_),
+            // The rewards stand side by side.
+            Bind::Widget(eng::WidgetRow{"goUnitContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::content_),
             Bind::Widget(eng::WidgetRow{"UIAwardItem", K::Registered, "UIPropItem", {}, 0, {}, true},
                          &U::awardTemplate_),
             Bind::OnClick("btnGo", &U::OnClickGo),

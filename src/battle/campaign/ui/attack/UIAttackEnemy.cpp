@@ -46,6 +46,7 @@ const BindTable<UIAttackEnemy>& UIAttackEnemy::Bindings() {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
         const std::string row = "goItem";
+        const std::string enemies = "svfEnemy";
         const std::string awards = row + "/goAwards";
         const std::string cellPath = awards + "/goCell";
         eng::WidgetRow item{row, K::Registered, "UIAttackEnemyItem"};
@@ -63,8 +64,8 @@ const BindTable<UIAttackEnemy>& UIAttackEnemy::Bindings() {
         t.emplace_back(std::move(cell));
         Append(t, {
                       // The enemies' rows stand one below the other in a list that clips and scrolls them.
-                      {eng::WidgetRow{"svfEnemy", K::Svf, {}}},
-                      Bind::Widget(eng::WidgetRow{"svfEnemy/goContent", K::Go, {}, {"VerticalLayoutGroup"}},
+                      {eng::WidgetRow{enemies, K::Svf, {}}},
+                      Bind::Widget(eng::WidgetRow{enemies + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}},
                                    &U::_goContent),
                       Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
                   });

@@ -65,13 +65,14 @@ const BindTable<UICampaignFix>& UICampaignFix::Bindings() {
             item.values.emplace_back(field, V::String(row.name));
             w.push_back(std::move(row));
         }
+        const std::string list = "svfFix";
         BindTable<U> t{
             Bind::Part("goStageInfo", &U::_goStageInfo),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtDesc", &U::_txtDesc),
             // The rows stand one below the other in a list that clips and scrolls them.
-            {eng::WidgetRow{"svfFix", K::Svf, {}}},
-            Bind::Widget(eng::WidgetRow{"svfFix/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
+            {eng::WidgetRow{list, K::Svf, {}}},
+            Bind::Widget(eng::WidgetRow{list + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
             Bind::Widget(std::move(item), &U::_goItem),
         };
         for (int32_t i = 0; i < UICampaignFixItem::kRewardCells; ++i) {
