@@ -87,6 +87,12 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
         using U = UIMineFactory;
         using K = eng::WidgetKind;
         const std::string timeRow = "goTotalTime";
+        // The mine-field slots stand in a grid that scrolls, the first slot's copies beside it, each slot holding its
+        // widgets inside its grid cell.
+        const eng::WidgetRow slots{"svfSlots/goSlots", K::Go, {}, {"GridLayoutGroup"}};
+        eng::WidgetRow slot{"svfSlots/goSlots/UIMineItem", K::Registered, "UIMineItem"};
+        slot.cols = 1;
+        slot.lines = 1;
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Text("txtTitle", &U::txtTitle),
@@ -112,7 +118,8 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
             Bind::Part("imgMine", &U::imgMine),
             Bind::Part("goConsumeP", &U::goConsumeP),
             Bind::Part("goConsumeU", &U::goConsumeU),
-            Bind::Part("UIMineItem", &U::firstMineItem_),
+            slots,
+            Bind::Widget(std::move(slot), &U::firstMineItem_),
             Bind::Widget(eng::WidgetRow{"sliderP", K::Slider, {}}, &U::sliderP),
             Bind::Widget(eng::WidgetRow{"sliderU", K::Slider, {}}, &U::sliderU),
         };

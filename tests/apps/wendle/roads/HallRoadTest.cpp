@@ -119,7 +119,7 @@ TEST(WendleProgramTest, TheUiTourRoadOpensChecksAndClosesEveryDialogByName) {
         "road ui-tour: UIUnitResearchNew: 15 widgets, OK",
         "road ui-tour: UISuperWeaponResearch: 9 widgets, OK",
         "road ui-tour: UISuperItemDialog: 43 widgets, OK",
-        "road ui-tour: UIMineFactory: 26 widgets, OK",
+        "road ui-tour: UIMineFactory: 27 widgets, OK",
         "road ui-tour: UISetTurrets: 16 widgets, OK",
         "road ui-tour: UISetSuperTrap: 18 widgets, OK",
         "road ui-tour: UISuperFactory: 22 widgets, OK",
