@@ -9,6 +9,7 @@
 #include "engine/ui/UiPresser.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/UIScreenLock.h"
 
 namespace wendle::app {
 
@@ -20,7 +21,9 @@ ReachCheck::~ReachCheck() = default;
 void ReachCheck::Sweep() {
     CUIManager* mgr = CUIManager::Current();
     eng::SceneObject* ui = mgr ? mgr->uiParent() : nullptr;
-    if (!ui) {
+    // While the screen is locked for a server answer no press reaches a dialog: what a screen shows only then (a
+    // slot waiting for the answer's rows) is not the player's to press, and the frames after the answer count.
+    if (!ui || UIScreenLock::IsLocked()) {
         return;
     }
     for (size_t i = 0; i < ui->ChildCount(); ++i) {

@@ -13,7 +13,8 @@ namespace wendle::app {
 
 /// While it lives, sweeps every shown dialog after each frame (`eng::ReachSweep`): each active selectable that
 /// accepts input, keyed by its dialog and its place in it, counts as reached once a press at its centre reaches it
-/// on the screen in some frame, or once it lies only outside the viewport of a list that scrolls it in.
+/// on the screen in some frame, or once it lies only outside the viewport of a list that scrolls it in. Frames while
+/// the screen is locked for a server answer are not swept: no press reaches a dialog then.
 class ReachCheck {
 public:
     explicit ReachCheck(eng::Engine& engine);
