@@ -134,6 +134,18 @@ TEST_F(UIHeroLotHonorTest, TheOwnTicketPoolIsDrawnFirstUnreportedThenTheCreditPo
     EXPECT_EQ(ReportedDraws(), reported);
     EXPECT_EQ(UIPopupReward::LightID(), kFragment) << "the reward marks the featured hero's fragment";
     EXPECT_EQ(TextOf(page->txtLotTimes), "drawn 1");
+    // The reward pop-up covers the page until the player taps it away: a first tap ends its reveal, the next
+    // closes it.
+    const auto rewardShown = [] {
+        const CGameUI* reward = CUIManager::Current()->Get("UIPopupReward");
+        return reward && reward->IsShow();
+    };
+    ASSERT_TRUE(net.Pump(rewardShown));
+    for (int tap = 0; tap < 3 && rewardShown(); ++tap) {
+        ASSERT_TRUE(ui.Click("UIPopupReward/imgMask"));
+        h.RunFor(1);  // the reveal comes to its end
+    }
+    EXPECT_FALSE(rewardShown());
 
     Player(1000, 0, 0);
     ASSERT_TRUE(ui.Click("btnSingle"));
