@@ -130,11 +130,11 @@ size_t PlainCounts(BT type) {
     }
 }
 
-// Refreshes of each side per iteration: the panel's piece and the switch's take turns.
+// Refreshes of each side per iteration: the panel's piece and the kept counts' take turns.
 constexpr int kRefreshesPerPiece = 256;
 
-// The panel's refresh against the plain switch, a piece of each in turn (see PairedSides).
-void BM_PanelRefreshVsPlainSwitch(benchmark::State& state) {
+// The panel's refresh against the plain kept counts, a piece of each in turn (see PairedSides).
+void BM_PanelRefreshVsPlainKeptCounts(benchmark::State& state) {
     eng::Engine engine;
     Player();
     const auto buildings = Buildings();
@@ -185,7 +185,7 @@ void BM_PanelRefreshVsPlainSwitch(benchmark::State& state) {
     bench::Keep("BM_PlainKeptCounts", static_cast<double>(plainTotal));
     eng::ResetGlobalState();
 }
-BENCHMARK(BM_PanelRefreshVsPlainSwitch);
+BENCHMARK(BM_PanelRefreshVsPlainKeptCounts);
 
 }  // namespace
 
