@@ -7,11 +7,13 @@
 // lists. Both must reach the same total of buttons and rows.
 // The plain side reads each building's record, as any kept count must: the record is what the
 // server's pushes change. A switch over a packed list of types alone, the baseline before it,
-// knows the answer without looking at a building; the refresh took 2.75 to 3.2 times that, and
-// takes as much against the kept counts (2.8 to 3.1): about 1.5 ns a building, waiting on the
-// building's own cache line (its lists and test words) and then its record's first, where the
-// plain side reads 32 packed bytes and the record. The goal is missed by that much on a loaded
-// machine; the building's line is what its being an object of its own costs.
+// knows the answer without looking at a building; the refresh took 2.75 to 3.2 times that.
+// Against the kept counts it took 3.05 in one build and 2.15 to 2.2 in the next, with neither
+// side's code changed: both loops are a few instructions a building (the refresh about 1.5 ns,
+// the kept counts 0.5 to 0.7 ns) and move with where they land in the program. The refresh waits
+// on the building's own cache line (its lists and test words), then its record's first, where the
+// plain side reads 32 packed bytes and the record; that line is what a building's being an
+// object of its own costs.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
