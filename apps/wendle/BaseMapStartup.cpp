@@ -124,10 +124,10 @@ public:
             ground_ = BaseMapStartup::OpenBattleGround();
             return;
         }
-        // The sea view stands over the own base, whose map the hall takes down on its way to the battle: the
-        // ground opens then. A base shown keeps its own map.
+        // The hall takes its map (the own base, or the one under the sea view) down on its way to the battle: the
+        // ground opens then. A map shown where the hall is not (an editor's, the hero arena's) keeps its own.
         const HallState* hall = HallState::HasInstance() ? HallState::Instance() : nullptr;
-        groundDue_ = hall && hall->CurState == EMainState::Sea;
+        groundDue_ = hall && hall->Active();
     }
     void CloseBattleGround() override {
         groundDue_ = false;
@@ -137,7 +137,7 @@ public:
 
 private:
     BaseMapStartup::BattleGround ground_;  ///< what the battle now fought opened
-    bool groundDue_ = false;               ///< the ground opens once the map under the sea view is gone
+    bool groundDue_ = false;               ///< the ground opens once the hall's map is gone
 
     static MapDefine* Root() {
         if (MapDefine::HasInstance()) {

@@ -23,6 +23,8 @@
 #include "battle/session/ArenaDrops.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/systems/BattleFrameSystems.h"
+#include "battle/ui/hud/BattleUnitItem.h"
+#include "battle/ui/hud/UIBattleControl.h"
 #include "battle/ui/modes/BattleCenterBase.h"
 #include "battle/ui/modes/UIArenaCell.h"
 #include "battle/ui/modes/UIArenaDialog.h"
@@ -30,6 +32,7 @@
 #include "battle/ui/modes/UIArenaLogItem.h"
 #include "battle/ui/modes/UIBattleCenter.h"
 #include "battle/ui/results/UIBattleEndResult.h"
+#include "battle/world/BattleInput.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
@@ -47,6 +50,9 @@
 #include "engine/net/Url.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -228,27 +234,31 @@ std::string FightDigest(const std::vector<std::pair<int, std::string>>& lines, i
     return eng::codec::ToHex(eng::codec::ByteView(digest.data(), digest.size()));
 }
 
-// Runs frames of `dt` (paced to the real clock) until `done` holds or `seconds` of real time
-// passed; whether it held. On the virtual clock each frame takes its 1/60 s of it, as on the
-// wall a frame that cost nothing would (a frame of 0 s moves no clock of its own).
+// One frame of `dt`, paced to the real clock. On the virtual clock it takes its 1/60 s of it, as on the wall a frame
+// that cost nothing would (a frame of 0 s moves no clock of its own).
+void PacedFrame(eng::Engine& engine, double dt) {
+    if (VirtualFrames()) {
+        const FrameClock clock = FrameClock::Program();
+        const auto before = clock.now();
+        engine.Frame(dt);
+        clock.sleepUntil(before + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(kFrameStep)));
+    } else {
+        engine.Frame(dt);
+        std::this_thread::sleep_for(std::chrono::duration<double>(kFrameStep));
+    }
+}
+
+// Runs paced frames of `dt` until `done` holds or `seconds` of real time passed; whether it held.
 bool FramesUntil(eng::Engine& engine, double dt, double seconds, const std::function<bool()>& done) {
     const FrameClock clock = FrameClock::Program();
     const auto end = clock.now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                        std::chrono::duration<double>(seconds));
-    const auto step =
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameStep));
     while (!done()) {
         if (clock.now() >= end) {
             return false;
         }
-        if (VirtualFrames()) {
-            const auto before = clock.now();
-            engine.Frame(dt);
-            clock.sleepUntil(before + step);
-        } else {
-            engine.Frame(dt);
-            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameStep));
-        }
+        PacedFrame(engine, dt);
     }
     return true;
 }
@@ -363,11 +373,46 @@ bool PlayReplay(RoadSteps& s, eng::Engine& engine, BattleEvents& events, FightSt
     });
 }
 
-/// The fight: one logic step a frame, as many as the battle takes until it asks to leave. A drop waits for the
-/// server's answer with the battle held, so its unit comes down at the same frame on every run.
+/// The deploy bar's cell of unit `type`, or null.
+const BattleUnitItem* CardOf(int32_t type) {
+    const UIBattleControl* hud = UIBattleControl::Instance();
+    for (eng::SceneObject* cell : hud ? hud->Cells() : std::vector<eng::SceneObject*>{}) {
+        const auto* card = cell->GetComponent<BattleUnitItem>();
+        if (card && card->unitSetData && card->unitSetData->cfgId == type && card->Icon) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+/// A drop as a player makes it: the unit's card in the deploy bar chosen (unless it is already), then a tap on the
+/// ground at the drop's point, with `finger`, whose frames hold the battle. False (after a line) when the card or
+/// the ground cannot be pressed.
+bool Drop(RoadSteps& s, eng::UiPresser& finger, const ArenaDrop& drop) {
+    const BattleUnitItem* card = CardOf(drop.type);
+    if (!card) {
+        s.Say("no card of unit " + std::to_string(drop.type) + " in the deploy bar");
+        return false;
+    }
+    if (!Shown(card->selectObj.get())) {
+        const std::string path = RoadSteps::PressPath(card->Icon->GameObject());
+        if (const eng::PressResult r = PressAndTell(finger, path, [&s](const std::string& l) { s.Say(l); }); !r) {
+            s.Say("could not press " + path + ": " + r.error().Message());
+            return false;
+        }
+        s.Say("card of unit " + std::to_string(drop.type) +
+              " chosen: " + (card->soilderCountText ? card->soilderCountText->text() : std::string("-")) + " down");
+    }
+    return s.TapGround(ToMapPoint(static_cast<int16_t>(drop.x), static_cast<int16_t>(drop.y)), finger);
+}
+
+/// The fight: one logic step a frame, as many as the battle takes until it asks to leave. A drop is made between two
+/// steps with the battle held, and waits for the server's answer held too, so its unit comes down at the same frame on
+/// every run.
 bool Fight(RoadSteps& s, eng::Engine& engine, const std::vector<std::shared_ptr<ArenaDrop>>& drops,
            SessionFrames& frames) {
     BattleMgr& mgr = *BattleMgr::Instance();
+    eng::UiPresser finger([&engine] { PacedFrame(engine, 0); }, nullptr);
     size_t next = 0;
     int steps = 0;
     // The battle asks to leave from inside a logic step; the request may reach the wire only some frames later, so
@@ -382,9 +427,9 @@ bool Fight(RoadSteps& s, eng::Engine& engine, const std::vector<std::shared_ptr<
                   std::to_string(drop.y) + ") before frame " + std::to_string(due));
             const int sent = frames.dropsSent;
             const int answered = frames.dropsAnswered;
-            // The battle's screen has no open ground at the drop's point (its buttons cover it), so the drop is asked
-            // of the session as the ground's tap would ask it.
-            mgr.ReqPlaceUnit(drop.type, drop.x, drop.y);
+            if (!Drop(s, finger, drop)) {
+                return false;
+            }
             int waited = 0;
             const bool done = FramesUntil(engine, 0, BattleRoad::kReplySeconds, [&] {
                 return frames.dropsAnswered > answered || (frames.dropsSent == sent && ++waited > kSendFrames);

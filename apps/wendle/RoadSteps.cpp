@@ -17,6 +17,7 @@
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "battle/world/BattleInput.h"
 #include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
@@ -406,6 +407,25 @@ bool RoadSteps::TapBuilding(int64_t id) {
     }
     print_("tap " + name + " on the map");
     TapScreen(engine_, *at);
+    return true;
+}
+
+bool RoadSteps::TapGround(eng::Vector2 at) { return TapGround(at, *presser_); }
+
+bool RoadSteps::TapGround(eng::Vector2 at, eng::UiPresser& presser) {
+    constexpr float kHalfHundredth = 0.005f;
+    const eng::Vector2 aim{at.x + std::copysign(kHalfHundredth, at.x), at.y + std::copysign(kHalfHundredth, at.y)};
+    std::string why;
+    const std::optional<eng::Vector2> screen = MapScreenPoint(aim, why);
+    if (!screen) {
+        print_("tap " + VectorText(at) + " refused: " + why);
+        return false;
+    }
+    print_("tap " + VectorText(at));
+    if (const eng::PressResult tapped = presser.Tap(*screen, *MapDefine::Instance()->BaseMap); !tapped) {
+        print_("tap " + VectorText(at) + " refused: " + tapped.error().Message());
+        return false;
+    }
     return true;
 }
 

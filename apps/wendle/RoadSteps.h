@@ -127,6 +127,12 @@ public:
     /// Taps base-map building `id` at the middle of its click area through the engine's input, as a finger would;
     /// false (after a line saying why) when it is not on the map or a press there would not reach the map.
     bool TapBuilding(int64_t id);
+    /// Taps the battle's ground at map point `at` where the camera shows it, as a finger asks for a placement there
+    /// with the card it chose, with the road presser or `presser` (one whose frames hold the battle); false (after a
+    /// line saying why) when a press there would not reach the ground. The battle keeps a point in hundredths cut
+    /// toward zero: the finger aims at the middle of the hundredth `at` names, so the point it lands on reads as `at`.
+    bool TapGround(eng::Vector2 at);
+    bool TapGround(eng::Vector2 at, eng::UiPresser& presser);
     /// Taps the middle of the collider of `o` (a map object: a city, a creep, called `name` in the road's lines)
     /// where the main camera shows it, through the engine's input as a finger would; false (after a line saying why)
     /// when `o` has no collider or a tap there would reach a screen widget or another collider first.

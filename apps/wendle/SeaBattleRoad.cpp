@@ -2,12 +2,10 @@
 // layout, units placed from the first deploy cell by taps on the map, left from its screen, the result screen the
 // settlement opens, its home button back to the hall, and the battle's replay from the log up to its end screen.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -121,24 +119,6 @@ public:
     std::vector<std::string> lines;
 };
 
-/// Taps the battle's ground at map point `at` through the engine's input, where the camera shows it, as a finger
-/// asks for a placement there; false (after a line saying why) when a press there would not reach the ground. The
-/// battle keeps a point in hundredths cut toward zero: the finger aims at the middle of the hundredth `at` names, so
-/// the point the press lands on reads back as `at`.
-bool TapGround(RoadSteps& s, eng::Engine& engine, eng::Vector2 at) {
-    constexpr float kHalfHundredth = 0.005f;
-    const eng::Vector2 aim{at.x + std::copysign(kHalfHundredth, at.x), at.y + std::copysign(kHalfHundredth, at.y)};
-    std::string why;
-    const std::optional<eng::Vector2> screen = RoadSteps::MapScreenPoint(aim, why);
-    if (!screen) {
-        s.Say("tap " + VectorText(at) + " refused: " + why);
-        return false;
-    }
-    s.Say("tap " + VectorText(at));
-    RoadSteps::TapScreen(engine, *screen);
-    return true;
-}
-
 /// The ReplayUnitItem labels of the replay end's cells under `parent`, in order.
 std::string ReplayCells(const UIReplayEnd& screen, const eng::SceneObject* parent) {
     std::string out;
@@ -193,9 +173,9 @@ BattleUnitItem* FirstCell() {
 
 /// The taps of `drops`, each of the unit the first cell chose: a tap waits for the fight's frame it is due at, then
 /// for the server's answer and its placement.
-RoadStep PlaceUnits(eng::Engine& engine, PhaseLines& phases, const Placements& placements,
+RoadStep PlaceUnits(PhaseLines& phases, const Placements& placements,
                     const std::vector<std::shared_ptr<ArenaDrop>>& drops) {
-    return [&engine, &phases, &placements, &drops](RoadSteps& s) {
+    return [&phases, &placements, &drops](RoadSteps& s) {
         using namespace road;
         const UnitPlaceData& chosen = *FirstCell()->unitSetData;
         for (const auto& drop : drops) {
@@ -219,7 +199,7 @@ RoadStep PlaceUnits(eng::Engine& engine, PhaseLines& phases, const Placements& p
                         answered = s.frames.replies[kInput].size();
                         placed = placements.lines.size();
                     }),
-                    [&](RoadSteps& steps) { return TapGround(steps, engine, at); },
+                    [&](RoadSteps& steps) { return steps.TapGround(at); },
                     phases.Wait(
                         [&] { return s.frames.replies[kInput].size() > answered && placements.lines.size() > placed; },
                         "placement"),
@@ -315,7 +295,7 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
             return "press first cell: unit " + std::to_string(first.unitSetData->cfgId) + ", " +
                    (first.soilderCountText ? first.soilderCountText->text() : std::string("-"));
         }),
-        PlaceUnits(engine, phases, placements, drops),
+        PlaceUnits(phases, placements, drops),
 
         // Left from the battle's screen: the settlement comes as the server's push and opens the result screen. A
         // headless battle has no retreat area, so the screen asks nothing first.

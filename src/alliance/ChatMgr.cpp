@@ -314,11 +314,8 @@ void ChatMgr::IncMsgVersion() {
 }
 
 void ChatMgr::DropBefore(MsgList& list, int64_t joinTime) {
-    for (size_t i = list.size(); i-- > 0;) {
-        if (!list[i] || list[i]->sendTime < joinTime) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    // One pass: erasing one by one moved the rest of the list once per dropped message.
+    std::erase_if(list, [joinTime](const auto& m) { return !m || m->sendTime < joinTime; });
 }
 
 void ChatMgr::LogChannel(const std::string& channel) const {

@@ -7,6 +7,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "heroes/HeroCardData.h"
 #include "heroes/HeroMgr.h"
+#include "net/records/HeroRecords.gen.h"
 
 namespace wendle {
 
@@ -163,9 +164,14 @@ int64_t HeroMgr::GetHeroCardCount(int32_t cfgID, int32_t quality) const {
 int64_t HeroMgr::GetCardCount(const HeroCardData& card, int32_t level) const {
     int64_t total = 0;
     if (const auto* cards = CardsAt(card, level)) {
+        // The card's wearer is asked once, and each copy's wearer and count read from its
+        // record in place (what WearHero and Count give: 0 without a record): the upgrade check
+        // of a whole backpack counts every card's levels.
+        const int64_t wearer = card.WearHero();
         for (const HeroCardData* other : *cards) {
-            if (other->WearHero() <= 0 || other->WearHero() == card.WearHero()) {
-                total += other->Count();
+            const CJsonHeroesCard* record = other->SvrData().get();
+            if (record && (record->hero_client_id <= 0 || record->hero_client_id == wearer)) {
+                total += record->count;
             }
         }
     }
@@ -190,8 +196,8 @@ bool HeroMgr::CheckUpCount(const HeroCardData& card, int32_t needNum) const {
 }
 
 bool HeroMgr::CheckCardUpgrade(int64_t cardID) const {
-    const auto card = GetHeroCardData(cardID);
-    return card && CheckUpCount(*card, _upgradeNeedCardCount);
+    const CardPtr* card = _ownHeroCards.Find(cardID);  // no copy of the pointer: nothing is kept
+    return card && *card && CheckUpCount(**card, _upgradeNeedCardCount);
 }
 
 int64_t HeroMgr::GetCardCount(const HeroCardData& card, int32_t level, int64_t needNum,

@@ -83,7 +83,11 @@ public:
         IMapDataControl* map = MapDefine::CurrentMap();
         return map ? map->GetMapBuildData(instanceId) : nullptr;
     }
-    bool IsPowerEnough() const override { return MapDataMgr::Instance()->IsPowerEnough(false); }
+    // The balance is the shown map's: with none (a battle fought on the bare ground) the count left from the last
+    // map shown is no base's, and the buildings fight at full power as a battle without a map does.
+    bool IsPowerEnough() const override {
+        return !MapDefine::CurrentMap() || MapDataMgr::Instance()->IsPowerEnough(false);
+    }
     void SetEnableMovePosition(bool enable) override {
         if (MapCameraCtr* camera = Camera()) {
             camera->SetEnableMovePosition(enable);

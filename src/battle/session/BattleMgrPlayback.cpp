@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/BattleState.h"
+#include "app/ports/SessionMgrPorts.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/LogRecording.h"
@@ -254,6 +255,9 @@ void BattleMgr::EnterPlayback(std::string_view text) {
     info->playbackInput = entry->input;
     info->ignoreProcessIsPlayback = GlobalSetting::IgnoreProcessIsPlayback;
     InitializeBattleInfo(*info);
+    // The replay is fought on the ground its battle was: the placements it repeats are checked against the same
+    // ground, so each comes down where it came down live.
+    MapDefinePort::Current()->OpenBattleGround();
     CEvent::BattleEvt::GoFightEvent e;
     e.createInfo = std::move(info);
     CEventManager::FireEvent(EventSender(this), e);

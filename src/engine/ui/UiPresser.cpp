@@ -371,6 +371,17 @@ void UiPresser::Release() {
     frame_();
 }
 
+PressResult UiPresser::Tap(Vector2 at, const SceneObject& target) {
+    Settle();
+    SceneObject* hit = HitAt(at);
+    if (!AtOrBelow(hit, target)) {
+        return Fail(PressRefusal{target.Path(), at, hit ? hit->Path() : std::string(), true, {}, {}});
+    }
+    PressResult pressed = PressAt(at);
+    Release();
+    return pressed;
+}
+
 PressResult UiPresser::Click(std::string_view path) {
     PressResult pressed = Press(path);
     if (pressed) {

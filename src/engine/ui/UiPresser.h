@@ -63,6 +63,10 @@ public:
     PressResult Press(const SceneObject& within, std::string_view path);
     /// Finger up where it is (one frame); nothing when no finger is down.
     void Release();
+    /// Press and release at screen point `at` (two frames), where a press must reach `target` (or an object below
+    /// it) first: a tap on a map's input surface at the point that shows a map point. Refused, with what a press
+    /// there would hit, when something else would take it.
+    PressResult Tap(Vector2 at, const SceneObject& target);
     /// Press at the widget's centre, move by `delta` in `steps` frames, release.
     PressResult Drag(std::string_view path, Vector2 delta, int steps = 5);
     /// Press, hold for `seconds` (one frame when no RunFor was given), release.

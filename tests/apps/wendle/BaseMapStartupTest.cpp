@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "base/models/HostMap.h"
 #include "base/ui/GLSelectionBox.h"
 #include "BaseMapStartup.h"
+#include "battle/world/BattleLogicHelper.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/legacy/Config.h"
@@ -35,9 +37,14 @@
 #include "engine/assets/Asset.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/UiPresser.h"
 #include "engine/ui/UiSnapshot.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -45,6 +52,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "RoadSteps.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/TestPaths.h"
@@ -448,6 +456,66 @@ TEST_F(HomeMapSelectionTest, TwoFingersSelectTheUnitsInsideTheirRectangleAndTheB
     ASSERT_TRUE(harness.RunUntil([] { return eng::UiSnapshot::Capture().lines.empty(); }, 30, 0.05))
         << "the box goes a fifth of a second after the selection";
     MapDefinePort::Current()->Dispose();
+}
+
+// A battle entered from the own base is fought on the map root's ground once the base has gone: a tap where the
+// camera shows a drop's map point reaches the ground, which gives the battle the point back within the hundredth the
+// drop names (the battle cuts a tapped point to hundredths) and takes a placement there; a screen widget over the
+// point takes the press instead, and the ground hears nothing.
+TEST_F(HomeMapSelectionTest, TheBattleGroundGivesATapBackItsDropPointAndAWidgetOverItTakesThePress) {
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = std::make_shared<CJsonPlayer>();
+    MapDefinePort::Current()->InitHostMap(true);
+    MapDefinePort::Current()->Dispose();
+    ASSERT_EQ(MapDefine::CurrentMap(), nullptr);
+    const app::BaseMapStartup::BattleGround ground = app::BaseMapStartup::OpenBattleGround();
+    ASSERT_TRUE(ground.surface);
+    const eng::SceneObject& surface = *MapDefine::Instance()->BaseMap;
+
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::GraphicRaycaster>();
+    const eng::Vector2 covered = Screen({-4.5f, 2});
+    auto* cover = eng::SceneObject::Create("btnCover", canvas)->AddComponent<eng::RectTransform>();
+    cover->SetSizeDelta({180, 60});
+    cover->SetPosition({covered.x, covered.y, 0});
+    cover->GameObject().AddComponent<eng::Image>();
+    harness.Frame();
+
+    EventTap<CEvent::MapMouseEvent> taps;
+    eng::UiPresser finger([this] { harness.Frame(); }, nullptr);
+    struct Drop {
+        int32_t x, y;  // hundredths, as a drop names its point
+    };
+    for (const Drop d : {Drop{-400, 250}, Drop{-400, 150}, Drop{450, -200}}) {
+        SCOPED_TRACE(std::to_string(d.x) + ", " + std::to_string(d.y));
+        const eng::Vector2 aim{(d.x + std::copysign(0.5f, static_cast<float>(d.x))) / 100,
+                               (d.y + std::copysign(0.5f, static_cast<float>(d.y))) / 100};
+        std::string why;
+        const std::optional<eng::Vector2> at = app::RoadSteps::MapScreenPoint(aim, why);
+        ASSERT_TRUE(at) << why;
+        taps.Clear();
+        ASSERT_TRUE(finger.Tap(*at, surface));
+        std::optional<eng::Vector2> clicked;
+        for (const CEvent::MapMouseEvent& e : taps.Of<CEvent::MapMouseEvent>()) {
+            if (e.type == CEvent::MapMouseEvent::eType::MouseClick) {
+                clicked = e.worldPosition;
+            }
+        }
+        ASSERT_TRUE(clicked);
+        EXPECT_EQ(static_cast<int32_t>(clicked->x * 100), d.x);
+        EXPECT_EQ(static_cast<int32_t>(clicked->y * 100), d.y);
+        EXPECT_TRUE(BattleLogicHelper::CheckPlacePositionValid(*clicked, false, false));
+    }
+
+    taps.Clear();
+    const eng::PressResult refused = finger.Tap(covered, surface);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().covered, "Canvas/btnCover");
+    EXPECT_EQ(taps.Count<CEvent::MapMouseEvent>(), 0u);
+    std::string why;
+    EXPECT_FALSE(app::RoadSteps::MapScreenPoint({-4.5f, 2}, why));
+    EXPECT_EQ(why, "a press there would reach Canvas/btnCover");
+    app::BaseMapStartup::CloseBattleGround(ground);
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ TEST_F(BattleMapRootTest, ThePowerCheckFollowsTheBattleMapShown) {
     EXPECT_FALSE(port->IsPowerEnough()) << "3 made for 5 used";
     root.InitBattleMap(Defender(2), 0);
     EXPECT_TRUE(port->IsPowerEnough());
+    // Once the map is gone (a battle on the bare ground), the count left from it is no base's.
+    root.InitBattleMap(Defender(1), 0);
+    ASSERT_FALSE(port->IsPowerEnough());
+    root.Dispose();
+    ASSERT_EQ(MapDefine::CurrentMap(), nullptr);
+    EXPECT_TRUE(port->IsPowerEnough());
 }
 
 TEST_F(BattleMapRootTest, TheGridAndTheBuildingsAreTheShownMapsAndNoneWithoutAMap) {

@@ -74,6 +74,7 @@ struct Online {
             return false;
         }
         server = std::make_unique<devserver::DevServer>(std::move(*scenario));
+        server->SetTimerClock([this] { return h.time().RealSeconds(); });  // its delays on the test's clock
         std::string why;
         if (!server->Start(0, &why)) {
             ADD_FAILURE() << why;

@@ -74,6 +74,43 @@ TEST_F(UiPresserTest, PressesAFreeButtonAndRefusesACoveredOneWithWhatCoversIt) {
     }
 }
 
+// A tap at a point (a map's ground under a finger) goes in only where it reaches its target first.
+TEST_F(UiPresserTest, ATapAtAPointReachesItsTargetOrIsRefusedWithWhatWouldTakeIt) {
+    int frames = 0;
+    UiPresser presser(
+        [this, &frames] {
+            ++frames;
+            h.Frame();
+        },
+        nullptr);
+    struct Case {
+        const char* what;
+        Vector2 at;
+        const SceneObject* target;
+        const char* clicks;
+        const char* covering;  // when refused
+    };
+    for (const Case& c : {Case{"off the centre, on the target", {230, 315}, &free->GameObject(), "btnFree;", ""},
+                          Case{"under a cover", {600, 300}, &covered->GameObject(), nullptr, "Canvas/imgCover"},
+                          Case{"where nothing takes it", {1000, 800}, &free->GameObject(), nullptr, ""}}) {
+        SCOPED_TRACE(c.what);
+        clicks.clear();
+        frames = 0;
+        const PressResult result = presser.Tap(c.at, *c.target);
+        EXPECT_EQ(result.ok(), c.clicks != nullptr);
+        if (result.ok()) {
+            EXPECT_EQ(clicks, c.clicks);
+            EXPECT_EQ(frames, 2);  // down, then up
+            continue;
+        }
+        EXPECT_EQ(clicks, "");
+        EXPECT_EQ(frames, 0) << "a refused tap injects nothing";
+        EXPECT_EQ(result.error().covered, c.covering);
+        EXPECT_EQ(result.error().at, c.at);
+        EXPECT_EQ(result.error().path, c.target->Path());
+    }
+}
+
 TEST_F(UiPresserTest, TheTestsWrapperGivesThePressersPressesAndFailsTheTestOnARefusal) {
     test::UiDriver ui(h);
     EXPECT_TRUE(ui.Click("btnFree"));

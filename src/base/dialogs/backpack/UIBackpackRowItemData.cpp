@@ -6,8 +6,10 @@
 #include <tuple>
 #include <utility>
 
+#include "config/tables/JCHeroEquipBase.gen.h"
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/HeroCardData.h"
+#include "net/records/HeroRecords.gen.h"
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 
@@ -125,10 +127,18 @@ void SortBackpackEquips(BackpackEntries& entries) {
             const auto field = [](int64_t v, int64_t max) {
                 return static_cast<uint64_t>(std::clamp<int64_t>(v, 0, max));
             };
-            const uint64_t hi = (q.IsWear() ? 1ull << 63 : 0) | field(q.Quality(), 0xFFFF) << 47 |
-                                field(q.Part(), 0xFFFF) << 31 | field(q.EquipScore, 0x7FFFFFFF);
+            // The fields read from the row and the record in place, as Quality, Part, Suit,
+            // IsWear, Star and Level give them (0, not worn, star and level 1 without either):
+            // a tab switch keys every piece.
+            const JCHeroEquipBaseData* row = q.LocalCfg().get();
+            const CJsonHeroEquip* record = q.SvrData().get();
+            const bool worn = record && record->building_id > 0;
+            const int64_t star = record ? record->star : 1;
+            const int64_t level = record ? record->level : 1;
+            const uint64_t hi = (worn ? 1ull << 63 : 0) | field(row ? row->color : 0, 0xFFFF) << 47 |
+                                field(row ? row->part : 0, 0xFFFF) << 31 | field(q.EquipScore, 0x7FFFFFFF);
             const uint64_t lo =
-                field(q.Suit(), 0xFFFF) << 32 | field(q.Star(), 0xFFFF) << 16 | field(q.Level(), 0xFFFF);
+                field(row ? row->suit : 0, 0xFFFF) << 32 | field(star, 0xFFFF) << 16 | field(level, 0xFFFF);
             const int64_t id = q.ID > std::numeric_limits<int64_t>::min() ? -q.ID : std::numeric_limits<int64_t>::max();
             return std::make_tuple(hi, lo, id);
         });

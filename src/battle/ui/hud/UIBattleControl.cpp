@@ -108,9 +108,9 @@ const CJsonPlayer* Attacker() { return BattleMgr::Instance()->PlayerAttacker().P
 
 }  // namespace
 
-// The HUD's widgets, each named once: its labels (the loot counters inside the loot panel), pictures, buttons, the
-// auto toggle, the search input and its panels, the deploy bar's content and hidden cell template, the army count,
-// then the hero, weapon and top-centre panels with their own rows.
+// The HUD's widgets, each named once: its labels (the loot counters inside the loot panel), pictures, panels, buttons,
+// the auto toggle and the search input, the deploy bar's content and hidden cell template, the army count, then the
+// hero, weapon and top-centre panels with their own rows.
 const BindTable<UIBattleControl>& UIBattleControl::Bindings() {
     static const BindTable<UIBattleControl> table = [] {
         using K = eng::WidgetKind;
@@ -143,14 +143,6 @@ const BindTable<UIBattleControl>& UIBattleControl::Bindings() {
             Bind::Image("imgPlaneShadow", &U::imgPlaneShadow_),
             Bind::Image("imgSociatyIcon", &U::imgSociatyIcon_),
             Bind::Image("imgExpProgress", &U::imgExpProgress_),
-            button("btnkBtn", static_cast<eng::SceneObject * U::*>(nullptr), &U::OnRetreat),
-            button("btnAuto", &U::btnAuto_, &U::OnClickAuto),
-            button("btnAll", &U::btnAll_, &U::OnClickAllIn),
-            button("btnSearCh", &U::btnSearCh_, &U::OnCLickSearch),
-            button("btnStartBattle", &U::btnStartBattle_, &U::OnStartBattleClick),
-            button("goBtnAdd", static_cast<eng::SceneObject * U::*>(nullptr), &U::OnClickSet),
-            Bind::Widget(eng::WidgetRow{"toggleAuto", K::Toggle, ""}, &U::toggleAuto_),
-            Bind::Widget(eng::WidgetRow{"goInput", K::Input, ""}, &U::input_),
             Bind::Object(loot, &U::goResInfo_),
             Bind::Object("goPVPInfo", &U::goPVPInfo_),
             Bind::Object("goPVEInfo", &U::goPVEInfo_),
@@ -159,6 +151,16 @@ const BindTable<UIBattleControl>& UIBattleControl::Bindings() {
             Bind::Object("goCollectSymbolTip", &U::goCollectSymbolTip_),
             Bind::Object("goOld", &U::goOld_),
             Bind::Object("goNew", &U::goNew_),
+            // The controls stand in the lines just above the deploy bar, under the panels: the field between the top
+            // panels and the bar stays open to the taps that drop units.
+            button("btnkBtn", static_cast<eng::SceneObject * U::*>(nullptr), &U::OnRetreat),
+            button("btnAuto", &U::btnAuto_, &U::OnClickAuto),
+            button("btnAll", &U::btnAll_, &U::OnClickAllIn),
+            button("btnSearCh", &U::btnSearCh_, &U::OnCLickSearch),
+            button("btnStartBattle", &U::btnStartBattle_, &U::OnStartBattleClick),
+            button("goBtnAdd", static_cast<eng::SceneObject * U::*>(nullptr), &U::OnClickSet),
+            Bind::Widget(eng::WidgetRow{"toggleAuto", K::Toggle, ""}, &U::toggleAuto_),
+            Bind::Widget(eng::WidgetRow{"goInput", K::Input, ""}, &U::input_),
             // The deploy cells stand side by side in their content, as the authored bar lays them out.
             Bind::Widget(eng::WidgetRow{"goButtonContent", K::Go, "", {"HorizontalLayoutGroup"}}, &U::buttonContent_),
             Bind::Widget(eng::WidgetRow{"goUnitSetItem", K::Registered, "BattleUnitItem", {}, 0, {}, true},

@@ -106,6 +106,8 @@ void UIBattleHeroInfo::Awake() {
     if (!group_) {
         group_ = GameObject().AddComponent<eng::CanvasGroup>();
     }
+    // The panel only shows: it slides over the deploy bar and the field, where the player's presses go through it.
+    group_->blocksRaycasts = false;
     _cacheList.clear();
     _curCache.reset();
     _isPlaying = false;

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <any>
 #include <limits>
-#include <map>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "app/CCoroutineEngine.h"
@@ -250,18 +251,20 @@ void UIBattleEndResult::InitCostSoldierView(const std::vector<int64_t>& instance
         return;
     }
     if (type == BattleMgr::ItemType::Army) {
-        std::vector<std::pair<int32_t, int32_t>> counts;  // config id -> count, in first-seen order
+        // Config id -> count, in first-seen order; the index keeps a long list of losses one pass.
+        std::vector<std::pair<int32_t, int32_t>> counts;
+        std::unordered_map<int32_t, size_t> at;
         for (int64_t id : instanceIds) {
             const auto* unit = side->units.Find(id);
             if (!unit || !*unit) {
                 continue;
             }
             const int32_t cfgId = (*unit)->type;
-            auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == cfgId; });
-            if (it == counts.end()) {
+            const auto [it, added] = at.try_emplace(cfgId, counts.size());
+            if (added) {
                 counts.emplace_back(cfgId, 1);
             } else {
-                ++it->second;
+                ++counts[it->second].second;
             }
         }
         for (const auto& [cfgId, count] : unitKinds_.First(counts)) {
@@ -275,12 +278,12 @@ void UIBattleEndResult::InitCostSoldierView(const std::vector<int64_t>& instance
         return;
     }
     std::vector<const CJsonHero*> heroes;  // each once, in first-seen order
+    std::unordered_set<const CJsonHero*> seen;
     for (int64_t id : instanceIds) {
         const auto* hero = side->hero.Find(id);
-        if (!hero || !*hero || std::find(heroes.begin(), heroes.end(), hero->get()) != heroes.end()) {
-            continue;
+        if (hero && *hero && seen.insert(hero->get()).second) {
+            heroes.push_back(hero->get());
         }
-        heroes.push_back(hero->get());
     }
     for (const CJsonHero* hero : heroes_.First(heroes)) {
         if (BattleGetResItem* cell = NewCell(_goSoldierItem, patentTrans)) {

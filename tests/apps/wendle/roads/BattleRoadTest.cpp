@@ -608,17 +608,21 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
         "road battle: enter answered: code 0", "", "road battle: limits: fight 300 s, observe 30 s",
         "road battle: phase Exit -> Observe", "road battle: phase Observe -> Fighting",
         // The battle is fought over the rival's background.
-        "road battle: fighting: background map_2", "road battle: drop 301 at (-400, 250) before frame 1",
+        "road battle: fighting: background map_2",
+        // A drop: the unit's card chosen in the deploy bar, then a tap on the ground where the camera shows the point.
+        "road battle: drop 301 at (-400, 250) before frame 1",
+        "road battle: press UIBattleControl/goButtonContent/#1/Icon \"1\"",
+        "road battle: card of unit 301 chosen: 0/2 down", "road battle: tap (-4, 2.5)",
         R"(road battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":-400})",
         R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":11,"heroId":0,"X":-400,"Y":-250}})",
-        "road battle: drop 301 at (-400, 150) before frame 1",
+        "road battle: drop 301 at (-400, 150) before frame 1", "road battle: tap (-4, 1.5)",
         R"(road battle: -> game.battleInput {"Y":-150,"unitType":301,"heroId":0,"X":-400})",
         R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":12,"heroId":0,"X":-400,"Y":-150}})",
         // Both units of the kind are down: the third drop of it is the client's to refuse.
-        "road battle: drop 301 at (-450, 200) before frame 30", "road battle: drop refused by the client: nothing sent",
-        "road battle: leave sent",
+        "road battle: drop 301 at (-450, 200) before frame 30", "road battle: tap (-4.5, 2)",
+        "road battle: drop refused by the client: nothing sent", "road battle: leave sent",
         // The units destroy every building: the battle asks to leave at the step the last one falls.
-        "road battle: fought 1238 frames",
+        "road battle: fought 727 frames",
         // The two placements and the battle's own switch to automatic fight.
         "road battle: inputs applied: 3", "road battle: client tally: destroyed 100 %, stars 2, loot r1 0, r2 0, r5 0",
         "road battle: leave answered: code 0", "road battle: settlement: winner 20002, stars 0",
@@ -637,7 +641,7 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
         }
     }
     constexpr size_t kSeedLine = 5;
-    constexpr size_t kTraceLine = 26;
+    constexpr size_t kTraceLine = 31;
     std::smatch seed;
     ASSERT_TRUE(std::regex_match(lines[kSeedLine], seed, std::regex(R"(road battle: seed ([0-9]+))")))
         << lines[kSeedLine];
@@ -646,8 +650,8 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     const std::string& trace = lines[kTraceLine];
     // Seed 7's battle, pinned: its digests depend on the simulation alone, not on which effects
     // the presentation finds sheets for (the replay's steps count no effect).
-    EXPECT_EQ(trace, "road battle: trace md5 dd8731647e3fcbffafef3335d6a6f910");
-    EXPECT_EQ(lines.back(), "road battle: replay: frames 1238 digest b810f3f2c2c8650efef8e44e38cd831e (equal)");
+    EXPECT_EQ(trace, "road battle: trace md5 c4288d37f81d9fb261fdf0c50f981f78");
+    EXPECT_EQ(lines.back(), "road battle: replay: frames 727 digest bb78cec2f610e3718beabacbc073f6bf (equal)");
     EXPECT_EQ(transcripts[1], lines) << runs[1].output;
     const ProgramRun refused = refusing.get();
     ASSERT_EQ(refused.status, 0) << refused.output;

@@ -158,5 +158,53 @@ TEST_F(UIBackpackRowItemTest, WithoutTheDialogsHookAClickDoesNothing) {
     EXPECT_TRUE(clicked.empty());
 }
 
+// The equipment order: worn first, then quality, part, score, suit, star and level, each
+// descending, then the smaller id; a piece without record counts as unworn at star and level 1,
+// one without row at quality, part and suit 0.
+TEST(BackpackOrder, EquipmentTakesWornThenEachFieldDescendingThenTheSmallerId) {
+    struct Piece {
+        int64_t id;
+        bool row, record, worn;
+        int32_t color, part, score, suit, star, level;
+    };
+    const std::vector<Piece> pieces = {
+        {8, true, true, false, 2, 3, 10, 4, 2, 8},  {12, false, true, false, 0, 0, 10, 0, 5, 30},
+        {3, true, true, false, 2, 4, 0, 0, 1, 1},   {11, true, false, false, 2, 3, 10, 4, 9, 9},
+        {6, true, true, false, 2, 3, 10, 4, 3, 1},  {1, true, true, true, 0, 0, 0, 0, 1, 1},
+        {9, true, true, false, 2, 3, 10, 4, 2, 8},  {4, true, true, false, 2, 3, 50, 0, 1, 1},
+        {10, true, true, false, 2, 3, 10, 4, 1, 0}, {2, true, true, false, 3, 0, 0, 0, 1, 1},
+        {7, true, true, false, 2, 3, 10, 4, 2, 9},  {5, true, true, false, 2, 3, 10, 5, 1, 1},
+    };
+    BackpackEntries entries;
+    for (const Piece& p : pieces) {
+        std::shared_ptr<JCHeroEquipBaseData> row;
+        if (p.row) {
+            row = std::make_shared<JCHeroEquipBaseData>();
+            row->color = p.color;
+            row->part = p.part;
+            row->suit = p.suit;
+        }
+        std::shared_ptr<CJsonHeroEquip> record;
+        if (p.record) {
+            record = std::make_shared<CJsonHeroEquip>();
+            record->id = p.id;
+            record->building_id = p.worn ? 7 : 0;
+            record->star = p.star;
+            record->level = p.level;
+        }
+        auto e = std::make_shared<UIBackpackRowItemData>();
+        e->equipData = std::make_shared<HeroEquipData>(p.id, row, record, HeroEquipData::Tables{});
+        e->equipData->EquipScore = p.score;
+        entries.push_back(std::move(e));
+    }
+    SortBackpackEquips(entries);
+    std::vector<int64_t> order;
+    for (const auto& e : entries) {
+        order.push_back(e->ID());
+    }
+    // 11, without record, is at star and level 1, above 10 at level 0.
+    EXPECT_EQ(order, (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12}));
+}
+
 }  // namespace
 }  // namespace wendle::test

@@ -28,11 +28,13 @@
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/UnitState.gen.h"
+#include "engine/app/Screen.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
 #include "net/messages/PushMessages.gen.h"
@@ -568,6 +570,28 @@ TEST_F(UIBattleControlTest, TheWeaponPanelShowsOncePerKindUntilTheNextObservatio
     placed.unitType = 302;
     Fire(placed);
     EXPECT_GE(panel->Queued() + (panel->IsPlaying() ? 1 : 0), 1u) << "shown again after the reset";
+}
+
+// The hero and weapon panels wait off their place over the deploy bar, see-through until a placement slides one in:
+// every card the screen shows takes its press and chooses its kind.
+TEST_F(UIBattleControlTest, EveryCardOnTheScreenTakesItsPressUnderTheWaitingInfoPanels) {
+    eng::Screen::Get().width = 1920;  // the program's screen
+    eng::Screen::Get().height = 1080;
+    UIBattleControl* hud = Enter(Mode::BattleGroupArena);
+    ASSERT_NE(hud, nullptr);
+    size_t pressed = 0;
+    for (eng::SceneObject* cell : hud->Cells()) {
+        const BattleUnitItem& card = *cell->GetComponent<BattleUnitItem>();
+        const eng::Vector2 at = eng::UiPresser::Centre(card.Icon->GameObject());
+        if (at.x < 0 || at.x > 1920 || at.y < 0 || at.y > 1080) {
+            continue;  // past the screen's edge
+        }
+        SCOPED_TRACE(card.unitSetData->cfgId);
+        ASSERT_TRUE(ui.Click(card.Icon->GameObject(), ""));
+        EXPECT_TRUE(ShownSelf(card.selectObj.get())) << "the pressed card is the chosen one";
+        ++pressed;
+    }
+    EXPECT_GE(pressed, 2u) << "the bar shows more than its first card";
 }
 
 TEST_F(UIBattleControlTest, TheKillShareIsFlooredAndReadsZeroWithoutEnemies) {
