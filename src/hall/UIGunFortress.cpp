@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <any>
 #include <string>
+#include <utility>
 
 #include "base/buildings/BuildingData.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "hall/UIUnitFTItem.h"
@@ -17,6 +19,9 @@
 namespace wendle {
 namespace {
 
+/// Columns more than the grid has: a widget across its whole width.
+constexpr int kWholeWidth = 99;
+
 [[maybe_unused]] const bool kRegistered = [] {
     UIGunFortress::RegisterClass();
     return true;
@@ -24,12 +29,22 @@ namespace {
 
 }  // namespace
 
-// The dialog's widgets, each named once: the first slot (the others' template), the title and the close button.
+// The dialog's widgets, each named once: the slots' grid with the first slot (the others' template), the title and
+// the close button.
 const BindTable<UIGunFortress>& UIGunFortress::Bindings() {
     static const BindTable<UIGunFortress> table = [] {
         using U = UIGunFortress;
+        using K = eng::WidgetKind;
+        // The slots stand in a grid across the screen: the first slot's copies go beside it, and each slot holds its
+        // widgets inside its grid cell.
+        eng::WidgetRow grid{"goSlots", K::Go, {}, {"GridLayoutGroup"}};
+        grid.cols = kWholeWidth;
+        eng::WidgetRow slot{"goSlots/UIUnitFTItem", K::Registered, "UIUnitFTItem"};
+        slot.cols = 1;
+        slot.lines = 1;
         return BindTable<U>{
-            Bind::Part("UIUnitFTItem", &U::_item),
+            std::move(grid),
+            Bind::Widget(std::move(slot), &U::_item),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::OnClick("btnClose", &U::OnClickClose),
         };
