@@ -10,6 +10,7 @@
 #include "engine/core/GlobalState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr int kSubTabs = 4;      ///< infantry, tanks, aircraft, buildings
 constexpr float kTipRaise = 60;  ///< the tip shows this far above the pressed card
+constexpr int kWholeWidth = 99;  ///< columns more than the grid has: a widget across its whole width
 
 void RegisterTypes(eng::UiTypeTable& table) {
     using namespace eng::fields;
@@ -162,13 +164,20 @@ const BindTable<UIWeaponCenterZP>& UIWeaponCenterZP::Bindings() {
         using K = eng::WidgetKind;
         using U = UIWeaponCenterZP;
         const std::string slots = "goSlots";
+        // The slots stand in a grid across the page: the first slot's copies go beside it, and each slot holds its
+        // widgets inside its grid cell.
+        eng::WidgetRow grid{slots, K::Go, {}, {"GridLayoutGroup"}};
+        grid.cols = kWholeWidth;
+        eng::WidgetRow slot{slots + "/UIWeaponEquipItem", K::Registered, "UIWeaponEquipItem"};
+        slot.cols = 1;
+        slot.lines = 1;
         return BindTable<U>{
             Bind::Part("scrollView", &U::_svf),
             Bind::Widget(eng::WidgetRow{"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"}, &U::_zpItem),
             Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kSubTabs, "TabButton"},
                          &U::_tabs),
-            {eng::WidgetRow{slots, K::Go, {}}},
-            Bind::Part(slots + "/UIWeaponEquipItem", &U::_firstSlot),
+            {std::move(grid)},
+            Bind::Widget(std::move(slot), &U::_firstSlot),
         };
     }();
     return table;
