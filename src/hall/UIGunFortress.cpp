@@ -37,9 +37,10 @@ const BindTable<UIGunFortress>& UIGunFortress::Bindings() {
         using K = eng::WidgetKind;
         // The slots stand in a grid across the screen: the first slot's copies go beside it, and each slot holds its
         // widgets inside its grid cell.
-        eng::WidgetRow grid{"goSlots", K::Go, {}, {"GridLayoutGroup"}};
+        const std::string slots = "goSlots";
+        eng::WidgetRow grid{slots, K::Go, {}, {"GridLayoutGroup"}};
         grid.cols = kWholeWidth;
-        eng::WidgetRow slot{"goSlots/UIUnitFTItem", K::Registered, "UIUnitFTItem"};
+        eng::WidgetRow slot{slots + "/UIUnitFTItem", K::Registered, "UIUnitFTItem"};
         slot.cols = 1;
         slot.lines = 1;
         return BindTable<U>{

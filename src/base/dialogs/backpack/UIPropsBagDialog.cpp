@@ -45,14 +45,16 @@ const BindTable<UIPropsBagDialog>& UIPropsBagDialog::Bindings() {
         using K = eng::WidgetKind;
         // The sections stand one below the other in a scroll view, which clips and scrolls them, copied from the
         // hidden section template.
-        eng::WidgetRow view{"svfBag", K::Svf, {}};
+        const std::string list = "svfBag";
+        eng::WidgetRow view{list, K::Svf, {}};
         view.lines = kViewLines;
         eng::WidgetRow section{"goListItem", K::Registered, "UIPropsBagItem"};
         section.inactive = true;
         return BindTable<U>{
             Bind::OnClick("imgMask", &U::Dispose),
             std::move(view),
-            Bind::Widget(eng::WidgetRow{"svfBag/scrollContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::scrollContent),
+            Bind::Widget(eng::WidgetRow{list + "/scrollContent", K::Go, {}, {"VerticalLayoutGroup"}},
+                         &U::scrollContent),
             Bind::Widget(std::move(section), &U::goListItem),
             Bind::Text("txtChargeNumber", &U::txtChargeNumber),
             Bind::Text("txtFreeNumber", &U::txtFreeNumber),
