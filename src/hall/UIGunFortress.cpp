@@ -4,23 +4,19 @@
 #include <algorithm>
 #include <any>
 #include <string>
-#include <utility>
 
 #include "base/buildings/BuildingData.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "hall/UIUnitFTItem.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
-
-/// Columns more than the grid has: a widget across its whole width.
-constexpr int kWholeWidth = 99;
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIGunFortress::RegisterClass();
@@ -34,18 +30,11 @@ constexpr int kWholeWidth = 99;
 const BindTable<UIGunFortress>& UIGunFortress::Bindings() {
     static const BindTable<UIGunFortress> table = [] {
         using U = UIGunFortress;
-        using K = eng::WidgetKind;
-        // The slots stand in a grid across the screen: the first slot's copies go beside it, and each slot holds its
-        // widgets inside its grid cell.
+        // The slots stand in a grid across the screen: the first slot's copies go beside it.
         const std::string slots = "goSlots";
-        eng::WidgetRow grid{slots, K::Go, {}, {"GridLayoutGroup"}};
-        grid.cols = kWholeWidth;
-        eng::WidgetRow slot{slots + "/UIUnitFTItem", K::Registered, "UIUnitFTItem"};
-        slot.cols = 1;
-        slot.lines = 1;
         return BindTable<U>{
-            std::move(grid),
-            Bind::Widget(std::move(slot), &U::_item),
+            cell_rows::WholeWidthGrid(slots),
+            Bind::Widget(cell_rows::OneCell(slots + "/UIUnitFTItem", "UIUnitFTItem"), &U::_item),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::OnClick("btnClose", &U::OnClickClose),
         };

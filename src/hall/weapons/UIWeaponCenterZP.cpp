@@ -10,7 +10,6 @@
 #include "engine/core/GlobalState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -24,6 +23,7 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -38,7 +38,6 @@ namespace {
 
 constexpr int kSubTabs = 4;      ///< infantry, tanks, aircraft, buildings
 constexpr float kTipRaise = 60;  ///< the tip shows this far above the pressed card
-constexpr int kWholeWidth = 99;  ///< columns more than the grid has: a widget across its whole width
 
 void RegisterTypes(eng::UiTypeTable& table) {
     using namespace eng::fields;
@@ -163,21 +162,15 @@ const BindTable<UIWeaponCenterZP>& UIWeaponCenterZP::Bindings() {
     static const BindTable<UIWeaponCenterZP> table = [] {
         using K = eng::WidgetKind;
         using U = UIWeaponCenterZP;
+        // The slots stand in a grid across the page: the first slot's copies go beside it.
         const std::string slots = "goSlots";
-        // The slots stand in a grid across the page: the first slot's copies go beside it, and each slot holds its
-        // widgets inside its grid cell.
-        eng::WidgetRow grid{slots, K::Go, {}, {"GridLayoutGroup"}};
-        grid.cols = kWholeWidth;
-        eng::WidgetRow slot{slots + "/UIWeaponEquipItem", K::Registered, "UIWeaponEquipItem"};
-        slot.cols = 1;
-        slot.lines = 1;
         return BindTable<U>{
             Bind::Part("scrollView", &U::_svf),
             Bind::Widget(eng::WidgetRow{"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"}, &U::_zpItem),
             Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kSubTabs, "TabButton"},
                          &U::_tabs),
-            {std::move(grid)},
-            Bind::Widget(std::move(slot), &U::_firstSlot),
+            {cell_rows::WholeWidthGrid(slots)},
+            Bind::Widget(cell_rows::OneCell(slots + "/UIWeaponEquipItem", "UIWeaponEquipItem"), &U::_firstSlot),
         };
     }();
     return table;
