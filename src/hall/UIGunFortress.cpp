@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "hall/UIUnitFTItem.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -24,12 +25,16 @@ namespace {
 
 }  // namespace
 
-// The dialog's widgets, each named once: the first slot (the others' template), the title and the close button.
+// The dialog's widgets, each named once: the slots' grid with the first slot (the others' template), the title and
+// the close button.
 const BindTable<UIGunFortress>& UIGunFortress::Bindings() {
     static const BindTable<UIGunFortress> table = [] {
         using U = UIGunFortress;
+        // The slots stand in a grid across the screen: the first slot's copies go beside it.
+        const std::string slots = "goSlots";
         return BindTable<U>{
-            Bind::Part("UIUnitFTItem", &U::_item),
+            cell_rows::WholeWidthGrid(slots),
+            Bind::Widget(cell_rows::OneCell(slots + "/UIUnitFTItem", "UIUnitFTItem"), &U::_item),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::OnClick("btnClose", &U::OnClickClose),
         };

@@ -25,7 +25,7 @@ namespace {
 
 class UIGunFortressTest : public BuildingPopupsTest {
 protected:
-    /// Opens the dialog by name with `buildingId` (0: a context without a building) and lays its slots out.
+    /// Opens the dialog by name with `buildingId` (0: a context without a building) and names its slots.
     UIGunFortress* OpenWith(int64_t buildingId) {
         auto ctx = std::make_shared<UIContex>();
         ctx->customContex = buildingId != 0 ? std::any(Building(buildingId)) : std::any(0);
@@ -38,18 +38,13 @@ protected:
     }
     UIGunFortress* Dlg() { return mgr->Get<UIGunFortress>(); }
 
-    /// The authored layout puts the slots in a grid; the synthesised one stacks the clones on their template. So the
-    /// slots go into rows of four below the title and the button, each named by its number ("Slot1".."Slot18").
+    /// Names each slot by its number ("Slot1".."Slot18").
     static void LayOut(UIGunFortress& dlg) {
         for (size_t i = 0; i < dlg._items.size(); ++i) {
-            auto* rect = dlg._items[i]->GameObject().GetComponent<eng::RectTransform>();
-            ASSERT_NE(rect, nullptr);
-            const float col = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
-            rect->SetAnchoredPosition({10 + 190 * col, -100 - 100 * row});
             dlg._items[i]->GameObject().SetName("Slot" + std::to_string(i + 1));
         }
     }
-    bool ClickSlot(int n) { return ui.Click("UIGunFortress/Slot" + std::to_string(n) + "/btnBg"); }
+    bool ClickSlot(int n) { return ui.Click("UIGunFortress/goSlots/Slot" + std::to_string(n) + "/btnBg"); }
 
     /// Each slot as its unit id, "open" or "locked".
     static std::vector<std::string> Slots(const UIGunFortress& dlg) {

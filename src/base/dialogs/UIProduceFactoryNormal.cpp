@@ -35,6 +35,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "net/records/BaseRecords.gen.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -95,11 +96,7 @@ std::vector<eng::WidgetRow> UIProduceFactoryNormal::Widgets(const std::string& a
     w.push_back({in("goUnits"), K::Go, {}, {"HorizontalLayoutGroup"}});
     // The cell template, saved hidden, its widgets inside one cell: the row of a factory's cells stands on the
     // screen.
-    eng::WidgetRow cell{in("UIUnitItem"), K::Registered, "UIUnitItem", {"Image"}};
-    cell.inactive = true;
-    cell.cols = 1;
-    cell.lines = 1;
-    w.push_back(std::move(cell));
+    w.push_back(cell_rows::OneCellTemplate(in("UIUnitItem"), "UIUnitItem", {"Image"}));
     return w;
 }
 

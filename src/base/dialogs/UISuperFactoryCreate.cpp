@@ -29,7 +29,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
@@ -38,6 +37,7 @@
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/EButtonType.h"
@@ -86,11 +86,7 @@ void RegisterFields(eng::UiTypeTable& table) {
         own.push_back({"_unitQueueItems" + std::to_string(i), K::Registered, "UIUnitQueueItem", {"Image"}});
     }
     own.push_back({"_goUnitsParent", K::Registered, "HorizontalLayoutGroup"});
-    eng::WidgetRow cell{"_unitItme", K::Registered, "UISuperUnitItem", {"Image"}};
-    cell.inactive = true;
-    cell.cols = 1;
-    cell.lines = 1;
-    own.push_back(std::move(cell));
+    own.push_back(cell_rows::OneCellTemplate("_unitItme", "UISuperUnitItem", {"Image"}));
     eng::DeclareOwnWidgets("UISuperFactoryCreate", std::move(own));
     return true;
 }();

@@ -18,7 +18,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -26,6 +25,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UIUtils.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/shared/WidgetShow.h"
@@ -52,26 +52,19 @@ void RegisterFields(eng::UiTypeTable& table) {
     table.Register<T>("UISuperFactoryEquip", std::move(f));
 }
 
-/// A cell template the page clones into a row: saved hidden, pressed on its image, its widgets inside one cell, so
-/// the row's cells stand side by side on the screen.
-eng::WidgetRow CellTemplate(const std::string& name, const std::string& type) {
-    eng::WidgetRow row{name, eng::WidgetKind::Registered, type, {"Image"}};
-    row.inactive = true;
-    row.cols = 1;
-    row.lines = 1;
-    return row;
-}
-
 [[maybe_unused]] const bool kShipped = [] {
     eng::UiTypeTable::Ship(&RegisterFields);
+    // The rows of chosen and of unit cells, each cell template saved hidden, pressed on its image and holding its
+    // widgets inside one cell, so a row's cells stand side by side on the screen.
     using K = eng::WidgetKind;
+    using cell_rows::OneCellTemplate;
     eng::WidgetRow add{"_equipAdd", K::Img, {}};
     add.inactive = true;
     eng::DeclareOwnWidgets("UISuperFactoryEquip", {{"_goEquipParent", K::Registered, "HorizontalLayoutGroup"},
-                                                   CellTemplate("_equipItem", "UIEquipSuperUnitItem"),
+                                                   OneCellTemplate("_equipItem", "UIEquipSuperUnitItem", {"Image"}),
                                                    std::move(add),
                                                    {"_goUnitsParent", K::Registered, "HorizontalLayoutGroup"},
-                                                   CellTemplate("_unitItem", "UISuperUnitItem")});
+                                                   OneCellTemplate("_unitItem", "UISuperUnitItem", {"Image"})});
     return true;
 }();
 

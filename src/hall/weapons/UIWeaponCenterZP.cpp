@@ -10,7 +10,6 @@
 #include "engine/core/GlobalState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutValue.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -24,6 +23,7 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -162,21 +162,15 @@ const BindTable<UIWeaponCenterZP>& UIWeaponCenterZP::Bindings() {
     static const BindTable<UIWeaponCenterZP> table = [] {
         using K = eng::WidgetKind;
         using U = UIWeaponCenterZP;
-        using V = eng::LayoutValue;
-        const std::string view = "svfSlots";
-        const std::string slots = view + "/goSlots";
-        eng::WidgetRow slotView{view, K::Registered, "ScrollRect"};
-        slotView.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
+        // The slots stand in a grid across the page: the first slot's copies go beside it.
+        const std::string slots = "goSlots";
         return BindTable<U>{
             Bind::Part("scrollView", &U::_svf),
             Bind::Widget(eng::WidgetRow{"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"}, &U::_zpItem),
             Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kSubTabs, "TabButton"},
                          &U::_tabs),
-            // The slots stand side by side in a list that clips them and scrolls sideways, the layout's first slot
-            // and its copies alike.
-            {slotView},
-            {eng::WidgetRow{slots, K::Go, {}, {"HorizontalLayoutGroup"}}},
-            Bind::Part(slots + "/UIWeaponEquipItem", &U::_firstSlot),
+            {cell_rows::WholeWidthGrid(slots)},
+            Bind::Widget(cell_rows::OneCell(slots + "/UIWeaponEquipItem", "UIWeaponEquipItem"), &U::_firstSlot),
         };
     }();
     return table;

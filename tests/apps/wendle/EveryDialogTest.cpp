@@ -467,6 +467,16 @@ protected:
         return rows;
     }
 
+    /// The sweep of `layout` built bare (without its code) as `dialog`, its lists given rows.
+    void SweepBare(const eng::LayoutNode& layout, const std::vector<eng::WidgetRow>& widgets,
+                   const std::string& dialog) {
+        eng::SceneObject* bare = BuildBare(layout, CUIManager::Current()->uiParent());
+        ASSERT_NE(bare, nullptr);
+        const std::vector<eng::Ref<eng::SceneObject>> rows = CloneListRows(*bare, widgets);
+        SweepAndPressOne(*bare, dialog);
+        eng::DestroyImmediate(bare);
+    }
+
     /// The sweep of `root` shown as `dialog` (see `SweepProblems`), then one reached widget pressed through the
     /// presser, which must arrive.
     void SweepAndPressOne(eng::SceneObject& root, const std::string& dialog) {
@@ -562,11 +572,7 @@ TEST_P(EveryDialogTest, ItsLayoutChecksItOpensAloneAndEveryButtonAndRowIsReached
         if (!dialog || !dialog->IsShow()) {
             // Shown, it closed itself: a dialog that needs its open's payload refuses an open without one. Its
             // widgets and rows are checked on its layout as built, without its code.
-            eng::SceneObject* bare = BuildBare(*layout, mgr->uiParent());
-            ASSERT_NE(bare, nullptr);
-            const std::vector<eng::Ref<eng::SceneObject>> rows = CloneListRows(*bare, widgets);
-            SweepAndPressOne(*bare, type->simpleName);
-            eng::DestroyImmediate(bare);
+            SweepBare(*layout, widgets, type->simpleName);
             EXPECT_TRUE(Throws(log).empty()) << ::testing::PrintToString(Throws(log));
             return;
         }
@@ -588,6 +594,12 @@ TEST_P(EveryDialogTest, ItsLayoutChecksItOpensAloneAndEveryButtonAndRowIsReached
 
     // A page is swept with its host around it: what covers it there covers it for a player.
     const std::vector<eng::Ref<eng::SceneObject>> rows = CloneListRows(own, widgets);
+    if (!root && !isPage) {
+        // It went by itself once shown (a splash with nothing more to show): its layout, built bare, is swept.
+        SweepBare(*layout, widgets, type->simpleName);
+        EXPECT_TRUE(Throws(log).empty()) << ::testing::PrintToString(Throws(log));
+        return;
+    }
     ASSERT_TRUE(root) << "it went while its lists laid their rows out";
     SweepAndPressOne(*root, type->simpleName);
     for (const eng::Ref<eng::SceneObject>& row : rows) {

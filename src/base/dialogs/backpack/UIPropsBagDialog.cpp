@@ -2,6 +2,7 @@
 #include "base/dialogs/backpack/UIPropsBagDialog.h"
 
 #include <string>
+#include <utility>
 
 #include "app/Global.h"
 #include "app/ports/ChargeMgrPort.h"
@@ -23,6 +24,9 @@
 namespace wendle {
 namespace {
 
+/// Lines of the made-up grid the sections' scroll view takes: most of the screen.
+constexpr int kViewLines = 10;
+
 [[maybe_unused]] const bool kRegistered = [] {
     UIPropsBagDialog::RegisterClass();
     return true;
@@ -39,10 +43,19 @@ const BindTable<UIPropsBagDialog>& UIPropsBagDialog::Bindings() {
     static const BindTable<UIPropsBagDialog> table = [] {
         using U = UIPropsBagDialog;
         using K = eng::WidgetKind;
+        // The sections stand one below the other in a scroll view, which clips and scrolls them, copied from the
+        // hidden section template.
+        const std::string list = "svfBag";
+        eng::WidgetRow view{list, K::Svf, {}};
+        view.lines = kViewLines;
+        eng::WidgetRow section{"goListItem", K::Registered, "UIPropsBagItem"};
+        section.inactive = true;
         return BindTable<U>{
             Bind::OnClick("imgMask", &U::Dispose),
-            Bind::Widget(eng::WidgetRow{"scrollContent", K::Go, {}}, &U::scrollContent),
-            Bind::Widget(eng::WidgetRow{"goListItem", K::Registered, "UIPropsBagItem"}, &U::goListItem),
+            std::move(view),
+            Bind::Widget(eng::WidgetRow{list + "/scrollContent", K::Go, {}, {"VerticalLayoutGroup"}},
+                         &U::scrollContent),
+            Bind::Widget(std::move(section), &U::goListItem),
             Bind::Text("txtChargeNumber", &U::txtChargeNumber),
             Bind::Text("txtFreeNumber", &U::txtFreeNumber),
             Bind::Text("txtTicketCnt", &U::txtTicketCnt),

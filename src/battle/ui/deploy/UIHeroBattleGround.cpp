@@ -33,6 +33,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/GameObjectPool.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/WidgetBinding.h"
@@ -106,11 +107,8 @@ const BindTable<UIHeroBattleGround>& UIHeroBattleGround::Bindings() {
         const std::string icon = cellPath + "/" + iconField;
         // The cell template, saved hidden, its widgets inside one cell, and the content that stands the cells side by
         // side, so every hero's cell shows on the screen.
-        eng::WidgetRow cell{cellPath, K::Registered, "HeroUnitItem"};
+        eng::WidgetRow cell = cell_rows::OneCellTemplate(cellPath, "HeroUnitItem");
         cell.values = {{iconField, eng::LayoutValue::String(icon)}};
-        cell.inactive = true;
-        cell.cols = 1;
-        cell.lines = 1;
         return BindTable<U>{
             Bind::Object("btnStart", &U::btnStart_, &U::OnClickStart),
             Bind::Object("btnReset", &U::btnReset_, &U::OnClickReset),

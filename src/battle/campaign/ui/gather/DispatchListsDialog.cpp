@@ -18,6 +18,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -31,8 +32,6 @@ constexpr int16_t kStatusOut = 101;  ///< a unit away from the base
 /// A made-up layout's cell width: the cell template holds its widgets inside one cell of the grid (180), and the
 /// dispatch list's view, half the screen's grid (940), holds the five cells it shows before it follows its end.
 constexpr float kCellSize = 188;
-/// Columns more than the grid has: a widget across its whole width.
-constexpr int kWholeWidth = 99;
 
 }  // namespace
 
@@ -66,13 +65,8 @@ const BindTable<DispatchListsDialog>& DispatchListsDialog::ListBindings() {
             t.emplace_back(std::move(scroll));
         };
         list("goDispatchList", &D::_goDispatchList, &D::_dispatchFiller, 0);
-        list("goHoldList", &D::_goHoldList, &D::_holdFiller, kWholeWidth);
-        eng::WidgetRow item{"goItem", K::Registered, "UIDispatchItem"};
-        item.inactive = true;
-        item.parts = {"Image"};
-        item.cols = 1;
-        item.lines = 1;
-        t.push_back(Bind::Widget(std::move(item), &D::_goItemPrefab));
+        list("goHoldList", &D::_goHoldList, &D::_holdFiller, cell_rows::kWholeWidth);
+        t.push_back(Bind::Widget(cell_rows::OneCellTemplate("goItem", "UIDispatchItem", {"Image"}), &D::_goItemPrefab));
         eng::WidgetRow select{"btnOneSelect", K::Btn, {}};
         select.parts = {"GrayGraphics"};
         const std::string selectName = select.name;
