@@ -27,6 +27,7 @@
 #include "events/catalog/CEvent.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -89,10 +90,7 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
         const std::string timeRow = "goTotalTime";
         // The mine-field slots stand in a grid that scrolls, the first slot's copies beside it, each slot holding its
         // widgets inside its grid cell.
-        const eng::WidgetRow slots{"svfSlots/goSlots", K::Go, {}, {"GridLayoutGroup"}};
-        eng::WidgetRow slot{"svfSlots/goSlots/UIMineItem", K::Registered, "UIMineItem"};
-        slot.cols = 1;
-        slot.lines = 1;
+        const std::string slots = "svfSlots/goSlots";
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Text("txtTitle", &U::txtTitle),
@@ -118,8 +116,8 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
             Bind::Part("imgMine", &U::imgMine),
             Bind::Part("goConsumeP", &U::goConsumeP),
             Bind::Part("goConsumeU", &U::goConsumeU),
-            slots,
-            Bind::Widget(std::move(slot), &U::firstMineItem_),
+            eng::WidgetRow{slots, K::Go, {}, {"GridLayoutGroup"}},
+            Bind::Widget(cell_rows::OneCell(slots + "/UIMineItem", "UIMineItem"), &U::firstMineItem_),
             Bind::Widget(eng::WidgetRow{"sliderP", K::Slider, {}}, &U::sliderP),
             Bind::Widget(eng::WidgetRow{"sliderU", K::Slider, {}}, &U::sliderU),
         };
