@@ -48,7 +48,8 @@ const BindTable<UIPropsBagDialog>& UIPropsBagDialog::Bindings() {
         const std::string list = "svfBag";
         eng::WidgetRow view{list, K::Svf, {}};
         view.lines = kViewLines;
-        eng::WidgetRow section{"goListItem", K::Registered, "UIPropsBagItem"};
+        // A section stands its heading and its item grid one below the other and grows with the grid.
+        eng::WidgetRow section{"goListItem", K::Registered, "UIPropsBagItem", {"VerticalLayoutGroup"}};
         section.inactive = true;
         return BindTable<U>{
             Bind::OnClick("imgMask", &U::Dispose),
@@ -56,6 +57,8 @@ const BindTable<UIPropsBagDialog>& UIPropsBagDialog::Bindings() {
             Bind::Widget(eng::WidgetRow{list + "/scrollContent", K::Go, {}, {"VerticalLayoutGroup"}},
                          &U::scrollContent),
             Bind::Widget(std::move(section), &U::goListItem),
+            // A section's items stand in a grid in its item row, each copy of the item template on its own place.
+            eng::WidgetRow{"goListItem/_goItemContent", K::Go, {}, {"GridLayoutGroup"}},
             Bind::Text("txtChargeNumber", &U::txtChargeNumber),
             Bind::Text("txtFreeNumber", &U::txtFreeNumber),
             Bind::Text("txtTicketCnt", &U::txtTicketCnt),
