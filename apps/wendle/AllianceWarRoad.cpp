@@ -278,8 +278,8 @@ const Row* RowAt(const ScrollViewFiller& list, size_t index) {
     return row && view.GameObject()->ActiveSelf() ? row : nullptr;
 }
 
-/// Prints the first `count` rows of `list`, each as `line` gives it once the list shows it: the list's viewport
-/// shows about one row, so the player drags the list up a row before each further one. `what` names a row that did
+/// Prints the first `count` rows of `list`, each as `line` gives it once the list shows it: the player drags the list
+/// up a row before each further one the viewport does not show yet. `what` names a row that did
 /// not show.
 template <class Row>
 bool EachRow(RoadSteps& s, const ScrollViewFiller* list, size_t count,
@@ -289,7 +289,7 @@ bool EachRow(RoadSteps& s, const ScrollViewFiller* list, size_t count,
         return false;
     }
     for (size_t i = 0; i < count; ++i) {
-        if (i > 0 &&
+        if (i > 0 && RowAt<Row>(*list, i) == nullptr &&
             !s.Drag(RoadSteps::PressPath(list->ScrollView->GameObject()), {0, list->CellSize + list->CellSpace})) {
             return false;
         }

@@ -48,7 +48,11 @@ const BindTable<UIAllianceWarBattle>& UIAllianceWarBattle::Bindings() {
     static const BindTable<UIAllianceWarBattle> table = [] {
         using K = eng::WidgetKind;
         using D = UIAllianceWarBattle;
-        const std::string content = "goLayoutContent";
+        // The layout rows stand one below the other in a scroll view, the screen's main part.
+        const std::string view = "svLayout";
+        const std::string content = view + "/goLayoutContent";
+        eng::WidgetRow viewRow{view, K::Registered, "ScrollRect"};
+        viewRow.lines = 8;
         const std::string chat = "goChat";
         const std::vector<std::string> slots = {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
         eng::WidgetRow chatRow{chat, K::Registered, "UIHallMainLastChat"};
@@ -63,6 +67,7 @@ const BindTable<UIAllianceWarBattle>& UIAllianceWarBattle::Bindings() {
             Bind::Text("txtTime", &D::_txtTime),
             Bind::Part("goSelf", &D::_selfUnion),
             Bind::Part("goTarget", &D::_targetUnion),
+            {std::move(viewRow)},
             Bind::Widget(eng::WidgetRow{content, K::Registered, "VerticalLayoutGroup"}, &D::_rectContent),
             Bind::Object(content + "/goLayoutMax", &D::_layMaxTemp),
             Bind::Widget(std::move(chatRow), &D::_chatCom),

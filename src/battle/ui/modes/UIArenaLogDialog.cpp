@@ -39,13 +39,14 @@ int32_t CurrentGroup() {
 }  // namespace
 
 // The log's widgets, each named once: the content, the title, the empty-log tip, the two ways out, the list (rows a
-// tenth of the synthesised viewport high, so several show at once) and its hidden row template.
+// made-up template's height apart, so none covers another) and its hidden row template.
 const BindTable<UIArenaLogDialog>& UIArenaLogDialog::Bindings() {
     static const BindTable<UIArenaLogDialog> table = [] {
         using K = eng::WidgetKind;
         using U = UIArenaLogDialog;
         eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        list.values = {{"CellSize", eng::LayoutValue::Number(60)}, {"CellSpace", eng::LayoutValue::Number(10)}};
+        list.lines = 6;  // the screen's main part: room for the latest fights
         eng::WidgetRow row{"UIArenaLogItem", K::Registered, "UIArenaLogItem"};
         row.inactive = true;
         return BindTable<U>{

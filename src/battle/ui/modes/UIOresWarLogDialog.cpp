@@ -42,7 +42,9 @@ const BindTable<UIOresWarLogDialog>& UIOresWarLogDialog::Bindings() {
         return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtTip", &U::_txtTip),
-            Bind::Object("goContent", &U::_goContent),
+            // The rows stand one below the other in a scroll view.
+            {eng::WidgetRow{"svLog", K::Registered, "ScrollRect"}},
+            Bind::Widget(eng::WidgetRow{"svLog/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
             Bind::Widget(eng::WidgetRow{"UIOresWarLogItem", K::Registered, "UIOresWarLogItem"}, &U::_logItem),
             Bind::OnClick("btnReturn", &U::OnClickReturn),
             Bind::OnClick("btnClose", &U::OnClickClose),

@@ -55,7 +55,8 @@ const BindTable<UIPvERank>& UIPvERank::Bindings() {
                          &D::OnClickClose),
             Bind::Text("txtTitle", &D::_title),
             Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewEx"}, &D::_scrollView),
-            Bind::Object("goRewardContent", &D::_rewardContent),
+            // The rewards stand side by side on a strip.
+            Bind::Widget(eng::WidgetRow{"goRewardContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &D::_rewardContent),
             Bind::Widget(std::move(reward), &D::_rewardTemp),
             Bind::Object("goGetTip", &D::_gotGetTip),
             Bind::Widget(eng::WidgetRow{"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}}, &D::_goQuest),

@@ -23,7 +23,12 @@ namespace wendle {
 namespace {
 
 /// Appends a section's own rows, as its component's table gives them.
+/// Adds a section's rows, its own first: a section is a template the panel clones into its list, so it is saved hidden
+/// and its widgets stand inside it, where each clone carries them.
 void AddRows(std::vector<eng::WidgetRow>& w, std::vector<eng::WidgetRow> rows) {
+    if (!rows.empty()) {
+        rows.front().inactive = true;
+    }
     for (eng::WidgetRow& row : rows) {
         w.push_back(std::move(row));
     }

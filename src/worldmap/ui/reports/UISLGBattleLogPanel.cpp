@@ -91,9 +91,14 @@ const BindTable<UISLGBattleLogPanel>& UISLGBattleLogPanel::Bindings() {
         pool.inactive = true;
         eng::WidgetRow temps{"goTempRoot", K::Go, ""};
         temps.inactive = true;
+        // The live sections stand one below the other in a scroll view, so a long report scrolls on the screen.
+        eng::WidgetRow view{"svLog", K::Registered, "ScrollRect"};
+        view.lines = 8;
         BindTable<U> t{
-            Bind::Widget(eng::WidgetRow{"goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_rectContent),
-            Bind::Widget(std::move(pool), &U::_poolContent), Bind::Widget(std::move(temps), &U::_tempRoot)};
+            {std::move(view)},
+            Bind::Widget(eng::WidgetRow{"svLog/goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_rectContent),
+            Bind::Widget(std::move(pool), &U::_poolContent),
+            Bind::Widget(std::move(temps), &U::_tempRoot)};
         std::vector<eng::WidgetRow> sections;
         UISLGBattleLogLayout::AddBattleSections(sections, "goTempRoot");
         UISLGBattleLogLayout::AddScoutSections(sections, "goTempRoot");

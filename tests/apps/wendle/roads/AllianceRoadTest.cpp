@@ -142,7 +142,6 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "road alliance-war: info: Ab Wolves Lv.6 13/30 honor 5200, stock 9999 10K 2.5M, button Ask for help",
         R"(road alliance-war: description "Wolves hunt together.")",
         "road alliance-war: member 1: Leader Lv.20, help 12/4, resources 120K/1500, contribution 125K, honor 98K",
-        "road alliance-war: drag UIAlliance/goInfoPanel/UIAllianceBaseInfo/svMembers/ScrollView by (0, 100)",
         "road alliance-war: member 2: Tester Lv.7, help 3/1, resources 1500/500, contribution 4800, honor 15.3K",
         "road alliance-war: drag UIAlliance/goInfoPanel/UIAllianceBaseInfo/svMembers/ScrollView by (0, 100)",
         "road alliance-war: member 3: Wolf Two Lv.18, help 7/2, resources 10K/2000, contribution 9999, honor 10K",
@@ -162,7 +161,6 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         R"(road alliance-war: -> union.GetMessage {"union_name":"Ab Wolves","union_id":901})",
         "road alliance-war: board: 3 messages",
         "road alliance-war: message 1: Leader (-) 1h0m: Sign up for the war before Friday",
-        "road alliance-war: drag UIAlliance/goInfoPanel/UIAllianceMessage/svMessage/ScrollView by (0, 100)",
         "road alliance-war: message 2: Drifter (-) 2h0m: Anyone taking new players?",
         "road alliance-war: drag UIAlliance/goInfoPanel/UIAllianceMessage/svMessage/ScrollView by (0, 100)",
         "road alliance-war: message 3: Envoy (ab one) 2h0m: Greetings from ab one",
@@ -181,7 +179,8 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "road alliance-war: row 1: 1-4 own 5001 5002 5003 5004 | rival 7001 7002 7003 7004",
         "road alliance-war: row 2: 5-8 own 5005 5006 5007 5008 | rival 7005 7006 7007 7008",
         "road alliance-war: row 3: 9-12 own 10001 - - - | rival 7009 - - -",
-        "road alliance-war: press UIAllianceWarBattle/goLayoutContent/#0/goTarget/goPlayer2/btnItem \"Leader\"",
+        "road alliance-war: press UIAllianceWarBattle/svLayout/goLayoutContent/#0/goTarget/goPlayer2/btnItem "
+        "\"Leader\"",
         "road alliance-war: tip 7002: Each fighter may engage 5 rivals; Rivals engaged: 1/5; This rival can be "
         "attacked",
         "road alliance-war: press UIAllianceWarBattleTip/btnOk",

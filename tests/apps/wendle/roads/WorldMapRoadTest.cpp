@@ -207,7 +207,7 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceAndTheMiniMapStepsThroughA
 // servers and UTC days. The same transcript on a second run.
 TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAndTheHistory) {
     const std::vector<std::string> transcript = {
-        "road worldmap-syscity: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity \"World Map\"",
+        R"(road worldmap-syscity: press goRoot/goTopRight/_goActivityContent/#0/_btnActivity "World Map")",
         "road worldmap-syscity: city 4294967301 at (256,246)",
         "road worldmap-syscity: tap city 4294967301 on the map",
         R"(road worldmap-syscity: -> game.slgSysCityInfo {"cityUuid":4294967301})",
@@ -220,18 +220,20 @@ TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAnd
         R"(road worldmap-syscity: -> union.slgDeclareWar {"targetId":5,"cityId":7})",
         R"(road worldmap-syscity: <- union.slgDeclareWar {"code":0,"expire_time":0})",
         "road worldmap-syscity: press UISlgSystemCity/goMainNode/btnDefendList",
-        "road worldmap-syscity: defenders: Defenders:(3), go-to hidden, 1 rows in view",
+        "road worldmap-syscity: defenders: Defenders:(3), go-to hidden, 2 rows in view",
         "road worldmap-syscity:   1 Ann soldiers 12 attack 800",
         "road worldmap-syscity:   2 Garrison soldiers 3 attack 240",
         "road worldmap-syscity:   3 Tester soldiers 8 attack 320",
         "road worldmap-syscity:   in view: 1 Ann soldiers 12 attack 800",
+        "road worldmap-syscity:   in view: 2 Garrison soldiers 3 attack 240",
         "road worldmap-syscity: press UISysCityDefendInfo/imgMask",
         "road worldmap-syscity: press UISlgSystemCity/goMainNode/btnRecord",
-        "road worldmap-syscity: history: 3 captures, 1 rows in view",
+        "road worldmap-syscity: history: 3 captures, 2 rows in view",
         "road worldmap-syscity:   1 [S4]South Lv.3 1970-1-1",
         "road worldmap-syscity:   2 [S5]North Lv.6 2024-1-5",
         "road worldmap-syscity:   3 [S5]North Lv.6 2024-1-5",
         "road worldmap-syscity:   in view: No.1 [S4]South Lv.3 Taken:1970-1-1",
+        "road worldmap-syscity:   in view: No.2 [S5]North Lv.6 Taken:2024-1-5",
         "road worldmap-syscity: press UISysCityHistory/btnClose",
         "road worldmap-syscity: done"};
     for (size_t run = 0; run < 2; ++run) {

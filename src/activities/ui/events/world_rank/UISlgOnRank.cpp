@@ -125,7 +125,8 @@ const LayoutHintTable& UISlgOnRank::LayoutHints() {
             eng::WidgetRow{rank + "/txtAwardName", K::Txt, {}},
             eng::WidgetRow{rank + "/txtSelfRank", K::Txt, {}},
             eng::WidgetRow{rank + "/txtSelfScore", K::Txt, {}},
-            eng::WidgetRow{rank + "/goContent", K::Go, {}},
+            // The award strip: the rank's rewards side by side.
+            eng::WidgetRow{rank + "/goContent", K::Go, {}, {"HorizontalLayoutGroup"}},
             AwardCell(rank + "/goAwardItem"),
             eng::WidgetRow{rank + "/btnReward", K::Btn, {}},
             eng::WidgetRow{rank + "/btnScore", K::Btn, {}},
