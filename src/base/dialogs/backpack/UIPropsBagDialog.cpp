@@ -49,7 +49,8 @@ const BindTable<UIPropsBagDialog>& UIPropsBagDialog::Bindings() {
         eng::WidgetRow view{list, K::Svf, {}};
         view.lines = kViewLines;
         // A section stands its heading and its item grid one below the other and grows with the grid.
-        eng::WidgetRow section{"goListItem", K::Registered, "UIPropsBagItem", {"VerticalLayoutGroup"}};
+        const std::string sectionName = "goListItem";
+        eng::WidgetRow section{sectionName, K::Registered, "UIPropsBagItem", {"VerticalLayoutGroup"}};
         section.inactive = true;
         return BindTable<U>{
             Bind::OnClick("imgMask", &U::Dispose),
@@ -58,7 +59,7 @@ const BindTable<UIPropsBagDialog>& UIPropsBagDialog::Bindings() {
                          &U::scrollContent),
             Bind::Widget(std::move(section), &U::goListItem),
             // A section's items stand in a grid in its item row, each copy of the item template on its own place.
-            eng::WidgetRow{"goListItem/_goItemContent", K::Go, {}, {"GridLayoutGroup"}},
+            eng::WidgetRow{sectionName + "/_goItemContent", K::Go, {}, {"GridLayoutGroup"}},
             Bind::Text("txtChargeNumber", &U::txtChargeNumber),
             Bind::Text("txtFreeNumber", &U::txtFreeNumber),
             Bind::Text("txtTicketCnt", &U::txtTicketCnt),
