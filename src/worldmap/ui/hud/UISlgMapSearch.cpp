@@ -61,10 +61,14 @@ const BindTable<UISlgMapSearch>& UISlgMapSearch::Bindings() {
         using U = UISlgMapSearch;
         eng::WidgetRow tmpl{"goResTemp", K::Registered, "UISlgMapSearchItem", {"TabButton"}};
         tmpl.inactive = true;
+        // The kind tabs stand side by side in the middle of the screen: the panel lies under the hall's face, whose
+        // corner groups would take the presses meant for a tab at the screen's edge.
+        eng::WidgetRow tabs{"goResContent", K::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}};
+        tabs.place = eng::GridPlace{2, 6};
         return BindTable<U>{Bind::Image("imgMask", &U::_imgMask),
                             Bind::Object("goRoot", &U::rootContent),
                             Bind::Widget(std::move(tmpl), &U::_tabResTemp),
-                            Bind::Part("goResContent", &U::_tabResGroup),
+                            Bind::Widget(std::move(tabs), &U::_tabResGroup),
                             Bind::Part("goCommonSlider", &U::_selectCom),
                             Bind::Button("btnSearch", &U::_btnSearch, &U::OnClickSearch),
                             Bind::Button("btnNext", &U::_btnNext, &U::OnClickNext)};

@@ -42,6 +42,11 @@ void UISlgThumbnailCell::Awake() {
 void UISlgThumbnailCell::SetInfo(eng::Vector2Int pos, const std::string& icon, Callback callback) {
     _pos = pos;
     _callback = std::move(callback);
+    // Only a marker with something to do on a click is a button a player presses (the jump marker); the others are
+    // pictures, which on the overview of close cities lie over each other.
+    if (btnICon) {
+        btnICon->SetInteractable(static_cast<bool>(_callback));
+    }
     if (!icon.empty() && imgICon) {
         ImageRefHelperExt::SetSpriteDynamic(imgICon.get(), icon, IconPath, true);
     }

@@ -230,6 +230,7 @@ TEST_F(UISlgThumbnailTest, ATapInsideTheDiamondPlacesTheJumpMarkerWhoseTapMovesT
     // The generated layout's markers are as large as the map: the placed ones step aside so the taps reach it.
     for (const Kind kind : {Kind::MyCity, Kind::UnionCity, Kind::SysCity}) {
         for (UISlgThumbnailCell* cell : view->Cells(kind)) {
+            EXPECT_FALSE(cell->btnICon->interactable()) << "a city's marker has nothing to do on a press";
             cell->GameObject().SetActive(false);
         }
     }
@@ -250,6 +251,7 @@ TEST_F(UISlgThumbnailTest, ATapInsideTheDiamondPlacesTheJumpMarkerWhoseTapMovesT
     TapAt(OnScreen(view, {size.x / 4, 0}));  // the marker moves: one marker, at the new point
     const auto click = view->Cells(Kind::Click);
     ASSERT_EQ(CellsOf(click), (std::vector<eng::Vector2Int>{{375, 125}}));
+    EXPECT_TRUE(click[0]->btnICon->interactable()) << "the jump marker is pressed";
     EXPECT_TRUE(Near(Anchored(click[0]), UISlgThumbnail::GridToPicture({375, 125}, size)));
 
     const eng::Vector3 target = tiles->tilemap->GetCellCenterWorld({375 - 250, 125 - 250, 0});
