@@ -280,7 +280,9 @@ bool TapStrangersCity(RoadSteps& steps) {
     RoadFrames& frames = steps.frames;
     size_t states = 0;
     return steps.Go({
-        Wait([] { return StrangersCity() != nullptr; }, "stranger's city"),
+        // The map has settled (its own start-up requests answered) before the player taps, so the requests told
+        // below are the pop-up's.
+        Wait([] { return StrangersCity() != nullptr && NetworkQuiet(); }, "stranger's city"),
         Do([&] { states = frames.Sent("game.slgState"); }),
         [](RoadSteps& s) {
             return s.TapCollider(StrangersCity()->GameObject(),
