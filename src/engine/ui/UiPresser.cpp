@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ICanvasCamera.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PressPassThrough.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
@@ -320,7 +321,13 @@ Result<Vector2, PressRefusal> UiPresser::ReachPoint(SceneObject* target, std::st
         return Fail(std::move(refusal));
     }
     SceneObject* hit = HitAt(refusal.at);
-    // The press goes to the hit object's nearest handler: it must be the target or below it.
+    // The press goes to the hit object's nearest handler: it must be the target or below it. A mask that passes a
+    // press on hands it to the widget under it.
+    if (const PressPassThrough* mask = hit ? hit->GetComponent<PressPassThrough>() : nullptr) {
+        if (SceneObject* passed = mask->PassedTo(refusal.at); passed && AtOrBelow(passed, *target)) {
+            return refusal.at;
+        }
+    }
     if (AtOrBelow(hit, *target)) {
         return refusal.at;
     }

@@ -54,6 +54,13 @@ eng::SceneObject* ExecuteUIEvents::FindTarget(const eng::PointerEventData& e) co
     return nullptr;
 }
 
+eng::SceneObject* ExecuteUIEvents::PassedTo(eng::Vector2 at) const {
+    eng::PointerEventData e(eng::EventSystem::Current());
+    e.position = at;
+    e.pointerCurrentRaycast.gameObject = &GameObject();
+    return FindTarget(e);
+}
+
 template <class H>
 void ExecuteUIEvents::PassEvent(eng::PointerEventData& data, void (H::*function)(eng::PointerEventData&)) {
     if (!_currentExctuteObj) {

@@ -8,6 +8,7 @@
 #include "engine/input/EventHandlers.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PressPassThrough.h"
 
 namespace wendle {
 
@@ -19,7 +20,8 @@ class ExecuteUIEvents : public eng::Component,
                         public eng::IPointerClickHandler,
                         public eng::IBeginDragHandler,
                         public eng::IDragHandler,
-                        public eng::IEndDragHandler {
+                        public eng::IEndDragHandler,
+                        public eng::PressPassThrough {
 public:
     eng::Ref<eng::SceneObject> _currentExctuteObj;  ///< this gesture's target, or none (sic)
     bool _isInDrag = false;                         ///< a drag that began on the mask goes on
@@ -30,6 +32,8 @@ public:
     void OnBeginDrag(eng::PointerEventData& e) override;
     void OnDrag(eng::PointerEventData& e) override;
     void OnEndDrag(eng::PointerEventData& e) override;
+    /// The widget a tap at `at` on the mask goes on to (see `FindTarget`).
+    [[nodiscard]] eng::SceneObject* PassedTo(eng::Vector2 at) const override;
 
     /// Forwards one notice of kind `H` to this gesture's target, finding it first when there
     /// is none; `function` is the handler method of that kind.

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressPassThrough.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiPresser.h"
 #include "support/UiDriver.h"
@@ -71,6 +72,28 @@ TEST_F(UiPresserTest, PressesAFreeButtonAndRefusesACoveredOneWithWhatCoversIt) {
         EXPECT_EQ(result.error().covered, c.covering);
         EXPECT_EQ(result.error().path, c.path);
         EXPECT_NE(result.error().Message().find(c.path), std::string::npos);
+    }
+}
+
+/// A mask's component that hands a press on the mask to `to`.
+class PassesTo : public Component, public PressPassThrough {
+public:
+    SceneObject* to = nullptr;
+    [[nodiscard]] SceneObject* PassedTo(Vector2) const override { return to; }
+};
+
+// A pop-up's mask over the screen takes a press only to hand it on: a widget under it is reached where the mask
+// passes the press to it, and still covered where the mask passes it elsewhere or nowhere.
+TEST_F(UiPresserTest, AWidgetUnderAMaskThatPassesPressesOnIsReachedOnlyWhereTheMaskPassesToIt) {
+    auto* mask = GameObjectOf("Canvas/imgCover").AddComponent<PassesTo>();
+    for (SceneObject* to : {&covered->GameObject(), &free->GameObject(), static_cast<SceneObject*>(nullptr)}) {
+        SCOPED_TRACE(to ? to->name() : std::string("nowhere"));
+        mask->to = to;
+        const auto reach = UiPresser::ReachPoint("btnCovered");
+        EXPECT_EQ(reach.ok(), to == &covered->GameObject());
+        if (!reach) {
+            EXPECT_EQ(reach.error().covered, "Canvas/imgCover");
+        }
     }
 }
 
