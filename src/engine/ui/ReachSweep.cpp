@@ -7,29 +7,6 @@
 #include "engine/ui/Selectable.h"
 
 namespace eng {
-namespace {
-
-/// True when `o` is `above` or below it.
-bool AtOrBelow(const SceneObject* o, const SceneObject& above) {
-    for (; o; o = o->parent()) {
-        if (o == &above) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// The world rect of the object's rect transform (empty without one).
-Rect WorldRect(const SceneObject& o) {
-    const auto* rt = dynamic_cast<const RectTransform*>(&o.transform());
-    if (!rt) {
-        return {};
-    }
-    const auto c = rt->GetWorldCorners();
-    return Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
-}
-
-}  // namespace
 
 std::vector<Selectable*> ReachSweep::Selectables(const SceneObject& root) {
     std::vector<Selectable*> all;
@@ -100,21 +77,21 @@ bool ReachSweep::ReachedByScrolling(const SceneObject& widget, const PressRefusa
     for (const SceneObject* p = widget.parent(); p; p = p->parent()) {
         const ScrollRect* list = p->GetComponent<ScrollRect>();
         if (!list || !list->IsActiveAndEnabled() || !list->content() || !list->Viewport() ||
-            !AtOrBelow(&widget, list->content()->GameObject())) {
+            !UiPresser::AtOrBelow(&widget, list->content()->GameObject())) {
             continue;
         }
         const SceneObject& view = list->Viewport()->GameObject();
         if (view.Path() != refusal.outside && p->Path() != refusal.outside) {
             continue;
         }
-        const Rect r = WorldRect(view);
+        const Rect r = UiPresser::WorldRectOf(view);
         const bool outsideX = refusal.at.x < r.xMin() || refusal.at.x > r.xMax();
         const bool outsideY = refusal.at.y < r.yMin() || refusal.at.y > r.yMax();
         if ((outsideX && !list->horizontal) || (outsideY && !list->vertical)) {
             return false;  // the list does not move that way: nothing brings the row in
         }
         // The list itself must take a drag where it shows, or no scroll brings anything in.
-        return AtOrBelow(UiPresser::HitAt(r.center()), *p);
+        return UiPresser::AtOrBelow(UiPresser::HitAt(r.center()), *p);
     }
     return false;
 }

@@ -151,27 +151,6 @@ bool OnWorldCanvas(const SceneObject& o) {
     return canvas && canvas->RenderMode() == CanvasRenderMode::WorldSpace;
 }
 
-/// True when `hit` is `o` or below it.
-bool AtOrBelow(const SceneObject* hit, const SceneObject& o) {
-    for (; hit; hit = hit->parent()) {
-        if (hit == &o) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// The world rect of an object's rect transform (its point when it has none).
-Rect WorldRectOfObject(const SceneObject& o) {
-    const auto* rt = dynamic_cast<const RectTransform*>(&o.transform());
-    if (!rt) {
-        const Vector3 p = o.transform().position();
-        return {p.x, p.y, 0, 0};
-    }
-    const auto c = rt->GetWorldCorners();
-    return Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
-}
-
 /// The nearest enabled mask above `o` whose rect does not hold `at`, or null. A scroll list's viewport counts as one
 /// whether or not a mask sits on it: a row the list shows outside its viewport is one a player has to scroll to.
 const SceneObject* ClippingMask(const SceneObject& o, Vector2 at) {
@@ -189,8 +168,8 @@ const SceneObject* ClippingMask(const SceneObject& o, Vector2 at) {
         }
         const ScrollRect* list = p->GetComponent<ScrollRect>();
         if (list && list->IsActiveAndEnabled() && list->content() && list->Viewport() &&
-            AtOrBelow(&o, list->content()->GameObject()) &&
-            !WorldRectOfObject(list->Viewport()->GameObject()).Contains(at)) {
+            UiPresser::AtOrBelow(&o, list->content()->GameObject()) &&
+            !UiPresser::WorldRectOf(list->Viewport()->GameObject()).Contains(at)) {
             return &list->Viewport()->GameObject();
         }
         // As the ray cast does: a canvas sorted on its own is not clipped by the masks above it.
@@ -282,6 +261,25 @@ Vector2 UiPresser::Centre(const SceneObject& o) {
     return {centre.x, centre.y};
 }
 
+bool UiPresser::AtOrBelow(const SceneObject* o, const SceneObject& above) {
+    for (; o; o = o->parent()) {
+        if (o == &above) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Rect UiPresser::WorldRectOf(const SceneObject& o) {
+    const auto* rt = dynamic_cast<const RectTransform*>(&o.transform());
+    if (!rt) {
+        const Vector3 p = o.transform().position();
+        return {p.x, p.y, 0, 0};
+    }
+    const auto c = rt->GetWorldCorners();
+    return Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
+}
+
 SceneObject* UiPresser::HitAt(Vector2 at) {
     EventSystem* es = EventSystem::Current();
     if (!es) {
@@ -324,11 +322,11 @@ Result<Vector2, PressRefusal> UiPresser::ReachPoint(SceneObject* target, std::st
     // The press goes to the hit object's nearest handler: it must be the target or below it. A mask that passes a
     // press on hands it to the widget under it.
     if (const PressPassThrough* mask = hit ? hit->GetComponent<PressPassThrough>() : nullptr) {
-        if (SceneObject* passed = mask->PassedTo(refusal.at); passed && AtOrBelow(passed, *target)) {
+        if (SceneObject* passed = mask->PassedTo(refusal.at); passed && UiPresser::AtOrBelow(passed, *target)) {
             return refusal.at;
         }
     }
-    if (AtOrBelow(hit, *target)) {
+    if (UiPresser::AtOrBelow(hit, *target)) {
         return refusal.at;
     }
     refusal.covered = hit ? hit->Path() : std::string();
@@ -381,7 +379,7 @@ void UiPresser::Release() {
 PressResult UiPresser::Tap(Vector2 at, const SceneObject& target) {
     Settle();
     SceneObject* hit = HitAt(at);
-    if (!AtOrBelow(hit, target)) {
+    if (!UiPresser::AtOrBelow(hit, target)) {
         return Fail(PressRefusal{target.Path(), at, hit ? hit->Path() : std::string(), true, {}, {}});
     }
     PressResult pressed = PressAt(at);
@@ -466,7 +464,7 @@ PressResult UiPresser::ScrollInto(SceneObject* target, std::string path) {
         ScrollRect* scroll = ScrollAbove(*target);
         const SceneObject* mask = ClippingMask(*target, refusal.at);
         const RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
-        const Rect view = viewport ? WorldRectOfObject(viewport->GameObject()) : Rect{};
+        const Rect view = viewport ? UiPresser::WorldRectOf(viewport->GameObject()) : Rect{};
         if (!mask && (!viewport || view.Contains(refusal.at))) {
             return {};
         }
@@ -498,7 +496,7 @@ PressResult UiPresser::ScrollInto(SceneObject* target, std::string path) {
         }
         const Vector2 start = centre - delta * 0.5f;
         SceneObject* hit = HitAt(start);
-        if (!AtOrBelow(hit, scroll->GameObject())) {
+        if (!UiPresser::AtOrBelow(hit, scroll->GameObject())) {
             refusal.covered = hit ? hit->Path() : std::string();
             refusal.reason = "its list '" + scroll->GameObject().Path() + "' is covered";
             return Fail(std::move(refusal));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Result.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace eng {
@@ -91,6 +92,10 @@ public:
     [[nodiscard]] static Vector2 Centre(const SceneObject& o);
     /// The object a press at `at` reaches first, or null.
     [[nodiscard]] static SceneObject* HitAt(Vector2 at);
+    /// True when `o` is `above` or below it.
+    [[nodiscard]] static bool AtOrBelow(const SceneObject* o, const SceneObject& above);
+    /// The world rect of an object's rect transform (its point when it has none).
+    [[nodiscard]] static Rect WorldRectOf(const SceneObject& o);
     /// Where a press at the widget's centre goes when it would reach the widget; else the
     /// refusal says what takes it.
     [[nodiscard]] static Result<Vector2, PressRefusal> ReachPoint(std::string_view path);
