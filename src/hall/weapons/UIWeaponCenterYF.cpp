@@ -42,6 +42,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EButtonType.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -64,6 +65,10 @@ constexpr float kCountdownSeconds = 0.5f;  ///< the free countdown's step
 constexpr double kAniSeconds = 0.5;        ///< the animation before and after the flights are laid out
 constexpr float kSpread = 0.3f;            ///< control-point offsets, as a share of the flight's length
 constexpr const char* kFeeNames[3] = {"UIFeeButton1", "UIFeeButton10", "UIFeeButton50"};
+constexpr const char* kOwnCnt = "txtOwnCnt";       ///< the draws owned
+constexpr const char* kCards = "goCards";          ///< the cards' node
+constexpr const char* kYFItem = "UIWeaponYFItem";  ///< the list's template
+constexpr const char* kFly = "goFly";              ///< the flying items' node
 constexpr const char* kFeeLabels[3] = {"wc_label1_1", "wc_label1_10", "wc_label1_50"};
 
 void RegisterType(eng::UiTypeTable& table) {
@@ -125,21 +130,20 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
     static const BindTable<UIWeaponCenterYF> table = [] {
         using K = eng::WidgetKind;
         using D = UIWeaponCenterYF;
-        const std::string cards = "goCards";
-        const std::string fly = "goFly";
+        const std::string cards = kCards;
+        const std::string fly = kFly;
         BindTable<D> t = {
             Bind::Widget(eng::WidgetRow{"sliderScore", K::Slider, {}}, &D::_sliderScore),
             Bind::Text("txtCurScore", &D::_txtCurScore),
             Bind::Text("txtNeedScore", &D::_txtNeedScore),
             Bind::Text("txtFreeTips", &D::_txtFreeTips),
             Bind::Text("txtAddScore", &D::_txtAddScore),
-            Bind::Text("txtOwnCnt", &D::_txtOwnCnt),
-            eng::WidgetRow{cards, K::Go, {}},
+            Bind::Text(kOwnCnt, &D::_txtOwnCnt),
             Bind::Part(cards + "/UIWeaponYFCardItem", &D::firstCard_),
         };
         for (int32_t i = 0; i < 3; ++i) {
             const std::string name = kFeeNames[i];
-            t.emplace_back(eng::WidgetRow{name, K::Btn, {}, {"UIFeeButton"}}, [i, name](D& d, UILink& link) {
+            t.emplace_back(eng::WidgetRow{name, K::Btn, {}}, [i, name](D& d, UILink& link) {
                 d._feeButtons[i] = link.Get<UIFeeButton>(name);
                 link.AddClickEvent(name, [&d, i] {
                     if (UIFeeButton* b = d._feeButtons[i].get()) {
@@ -159,8 +163,7 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
                       Bind::Object("goFlyEnd", &D::_goFlyEnd),
                       Bind::Object("goFlyEndR12", &D::_goFlyEndR12),
                       Bind::Widget(eng::WidgetRow{"scrollView", K::Registered, "ScrollViewFiller"}, &D::_svf),
-                      Bind::Widget(eng::WidgetRow{"UIWeaponYFItem", K::Registered, "UIWeaponYFItem"}, &D::_yfItem),
-                      eng::WidgetRow{fly, K::Go, {}},
+                      Bind::Widget(eng::WidgetRow{kYFItem, K::Registered, "UIWeaponYFItem"}, &D::_yfItem),
                       Bind::Part(fly + "/UIWeaponItemFly", &D::firstFly_),
                       Bind::Part("UIWeaponItemR1", &D::_itemR1),
                       Bind::Part("UIWeaponItemR2", &D::_itemR2),
@@ -171,8 +174,26 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the cards' and the flying// How the widgets are laid out: the cards' and the flying
+// items' nodes, and the fee buttons' own component.
+const LayoutHintTable& UIWeaponCenterYF::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        LayoutHintTable out{HintFor(kOwnCnt), eng::WidgetRow{kCards, K::Go, {}}};
+        for (const char* name : kFeeNames) {
+            eng::WidgetRow fee = HintFor(name);
+            fee.parts = {"UIFeeButton"};
+            out.push_back(std::move(fee));
+        }
+        out.push_back(HintFor(kYFItem));
+        out.push_back(eng::WidgetRow{kFly, K::Go, {}});
+        return out;
+    }();
+    return hints;
+}
+
 void UIWeaponCenterYF::RegisterClass() {
-    DialogRegistry::RegisterBound<UIWeaponCenterYF, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIWeaponCenterYF, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIWeaponCenterYF::Awake() {

@@ -35,6 +35,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -52,6 +53,12 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabMain = "btnTabMain";  ///< the tabs
+constexpr const char* kTabShop = "btnTabShop";
+constexpr const char* kQuest = "btnQuest";             ///< the quest button
+constexpr const char* kMonster = "goHuntingMonster";   ///< the monster template
+constexpr const char* kRankItem = "UISlgHuntingItem";  ///< the rank row template
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -79,49 +86,37 @@ const BindTable<UISlgHunting>& UISlgHunting::Bindings() {
     static const BindTable<UISlgHunting> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgHunting;
-        const std::string tabMain = "btnTabMain";
-        const std::string tabShop = "btnTabShop";
-        const std::string quest = "btnQuest";
-        const std::string dot = "/RedDot";
         const std::string store = "UICommonStore";
-        eng::WidgetRow item{"UISlgHuntingItem", K::Registered, "UISlgHuntingItem"};
-        item.inactive = true;
-        eng::WidgetRow monster{"goHuntingMonster", K::Registered, "UISlgHuntingMonster"};
-        monster.inactive = true;
-        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClickClose),
-                       Bind::Text("txtTimer", &U::_txtTimer),
-                       Bind::OnClick("btnInfo", &U::OnClickInfo),
-                       Bind::Button(tabMain, &U::_btnTabMain, &U::ShowMainTab),
-                       {eng::WidgetRow{tabMain + "/" + kTabImage, K::Img, {}}},
-                       {eng::WidgetRow{tabMain + dot, K::Registered, "RedDotCom"}},
-                       Bind::Button(tabShop, &U::_btnTabShop, &U::ShowShopTab),
-                       {eng::WidgetRow{tabShop + "/" + kTabImage, K::Img, {}}},
-                       {eng::WidgetRow{tabShop + dot, K::Registered, "RedDotCom"}},
-                       Bind::Object("goMainNode", &U::_goMainNode),
-                       Bind::Text("txtNumber", &U::_txtNumber),
-                       Bind::OnClick("btnSub", &U::OnClickSub),
-                       Bind::Widget(eng::WidgetRow{"sliderCount", K::Slider, {}}, &U::_sliderCount),
-                       Bind::OnClick("btnAdd", &U::OnClickAdd),
-                       Bind::Text("txtTodayCount", &U::_txtTodayCount),
-                       Bind::Part("goResItem", &U::_goResItem),
-                       Bind::Text("txtPoint", &U::_txtPoint),
-                       Bind::Button("btnHuntingFree", &U::_btnHuntingFree, &U::OnClickFree),
-                       Bind::Text("txtFree", &U::_txtFree),
-                       Bind::Object("goOnceText", &U::_goOnceText),
-                       Bind::Text("txtOnceNumber", &U::_txtOnceNumber),
-                       Bind::Image("imgFreeDot", &U::_imgFreeDot),
-                       Bind::OnClick("btnHuntingPlus", &U::OnClickPlus),
-                       Bind::Text("txtPlusNumber", &U::_txtPlusNumber),
-                       Bind::Image("imgPlusDot", &U::_imgPlusDot),
-                       Bind::Text("txtTips", &U::_txtTips),
-                       Bind::Object("goContent", &U::_goContent),
-                       Bind::Widget(std::move(monster), &U::_goHuntingMonster),
-                       Bind::OnClick("btnRankReward", &U::OnClickRankReward),
-                       Bind::Button(quest, &U::_btnQuest, &U::OnClickQuest),
-                       {eng::WidgetRow{quest + dot, K::Registered, "RedDotCom"}},
-                       Bind::Part("svfScrollView", &U::_svfScrollView),
-                       Bind::Widget(std::move(item), &U::_rankItem),
-                       Bind::Text("txtRankTip", &U::_txtRankTip)};
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+            Bind::Button(kTabMain, &U::_btnTabMain, &U::ShowMainTab),
+            Bind::Button(kTabShop, &U::_btnTabShop, &U::ShowShopTab),
+            Bind::Object("goMainNode", &U::_goMainNode),
+            Bind::Text("txtNumber", &U::_txtNumber),
+            Bind::OnClick("btnSub", &U::OnClickSub),
+            Bind::Widget(eng::WidgetRow{"sliderCount", K::Slider, {}}, &U::_sliderCount),
+            Bind::OnClick("btnAdd", &U::OnClickAdd),
+            Bind::Text("txtTodayCount", &U::_txtTodayCount),
+            Bind::Part("goResItem", &U::_goResItem),
+            Bind::Text("txtPoint", &U::_txtPoint),
+            Bind::Button("btnHuntingFree", &U::_btnHuntingFree, &U::OnClickFree),
+            Bind::Text("txtFree", &U::_txtFree),
+            Bind::Object("goOnceText", &U::_goOnceText),
+            Bind::Text("txtOnceNumber", &U::_txtOnceNumber),
+            Bind::Image("imgFreeDot", &U::_imgFreeDot),
+            Bind::OnClick("btnHuntingPlus", &U::OnClickPlus),
+            Bind::Text("txtPlusNumber", &U::_txtPlusNumber),
+            Bind::Image("imgPlusDot", &U::_imgPlusDot),
+            Bind::Text("txtTips", &U::_txtTips),
+            Bind::Object("goContent", &U::_goContent),
+            Bind::Widget(eng::WidgetRow{kMonster, K::Registered, "UISlgHuntingMonster"}, &U::_goHuntingMonster),
+            Bind::OnClick("btnRankReward", &U::OnClickRankReward),
+            Bind::Button(kQuest, &U::_btnQuest, &U::OnClickQuest),
+            Bind::Part("svfScrollView", &U::_svfScrollView),
+            Bind::Widget(eng::WidgetRow{kRankItem, K::Registered, "UISlgHuntingItem"}, &U::_rankItem),
+            Bind::Text("txtRankTip", &U::_txtRankTip)};
         // The shop tab is the event store page, laid out as its other hosts lay it out.
         Append(t, Bind::PartRows(store_rows::CommonStorePage(store), store, &U::_store));
         return t;
@@ -129,7 +124,35 @@ const BindTable<UISlgHunting>& UISlgHunting::Bindings() {
     return table;
 }
 
-void UISlgHunting::RegisterClass() { DialogRegistry::RegisterBound<UISlgHunting, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: each tab's picture and red dot below its button, the monster and the rank row saved
+// hidden, and the quest button's red dot.
+const LayoutHintTable& UISlgHunting::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string dot = "/RedDot";
+        const auto hidden = [](const char* name) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            return row;
+        };
+        LayoutHintTable t;
+        for (const char* tab : {kTabMain, kTabShop}) {
+            t.push_back(HintFor(tab));
+            t.push_back(eng::WidgetRow{std::string(tab) + "/" + kTabImage, K::Img, {}});
+            t.push_back(eng::WidgetRow{tab + dot, K::Registered, "RedDotCom"});
+        }
+        t.push_back(hidden(kMonster));
+        t.push_back(HintFor(kQuest));
+        t.push_back(eng::WidgetRow{kQuest + dot, K::Registered, "RedDotCom"});
+        t.push_back(hidden(kRankItem));
+        return t;
+    }();
+    return hints;
+}
+
+void UISlgHunting::RegisterClass() {
+    RegisterBoundWithHints<UISlgHunting, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UISlgHunting::Awake() {
     CGameUI::Awake();

@@ -22,11 +22,14 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kItem = "goItem";  ///< the row template
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -41,15 +44,32 @@ const BindTable<UICampaignFix>& UICampaignFix::Bindings() {
     static const BindTable<UICampaignFix> table = [] {
         using U = UICampaignFix;
         using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Part("goStageInfo", &U::_goStageInfo),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Object("goContent", &U::_goContent),
+            Bind::Part(kItem, &U::_goItem),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Img, {}}, &CGameUI::Dispose),
+        };
+    }();
+    return table;
+}
+
+// How the widgets are laid out: the row template saved hidden, its parts below it, each with the reference field it
+// fills: the countdown, progress and cost parts sit in holders of their own, which the row shows and hides; then the
+// reward cells.
+const LayoutHintTable& UICampaignFix::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        // The row's countdown, progress and cost parts sit in holders of their own, which the row shows and hides.
-        eng::WidgetRow item{"goItem", K::Registered, "UICampaignFixItem"};
+        eng::WidgetRow item = HintFor(kItem);
         item.inactive = true;
         const std::string duration = item.name + "/goDuration";
         const std::string progress = item.name + "/goProgress";
         const std::string cost = item.name + "/goCost";
         const std::string rewards = item.name + "/goRewards";
-        // The row's parts below it, each with the reference field it fills.
         eng::WidgetRow costTemp{cost + "/costTemp", K::Registered, "ResItem"};
         costTemp.inactive = true;
         std::vector<std::pair<const char*, eng::WidgetRow>> parts;
@@ -60,33 +80,22 @@ const BindTable<UICampaignFix>& UICampaignFix::Bindings() {
         parts.emplace_back("_costContent", eng::WidgetRow{cost, K::Go, {}});
         parts.emplace_back("_costTemp", std::move(costTemp));
         parts.emplace_back("_rewardContent", eng::WidgetRow{rewards, K::Go, {}});
-        std::vector<eng::WidgetRow> w;
+        LayoutHintTable w;
         for (auto& [field, row] : parts) {
             item.values.emplace_back(field, V::String(row.name));
             w.push_back(std::move(row));
         }
-        BindTable<U> t{
-            Bind::Part("goStageInfo", &U::_goStageInfo), Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtDesc", &U::_txtDesc),         Bind::Object("goContent", &U::_goContent),
-            Bind::Widget(std::move(item), &U::_goItem),
-        };
         for (int32_t i = 0; i < UICampaignFixItem::kRewardCells; ++i) {
             w.push_back({rewards + "/prop" + std::to_string(i) + "/goProp", K::Registered, "UIPropItem"});
         }
-        for (eng::WidgetRow& row : w) {
-            t.emplace_back(std::move(row));
-        }
-        Append(t, {
-                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
-                      Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Img, {}}, &CGameUI::Dispose),
-                  });
-        return t;
+        w.insert(w.begin(), std::move(item));
+        return w;
     }();
-    return table;
+    return hints;
 }
 
 void UICampaignFix::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignFix, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignFix, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignFix::OnUIEnable() {
