@@ -29,6 +29,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
@@ -41,6 +42,10 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kQuickUpgrade = "btnQuickUpgrade";  ///< the quick upgrade
+constexpr const char* kTimeRow = "goTotalTime";           ///< the total time's node
+constexpr const char* kMineUpgrade = "btnMineUpgrade";    ///< the mine upgrade button
 
 constexpr int32_t kFactoryKind = static_cast<int32_t>(BUILDING_TYPE::BUILDING_MINE_FACTORY);
 constexpr int32_t kMineKind = static_cast<int32_t>(BUILDING_TYPE::BUILDING_MINE);
@@ -86,7 +91,7 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
     static const BindTable<UIMineFactory> table = [] {
         using U = UIMineFactory;
         using K = eng::WidgetKind;
-        const std::string timeRow = "goTotalTime";
+        const std::string timeRow = kTimeRow;
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Text("txtTitle", &U::txtTitle),
@@ -104,11 +109,9 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
             Bind::Text("txtAttrPecU", &U::txtAttrPecU),
             Bind::Text("txtQUFee", &U::txtQUFee),
             Bind::OnClick("btnCancel", &U::OnClickCancel),
-            Bind::OnClick("btnQuickUpgrade", &U::OnClickQuickUpgrade),
-            eng::WidgetRow{timeRow, K::Go, {}},
+            Bind::OnClick(kQuickUpgrade, &U::OnClickQuickUpgrade),
             Bind::Text(timeRow + "/txtTotalTime", &U::txtTotalTime),
-            Bind::Widget(eng::WidgetRow{"btnMineUpgrade", K::Btn, {}, {"GrayGraphics"}}, &U::btnMineUpgrade,
-                         &U::OnClickMineUpgrade),
+            Bind::Button(kMineUpgrade, &U::btnMineUpgrade, &U::OnClickMineUpgrade),
             Bind::Part("imgMine", &U::imgMine),
             Bind::Part("goConsumeP", &U::goConsumeP),
             Bind::Part("goConsumeU", &U::goConsumeU),
@@ -120,8 +123,20 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the total time's node// How the widgets are laid out: the total time's node, and the
+// mine upgrade button greyable.
+const LayoutHintTable& UIMineFactory::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow upgrade = HintFor(kMineUpgrade);
+        upgrade.parts = {"GrayGraphics"};
+        return LayoutHintTable{HintFor(kQuickUpgrade), eng::WidgetRow{kTimeRow, eng::WidgetKind::Go, {}},
+                               std::move(upgrade)};
+    }();
+    return hints;
+}
+
 void UIMineFactory::RegisterClass() {
-    DialogRegistry::RegisterBound<UIMineFactory, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIMineFactory, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIMineFactory::Awake() {
