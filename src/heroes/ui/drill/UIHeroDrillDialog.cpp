@@ -96,7 +96,6 @@ void ShowCost(eng::SceneObject* cell, eng::Image* picture, eng::Text* number, co
 const BindTable<UIHeroDrillDialog>& UIHeroDrillDialog::Bindings() {
     static const BindTable<UIHeroDrillDialog> table = [] {
         using U = UIHeroDrillDialog;
-        using K = eng::WidgetKind;
         const std::string hero = kHero;
         const std::string drill = kDrill;
         const std::string content = Content();

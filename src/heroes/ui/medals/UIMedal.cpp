@@ -29,6 +29,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/ResItem.h"
@@ -36,6 +37,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTypeContent = "goTab";  ///< the type tabs' parent
+constexpr const char* kLight = "goLight";      ///< the light's node
 
 /// A type tab's widgets, bound through the tab's own link.
 struct TypeTab {
@@ -99,11 +103,9 @@ const BindTable<UIMedal>& UIMedal::Bindings() {
         Append(t,
                Bind::PartRows(PlainTemplateRows(tab, WidgetRows(TypeTab::Bindings()), {"Image", "Button", "TabButton"}),
                               tab, &U::_goTypeTemp));
-        const std::string light = "goLight";
         Append(t, {
-                      Bind::Part("goTab", &U::_goTypeContent),
-                      eng::WidgetRow{light, K::Go, {}},
-                      Bind::Object(light + "/effectLight", &U::_effectLight),
+                      Bind::Part(kTypeContent, &U::_goTypeContent),
+                      Bind::Object(std::string(kLight) + "/effectLight", &U::_effectLight),
                       {eng::WidgetRow{cell, K::Registered, "UIMedalItem"},
                        [cell](U&, UILink& link) { UIMedalCom::Template() = link.Get(cell); }},
                       Bind::OnClick("btnClose", &U::Dispose),
@@ -118,7 +120,13 @@ const BindTable<UIMedal>& UIMedal::Bindings() {
     return table;
 }
 
-void UIMedal::RegisterClass() { DialogRegistry::RegisterBound<UIMedal, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the light's own node.// How the widgets are laid out: the light's own node.
+const LayoutHintTable& UIMedal::LayoutHints() {
+    static const LayoutHintTable hints{HintFor(kTypeContent), eng::WidgetRow{kLight, eng::WidgetKind::Go, {}}};
+    return hints;
+}
+
+void UIMedal::RegisterClass() { RegisterBoundWithHints<UIMedal, CGameUI>(kResKey, true, Bindings(), LayoutHints()); }
 
 void UIMedal::Awake() {
     CGameUI::Awake();

@@ -34,6 +34,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
@@ -47,6 +48,11 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kUnlock = "btnUnlockBtn";  ///< the greyable buttons
+constexpr const char* kUnlockHighest = "btnUnlockHighestBtn";
+constexpr const char* kGetAll = "btnGetAll";
+constexpr const char* kClose = "btnClose";  ///< the close button
 
 using Status = UIBaseBattlePassData::AwardStatus;
 using widget_show::SetShown;
@@ -90,7 +96,7 @@ const BindTable<UINewBPCampaignDialog>& UINewBPCampaignDialog::Bindings() {
         using U = UINewBPCampaignDialog;
         using K = eng::WidgetKind;
         BindTable<U> t{
-            Bind::Widget(eng::WidgetRow{"svfScrollview", K::Registered, "ScrollViewFiller"}, &U::_svfScrollview),
+            Bind::Part("svfScrollview", &U::_svfScrollview),
             Bind::Object("goPreferredList", &U::_goPreferredList),
             Bind::Object("golock", &U::_golock),
             Bind::Object("golockHighest", &U::_golockHighest),
@@ -98,23 +104,12 @@ const BindTable<UINewBPCampaignDialog>& UINewBPCampaignDialog::Bindings() {
             Bind::Text("txtTime", &U::_txtTime),
             Bind::Text("txtExp", &U::_txtExp),
             Bind::Widget(eng::WidgetRow{"sliderExp", K::Slider, {}}, &U::_sliderExp),
-            Bind::Widget(eng::WidgetRow{"btnUnlockBtn", K::Btn, {}, {"GrayGraphics"}}, &U::_btnUnlockBtn,
-                         &U::OnUnlockClick),
-            Bind::Widget(eng::WidgetRow{"btnUnlockHighestBtn", K::Btn, {}, {"GrayGraphics"}}, &U::_btnUnlockHighestBtn,
-                         &U::OnUnlockHighestBtnClick),
-            Bind::Widget(eng::WidgetRow{"btnGetAll", K::Btn, {}, {"GrayGraphics"}}, &U::_btnGetAll, &U::OnGetAllClick),
+            Bind::Button(kUnlock, &U::_btnUnlockBtn, &U::OnUnlockClick),
+            Bind::Button(kUnlockHighest, &U::_btnUnlockHighestBtn, &U::OnUnlockHighestBtnClick),
+            Bind::Button(kGetAll, &U::_btnGetAll, &U::OnGetAllClick),
             Bind::OnClick("btnInfo", &U::OnInfoBtnClick),
-            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+            Bind::OnClick<CGameUI>(kClose, &CGameUI::Dispose),
         };
-        for (eng::WidgetRow row : std::vector<eng::WidgetRow>{{"txtTitle", K::Txt, {}},
-                                                              {"txtTip", K::Txt, {}},
-                                                              {"txtGetAll", K::Txt, {}},
-                                                              {"txtNumber", K::Txt, {}},
-                                                              {"imgRes", K::Img, {}},
-                                                              {"imgReshighest", K::Img, {}},
-                                                              {"txtNumberhighest", K::Txt, {}}}) {
-            t.emplace_back(std::move(row));
-        }
         Append(t, RowBindings("goItem", true, &U::_goItem));
         Append(t, RowBindings("goPointItem", false, &U::_goPointItem));
         return t;
@@ -122,8 +117,34 @@ const BindTable<UINewBPCampaignDialog>& UINewBPCampaignDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the three buttons greyable, and the labels and pictures the dialog fills by name.
+const LayoutHintTable& UINewBPCampaignDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const auto grey = [](const char* name) {
+            eng::WidgetRow row = HintFor(name);
+            row.parts = {"GrayGraphics"};
+            return row;
+        };
+        return LayoutHintTable{
+            grey(kUnlock),
+            grey(kUnlockHighest),
+            grey(kGetAll),
+            HintFor(kClose),
+            {"txtTitle", K::Txt, {}},
+            {"txtTip", K::Txt, {}},
+            {"txtGetAll", K::Txt, {}},
+            {"txtNumber", K::Txt, {}},
+            {"imgRes", K::Img, {}},
+            {"imgReshighest", K::Img, {}},
+            {"txtNumberhighest", K::Txt, {}},
+        };
+    }();
+    return hints;
+}
+
 void UINewBPCampaignDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UINewBPCampaignDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINewBPCampaignDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINewBPCampaignDialog::Awake() {
