@@ -26,11 +26,14 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kChat = "goChat";  ///< the chat panel
 
 constexpr int32_t kUnionChatTab = 1;
 
@@ -49,10 +52,6 @@ const BindTable<UIAllianceWarBattle>& UIAllianceWarBattle::Bindings() {
         using K = eng::WidgetKind;
         using D = UIAllianceWarBattle;
         const std::string content = "goLayoutContent";
-        const std::string chat = "goChat";
-        const std::vector<std::string> slots = {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
-        eng::WidgetRow chatRow{chat, K::Registered, "UIHallMainLastChat"};
-        chatRow.refLists = {{"_txtMsgs", slots}};
         BindTable<D> t = {
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::OnClick("btnDetail", &D::OnClickDetail),
@@ -65,11 +64,8 @@ const BindTable<UIAllianceWarBattle>& UIAllianceWarBattle::Bindings() {
             Bind::Part("goTarget", &D::_targetUnion),
             Bind::Widget(eng::WidgetRow{content, K::Registered, "VerticalLayoutGroup"}, &D::_rectContent),
             Bind::Object(content + "/goLayoutMax", &D::_layMaxTemp),
-            Bind::Widget(std::move(chatRow), &D::_chatCom),
+            Bind::Part(kChat, &D::_chatCom),
         };
-        for (const std::string& slot : slots) {
-            t.emplace_back(eng::WidgetRow{slot, K::Txt, {}});
-        }
         const std::string layout = "goLayoutTemp";
         Append(t, Bind::PartRows(UIAllianceLayouItem::LayoutRows(layout, true), layout, &D::_layTemp));
         return t;
@@ -77,8 +73,24 @@ const BindTable<UIAllianceWarBattle>& UIAllianceWarBattle::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the chat panel wired to its three message lines below it.
+const LayoutHintTable& UIAllianceWarBattle::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string chat = kChat;
+        const std::vector<std::string> slots = {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
+        eng::WidgetRow chatRow = HintFor(chat);
+        chatRow.refLists = {{"_txtMsgs", slots}};
+        LayoutHintTable t{std::move(chatRow)};
+        for (const std::string& slot : slots) {
+            t.push_back(eng::WidgetRow{slot, eng::WidgetKind::Txt, {}});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIAllianceWarBattle::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceWarBattle, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceWarBattle, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceWarBattle::Awake() {

@@ -24,11 +24,14 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRow = "goItem";  ///< the enemy row template
 
 constexpr int32_t kEnemyPlay = static_cast<int32_t>(EBattleGroupType::CampaignPVE);
 
@@ -44,34 +47,38 @@ const BindTable<UIAttackEnemy>& UIAttackEnemy::Bindings() {
     static const BindTable<UIAttackEnemy> table = [] {
         using U = UIAttackEnemy;
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        const std::string row = "goItem";
-        const std::string awards = row + "/goAwards";
-        const std::string cellPath = awards + "/goCell";
-        eng::WidgetRow item{row, K::Registered, "UIAttackEnemyItem"};
-        item.inactive = true;
-        item.values = {{"_awardItem", V::String(cellPath)}, {"_awardList", V::String(awards)}};
-        eng::WidgetRow cell{cellPath, K::Registered, "UIBPAwardItem"};
-        cell.inactive = true;
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::Part("goStageInfo", &U::_goStageInfo),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtDesc", &U::_txtDesc),
-            Bind::Widget(std::move(item), &U::_goItem),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAttackEnemyItem"}, &U::_goItem),
+            Bind::Object("goContent", &U::_goContent),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
         };
-        t.emplace_back(eng::WidgetRow{awards, K::Go, {}});
-        t.emplace_back(std::move(cell));
-        Append(t, {
-                      Bind::Object("goContent", &U::_goContent),
-                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
-                  });
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the enemy row saved hidden, wired to its rewards' row and its hidden reward cell.
+const LayoutHintTable& UIAttackEnemy::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string row = kRow;
+        const std::string awards = row + "/goAwards";
+        const std::string cellPath = awards + "/goCell";
+        eng::WidgetRow item = HintFor(row);
+        item.inactive = true;
+        item.values = {{"_awardItem", V::String(cellPath)}, {"_awardList", V::String(awards)}};
+        eng::WidgetRow cell{cellPath, K::Registered, "UIBPAwardItem"};
+        cell.inactive = true;
+        return LayoutHintTable{std::move(item), eng::WidgetRow{awards, K::Go, {}}, std::move(cell)};
+    }();
+    return hints;
+}
+
 void UIAttackEnemy::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAttackEnemy, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAttackEnemy, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAttackEnemy::OnUIEnable() {
