@@ -25,6 +25,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -34,6 +35,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kList = "svfScrollView";    ///< the event list
+constexpr const char* kItem = "UIPayEventItem2";  ///< its row template
 
 using widget_show::SetShown;
 
@@ -45,34 +49,47 @@ constexpr float kItemHeight = 140;
 const BindTable<UIActPayEvent>& UIActPayEvent::Bindings() {
     static const BindTable<UIActPayEvent> table = [] {
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         using U = UIActPayEvent;
-        const std::string list = "svfScrollView";
-        eng::WidgetRow filler{list, K::Registered, "ScrollViewFiller"};
-        filler.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kItemHeight)}};
-        eng::WidgetRow item{"UIPayEventItem2", K::Registered, "UIPayEventItem2"};
-        item.inactive = true;
         const std::string recharge = "goRecharge";
         const std::string timeEnd = "goTimeEnd";
-        BindTable<U> rows = {Bind::Widget(std::move(filler), &U::_svfScrollView)};
-        rows.emplace_back(eng::WidgetRow{list + "/ScrollView", K::Registered, "ScrollRect"});
-        rows.push_back(Bind::Widget(std::move(item), &U::_payEventItem));
-        rows.push_back(Bind::Image("imgBanner", &U::_imgBanner));
-        rows.push_back(Bind::Object(recharge, &U::_goRecharge));
-        rows.push_back(Bind::Text(recharge + "/txtTotalNumber", &U::_txtTotalNumber));
-        rows.push_back(Bind::Text(recharge + "/txtTodayNumber", &U::_txtTodayNumber));
-        rows.push_back(Bind::Text("txtTime1", &U::_txtTime1));
-        rows.push_back(Bind::Text("txtTitle1", &U::_txtTitle1));
-        rows.push_back(Bind::Object(timeEnd, &U::_goTimeEnd));
-        rows.push_back(Bind::Text(timeEnd + "/txtTime2", &U::_txtTime2));
-        rows.push_back(Bind::Text(timeEnd + "/txtTitle2", &U::_txtTitle2));
-        return rows;
+        return BindTable<U>{
+            Bind::Part(kList, &U::_svfScrollView),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UIPayEventItem2"}, &U::_payEventItem),
+            Bind::Image("imgBanner", &U::_imgBanner),
+            Bind::Object(recharge, &U::_goRecharge),
+            Bind::Text(recharge + "/txtTotalNumber", &U::_txtTotalNumber),
+            Bind::Text(recharge + "/txtTodayNumber", &U::_txtTodayNumber),
+            Bind::Text("txtTime1", &U::_txtTime1),
+            Bind::Text("txtTitle1", &U::_txtTitle1),
+            Bind::Object(timeEnd, &U::_goTimeEnd),
+            Bind::Text(timeEnd + "/txtTime2", &U::_txtTime2),
+            Bind::Text(timeEnd + "/txtTitle2", &U::_txtTitle2),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the list a filler over its scroll view, a row's height apart, and its row template
+// saved hidden.
+const LayoutHintTable& UIActPayEvent::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using V = eng::LayoutValue;
+        const std::string list = kList;
+        eng::WidgetRow filler = HintFor(list);
+        filler.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kItemHeight)}};
+        eng::WidgetRow item = HintFor(kItem);
+        item.inactive = true;
+        return LayoutHintTable{
+            std::move(filler),
+            eng::WidgetRow{list + "/ScrollView", eng::WidgetKind::Registered, "ScrollRect"},
+            std::move(item),
+        };
+    }();
+    return hints;
+}
+
 void UIActPayEvent::RegisterClass() {
-    DialogRegistry::RegisterBound<UIActPayEvent, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIActPayEvent, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIActPayEvent::Awake() {
