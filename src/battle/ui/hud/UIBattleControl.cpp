@@ -58,6 +58,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UILoading.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -67,6 +68,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kButtonContent = "goButtonContent";  ///< the deploy cells' content
+constexpr const char* kUnitSetItem = "goUnitSetItem";      ///< the deploy cell template
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -159,10 +163,8 @@ const BindTable<UIBattleControl>& UIBattleControl::Bindings() {
             Bind::Object("goCollectSymbolTip", &U::goCollectSymbolTip_),
             Bind::Object("goOld", &U::goOld_),
             Bind::Object("goNew", &U::goNew_),
-            // The deploy cells stand side by side in their content, as the authored bar lays them out.
-            Bind::Widget(eng::WidgetRow{"goButtonContent", K::Go, "", {"HorizontalLayoutGroup"}}, &U::buttonContent_),
-            Bind::Widget(eng::WidgetRow{"goUnitSetItem", K::Registered, "BattleUnitItem", {}, 0, {}, true},
-                         &U::goUnitSetItem_),
+            Bind::Object(kButtonContent, &U::buttonContent_),
+            Bind::Widget(eng::WidgetRow{kUnitSetItem, K::Registered, "BattleUnitItem"}, &U::goUnitSetItem_),
             Bind::Part("goArmyCnt", &U::armyCnt_),
         };
         Append(rows, Bind::PartRows(UIBattleHeroInfo::WidgetRows(heroInfo), heroInfo, &U::heroInfo_));
@@ -173,8 +175,21 @@ const BindTable<UIBattleControl>& UIBattleControl::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the deploy cells stand side by side in their content, as the authored bar lays them
+// out, copied from their hidden template.
+const LayoutHintTable& UIBattleControl::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow content = HintFor(kButtonContent);
+        content.parts = {"HorizontalLayoutGroup"};
+        eng::WidgetRow cell = HintFor(kUnitSetItem);
+        cell.inactive = true;
+        return LayoutHintTable{std::move(content), std::move(cell)};
+    }();
+    return hints;
+}
+
 void UIBattleControl::RegisterClass() {
-    DialogRegistry::RegisterBound<UIBattleControl, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIBattleControl, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIBattleControl::Awake() {
