@@ -25,6 +25,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHallMainQuestIcon.h"
 #include "ui/shared/UIPropItem.h"
@@ -32,6 +33,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kReward = "goPropItem";  ///< the reward icon template
+constexpr const char* kQuest = "goQuest";      ///< the chapter-quest strip
 
 using Item = UIPvELevelsItem<ChapterLevelsData>;
 
@@ -48,17 +52,15 @@ const BindTable<UIPvERank>& UIPvERank::Bindings() {
     static const BindTable<UIPvERank> table = [] {
         using K = eng::WidgetKind;
         using D = UIPvERank;
-        eng::WidgetRow reward{"goPropItem", K::Registered, "UIPropItem"};
-        reward.inactive = true;
         BindTable<D> rows = {
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * D::*>(nullptr),
                          &D::OnClickClose),
             Bind::Text("txtTitle", &D::_title),
             Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewEx"}, &D::_scrollView),
             Bind::Object("goRewardContent", &D::_rewardContent),
-            Bind::Widget(std::move(reward), &D::_rewardTemp),
+            Bind::Part(kReward, &D::_rewardTemp),
             Bind::Object("goGetTip", &D::_gotGetTip),
-            Bind::Widget(eng::WidgetRow{"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}}, &D::_goQuest),
+            Bind::Object(kQuest, &D::_goQuest),
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::OnClick("btnChapter", &D::OnClickChapter),
             Bind::Button("btnBattle", &D::btnBattle_, &D::OnClickBattle),
@@ -70,7 +72,22 @@ const BindTable<UIPvERank>& UIPvERank::Bindings() {
     return table;
 }
 
-void UIPvERank::RegisterClass() { DialogRegistry::RegisterBound<UIPvERank, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the reward icon template saved hidden, and the quest strip a node carrying its
+// component.
+const LayoutHintTable& UIPvERank::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow reward = HintFor(kReward);
+        reward.inactive = true;
+        eng::WidgetRow quest = HintFor(kQuest);
+        quest.parts = {"UIHallMainQuestIcon"};
+        return LayoutHintTable{std::move(reward), std::move(quest)};
+    }();
+    return hints;
+}
+
+void UIPvERank::RegisterClass() {
+    RegisterBoundWithHints<UIPvERank, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIPvERank::Awake() {
     CGameUI::Awake();
