@@ -139,8 +139,7 @@ const BindTable<UILevelEditing>& UILevelEditing::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the type buttons'// How the widgets are laid out: the type buttons' and the list's
-// nodes come first.
+// How the widgets are laid out: the type buttons' and the list's nodes come first.
 const LayoutHintTable& UILevelEditing::LayoutHints() {
     static const LayoutHintTable hints{eng::WidgetRow{"goTypeBtn", eng::WidgetKind::Go, {}},
                                        eng::WidgetRow{"goList", eng::WidgetKind::Go, {}}};

@@ -86,9 +86,9 @@ const BindTable<UIAlliance>& UIAlliance::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the information panel wired to its tab bar (a button for each tab of the own
-// alliance; the hidden template makes more when a layout has fewer), its chat button and the tabs' panels, which come
-// with their own screens: a type registered by now gets its place.
+// How the widgets are laid out: the information panel wired to its tab bar (a button for each tab of the own alliance;
+// the hidden template makes more when a layout has fewer), its chat button and the tabs' panels, which come with their
+// own screens: a type registered by now gets its place.
 const LayoutHintTable& UIAlliance::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;

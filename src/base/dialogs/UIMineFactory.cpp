@@ -123,8 +123,7 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the total time's node// How the widgets are laid out: the total time's node, and the
-// mine upgrade button greyable.
+// How the widgets are laid out: the total time's node, and the mine upgrade button greyable.
 const LayoutHintTable& UIMineFactory::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow upgrade = HintFor(kMineUpgrade);

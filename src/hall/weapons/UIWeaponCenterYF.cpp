@@ -174,8 +174,7 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the cards' and the flying// How the widgets are laid out: the cards' and the flying
-// items' nodes, and the fee buttons' own component.
+// How the widgets are laid out: the cards' and the flying items' nodes, and the fee buttons' own component.
 const LayoutHintTable& UIWeaponCenterYF::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;

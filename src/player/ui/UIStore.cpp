@@ -68,8 +68,8 @@ const BindTable<UIStore>& UIStore::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the menu wired to its six items, each naming the store it opens, and the buy page
-// wired to its card template, saved hidden and greyable.
+// How the widgets are laid out: the menu wired to its six items, each naming the store it opens, and the buy page wired
+// to its card template, saved hidden and greyable.
 const LayoutHintTable& UIStore::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;

@@ -118,8 +118,7 @@ const BindTable<UIPopupReward>& UIPopupReward::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the background picture// How the widgets are laid out: the background picture after the
-// description.
+// How the widgets are laid out: the background picture after the description.
 const LayoutHintTable& UIPopupReward::LayoutHints() {
     static const LayoutHintTable hints{HintFor(kDesc), eng::WidgetRow{"imgBackground", eng::WidgetKind::Img, {}}};
     return hints;

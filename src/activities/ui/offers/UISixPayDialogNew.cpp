@@ -118,8 +118,8 @@ const BindTable<UISixPayDialogNew>& UISixPayDialogNew::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the reward button greyable; the day rows in the reward background, each with its
-// claim, its not-reached and its claimed buttons; the award cells pressable.
+// How the widgets are laid out: the reward button greyable; the day rows in the reward background, each with its claim,
+// its not-reached and its claimed buttons; the award cells pressable.
 const LayoutHintTable& UISixPayDialogNew::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;

@@ -81,8 +81,7 @@ const BindTable<UIAllianceResDistribute>& UIAllianceResDistribute::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: each chooser's maximum// How the widgets are laid out: each chooser's maximum and
-// slider after its texts.
+// How the widgets are laid out: each chooser's maximum and slider after its texts.
 const LayoutHintTable& UIAllianceResDistribute::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;

@@ -82,8 +82,7 @@ const BindTable<UIBackpack>& UIBackpack::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the row template saved hidden, the tab// How the widgets are laid out: the row template
-// saved hidden, the tab template a tab with its label and red dot.
+// How the widgets are laid out: the row template saved hidden, the tab template a tab with its label and red dot.
 const LayoutHintTable& UIBackpack::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;

@@ -62,8 +62,8 @@ const BindTable<UIBanditAttackOtherDialog>& UIBanditAttackOtherDialog::Bindings(
     return table;
 }
 
-// How the widgets are laid out: the participant row template// How the widgets are laid out: the participant row
-// template saved hidden, wired to its three marks, whose widgets follow it.
+// How the widgets are laid out: the participant row template saved hidden, wired to its three marks, whose widgets
+// follow it.
 const LayoutHintTable& UIBanditAttackOtherDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string player = kPlayer;

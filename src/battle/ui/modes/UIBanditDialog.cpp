@@ -105,8 +105,8 @@ const BindTable<UIBanditDialog>& UIBanditDialog::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the bandit row saved hidden, its mark template carrying the cross the row shows over
-// a lost hit point; the greyable buy button; the token tabs side by side, their template saved hidden with its icon,
+// How the widgets are laid out: the bandit row saved hidden, its mark template carrying the cross the row shows over a
+// lost hit point; the greyable buy button; the token tabs side by side, their template saved hidden with its icon,
 // count and light.
 const LayoutHintTable& UIBanditDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {

@@ -118,8 +118,8 @@ const BindTable<UIHeroArenaResult>& UIHeroArenaResult::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the tier's, score's// How the widgets are laid out: the tier's, score's and rewards'
-// pictures and texts, and each side's hero display with its slots.
+// How the widgets are laid out: the tier's, score's and rewards' pictures and texts, and each side's hero display with
+// its slots.
 const LayoutHintTable& UIHeroArenaResult::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;

@@ -130,8 +130,7 @@ const BindTable<UINewHeroBattle>& UINewHeroBattle::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the battle count's node// How the widgets are laid out: the battle count's node, and
-// the opponents' parent before their rows.
+// How the widgets are laid out: the battle count's node, and the opponents' parent before their rows.
 const LayoutHintTable& UINewHeroBattle::LayoutHints() {
     static const LayoutHintTable hints{
         HintFor(kTierIcon),

@@ -134,8 +134,7 @@ const BindTable<UIHeroDrillDialog>& UIHeroDrillDialog::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the hero's preview// How the widgets are laid out: the hero's preview and the training
-// slot, templates saved hidden.
+// How the widgets are laid out: the hero's preview and the training slot, templates saved hidden.
 const LayoutHintTable& UIHeroDrillDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow preview = HintFor(Preview());

@@ -63,7 +63,7 @@ const BindTable<UIHeroEquipForge>& UIHeroEquipForge::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the tab bar's two tabs.// How the widgets are laid out: the tab bar's two tabs.
+// How the widgets are laid out: the tab bar's two tabs.
 const LayoutHintTable& UIHeroEquipForge::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow tabs = HintFor(kTabs);

@@ -117,8 +117,8 @@ const BindTable<UIHeroEquipStrengthen>& UIHeroEquipStrengthen::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the mode tabs' box and its three tabs, the candidate row saved hidden with its
-// greyable cell, level and type, the candidates in a column, the four part slots and the piece panel's own rows.
+// How the widgets are laid out: the mode tabs' box and its three tabs, the candidate row saved hidden with its greyable
+// cell, level and type, the candidates in a column, the four part slots and the piece panel's own rows.
 const LayoutHintTable& UIHeroEquipStrengthen::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;

@@ -120,7 +120,7 @@ const BindTable<UIMedal>& UIMedal::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the light's own node.// How the widgets are laid out: the light's own node.
+// How the widgets are laid out: the light's own node.
 const LayoutHintTable& UIMedal::LayoutHints() {
     static const LayoutHintTable hints{HintFor(kTypeContent), eng::WidgetRow{kLight, eng::WidgetKind::Go, {}}};
     return hints;

@@ -108,7 +108,7 @@ const BindTable<UIMedalUp>& UIMedalUp::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the type's frame.// How the widgets are laid out: the type's frame.
+// How the widgets are laid out: the type's frame.
 const LayoutHintTable& UIMedalUp::LayoutHints() {
     static const LayoutHintTable hints{HintFor(kStars), eng::WidgetRow{kTypeFrame, eng::WidgetKind::Go, {}}};
     return hints;

@@ -81,8 +81,7 @@ const BindTable<UIHeroPedestal>& UIHeroPedestal::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the hero cell template saved hidden.// How the widgets are laid out: the hero cell
-// template saved hidden.
+// How the widgets are laid out: the hero cell template saved hidden.
 const LayoutHintTable& UIHeroPedestal::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow cell = HintFor(kCell);

@@ -131,8 +131,8 @@ const BindTable<UIHeroLotHonor>& UIHeroLotHonor::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the sale's prices// How the widgets are laid out: the sale's prices, limit and next
-// sale, which the page fills by name; the quest's node and its awards' row.
+// How the widgets are laid out: the sale's prices, limit and next sale, which the page fills by name; the quest's node
+// and its awards' row.
 const LayoutHintTable& UIHeroLotHonor::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;

@@ -125,8 +125,7 @@ const BindTable<UIHeroSkillUp>& UIHeroSkillUp::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the eaten hero// How the widgets are laid out: the eaten hero's row template saved
-// hidden, and the selection's slots.
+// How the widgets are laid out: the eaten hero's row template saved hidden, and the selection's slots.
 const LayoutHintTable& UIHeroSkillUp::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow row = HintFor(kEatItem);

@@ -129,8 +129,8 @@ const BindTable<UISlgInjured>& UISlgInjured::Bindings() {
 }
 
 // How the widgets are laid out: the title's and the list's nodes, the soldier row saved hidden with its widgets, the
-// dismiss panel's choice (with its row, which carries the soldier row's names: each row finds them below its own
-// node) and confirmation, and the cancel tip's buttons.
+// dismiss panel's choice (with its row, which carries the soldier row's names: each row finds them below its own node)
+// and confirmation, and the cancel tip's buttons.
 const LayoutHintTable& UISlgInjured::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string item = Item();

@@ -38,9 +38,9 @@ const BindTable<UISlgTeamAddition>& UISlgTeamAddition::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the block template, saved hidden, carries its widgets as children named after them;
-// its rows are two hidden templates of a label and a value. The blocks' parent stacks them without sizing them, so an
-// open block keeps its height.
+// How the widgets are laid out: the block template, saved hidden, carries its widgets as children named after them; its
+// rows are two hidden templates of a label and a value. The blocks' parent stacks them without sizing them, so an open
+// block keeps its height.
 const LayoutHintTable& UISlgTeamAddition::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;

@@ -92,8 +92,7 @@ const BindTable<UISystemGlobalPass>& UISystemGlobalPass::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the level row template saved hidden.// How the widgets are laid out: the level row
-// template saved hidden.
+// How the widgets are laid out: the level row template saved hidden.
 const LayoutHintTable& UISystemGlobalPass::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow row = HintFor(kLevelRow);

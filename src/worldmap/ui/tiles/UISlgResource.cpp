@@ -94,8 +94,7 @@ const BindTable<UISlgResource>& UISlgResource::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the alliance's and the gathering// How the widgets are laid out: the alliance's and the
-// gathering time's rows, each a node of its own before its text.
+// How the widgets are laid out: the alliance's and the gathering time's rows, each a node of its own before its text.
 const LayoutHintTable& UISlgResource::LayoutHints() {
     static const LayoutHintTable hints{
         HintFor(kPlayer),

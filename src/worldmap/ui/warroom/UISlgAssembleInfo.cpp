@@ -64,8 +64,7 @@ const BindTable<UISlgAssembleInfo>& UISlgAssembleInfo::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the team list's node// How the widgets are laid out: the team list's node, and the
-// share panel saved hidden.
+// How the widgets are laid out: the team list's node, and the share panel saved hidden.
 const LayoutHintTable& UISlgAssembleInfo::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow panel = HintFor(kProportion);

@@ -56,8 +56,8 @@ const BindTable<UICampaignDefendFight>& UICampaignDefendFight::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the progress, description and broadcast widgets the banner and rows fill, and the
-// row template saved hidden.
+// How the widgets are laid out: the progress, description and broadcast widgets the banner and rows fill, and the row
+// template saved hidden.
 const LayoutHintTable& UICampaignDefendFight::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
