@@ -13,6 +13,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -21,38 +22,50 @@
 #include "worldmap/ui/buffs/UISlgCityBuffItem.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kTabs = "goTabs";        ///< the tab bar
+constexpr const char* kContent = "goContent";  ///< the buffs' container
+
+/// The prop panel in it.
+std::string Panel() { return std::string(kContent) + "/UISlgBuffPropItems"; }
+
+}  // namespace
 
 // The dialog's widgets, each named once: the close button, the two tabs, the rows' parent with the row template, and
 // the opened row's item panel with its list and its item template.
 const BindTable<UISlgCityBuffDialog>& UISlgCityBuffDialog::Bindings() {
     static const BindTable<UISlgCityBuffDialog> table = [] {
-        using K = eng::WidgetKind;
         using U = UISlgCityBuffDialog;
-        const std::string content = "goContent";
-        const std::string row = content + "/UISlgCityBuffItem";
-        const std::string panel = content + "/UISlgBuffPropItems";
-        const std::string list = panel + "/goList";
-        const std::string item = list + "/UISlgBuffPropItem";
-        eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
-        tabs.tabs = 2;
-        tabs.tabType = "TabButton";
-        eng::WidgetRow panelRow{panel, K::Registered, "UISlgBuffPropItems"};
-        panelRow.values = {{"propItem", eng::LayoutValue::String(item)}};
-        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClose), Bind::Widget(std::move(tabs), &U::_tabBtns),
-                       Bind::Object(content, &U::_traContainer)};
+        const std::string row = std::string(kContent) + "/UISlgCityBuffItem";
+        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClose), Bind::Part(kTabs, &U::_tabBtns),
+                       Bind::Object(kContent, &U::_traContainer)};
         Append(t, Bind::PartRows(UISlgCityBuffItem::Widgets(row), row, &U::_buffItem));
-        t.push_back(Bind::Widget(std::move(panelRow), &U::_propItems));
-        t.push_back({eng::WidgetRow{list, K::Go, {}}});
-        for (eng::WidgetRow& w : UISlgBuffPropItem::Widgets(item, "UISlgBuffPropItem")) {
-            t.emplace_back(std::move(w));
-        }
+        t.push_back(Bind::Part(Panel(), &U::_propItems));
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the two tabs, and the prop panel wired to its item, in a list node of its own.
+const LayoutHintTable& UISlgCityBuffDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string list = Panel() + "/goList";
+        const std::string item = list + "/UISlgBuffPropItem";
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        eng::WidgetRow panelRow = HintFor(Panel());
+        panelRow.values = {{"propItem", eng::LayoutValue::String(item)}};
+        LayoutHintTable t{std::move(tabs), std::move(panelRow), eng::WidgetRow{list, eng::WidgetKind::Go, {}}};
+        Append(t, UISlgBuffPropItem::Widgets(item, "UISlgBuffPropItem"));
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgCityBuffDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgCityBuffDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgCityBuffDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgCityBuffDialog::Awake() {

@@ -17,6 +17,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/WidgetBinding.h"
@@ -28,6 +29,13 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabs = "goTabs";              ///< the tab bar
+constexpr const char* kAssemble = "goAssembleNode";  ///< the assembly page
+constexpr const char* kWarning = "goWarningNode";    ///< the warning page
+
+/// The assembly page's list.
+std::string AssembleList() { return std::string(kAssemble) + "/goList"; }
 
 /// The war room made last, held weakly and cleared when it is disposed.
 struct WarRoomInstance {
@@ -45,32 +53,48 @@ const BindTable<UISlgWar>& UISlgWar::Bindings() {
     static const BindTable<UISlgWar> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgWar;
-        eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
-        tabs.tabs = 2;
-        tabs.tabType = "TabButton";
         BindTable<U> t{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnDes", &U::OnClickDes),
-            Bind::Widget(std::move(tabs), &U::_goTabs),
-            Bind::Object("goAssembleNode", &U::_goAssembleNode),
-            {eng::WidgetRow{"goAssembleNode/goEmpty", K::Go, {}}},
-            {eng::WidgetRow{"goAssembleNode/goList", K::Go, {}}},
-            Bind::Object("goWarningNode", &U::_goWarningNode),
-            {eng::WidgetRow{"goWarningNode/goEmpty", K::Go, {}}},
-            Bind::Widget(eng::WidgetRow{"goWarningNode/ScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfEW),
+            Bind::Part(kTabs, &U::_goTabs),
+            Bind::Object(kAssemble, &U::_goAssembleNode),
+            Bind::Object(kWarning, &U::_goWarningNode),
+            Bind::Widget(eng::WidgetRow{std::string(kWarning) + "/ScrollView", K::Registered, "ScrollViewFiller"},
+                         &U::_svfEW),
         };
-        const std::string cell = "goAssembleNode/goList/goAssembleCell";
+        const std::string cell = AssembleList() + "/goAssembleCell";
         Append(t, Bind::PartRows(SlgAssembleCell::Widgets(cell), cell, &U::_goAssembleCell));
-        const std::string warning = "goWarningNode/UISlgEarlyWarningItem";
+        const std::string warning = std::string(kWarning) + "/UISlgEarlyWarningItem";
         Append(t, Bind::PartRows(UISlgEarlyWarningItem::Widgets(warning), warning, &U::_ewItem));
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the two tabs, and each page's empty mark (and the assembly page's list) as nodes of
+// their own.
+const LayoutHintTable& UISlgWar::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string empty = "/goEmpty";
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        return LayoutHintTable{
+            std::move(tabs),
+            HintFor(kAssemble),
+            eng::WidgetRow{kAssemble + empty, K::Go, {}},
+            eng::WidgetRow{AssembleList(), K::Go, {}},
+            HintFor(kWarning),
+            eng::WidgetRow{kWarning + empty, K::Go, {}},
+        };
+    }();
+    return hints;
+}
+
 void UISlgWar::RegisterClass() {
     SlgAssembleCell::RegisterClass();
-    DialogRegistry::RegisterBound<UISlgWar, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgWar, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 UISlgWar* UISlgWar::Instance() {
