@@ -17,11 +17,15 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kList = "svfScrollView";         ///< the reward list
+constexpr const char* kRow = "UIArenaRankRewardItem";  ///< its row template
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIArenaRankDialog::RegisterClass();
@@ -41,26 +45,30 @@ std::shared_ptr<CJsonPlayerBase> MadeUpRow(int32_t rank) {
 // The ranking's widgets, each named once: the title, the two ways out, the list (rows a tenth of the synthesised
 // viewport high, so several show at once) and its hidden row template.
 const BindTable<UIArenaRankDialog>& UIArenaRankDialog::Bindings() {
-    static const BindTable<UIArenaRankDialog> table = [] {
-        using K = eng::WidgetKind;
-        using U = UIArenaRankDialog;
-        eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-        eng::WidgetRow row{"UIArenaRankRewardItem", K::Registered, "UIArenaRankRewardItem"};
-        row.inactive = true;
-        return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnReturn", &U::OnClickReturn),
-            Bind::Widget(std::move(list), &U::_svfScrollView),
-            Bind::Widget(std::move(row), &U::_rankRewardItem),
-        };
-    }();
+    using U = UIArenaRankDialog;
+    static const BindTable<U> table{
+        Bind::Text("txtTitle", &U::_txtTitle),         Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::OnClick("btnReturn", &U::OnClickReturn), Bind::Part(kList, &U::_svfScrollView),
+        Bind::Part(kRow, &U::_rankRewardItem),
+    };
     return table;
 }
 
+// How the widgets are laid out: rows a tenth of the synthesised viewport high, so several show at once, and their
+// template saved hidden.
+const LayoutHintTable& UIArenaRankDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(list), std::move(row)};
+    }();
+    return hints;
+}
+
 void UIArenaRankDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIArenaRankDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIArenaRankDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIArenaRankDialog::Awake() {
