@@ -18,12 +18,16 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kList = "svfScrollView";  ///< the log list
+constexpr const char* kRow = "UIArenaLogItem";  ///< its row template
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIArenaLogDialog::RegisterClass();
@@ -41,25 +45,34 @@ int32_t CurrentGroup() {
 // The log's widgets, each named once: the content, the title, the empty-log tip, the two ways out, the list (rows a
 // tenth of the synthesised viewport high, so several show at once) and its hidden row template.
 const BindTable<UIArenaLogDialog>& UIArenaLogDialog::Bindings() {
-    static const BindTable<UIArenaLogDialog> table = [] {
-        using K = eng::WidgetKind;
-        using U = UIArenaLogDialog;
-        eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-        eng::WidgetRow row{"UIArenaLogItem", K::Registered, "UIArenaLogItem"};
-        row.inactive = true;
-        return BindTable<U>{
-            Bind::Object("goContent", &U::_goContent),   Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtTip", &U::_txtTip),           Bind::OnClick("btnReturn", &U::OnClickReturn),
-            Bind::OnClick("btnClose", &U::OnClickClose), Bind::Widget(std::move(list), &U::_svfScrollView),
-            Bind::Widget(std::move(row), &U::_logItem),
-        };
-    }();
+    using U = UIArenaLogDialog;
+    static const BindTable<U> table{
+        Bind::Object("goContent", &U::_goContent),
+        Bind::Text("txtTitle", &U::_txtTitle),
+        Bind::Text("txtTip", &U::_txtTip),
+        Bind::OnClick("btnReturn", &U::OnClickReturn),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::Part(kList, &U::_svfScrollView),
+        Bind::Part(kRow, &U::_logItem),
+    };
     return table;
 }
 
+// How the widgets are laid out: rows a tenth of the synthesised viewport high, so several show at once, and their
+// template saved hidden.
+const LayoutHintTable& UIArenaLogDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(list), std::move(row)};
+    }();
+    return hints;
+}
+
 void UIArenaLogDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIArenaLogDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIArenaLogDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIArenaLogDialog::Awake() {
