@@ -35,6 +35,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -106,8 +107,6 @@ const BindTable<UILevelEditing>& UILevelEditing::Bindings() {
         using K = eng::WidgetKind;
         const std::string mark = "imgSelect";
         BindTable<D> t = {
-            eng::WidgetRow{"goTypeBtn", K::Go, {}},
-            eng::WidgetRow{"goList", K::Go, {}},
             Bind::Object("goContent", &D::_goContent),
             Bind::Part("goItem", &D::_goItem),
         };
@@ -140,8 +139,15 @@ const BindTable<UILevelEditing>& UILevelEditing::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the type buttons' and the list's nodes come first.
+const LayoutHintTable& UILevelEditing::LayoutHints() {
+    static const LayoutHintTable hints{eng::WidgetRow{"goTypeBtn", eng::WidgetKind::Go, {}},
+                                       eng::WidgetRow{"goList", eng::WidgetKind::Go, {}}};
+    return hints;
+}
+
 void UILevelEditing::RegisterClass() {
-    DialogRegistry::RegisterBound<UILevelEditing, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UILevelEditing, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 eng::Routine UILevelEditing::ShowUI(std::shared_ptr<CJsonPlayer> record) {

@@ -8,6 +8,7 @@
 #include "base/editors/UILevelEditingInfoType.h"
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -70,6 +71,8 @@ protected:
 private:
     /// The editor's widgets and what it binds to them.
     static const std::vector<BoundWidget<UILevelEditing>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void UpdateList(InfoType type);
     void ShowPanel(eng::SceneObject* panel, bool on);

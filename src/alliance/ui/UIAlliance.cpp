@@ -28,6 +28,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -35,6 +36,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kInfo = "goInfoPanel";  ///< the information panel
 
 const PlayerInfo& Player() { return SelfPlayerInfo::Instance()->GetPlayerInfo(); }
 
@@ -70,19 +73,35 @@ std::shared_ptr<UIAllianceOpenParam> ParamOf(const std::shared_ptr<UIContex>& co
 // information panel's tab bar and the panels of the tabs whose types are registered by the first look.
 const BindTable<UIAlliance>& UIAlliance::Bindings() {
     static const BindTable<UIAlliance> table = [] {
+        BindTable<UIAlliance> rows = {
+            Bind::OnClick("btnClose", &UIAlliance::OnClickClose),
+            Bind::OnClick("imgMask", &UIAlliance::OnClickClose),
+            Bind::Button("btnReturn", &UIAlliance::_btnReturn, &UIAlliance::OnReturnClick),
+        };
+        const std::string startPath = "goStartPanel";
+        Append(rows, Bind::PartRows(UIAllianceStart::Widgets(startPath), startPath, &UIAlliance::_allianceStart));
+        rows.push_back(Bind::Part(kInfo, &UIAlliance::_allianceInfo));
+        return rows;
+    }();
+    return table;
+}
+
+// How the widgets are laid out: the information panel wired to its tab bar (a button for each tab of the own alliance;
+// the hidden template makes more when a layout has fewer), its chat button and the tabs' panels, which come with their
+// own screens: a type registered by now gets its place.
+const LayoutHintTable& UIAlliance::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        const std::string infoPath = "goInfoPanel";
-        const auto at = [&infoPath](const char* sub) { return infoPath + "/" + sub; };
+        const auto at = [](const char* sub) { return std::string(kInfo) + "/" + sub; };
         const std::string tabs = at("goTabs");
         const std::string tabTempPath = at("goTabTemp");
         const std::string chat = at("btnChat");
-        eng::WidgetRow info{infoPath, K::Registered, "UIAllianceInfo"};
+        eng::WidgetRow info = HintFor(kInfo);
         info.values = {
             {"_tabBtns", V::String(tabs)}, {"_tabBtnTemp", V::String(tabTempPath)}, {"_btnChat", V::String(chat)}};
         eng::WidgetRow tabTemp{tabTempPath, K::Btn, {}, {"TabButton"}};
         tabTemp.inactive = true;
-        // The panels of the tabs come with their own screens; a type registered by now gets its place.
         std::vector<eng::WidgetRow> panelWidgets;
         const std::pair<const char*, const char*> panels[] = {{"_baseInfo", "UIAllianceBaseInfo"},
                                                               {"_city", "UIAllianceCity"},
@@ -112,27 +131,21 @@ const BindTable<UIAlliance>& UIAlliance::Bindings() {
                 info.values.emplace_back(field, V::String(path));
             }
         }
-        BindTable<UIAlliance> rows = {
-            Bind::OnClick("btnClose", &UIAlliance::OnClickClose),
-            Bind::OnClick("imgMask", &UIAlliance::OnClickClose),
-            Bind::Button("btnReturn", &UIAlliance::_btnReturn, &UIAlliance::OnReturnClick),
+        LayoutHintTable out{
+            std::move(info),
+            eng::WidgetRow{tabs, K::Registered, "TabButtonGroup", {}, 5, "TabButton"},
+            std::move(tabTemp),
+            eng::WidgetRow{chat, K::Btn, {}},
         };
-        const std::string startPath = "goStartPanel";
-        Append(rows, Bind::PartRows(UIAllianceStart::Widgets(startPath), startPath, &UIAlliance::_allianceStart));
-        rows.push_back(Bind::Widget(std::move(info), &UIAlliance::_allianceInfo));
-        // The bar holds a button for each tab of the own alliance; the template makes more when a layout has fewer.
-        rows.emplace_back(eng::WidgetRow{tabs, K::Registered, "TabButtonGroup", {}, 5, "TabButton"});
-        rows.emplace_back(std::move(tabTemp));
-        rows.emplace_back(eng::WidgetRow{chat, K::Btn, {}});
-        for (eng::WidgetRow& w : panelWidgets) {
-            rows.emplace_back(std::move(w));
-        }
-        return rows;
+        Append(out, std::move(panelWidgets));
+        return out;
     }();
-    return table;
+    return hints;
 }
 
-void UIAlliance::RegisterClass() { DialogRegistry::RegisterBound<UIAlliance, CGameUI>(kResKey, true, Bindings()); }
+void UIAlliance::RegisterClass() {
+    RegisterBoundWithHints<UIAlliance, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIAlliance::InstallPort() { AllianceDialogPort::Install(std::make_shared<DialogAdapter>()); }
 

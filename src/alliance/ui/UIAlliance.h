@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ports/AlliancePort.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -57,6 +58,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAlliance>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose() { Dispose(); }
     /// The own alliance's parameter (`InitOpenParam`); false, with the error logged, without any alliance id.
     bool InitOpenParam();

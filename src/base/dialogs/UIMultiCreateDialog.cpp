@@ -22,6 +22,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -30,6 +31,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kUnitItem = "UIUnitItem";  ///< the unit cell
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIMultiCreateDialog::RegisterClass();
@@ -78,15 +81,25 @@ const BindTable<UIMultiCreateDialog>& UIMultiCreateDialog::Bindings() {
             Bind::OnClick("btnSub", &U::OnClickSub),
             Bind::OnClick("btnAdd", &U::OnClickAdd),
             Bind::OnClick("btnClose", &U::Back),
-            Bind::Widget(eng::WidgetRow{"UIUnitItem", K::Registered, "UISuperUnitItem", {"Image"}}, &U::UIUnitItem),
+            Bind::Part(kUnitItem, &U::UIUnitItem),
             Bind::Widget(eng::WidgetRow{"sliderCount", K::Slider, {}}, &U::sliderCount),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the unit cell drawn as a picture.
+const LayoutHintTable& UIMultiCreateDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow unit = HintFor(kUnitItem);
+        unit.parts = {"Image"};
+        return LayoutHintTable{std::move(unit)};
+    }();
+    return hints;
+}
+
 void UIMultiCreateDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIMultiCreateDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIMultiCreateDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIMultiCreateDialog::Awake() {

@@ -36,6 +36,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
@@ -91,29 +92,31 @@ int32_t SlotOrder(const CJsonStores* slot) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kBar = "goTab";              ///< the tab bar
+constexpr const char* kCard = "UIMultiStoreItem";  ///< the card template
+constexpr const char* kUpdate = "btnUpdate";       ///< the refresh button
+
+/// The tab button template in the bar.
+std::string TabTemplate() { return std::string(kBar) + "/" + UIMultiStoreDialog::kTabName; }
+
+}  // namespace
+
 // The dialog's widgets, each named once: the tab bar with its button template (its label and red dot below it), the
 // goods cards' parent and template, the page's texts and buttons and the three resource counters.
 const BindTable<UIMultiStoreDialog>& UIMultiStoreDialog::Bindings() {
     static const BindTable<UIMultiStoreDialog> table = [] {
-        using K = eng::WidgetKind;
         using D = UIMultiStoreDialog;
-        const std::string bar = "goTab";
-        const std::string tab = bar + "/" + kTabName;
-        eng::WidgetRow tabRow{tab, K::Btn, {}};
-        tabRow.inactive = true;
-        eng::WidgetRow cardRow{"UIMultiStoreItem", K::Registered, "UIMultiStoreItem", {"GrayGraphics"}};
-        cardRow.inactive = true;
         return BindTable<D>{
             Bind::OnClick<D>("btnClose", &D::Close),
-            Bind::Object(bar, &D::_goTab),
-            Bind::Widget(std::move(tabRow), &D::_btnTab),
-            eng::WidgetRow{tab + "/" + kTabLabel, K::Txt, {}},
-            eng::WidgetRow{tab + "/" + kTabDot, K::Registered, "RedDotCom"},
+            Bind::Object(kBar, &D::_goTab),
+            Bind::Button(TabTemplate(), &D::_btnTab),
             Bind::Object("goContent", &D::_goContent),
-            Bind::Widget(std::move(cardRow), &D::_storeItem),
+            Bind::Part(kCard, &D::_storeItem),
             Bind::Text("txtTime", &D::_txtTime),
             Bind::Text("txtTip2", &D::_txtTip2),
-            Bind::Widget(eng::WidgetRow{"btnUpdate", K::Btn, {}, {"GrayGraphics"}}, &D::_btnUpdate, &D::OnClickUpdate),
+            Bind::Button(kUpdate, &D::_btnUpdate, &D::OnClickUpdate),
             Bind::Button("btnHeroStore", &D::_btnHeroStore, &D::OnClickHeroStore),
             Bind::Part("goGoldRes", &D::_goGoldRes),
             Bind::Part("goMoneyRes", &D::_goMoneyRes),
@@ -125,8 +128,34 @@ const BindTable<UIMultiStoreDialog>& UIMultiStoreDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the tab template saved hidden with its label and red dot, the card template saved
+// hidden and greyable, the refresh button greyable.
+const LayoutHintTable& UIMultiStoreDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string tab = TabTemplate();
+        const auto grey = [](const char* name) {
+            eng::WidgetRow row = HintFor(name);
+            row.parts = {"GrayGraphics"};
+            return row;
+        };
+        eng::WidgetRow tabRow = HintFor(tab);
+        tabRow.inactive = true;
+        eng::WidgetRow cardRow = grey(kCard);
+        cardRow.inactive = true;
+        return LayoutHintTable{
+            std::move(tabRow),
+            eng::WidgetRow{tab + "/" + kTabLabel, K::Txt, {}},
+            eng::WidgetRow{tab + "/" + kTabDot, K::Registered, "RedDotCom"},
+            std::move(cardRow),
+            grey(kUpdate),
+        };
+    }();
+    return hints;
+}
+
 void UIMultiStoreDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIMultiStoreDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIMultiStoreDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIMultiStoreDialog::OnUIEnable() {

@@ -24,6 +24,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "ui/shared/WidgetShow.h"
@@ -33,6 +34,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kCurItem = "goCurItem";  ///< the unit now and at the most
+constexpr const char* kMaxItem = "goMaxItem";
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIPromote::RegisterClass();
@@ -94,16 +98,30 @@ const BindTable<UIPromote>& UIPromote::Bindings() {
                            [i, name](U& u, UILink& link) { u.costRows.texts[i] = link.Get<eng::Text>(name); });
         }
         t.push_back(Bind::Widget(eng::WidgetRow{"sliderCount", K::Slider, {}}, &U::sliderCount));
-        t.push_back(
-            Bind::Widget(eng::WidgetRow{"goCurItem", K::Registered, "UISlgUnitItem", {"Image"}}, &U::goCurItem));
-        t.push_back(
-            Bind::Widget(eng::WidgetRow{"goMaxItem", K::Registered, "UISlgUnitItem", {"Image"}}, &U::goMaxItem));
+        t.push_back(Bind::Part(kCurItem, &U::goCurItem));
+        t.push_back(Bind::Part(kMaxItem, &U::goMaxItem));
         return t;
     }();
     return table;
 }
 
-void UIPromote::RegisterClass() { DialogRegistry::RegisterBound<UIPromote, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the two unit cells drawn as pictures.
+const LayoutHintTable& UIPromote::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (const char* name : {kCurItem, kMaxItem}) {
+            eng::WidgetRow row = HintFor(name);
+            row.parts = {"Image"};
+            t.push_back(std::move(row));
+        }
+        return t;
+    }();
+    return hints;
+}
+
+void UIPromote::RegisterClass() {
+    RegisterBoundWithHints<UIPromote, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIPromote::Awake() {
     CGameUI::Awake();

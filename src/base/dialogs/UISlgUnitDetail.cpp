@@ -16,11 +16,17 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kContent = "goContent";  ///< the unit cells' row
+
+/// The unit cell template in it.
+std::string UnitCell() { return std::string(kContent) + "/UISlgUnitItem"; }
 
 [[maybe_unused]] const bool kRegistered = [] {
     UISlgUnitDetail::RegisterClass();
@@ -42,17 +48,27 @@ const BindTable<UISlgUnitDetail>& UISlgUnitDetail::Bindings() {
                            [i, name](U& u, UILink& link) { u.bars[i] = link.Get<UISlgUnitAttribute>(name); });
         }
         // Last, so the cells cloned beside the template cover no other widget.
-        const std::string content = "goContent";
-        t.push_back(Bind::Widget(eng::WidgetRow{content, K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_content));
-        t.push_back(Bind::Widget(eng::WidgetRow{content + "/UISlgUnitItem", K::Registered, "UISlgUnitItem", {"Image"}},
-                                 &U::_template));
+        t.push_back(Bind::Object(kContent, &U::_content));
+        t.push_back(Bind::Widget(eng::WidgetRow{UnitCell(), K::Registered, "UISlgUnitItem"}, &U::_template));
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the unit cells side by side, their template drawn as a picture.
+const LayoutHintTable& UISlgUnitDetail::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow content = HintFor(kContent);
+        content.parts = {"HorizontalLayoutGroup"};
+        eng::WidgetRow cell = HintFor(UnitCell());
+        cell.parts = {"Image"};
+        return LayoutHintTable{std::move(content), std::move(cell)};
+    }();
+    return hints;
+}
+
 void UISlgUnitDetail::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgUnitDetail, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgUnitDetail, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgUnitDetail::Awake() {

@@ -27,6 +27,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
@@ -34,7 +35,9 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kStar = "imgStar";  // the stars' names but their number
+constexpr const char* kStar = "imgStar";      // the stars' names but their number
+constexpr const char* kStars = "goStars";     ///< the star row
+constexpr const char* kReturn = "btnReturn";  ///< the return button
 
 [[maybe_unused]] const bool kRegistered = [] {
     UISuperItemDialog::RegisterClass();
@@ -54,7 +57,7 @@ const BindTable<UISuperItemDialog>& UISuperItemDialog::Bindings() {
     static const BindTable<UISuperItemDialog> table = [] {
         using U = UISuperItemDialog;
         using K = eng::WidgetKind;
-        const std::string stars = "goStars";
+        const std::string stars = kStars;
         const std::string upgrade = "goUpgrade";
         const std::string upgradeButton = "btnUpgrade";
         const std::string cond = "goCond";
@@ -80,11 +83,8 @@ const BindTable<UISuperItemDialog>& UISuperItemDialog::Bindings() {
             Bind::OnClick("btnInstant", &U::OnClickInstant),
             Bind::OnClick("btnCancel", &U::OnClickCancel),
             Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::OnClick(kReturn, &U::OnClickReturn),
         };
-        for (int i = 0; i < kStarCount; ++i) {
-            t.emplace_back(eng::WidgetRow{stars + "/" + kStar + std::to_string(i), K::Img, {}});
-        }
         for (size_t i = 0; i < std::tuple_size_v<decltype(U::attrItems)>; ++i) {
             const std::string name = "goProgressBar" + std::to_string(i + 1);
             t.emplace_back(eng::WidgetRow{name, K::Registered, "UISuperItemAttr"},
@@ -115,8 +115,21 @@ const BindTable<UISuperItemDialog>& UISuperItemDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the stars below their row.
+const LayoutHintTable& UISuperItemDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out{HintFor(kReturn)};
+        for (int i = 0; i < kStarCount; ++i) {
+            out.push_back(
+                eng::WidgetRow{std::string(kStars) + "/" + kStar + std::to_string(i), eng::WidgetKind::Img, {}});
+        }
+        return out;
+    }();
+    return hints;
+}
+
 void UISuperItemDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UISuperItemDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISuperItemDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISuperItemDialog::Awake() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -76,6 +77,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISuperItemDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void ShowContent();              ///< `_ShowContent`
     void RefreshState();             ///< `_RefreshState`
     void RefreshUpgradeCondition();  ///< `RefreshUpgradeCondition`

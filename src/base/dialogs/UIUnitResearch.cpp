@@ -19,10 +19,14 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kList = "ScrollView";         ///< the research list
+constexpr const char* kRow = "UIUnitResearchItem";  ///< its row template
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIUnitResearch::RegisterClass();
@@ -33,28 +37,34 @@ namespace {
 
 // The dialog's widgets, each named once: the close button, the title, and the list with its hidden row template.
 const BindTable<UIUnitResearch>& UIUnitResearch::Bindings() {
-    static const BindTable<UIUnitResearch> table = [] {
-        using U = UIUnitResearch;
-        using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        // The researches are a list of whole rows: the filler fills a scroll view with a list's room, one row (nine
-        // lines of the made-up grid) after another, from a hidden row.
-        const std::string view = "ScrollView/svView";
-        eng::WidgetRow list{"ScrollView", K::Registered, "ScrollViewFiller"};
-        list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(620)}, {"CellSpace", V::Number(10)}};
-        eng::WidgetRow row{"UIUnitResearchItem", K::Registered, "UIUnitResearchItem"};
-        row.inactive = true;
-        return BindTable<U>{
-            Bind::OnClick("btnClose", &U::Close),      Bind::Text("txtTitle", &U::txtTitle),
-            Bind::Widget(std::move(list), &U::svf_),   eng::WidgetRow{view, K::Svf, {}},
-            Bind::Widget(std::move(row), &U::goItem_),
-        };
-    }();
+    using U = UIUnitResearch;
+    using K = eng::WidgetKind;
+    static const BindTable<U> table{
+        Bind::OnClick("btnClose", &U::Close),
+        Bind::Text("txtTitle", &U::txtTitle),
+        Bind::Part(kList, &U::svf_),
+        Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIUnitResearchItem"}, &U::goItem_),
+    };
     return table;
 }
 
+// How the widgets are laid out: the researches are a list of whole rows: the filler fills a scroll view with a list's
+// room, one row (nine lines of the made-up grid) after another, from a hidden row.
+const LayoutHintTable& UIUnitResearch::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using V = eng::LayoutValue;
+        const std::string view = std::string(kList) + "/svView";
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(620)}, {"CellSpace", V::Number(10)}};
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(list), eng::WidgetRow{view, eng::WidgetKind::Svf, {}}, std::move(row)};
+    }();
+    return hints;
+}
+
 void UIUnitResearch::RegisterClass() {
-    DialogRegistry::RegisterBound<UIUnitResearch, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIUnitResearch, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIUnitResearch::Awake() {

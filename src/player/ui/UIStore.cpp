@@ -26,12 +26,16 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kMenu = "goScroll1";  ///< the menu
+constexpr const char* kPage = "goScroll2";  ///< the buy page
 
 /// `_instance`: the live dialog.
 struct StoreInstance {
@@ -51,46 +55,54 @@ bool IsBuildingPage(EStoreItemType t) { return UIStoreBuyItem::IsBuilding(t); }
 // six items (each carrying its category as a layout value), the goods page with its hidden card template, and the
 // resource bar.
 const BindTable<UIStore>& UIStore::Bindings() {
-    static const BindTable<UIStore> table = [] {
+    using K = eng::WidgetKind;
+    using U = UIStore;
+    static const BindTable<U> table{
+        Bind::Button("btnReturn", &U::_btnReturn, &U::OnReturnClick),
+        Bind::Text("txtTitle", &U::_txtTile),
+        Bind::OnClick("btnClose", &U::OnCloseClick),
+        Bind::Widget(eng::WidgetRow{kMenu, K::Registered, "UIStoreMenuList"}, &U::_goScroll1),
+        Bind::Widget(eng::WidgetRow{kPage, K::Registered, "UIStoreBuyList"}, &U::_goScroll2),
+        Bind::Widget(eng::WidgetRow{"goRes", K::Registered, "UIStoreResBar"}, &U::_goRes),
+    };
+    return table;
+}
+
+// How the widgets are laid out: the menu wired to its six items, each naming the store it opens, and the buy page wired
+// to its card template, saved hidden and greyable.
+const LayoutHintTable& UIStore::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        using U = UIStore;
-        const std::string menuPath = "goScroll1";
-        const std::string pagePath = "goScroll2";
-        const std::string cardPath = pagePath + "/goBuyItem";
+        const std::string menuPath = kMenu;
+        const std::string cardPath = std::string(kPage) + "/goBuyItem";
         const std::vector<std::pair<const char*, const char*>> items = {
             {"btnResource", "EResource"}, {"btnResourceBuilding", "EResourceBuilding"},
             {"btnBase", "EBase"},         {"btnMilitaryBuilding", "EMilitaryBuilding"},
             {"btnVip", "EVIP"},           {"btnDefendBuilding", "EDefendBuilding"}};
-        BindTable<U> t{
-            Bind::Button("btnReturn", &U::_btnReturn, &U::OnReturnClick),
-            Bind::Text("txtTitle", &U::_txtTile),
-            Bind::OnClick("btnClose", &U::OnCloseClick),
-        };
-        eng::WidgetRow menu{menuPath, K::Registered, "UIStoreMenuList"};
+        eng::WidgetRow menu = HintFor(menuPath);
         std::vector<std::string> paths;
         for (const auto& [name, type] : items) {
             paths.push_back(menuPath + "/" + name);
         }
         menu.refLists = {{"_menuItems", paths}};
-        t.push_back(Bind::Widget(std::move(menu), &U::_goScroll1));
+        LayoutHintTable t{std::move(menu)};
         for (size_t i = 0; i < items.size(); ++i) {
             eng::WidgetRow item{paths[i], K::Registered, "UIStoreMenuItem"};
             item.values = {{"_storeType", eng::LayoutValue::String(items[i].second)}};
-            t.emplace_back(std::move(item));
+            t.push_back(std::move(item));
         }
-        eng::WidgetRow page{pagePath, K::Registered, "UIStoreBuyList"};
+        eng::WidgetRow page = HintFor(kPage);
         page.values = {{"_buyItem", eng::LayoutValue::String(cardPath)}};
-        t.push_back(Bind::Widget(std::move(page), &U::_goScroll2));
+        t.push_back(std::move(page));
         eng::WidgetRow card{cardPath, K::Registered, "UIStoreBuyItem", {"GrayGraphics"}};
         card.inactive = true;
-        t.emplace_back(std::move(card));
-        t.push_back(Bind::Widget(eng::WidgetRow{"goRes", K::Registered, "UIStoreResBar"}, &U::_goRes));
+        t.push_back(std::move(card));
         return t;
     }();
-    return table;
+    return hints;
 }
 
-void UIStore::RegisterClass() { DialogRegistry::RegisterBound<UIStore, CGameUI>(kResKey, true, Bindings()); }
+void UIStore::RegisterClass() { RegisterBoundWithHints<UIStore, CGameUI>(kResKey, true, Bindings(), LayoutHints()); }
 
 UIStore* UIStore::Instance() { return eng::Global<StoreInstance>().live; }
 

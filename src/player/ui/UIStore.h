@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "playerui/EStoreItemType.gen.h"
 #include "ui/framework/CGameUI.h"
 
@@ -76,6 +77,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIStore>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnPurchaseSuccess();
 
     eng::Ref<eng::Button> _btnReturn;

@@ -49,7 +49,7 @@ public:
     /// has them.
     [[nodiscard]] static std::vector<eng::WidgetRow> LaidOutRows() {
         if constexpr (requires { T::LayoutHints(); }) {
-            return WithLayoutHints(T::Bindings(), T::LayoutHints());
+            return PartLayoutRows(eng::SimpleTypeName<T>(), T::Bindings(), T::LayoutHints());
         } else {
             return WidgetRows(T::Bindings());
         }

@@ -1,12 +1,15 @@
 // What a synthesised layout needs beyond a screen's bindings: groups, cell sizes, hidden pages and templates.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/core/TypeName.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/WidgetBinding.h"
@@ -19,12 +22,23 @@ namespace wendle {
 ///   hidden flag, field values, reference lists and its room on the grid (area, place, columns, lines) go onto the
 ///   bound row (the kind stays the binding's);
 /// - any other row is a widget only the layout has (a list's content and template, a filler's scroll view, a row's
-///   own widgets). It stands in the synthesised table right after the nearest row before it that names a bound
-///   widget, so the hints keep the layout's order; those before the first such row come first.
+///   own widgets), written as the full widget row it is. It stands in the synthesised table right after the nearest
+///   row before it that names a bound widget, so the hints keep the layout's order; those before the first such row
+///   come first.
+/// A `HintFor` row dresses a bound widget and is nothing by itself: one whose name no bound row carries (a misspelt or
+/// renamed widget) is refused at registration, as it would otherwise turn silently into a stray layout-only widget.
 using LayoutHintTable = std::vector<eng::WidgetRow>;
 
-/// The hint row of a bound widget `name`, to which the caller adds what its layout needs.
-inline eng::WidgetRow HintFor(std::string name) { return eng::WidgetRow{std::move(name), eng::WidgetKind::Go, {}}; }
+/// The hint row of a bound widget `name`, to which the caller adds what its layout needs. It has no kind of its own
+/// (the binding's stays): a registered widget of no type, which no layout-only row can be.
+inline eng::WidgetRow HintFor(std::string name) {
+    return eng::WidgetRow{std::move(name), eng::WidgetKind::Registered, {}};
+}
+
+/// Whether `hint` is a `HintFor` row, which only dresses a bound widget.
+inline bool DressesOnly(const eng::WidgetRow& hint) {
+    return hint.kind == eng::WidgetKind::Registered && hint.type.empty();
+}
 
 /// Appends `rows` to `hints`.
 inline void Append(LayoutHintTable& hints, std::vector<eng::WidgetRow> rows) {
@@ -96,12 +110,56 @@ std::vector<eng::WidgetRow> WithLayoutHints(const BindTable<Owner>& table, const
     return out;
 }
 
+/// The refusal of a `HintFor` row of `owner`'s hints that names no widget of its bound table ("" when none does).
+template <class Owner>
+std::string CheckHintsDressBoundWidgets(std::string_view owner, const BindTable<Owner>& table,
+                                        const LayoutHintTable& hints) {
+    std::unordered_set<std::string> names;
+    for (const BoundWidget<Owner>& row : table) {
+        names.insert(row.name);
+    }
+    for (const eng::WidgetRow& hint : hints) {
+        if (DressesOnly(hint) && names.count(hint.name) == 0) {
+            return std::string(owner) + ": the layout hint '" + hint.name + "' names no widget of its table";
+        }
+    }
+    return {};
+}
+
+/// The widget table of a part that is not registered itself (a panel, a page, a row), its `hints` merged into its
+/// bound `table`; a `HintFor` row naming no bound widget is refused, naming `owner` and the hint.
+template <class Owner>
+std::vector<eng::WidgetRow> PartLayoutRows(std::string_view owner, const BindTable<Owner>& table,
+                                           const LayoutHintTable& hints) {
+    if (const std::string refused = CheckHintsDressBoundWidgets(owner, table, hints); !refused.empty()) {
+        throw std::logic_error(refused);
+    }
+    return WithLayoutHints(table, hints);
+}
+
+/// Why `dialog`'s bound table and hints cannot be registered ("" when they can): a `HintFor` row naming no bound
+/// widget, or a bound nested row whose last name another row of the merged table carries (see `CheckBoundNames`).
+template <class Owner>
+std::string CheckLayoutHints(std::string_view dialog, const BindTable<Owner>& table, const LayoutHintTable& hints) {
+    if (std::string refused = CheckHintsDressBoundWidgets(dialog, table, hints); !refused.empty()) {
+        return refused;
+    }
+    BindTable<Owner> merged = table;
+    merged.insert(merged.end(), hints.begin(), hints.end());
+    return CheckBoundNames(dialog, merged);
+}
+
 /// `DialogRegistry::RegisterBound` with the class's layout hints beside its bound table (both function-local statics
 /// of the class): the registered widget table, from which a layout is synthesised and against which one is checked, is
 /// the bound rows with the hints merged in; the class binds from its bound table alone.
 template <class T, class Base>
 const eng::TypeInfo& RegisterBoundWithHints(std::string resKey, bool useBundle, const BindTable<T>& table,
                                             const LayoutHintTable& hints) {
+    // A hint that dresses nothing, or a merged table that could bind a row to another's widget, is a fault of the
+    // class, refused before it is registered.
+    if (const std::string refused = CheckLayoutHints(eng::SimpleTypeName<T>(), table, hints); !refused.empty()) {
+        throw std::logic_error("DialogRegistry: " + refused);
+    }
     return DialogRegistry::Register<T, Base>(
         std::move(resKey), useBundle, WithLayoutHints(table, hints),
         [&table](eng::Component& c, UILink& link) { BindWidgets(table, static_cast<T&>(c), link); });

@@ -29,6 +29,7 @@
 #include "ui/common/media/VideoSlider.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -38,6 +39,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kSeek = "goSliderCtrl";  ///< the seek bar
 
 struct PlayVideoState {
     std::optional<VideoPlayData> _playData;  ///< the pending request; made by the first PlayVideo, never cleared
@@ -83,18 +86,12 @@ eng::Routine DelayRefreshRT(eng::Ref<eng::RawImage> raw) {
 const BindTable<UIPopupPlayVideo>& UIPopupPlayVideo::Bindings() {
     static const BindTable<UIPopupPlayVideo> table = [] {
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         using U = UIPopupPlayVideo;
-        const std::string seek = "goSliderCtrl";
-        eng::WidgetRow seekRow{seek, K::Registered, "VideoSlider"};
-        seekRow.values = {{"fillRect", V::String(seek + "/Fill")}, {"handleRect", V::String(seek + "/Handle")}};
         return BindTable<U>{
             Bind::Widget(eng::WidgetRow{"goPanel", K::Registered, "VideoPlayer"}, &U::VP),
             Bind::Button("btnPlay", &U::BtnPlay, &U::OnClickPlayPause),
             Bind::Widget(eng::WidgetRow{"goSlider", K::Slider, {}}, &U::SliProcess),
-            Bind::Widget(std::move(seekRow), &U::SliCtrl),
-            {eng::WidgetRow{seek + "/Fill", K::Img, {}}},
-            {eng::WidgetRow{seek + "/Handle", K::Img, {}}},
+            Bind::Part(kSeek, &U::SliCtrl),
             Bind::Text("txtTime", &U::TxtTime),
             Bind::Object("goCtrl", &U::TraCtrl),
             Bind::Widget(eng::WidgetRow{"goRawMovie", K::Registered, "RawImage"}, &U::RawImg),
@@ -111,8 +108,25 @@ const BindTable<UIPopupPlayVideo>& UIPopupPlayVideo::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the seek bar's fill and handle, wired to it.
+const LayoutHintTable& UIPopupPlayVideo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string seek = kSeek;
+        eng::WidgetRow seekRow = HintFor(seek);
+        seekRow.values = {{"fillRect", V::String(seek + "/Fill")}, {"handleRect", V::String(seek + "/Handle")}};
+        return LayoutHintTable{
+            std::move(seekRow),
+            eng::WidgetRow{seek + "/Fill", K::Img, {}},
+            eng::WidgetRow{seek + "/Handle", K::Img, {}},
+        };
+    }();
+    return hints;
+}
+
 void UIPopupPlayVideo::RegisterClass() {
-    DialogRegistry::RegisterBound<UIPopupPlayVideo, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIPopupPlayVideo, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 // ---------------------------------------------------------------- the static entry points

@@ -11,6 +11,7 @@
 #include "engine/core/Life.h"
 #include "engine/core/Subscription.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Sprite.h"
 #include "ui/common/media/VideoPlayData.h"
 #include "ui/framework/CGameUI.h"
@@ -140,6 +141,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIPopupPlayVideo>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void CallFinishAndClose();
     void CloseUnlessAskedAgain(uint64_t before);
     void Subscribe(bool on);

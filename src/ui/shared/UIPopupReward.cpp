@@ -22,6 +22,7 @@
 #include "player/PlayerPorts.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/BPAwardCellView.h"
 #include "ui/shared/ItemDetailViews.h"
@@ -31,6 +32,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kDesc = "txtDesc";  ///< the description
 
 struct RewardState {
     eng::Ref<UIPopupReward> _instance;
@@ -108,8 +111,7 @@ const BindTable<UIPopupReward>& UIPopupReward::Bindings() {
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtBlueTitle", &U::_txtBlueTitle),
             Bind::Image("imgTitle", &U::_imgTitle),
-            Bind::Text("txtDesc", &U::_txtDesc),
-            {eng::WidgetRow{"imgBackground", K::Img, {}}},
+            Bind::Text(kDesc, &U::_txtDesc),
             Bind::Object("goBlueBg", &U::_goBlueBg),
             Bind::Object("goGoldBg", &U::_goGoldBg),
             Bind::OnClick(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnClickClose),
@@ -123,8 +125,14 @@ const BindTable<UIPopupReward>& UIPopupReward::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the background picture after the description.
+const LayoutHintTable& UIPopupReward::LayoutHints() {
+    static const LayoutHintTable hints{HintFor(kDesc), eng::WidgetRow{"imgBackground", eng::WidgetKind::Img, {}}};
+    return hints;
+}
+
 void UIPopupReward::RegisterClass() {
-    DialogRegistry::RegisterBound<UIPopupReward, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIPopupReward, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 int32_t UIPopupReward::LightID() { return State()._lightID; }

@@ -13,6 +13,7 @@
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
@@ -161,6 +162,8 @@ protected:
 private:
     /// The pop-up's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIPopupReward>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     eng::Routine ShowPropAnim();
     void StopReveal();
 

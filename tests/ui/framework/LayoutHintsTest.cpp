@@ -1,5 +1,6 @@
 // Layout hints beside a bound table: the table a layout is synthesised from, in the hints' order, binding unchanged.
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/WidgetFixture.h"
+#include "ui/framework/CGameUI.h"
+#include "ui/framework/CUILayer.h"
 #include "ui/framework/LayoutHints.h"
 
 namespace wendle {
@@ -86,6 +89,57 @@ TEST_F(LayoutHintsTest, HintsDressTheirBoundRowsAndStandTheirOwnRowsInOrderWhile
     EXPECT_FALSE(tmpl->ActiveSelf()) << "the row template is saved hidden";
     EXPECT_TRUE(ui.Click("btnOk"));
     EXPECT_EQ(screen.oks, 1);
+}
+
+/// A dialog whose hints dress a widget its table does not have.
+class MisnamedHintDialog final : public CGameUI {
+public:
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_WINDOW; }
+    eng::Text* title = nullptr;
+};
+
+// Which hints a table takes: a hint dressing a bound widget or a full layout-only row, never a dressing hint that
+// names no bound widget (a misspelt name would otherwise become a stray widget), nor a layout-only row that an
+// authored layout could hand to a bound nested row of the same last name.
+TEST(LayoutHintsCheck, ADressingHintMustNameABoundWidgetAndNoRowMayShareABoundNestedRowsName) {
+    using K = eng::WidgetKind;
+    const BindTable<ListScreen> table{
+        Bind::Text("goHead/txtTitle", &ListScreen::title),
+        Bind::Object("goList", &ListScreen::list),
+    };
+    struct Case {
+        const char* what;
+        eng::WidgetRow hint;
+        const char* refused;  ///< the refusal, "" when taken
+    };
+    const Case cases[] = {
+        {"a bound widget dressed", HintFor("goList"), ""},
+        {"a bound nested widget dressed", HintFor("goHead/txtTitle"), ""},
+        {"a layout-only row", eng::WidgetRow{"goList/goRow", K::Go, {}}, ""},
+        {"a layout-only registered row", eng::WidgetRow{"goList/goRow", K::Registered, "ScrollRect"}, ""},
+        {"a misspelt widget dressed", HintFor("goLsit"), "Dlg: the layout hint 'goLsit' names no widget of its table"},
+        {"a dressing hint at a path of no bound widget", HintFor("goList/goRow"),
+         "Dlg: the layout hint 'goList/goRow' names no widget of its table"},
+        {"a layout-only row sharing a bound nested row's last name", eng::WidgetRow{"goList/txtTitle", K::Txt, {}},
+         "Dlg: the bound row 'goHead/txtTitle' shares its last name with 'goList/txtTitle'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckLayoutHints("Dlg", table, LayoutHintTable{c.hint}), c.refused) << c.what;
+    }
+}
+
+TEST(LayoutHintsCheck, RegistrationRefusesADressingHintOfNoBoundWidgetNamingTheDialogAndTheHint) {
+    static const BindTable<MisnamedHintDialog> table{Bind::Text("txtTitle", &MisnamedHintDialog::title)};
+    static const LayoutHintTable hints{HintFor("txtTilte")};
+    try {
+        RegisterBoundWithHints<MisnamedHintDialog, CGameUI>("", true, table, hints);
+        ADD_FAILURE() << "registered";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "DialogRegistry: MisnamedHintDialog: the layout hint 'txtTilte' names no widget of its "
+                     "table");
+    }
+    EXPECT_EQ(DialogRegistry::Of<MisnamedHintDialog>(), nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonReward.h"
@@ -27,6 +28,11 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kFrame = "imgRewardFrame";  ///< the reward's frame
+
+/// The reward template in its frame.
+std::string RewardCell() { return std::string(kFrame) + "/UICommonReward"; }
 
 constexpr const char* kGiftVar = "onlineGift";
 
@@ -46,34 +52,34 @@ int64_t Left(const JCOnlineGiftPackData& pack, int64_t lastTime) {
 // The dialog's widgets, each named once: the countdown, the claim button with its label, the description, and the
 // rewards' frame with the hidden reward template the rewards are copied from.
 const BindTable<UIOnlineBombDialog>& UIOnlineBombDialog::Bindings() {
-    static const BindTable<UIOnlineBombDialog> table = [] {
-        using U = UIOnlineBombDialog;
-        using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        const std::string frame = "imgRewardFrame";
-        const std::string cell = frame + "/UICommonReward";
-        const std::string icon = cell + "/imgIcon";
-        const std::string count = cell + "/txtCount";
-        eng::WidgetRow reward{cell, K::Registered, "UICommonReward"};
-        reward.inactive = true;
-        reward.values = {{"_imgIcon", V::String(icon)}, {"_txtCount", V::String(count)}};
-        return BindTable<U>{
-            Bind::Text("txtTimer", &U::_txtTimer),
-            Bind::Text("txtReward", &U::_txtReward),
-            Bind::Text("txtDesc", &U::_txtDesc),
-            Bind::Image(frame, &U::_imgRewardFrame),
-            Bind::Widget(std::move(reward), &U::_goReward),
-            eng::WidgetRow{icon, K::Img, {}},
-            eng::WidgetRow{count, K::Txt, {}},
-            Bind::OnClick("btnClose", &U::Close),
-            Bind::OnClick("btnReward", &U::OnClickReward),
-        };
-    }();
+    using U = UIOnlineBombDialog;
+    static const BindTable<U> table{
+        Bind::Text("txtTimer", &U::_txtTimer),         Bind::Text("txtReward", &U::_txtReward),
+        Bind::Text("txtDesc", &U::_txtDesc),           Bind::Image(kFrame, &U::_imgRewardFrame),
+        Bind::Part(RewardCell(), &U::_goReward),       Bind::OnClick("btnClose", &U::Close),
+        Bind::OnClick("btnReward", &U::OnClickReward),
+    };
     return table;
 }
 
+// How the widgets are laid out: the reward template saved hidden, wired to its icon and count below it.
+const LayoutHintTable& UIOnlineBombDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string cell = RewardCell();
+        const std::string icon = cell + "/imgIcon";
+        const std::string count = cell + "/txtCount";
+        eng::WidgetRow reward = HintFor(cell);
+        reward.inactive = true;
+        reward.values = {{"_imgIcon", V::String(icon)}, {"_txtCount", V::String(count)}};
+        return LayoutHintTable{std::move(reward), eng::WidgetRow{icon, K::Img, {}}, eng::WidgetRow{count, K::Txt, {}}};
+    }();
+    return hints;
+}
+
 void UIOnlineBombDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIOnlineBombDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOnlineBombDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIOnlineBombDialog::Awake() {

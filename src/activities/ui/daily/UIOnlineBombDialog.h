@@ -6,6 +6,7 @@
 
 #include "activities/ui/common/ActCountdown.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -54,6 +55,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIOnlineBombDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void InitConfig();
     /// Shows the due pack's state, its rewards and, while waiting, starts the countdown.
     void InitUI();

@@ -27,6 +27,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/UIBPAwardItem.h"
@@ -52,6 +53,14 @@ constexpr const char* kGot = "btnGot";            ///< a day claimed
 /// The row of day `day` (1 to 3) under the reward background.
 std::string DayRow(int32_t day) { return "goBg" + std::to_string(day); }
 
+constexpr const char* kRewardBg = "goRewardBg";  ///< the day rows' background
+constexpr const char* kReward = "btnReward";     ///< the reward button
+
+/// Day `day`'s claim, in its row in the reward background.
+std::string DayClaim(int32_t day) { return std::string(kRewardBg) + "/" + DayRow(day) + "/" + kCanGet; }
+/// The award cell `i`.
+std::string AwardCell(size_t i) { return "goAwardItem" + std::to_string(i); }
+
 }  // namespace
 
 // The offer's widgets, each named once: the two portraits, the tier backgrounds and tabs with their red dots and
@@ -61,7 +70,6 @@ const BindTable<UISixPayDialogNew>& UISixPayDialogNew::Bindings() {
     static const BindTable<UISixPayDialogNew> table = [] {
         using U = UISixPayDialogNew;
         using K = eng::WidgetKind;
-        const std::string rewardBg = "goRewardBg";
         BindTable<U> t{
             Bind::Image("imgIcon1", &U::_imgIcon1),
             Bind::Image("imgIcon2", &U::_imgIcon2),
@@ -89,25 +97,19 @@ const BindTable<UISixPayDialogNew>& UISixPayDialogNew::Bindings() {
             Bind::Button("btnDesc1", &U::_btnDesc1, &U::OnClickPropInfo),
             Bind::Button("btnDesc2", &U::_btnDesc2, &U::OnClickPropInfo),
             Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::Object(rewardBg, &U::_goRewardBg),
-            Bind::Widget(eng::WidgetRow{"btnReward", K::Btn, {}, {"GrayGraphics"}}, &U::_btnRewardGray, &U::OnReward),
+            Bind::Object(kRewardBg, &U::_goRewardBg),
+            Bind::Button(kReward, &U::_btnRewardGray, &U::OnReward),
         };
-        // The days' buttons share their names, so each day's claim is found under its own row; the day rows bind
-        // after the reward background that holds them.
+        // The days' buttons share their names, so each day's claim is found under its own row.
         for (int32_t day = 1; day <= kDays; ++day) {
             const std::string row = DayRow(day);
-            t.emplace_back(eng::WidgetRow{rewardBg + "/" + row, K::Go, {}});
-            t.emplace_back(eng::WidgetRow{rewardBg + "/" + row + "/" + kCanGet, K::Btn, {}},
+            t.emplace_back(eng::WidgetRow{DayClaim(day), K::Btn, {}},
                            [claim = row + "/" + kCanGet](U& u, UILink&) { u.WireDayClaim(claim); });
-            t.emplace_back(eng::WidgetRow{rewardBg + "/" + row + "/" + kUnFinish, K::Btn, {}});
-            t.emplace_back(eng::WidgetRow{rewardBg + "/" + row + "/" + kGot, K::Btn, {}});
         }
         // The award cells, two a day in day order.
         for (size_t i = 0; i < static_cast<size_t>(kDays) * kCellsADay; ++i) {
-            const std::string cell = "goAwardItem" + std::to_string(i);
-            eng::WidgetRow widgetRow{cell, K::Registered, "UIBPAwardItem", {"Button"}};
-            widgetRow.values = {{"_btnSelf", eng::LayoutValue::String(cell)}};
-            t.emplace_back(std::move(widgetRow), [i, cell](U& u, UILink& link) {
+            const std::string cell = AwardCell(i);
+            t.emplace_back(eng::WidgetRow{cell, K::Registered, "UIBPAwardItem"}, [i, cell](U& u, UILink& link) {
                 u._goAwardList[i / kCellsADay].emplace_back(link.Get<UIBPAwardItem>(cell));
             });
         }
@@ -116,8 +118,35 @@ const BindTable<UISixPayDialogNew>& UISixPayDialogNew::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the reward button greyable; the day rows in the reward background, each with its claim,
+// its not-reached and its claimed buttons; the award cells pressable.
+const LayoutHintTable& UISixPayDialogNew::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow reward = HintFor(kReward);
+        reward.parts = {"GrayGraphics"};
+        LayoutHintTable t{std::move(reward)};
+        for (int32_t day = 1; day <= kDays; ++day) {
+            const std::string row = std::string(kRewardBg) + "/" + DayRow(day);
+            t.push_back(eng::WidgetRow{row, K::Go, {}});
+            t.push_back(HintFor(DayClaim(day)));
+            t.push_back(eng::WidgetRow{row + "/" + kUnFinish, K::Btn, {}});
+            t.push_back(eng::WidgetRow{row + "/" + kGot, K::Btn, {}});
+        }
+        for (size_t i = 0; i < static_cast<size_t>(kDays) * kCellsADay; ++i) {
+            const std::string cell = AwardCell(i);
+            eng::WidgetRow row = HintFor(cell);
+            row.parts = {"Button"};
+            row.values = {{"_btnSelf", eng::LayoutValue::String(cell)}};
+            t.push_back(std::move(row));
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UISixPayDialogNew::RegisterClass() {
-    DialogRegistry::RegisterBound<UISixPayDialogNew, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISixPayDialogNew, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISixPayDialogNew::WireDayClaim(const std::string& path) {

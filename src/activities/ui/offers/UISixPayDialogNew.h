@@ -9,6 +9,7 @@
 
 #include "activities/ui/offers/SixPayDays.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -75,6 +76,8 @@ protected:
 private:
     /// The offer's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISixPayDialogNew>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// Wires the day claim at `path` under the reward background to the claim.
     void WireDayClaim(const std::string& path);
     /// The shown tier's gift as the day rule reads it.

@@ -36,6 +36,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
@@ -47,6 +48,12 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRewards = "goUnitContent";     ///< the rewards' parent
+constexpr const char* kWarItem = "UIRevengeWarItem";  ///< the ranking row template
+
+/// The reward cell template in the rewards' parent.
+std::string RewardCell() { return std::string(kRewards) + "/UIAwardItem"; }
 
 constexpr int32_t kRunning = 0;
 constexpr int32_t kCompleted = 1;
@@ -77,7 +84,6 @@ const BindTable<UActivitySSPVP>& UActivitySSPVP::Bindings() {
     static const BindTable<UActivitySSPVP> table = [] {
         using K = eng::WidgetKind;
         using U = UActivitySSPVP;
-        const std::string rewards = "goUnitContent";
         const std::string pass = "btnPass";
         return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
@@ -88,12 +94,10 @@ const BindTable<UActivitySSPVP>& UActivitySSPVP::Bindings() {
             Bind::Image("imgRank", &U::_imgRank),
             Bind::Image("imgArrow", &U::_imgArrow),
             Bind::Button("btnGet", &U::_btnGetReward),
-            Bind::Object(rewards, &U::_goRewardContent),
-            Bind::Widget(eng::WidgetRow{rewards + "/UIAwardItem", K::Registered, "UIPropItem", {}, 0, {}, true},
-                         &U::_rewardItem),
+            Bind::Object(kRewards, &U::_goRewardContent),
+            Bind::Part(RewardCell(), &U::_rewardItem),
             Bind::Part("svfScrollView", &U::_svfScrollView),
-            Bind::Widget(eng::WidgetRow{"UIRevengeWarItem", K::Registered, "UISSPVPItem", {}, 0, {}, true},
-                         &U::_warItem),
+            Bind::Widget(eng::WidgetRow{kWarItem, K::Registered, "UISSPVPItem"}, &U::_warItem),
             Bind::OnClick("btnHelp", &U::OnClickHelp),
             Bind::OnClick("btnRankReward", &U::OnClickRank),
             Bind::OnClick("btnBattle", &U::OnClickBattle),
@@ -106,8 +110,20 @@ const BindTable<UActivitySSPVP>& UActivitySSPVP::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the reward cell and the ranking row templates saved hidden.
+const LayoutHintTable& UActivitySSPVP::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{HintFor(RewardCell()), HintFor(kWarItem)};
+        for (eng::WidgetRow& row : t) {
+            row.inactive = true;
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UActivitySSPVP::RegisterClass() {
-    DialogRegistry::RegisterBound<UActivitySSPVP, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UActivitySSPVP, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 UActivitySSPVP::UActivitySSPVP() {

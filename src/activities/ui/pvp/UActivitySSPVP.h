@@ -12,6 +12,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -63,6 +64,8 @@ protected:
 
 private:
     static const BindTable<UActivitySSPVP>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void InitConfig();
     void InitUI();
     void OnTimer();

@@ -23,6 +23,7 @@
 #include "player/TaskItemData.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -30,6 +31,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kContent = "goContent";   ///< the event rows' column
+constexpr const char* kRow = "UIPayEventItem";  ///< the event row template
 
 using widget_show::SetShown;
 
@@ -46,11 +50,9 @@ const BindTable<UIPayEventDialog>& UIPayEventDialog::Bindings() {
         using K = eng::WidgetKind;
         using U = UIPayEventDialog;
         const std::string recharge = "goRecharge";
-        eng::WidgetRow row{"UIPayEventItem", K::Registered, "UIPayEventItem"};
-        row.inactive = true;
         return BindTable<U>{
-            Bind::Widget(eng::WidgetRow{"goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
-            Bind::Widget(std::move(row), &U::_payEventItem),
+            Bind::Object(kContent, &U::_goContent),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIPayEventItem"}, &U::_payEventItem),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnReturn", &U::OnClickReturn),
             Bind::Text("txtTitle", &U::_txtTitle),
@@ -63,8 +65,20 @@ const BindTable<UIPayEventDialog>& UIPayEventDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the event rows in a column, their template saved hidden.
+const LayoutHintTable& UIPayEventDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow content = HintFor(kContent);
+        content.parts = {"VerticalLayoutGroup"};
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(content), std::move(row)};
+    }();
+    return hints;
+}
+
 void UIPayEventDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIPayEventDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIPayEventDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 // The widgets are bound by now (see `Bindings`).

@@ -25,11 +25,20 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kBuyTip = "txtBuyTip";           ///< the purchase tip
+constexpr const char* kMissions = "svfMissions";       ///< the quest list
+constexpr const char* kGetAll = "btnGetAll";           ///< the claim-all
+constexpr const char* kRowTemplate = "goMissionItem";  ///< the quest row template
+
+/// The quest list's content.
+std::string MissionContent() { return std::string(kMissions) + "/goMissionContent"; }
 
 void ShowObj(const eng::Ref<eng::SceneObject>& o, bool on) {
     if (eng::SceneObject* obj = o.get()) {
@@ -49,30 +58,40 @@ const BindTable<FundCore>& FundCore::Bindings() {
     static const BindTable<FundCore> table = [] {
         using C = FundCore;
         using K = eng::WidgetKind;
-        const std::string missions = "svfMissions";
-        eng::WidgetRow rowTemplate{"goMissionItem", K::Registered, "UIFundMissionItem"};
-        rowTemplate.inactive = true;
         return BindTable<C>{
             Bind::Text("goResInfo/txtRes", &C::_txtResNum),
             Bind::Text("txtResName", &C::_txtRewardName),
             Bind::Text("txtGetNum", &C::_txtGetInfo),
             Bind::Object("goBuyInfo", &C::_goBuyInfo),
-            Bind::Text("txtBuyTip", &C::_goBuyTip),
-            // The quest rows stand one below the other in a list that scrolls them.
-            eng::WidgetRow{missions, K::Svf, {}},
-            Bind::Widget(eng::WidgetRow{missions + "/goMissionContent", K::Go, {}, {"VerticalLayoutGroup"}},
-                         &C::_missionContent),
+            Bind::Text(kBuyTip, &C::_goBuyTip),
+            Bind::Object(MissionContent(), &C::_missionContent),
             Bind::Part("goCost", &C::_comCost),
             Bind::OnClick("btnBuy", &C::OnClickBuy),
             // The claim-all is bound by its grey-out, which its object always carries.
-            Bind::Widget(eng::WidgetRow{"btnGetAll", K::Btn, {}, {"GrayGraphics"}}, &C::_grayAllGet, &C::OnClickGetAll),
-            Bind::Widget(std::move(rowTemplate), &C::_goMissionTemplate),
+            Bind::Button(kGetAll, &C::_grayAllGet, &C::OnClickGetAll),
+            Bind::Widget(eng::WidgetRow{kRowTemplate, K::Registered, "UIFundMissionItem"}, &C::_goMissionTemplate),
         };
     }();
     return table;
 }
 
-std::vector<eng::WidgetRow> FundCore::Widgets() { return WidgetRows(Bindings()); }
+// How the widgets are laid out: the quest rows stand one below the other in a list that scrolls them, from a hidden
+// row; the claim-all carries its grey-out.
+const LayoutHintTable& FundCore::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow content = HintFor(MissionContent());
+        content.parts = {"VerticalLayoutGroup"};
+        eng::WidgetRow getAll = HintFor(kGetAll);
+        getAll.parts = {"GrayGraphics"};
+        eng::WidgetRow row = HintFor(kRowTemplate);
+        row.inactive = true;
+        return LayoutHintTable{HintFor(kBuyTip), eng::WidgetRow{kMissions, eng::WidgetKind::Svf, {}},
+                               std::move(content), std::move(getAll), std::move(row)};
+    }();
+    return hints;
+}
+
+std::vector<eng::WidgetRow> FundCore::Widgets() { return PartLayoutRows("FundCore", Bindings(), LayoutHints()); }
 
 void FundCore::Bind(UILink* link) {
     if (!link) {

@@ -72,6 +72,8 @@ public:
 private:
     /// The widgets, each named once, and what the core binds to them.
     static const std::vector<BoundWidget<FundCore>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::Text> _txtRewardName;
     eng::Ref<eng::Text> _txtResNum;

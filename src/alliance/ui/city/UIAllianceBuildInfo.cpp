@@ -25,6 +25,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -35,6 +36,20 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kUpgrade = "goUpgrade";  ///< the upgrade block
+constexpr const char* kR1 = "goR1";            ///< its costs
+constexpr const char* kR2 = "goR2";
+constexpr const char* kR5 = "goR5";
+constexpr const char* kFee = "goQuickFee";
+constexpr const char* kNeedTime = "txtNeedTime";  ///< the widgets each cost's node stands after
+constexpr const char* kR1Icon = "imgConsumeIcon2";
+constexpr const char* kR2Cnt = "txtR2Cnt";
+constexpr const char* kR5Cnt = "txtR5Cnt";
+
+/// The upgrade block's widget `name`, or its cost `cost`'s widget `name`.
+std::string Cost(const char* name) { return std::string(kUpgrade) + "/" + name; }
+std::string Cost(const char* cost, const char* name) { return Cost(cost) + "/" + name; }
 
 using widget_show::SetShown;
 using F = EBuildingFunType;
@@ -68,26 +83,18 @@ const BindTable<UIAllianceBuildInfo>& UIAllianceBuildInfo::Bindings() {
     static const BindTable<UIAllianceBuildInfo> table = [] {
         using D = UIAllianceBuildInfo;
         using K = eng::WidgetKind;
-        const std::string upgrade = "goUpgrade";
-        const std::string r1 = upgrade + "/goR1";
-        const std::string r2 = upgrade + "/goR2";
-        const std::string r5 = upgrade + "/goR5";
-        const std::string fee = upgrade + "/goQuickFee";
+        const std::string upgrade = kUpgrade;
         BindTable<D> t = {
             Bind::Text("txtTitle", &D::_txtTitle),
             Bind::Image("imgBuild", &D::_imgBuildIcon),
             Bind::Text("txtBuildDesc", &D::_txtDes),
             Bind::Object(upgrade, &D::_goUpgrade),
-            Bind::Text(upgrade + "/txtNeedTime", &D::_txtUpgradeTime),
-            eng::WidgetRow{r1, K::Go, {}},
-            Bind::Text(r1 + "/txtR1Cnt", &D::_txtUpgradeR1),
-            Bind::Image(r1 + "/imgConsumeIcon2", &D::_imgResIcon),
-            eng::WidgetRow{r2, K::Go, {}},
-            Bind::Text(r2 + "/txtR2Cnt", &D::_txtUpgradeR2),
-            eng::WidgetRow{r5, K::Go, {}},
-            Bind::Text(r5 + "/txtR5Cnt", &D::_txtUpgradeR5),
-            eng::WidgetRow{fee, K::Go, {}},
-            Bind::Text(fee + "/txtQuickFeeCnt", &D::_txtQuickFeeCnt),
+            Bind::Text(Cost(kNeedTime), &D::_txtUpgradeTime),
+            Bind::Text(Cost(kR1, "txtR1Cnt"), &D::_txtUpgradeR1),
+            Bind::Image(Cost(kR1, kR1Icon), &D::_imgResIcon),
+            Bind::Text(Cost(kR2, kR2Cnt), &D::_txtUpgradeR2),
+            Bind::Text(Cost(kR5, kR5Cnt), &D::_txtUpgradeR5),
+            Bind::Text(Cost(kFee, "txtQuickFeeCnt"), &D::_txtQuickFeeCnt),
             Bind::Button(upgrade + "/btnInstant", &D::_btnInstant),
             Bind::OnClick(upgrade + "/btnUpgrade", &D::OnClickUpgrade),
             Bind::Text("txtTips", &D::_txtTips),
@@ -104,8 +111,20 @@ const BindTable<UIAllianceBuildInfo>& UIAllianceBuildInfo::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: each cost's own node in the upgrade block, before its widgets.
+const LayoutHintTable& UIAllianceBuildInfo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const auto node = [](const char* name) { return eng::WidgetRow{Cost(name), eng::WidgetKind::Go, {}}; };
+        return LayoutHintTable{
+            HintFor(Cost(kNeedTime)),   node(kR1), HintFor(Cost(kR1, kR1Icon)), node(kR2),
+            HintFor(Cost(kR2, kR2Cnt)), node(kR5), HintFor(Cost(kR5, kR5Cnt)),  node(kFee),
+        };
+    }();
+    return hints;
+}
+
 void UIAllianceBuildInfo::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceBuildInfo, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceBuildInfo, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceBuildInfo::Awake() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -63,6 +64,8 @@ private:
 
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceBuildInfo>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::Button> _btnInstant;                               ///< the instant upgrade, hidden here
     eng::Ref<eng::Button> _btnDesc;                                  ///< the building's buff description

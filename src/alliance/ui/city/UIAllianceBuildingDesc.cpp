@@ -12,36 +12,52 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kTitle = "txtTitle";         ///< the title
+constexpr const char* kHeaders = "goHeaders";      ///< the headers' node
+constexpr const char* kContent = "goBuffContent";  ///< the buffs' parent
+
+/// The header template, and the buff row template.
+std::string Header() { return std::string(kHeaders) + "/goTitle"; }
+std::string BuffRow() { return std::string(kContent) + "/goBuffItem"; }
+
+}  // namespace
 
 // The dialog's widgets, each named once: the title, the hidden header template among the headers, the hidden row
 // template in its content, and the three ways out.
 const BindTable<UIAllianceBuildingDesc>& UIAllianceBuildingDesc::Bindings() {
-    static const BindTable<UIAllianceBuildingDesc> table = [] {
-        using U = UIAllianceBuildingDesc;
-        using K = eng::WidgetKind;
-        const std::string headers = "goHeaders";
-        const std::string content = "goBuffContent";
-        eng::WidgetRow header{headers + "/goTitle", K::Txt, {}};
-        header.inactive = true;
-        eng::WidgetRow row{content + "/goBuffItem", K::Registered, "UIAllianceBuildingBuffItem"};
-        row.inactive = true;
-        return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),         eng::WidgetRow{headers, K::Go, {}},
-            Bind::Widget(std::move(header), &U::_goTitle), Bind::Object(content, &U::_goBuffContent),
-            Bind::Widget(std::move(row), &U::_goBuffItem), Bind::OnClick("btnReturn", &U::Dispose),
-            Bind::OnClick("btnClose", &U::Dispose),        Bind::OnClick("imgMask", &U::Dispose),
-        };
-    }();
+    using U = UIAllianceBuildingDesc;
+    static const BindTable<U> table{
+        Bind::Text(kTitle, &U::_txtTitle),          Bind::Text(Header(), &U::_goTitle),
+        Bind::Object(kContent, &U::_goBuffContent), Bind::Part(BuffRow(), &U::_goBuffItem),
+        Bind::OnClick("btnReturn", &U::Dispose),    Bind::OnClick("btnClose", &U::Dispose),
+        Bind::OnClick("imgMask", &U::Dispose),
+    };
     return table;
 }
 
+// How the widgets are laid out: the headers' node, and the header and buff row templates saved hidden.
+const LayoutHintTable& UIAllianceBuildingDesc::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow header = HintFor(Header());
+        header.inactive = true;
+        eng::WidgetRow row = HintFor(BuffRow());
+        row.inactive = true;
+        return LayoutHintTable{HintFor(kTitle), eng::WidgetRow{kHeaders, eng::WidgetKind::Go, {}}, std::move(header),
+                               std::move(row)};
+    }();
+    return hints;
+}
+
 void UIAllianceBuildingDesc::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceBuildingDesc, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceBuildingDesc, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceBuildingDesc::Awake() {

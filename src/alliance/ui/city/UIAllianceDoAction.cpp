@@ -9,23 +9,25 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kList = "goList";       ///< the action list
+constexpr const char* kRow = "goActionItem";  ///< its row template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the member list with its hidden row template and the two ways out.
 const BindTable<UIAllianceDoAction>& UIAllianceDoAction::Bindings() {
     static const BindTable<UIAllianceDoAction> table = [] {
         using D = UIAllianceDoAction;
         using K = eng::WidgetKind;
-        eng::WidgetRow row{"goActionItem", K::Registered, "UIAllianceDoActionItem"};
-        row.inactive = true;
-        // Rows small enough that the synthesized viewport shows a few of them.
-        eng::WidgetRow list{"goList", K::Registered, "ScrollViewFiller"};
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
         return BindTable<D>{
-            Bind::Widget(std::move(list), &D::_objList),
-            Bind::Widget(std::move(row), &D::_objListItem),
+            Bind::Part(kList, &D::_objList),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAllianceDoActionItem"}, &D::_objListItem),
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * D::*>(nullptr),
                          &D::OnClickClose),
             Bind::OnClick("btnClose", &D::OnClickClose),
@@ -34,8 +36,21 @@ const BindTable<UIAllianceDoAction>& UIAllianceDoAction::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: rows small enough that the synthesized viewport shows a few of them, their template
+// saved hidden.
+const LayoutHintTable& UIAllianceDoAction::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(list), std::move(row)};
+    }();
+    return hints;
+}
+
 void UIAllianceDoAction::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceDoAction, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceDoAction, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceDoAction::Awake() {

@@ -5,6 +5,7 @@
 
 #include "config/legacy/BaseUiEnums.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "foundation/design/AnyRef.h"
 #include "ui/framework/CGameUI.h"
 
@@ -43,6 +44,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceDoAction>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose() { Dispose(); }
 
     eng::Ref<ScrollViewFiller> _objList;

@@ -13,9 +13,17 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kList = "goHelpList";     ///< the help list
+constexpr const char* kRow = "goHelpItem";      ///< its row template
+constexpr const char* kHelpAll = "btnHelpAll";  ///< the help-all button
+
+}  // namespace
 
 // The dialog's widgets, each named once: the list with its hidden row template, help-all with its grey state and
 // the two ways out.
@@ -23,16 +31,10 @@ const BindTable<UIAllianceHelp>& UIAllianceHelp::Bindings() {
     static const BindTable<UIAllianceHelp> table = [] {
         using U = UIAllianceHelp;
         using K = eng::WidgetKind;
-        eng::WidgetRow row{"goHelpItem", K::Registered, "UIAllianceHelpItem"};
-        row.inactive = true;
-        // Rows small enough that the synthesized viewport shows a few of them.
-        eng::WidgetRow list{"goHelpList", K::Registered, "ScrollViewFiller"};
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
         return BindTable<U>{
-            Bind::Widget(std::move(list), &U::_objHelpList),
-            Bind::Widget(std::move(row), &U::_objHelpItem),
-            Bind::Widget(eng::WidgetRow{"btnHelpAll", K::Btn, {}, {"GrayGraphics"}}, &U::_btnHelpGray,
-                         &U::OnClickHelpAll),
+            Bind::Part(kList, &U::_objHelpList),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAllianceHelpItem"}, &U::_objHelpItem),
+            Bind::Button(kHelpAll, &U::_btnHelpGray, &U::OnClickHelpAll),
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::OnClickClose),
             Bind::OnClick("btnClose", &U::OnClickClose),
@@ -41,8 +43,23 @@ const BindTable<UIAllianceHelp>& UIAllianceHelp::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: rows small enough that the synthesized viewport shows a few of them, their template
+// saved hidden, and the help-all button greyable.
+const LayoutHintTable& UIAllianceHelp::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        eng::WidgetRow helpAll = HintFor(kHelpAll);
+        helpAll.parts = {"GrayGraphics"};
+        return LayoutHintTable{std::move(list), std::move(row), std::move(helpAll)};
+    }();
+    return hints;
+}
+
 void UIAllianceHelp::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceHelp, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceHelp, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceHelp::Awake() {

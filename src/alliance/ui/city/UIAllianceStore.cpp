@@ -21,12 +21,15 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kCard = "goGoodsItem";  ///< the goods card template
 
 constexpr const char* kAllianceAtlas = "Assets/ArtResources/Textures/Atlas/Alliance/";
 constexpr int16_t kTip1Above = 3;  ///< ranks above this read the officers' arms tip
@@ -41,13 +44,11 @@ const BindTable<UIAllianceStore>& UIAllianceStore::Bindings() {
     static const BindTable<UIAllianceStore> table = [] {
         using U = UIAllianceStore;
         using K = eng::WidgetKind;
-        eng::WidgetRow card{"goGoodsItem", K::Registered, "UIAllianceGoodsItem", {"GrayGraphics"}};
-        card.inactive = true;
         return BindTable<U>{
             Bind::Text("txtLoyalNum", &U::_txtLoyal),
             Bind::Text("txtArmTip", &U::_txtArmTip),
             Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Widget(std::move(card), &U::_goodsItem),
+            Bind::Widget(eng::WidgetRow{kCard, K::Registered, "UIAllianceGoodsItem"}, &U::_goodsItem),
             Bind::Object("goGoodsContent", &U::_goodsContent),
             Bind::Image("imgIcon", &U::_imgCost),
             Bind::Button("btnDaily", &U::_btnDaily, &U::OnClickDaily),
@@ -59,8 +60,19 @@ const BindTable<UIAllianceStore>& UIAllianceStore::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the goods card template saved hidden and greyable.
+const LayoutHintTable& UIAllianceStore::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow card = HintFor(kCard);
+        card.parts = {"GrayGraphics"};
+        card.inactive = true;
+        return LayoutHintTable{std::move(card)};
+    }();
+    return hints;
+}
+
 void UIAllianceStore::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceStore, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceStore, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceStore::Awake() {

@@ -10,9 +10,16 @@
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kList = "goLogList";  ///< the log list
+constexpr const char* kRow = "goLogItem";   ///< its row template
+
+}  // namespace
 
 // The log's widgets, each named once: the list (rows small enough that the synthesised viewport shows a few of them)
 // and its hidden row template, and the three ways out.
@@ -20,13 +27,9 @@ const BindTable<UIAllianceStoreLog>& UIAllianceStoreLog::Bindings() {
     static const BindTable<UIAllianceStoreLog> table = [] {
         using K = eng::WidgetKind;
         using U = UIAllianceStoreLog;
-        eng::WidgetRow list{"goLogList", K::Registered, "ScrollViewFiller"};
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-        eng::WidgetRow row{"goLogItem", K::Registered, "UIAllianceStoreLogItem"};
-        row.inactive = true;
         return BindTable<U>{
-            Bind::Widget(std::move(list), &U::_objStateList),
-            Bind::Widget(std::move(row), &U::_objStateItem),
+            Bind::Part(kList, &U::_objStateList),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAllianceStoreLogItem"}, &U::_objStateItem),
             Bind::OnClick("btnReturn", &U::OnClickClose),
             Bind::OnClick(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnClickClose),
             Bind::OnClick("btnClose", &U::OnClickClose),
@@ -35,8 +38,21 @@ const BindTable<UIAllianceStoreLog>& UIAllianceStoreLog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: rows small enough that the synthesized viewport shows a few of them, their template
+// saved hidden.
+const LayoutHintTable& UIAllianceStoreLog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(list), std::move(row)};
+    }();
+    return hints;
+}
+
 void UIAllianceStoreLog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceStoreLog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceStoreLog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceStoreLog::Awake() {

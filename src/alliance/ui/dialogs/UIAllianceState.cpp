@@ -14,10 +14,13 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRow = "goStateItem";  ///< the log row template
 
 constexpr const char* kRowType = "UIAllianceStateItem";
 
@@ -30,8 +33,7 @@ const BindTable<UIAllianceState>& UIAllianceState::Bindings() {
         using K = eng::WidgetKind;
         // The log row comes with its own screen; once its type is registered, the template carries it.
         const bool typed = eng::UiTypeTable::Instance().Find(kRowType) != nullptr;
-        eng::WidgetRow row{"goStateItem", typed ? K::Registered : K::Go, typed ? kRowType : ""};
-        row.inactive = true;
+        eng::WidgetRow row{kRow, typed ? K::Registered : K::Go, typed ? kRowType : ""};
         return BindTable<D>{
             Bind::Part("goStateList", &D::_objStateList),
             Bind::Widget(std::move(row), &D::_objStateItem),
@@ -44,8 +46,18 @@ const BindTable<UIAllianceState>& UIAllianceState::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the log row template saved hidden.
+const LayoutHintTable& UIAllianceState::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(row)};
+    }();
+    return hints;
+}
+
 void UIAllianceState::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceState, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceState, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceState::CloseAll() {

@@ -20,12 +20,18 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kItem = "goGiftItem";  ///< the gift row template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the gift list with its hidden row template and the row's children, the
 // level block, the empty-list tip and the buttons.
@@ -33,8 +39,29 @@ const BindTable<UIAllianceGift>& UIAllianceGift::Bindings() {
     static const BindTable<UIAllianceGift> table = [] {
         using U = UIAllianceGift;
         using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnCloseClick),
+            Bind::Part("goGiftList", &U::_objGiftList),
+            Bind::Part(kItem, &U::_objGiftItem),
+            Bind::Image("imgSlider", &U::_imgSliderProcess),
+            Bind::Text("txtGiftLevel", &U::_txtGiftLevel),
+            Bind::Text("txtGiftProcess", &U::_txtProcess),
+            Bind::Text("txtListTip", &U::_txtListTip),
+            Bind::OnClick("btnDesc", &U::OnClickDesc),
+            Bind::OnClick("btnClearAll", &U::OnClickClearAll),
+            Bind::OnClick("btnClose", &U::OnCloseClick),
+        };
+    }();
+    return table;
+}
+
+// How the widgets are laid out: the gift row saved hidden, wired to its children below it.
+const LayoutHintTable& UIAllianceGift::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        const std::string item = "goGiftItem";
+        const std::string item = kItem;
         struct Child {
             const char* field;  ///< the row's member the child fills
             const char* name;
@@ -45,36 +72,22 @@ const BindTable<UIAllianceGift>& UIAllianceGift::Bindings() {
                                   {"_txtDesc", "txtDesc", K::Txt},
                                   {"_btnClear", "btnClear", K::Btn},
                                   {"_btnGet", "btnGet", K::Btn}};
-        eng::WidgetRow row{item, K::Registered, "UIAllianceGiftItem"};
+        eng::WidgetRow row = HintFor(item);
         row.inactive = true;
         for (const Child& c : children) {
             row.values.emplace_back(c.field, V::String(item + "/" + c.name));
         }
-        BindTable<U> t = {
-            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
-                         &U::OnCloseClick),
-            Bind::Widget(eng::WidgetRow{"goGiftList", K::Registered, "ScrollViewFiller"}, &U::_objGiftList),
-            Bind::Widget(std::move(row), &U::_objGiftItem),
-        };
+        LayoutHintTable t{std::move(row)};
         for (const Child& c : children) {
-            t.emplace_back(eng::WidgetRow{item + "/" + c.name, c.kind, {}});
+            t.push_back(eng::WidgetRow{item + "/" + c.name, c.kind, {}});
         }
-        Append(t, {
-                      Bind::Image("imgSlider", &U::_imgSliderProcess),
-                      Bind::Text("txtGiftLevel", &U::_txtGiftLevel),
-                      Bind::Text("txtGiftProcess", &U::_txtProcess),
-                      Bind::Text("txtListTip", &U::_txtListTip),
-                      Bind::OnClick("btnDesc", &U::OnClickDesc),
-                      Bind::OnClick("btnClearAll", &U::OnClickClearAll),
-                      Bind::OnClick("btnClose", &U::OnCloseClick),
-                  });
         return t;
     }();
-    return table;
+    return hints;
 }
 
 void UIAllianceGift::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceGift, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceGift, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceGift::Awake() {

@@ -16,6 +16,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -24,6 +25,11 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kNames[] = {"Coin", "Oil", "U"};  ///< the three resources' names in their widgets'
+
+/// The given amount's text of the resource `name`.
+std::string GiveText(const char* name) { return std::string("txt") + name + "Give"; }
 
 std::shared_ptr<CJsonAllianceMember> TargetMemberOf(const std::shared_ptr<UIContex>& context) {
     if (!context) {
@@ -53,19 +59,17 @@ const BindTable<UIAllianceResDistribute>& UIAllianceResDistribute::Bindings() {
         };
         const std::array<eng::Ref<UICommonSlider> U::*, kResources> sliders = {&U::_comSliderCoin, &U::_comSliderOil,
                                                                                &U::_comSliderU};
-        const std::array<const char*, kResources> names = {"Coin", "Oil", "U"};
+        const std::array<const char*, kResources> names = {kNames[0], kNames[1], kNames[2]};
         for (size_t k = 0; k < kResources; ++k) {
             const std::string n = names[k];
             const std::string rest = "txtRes" + n;
-            const std::string give = "txt" + n + "Give";
+            const std::string give = GiveText(names[k]);
             t.push_back(Bind::Part("goCommonSlider" + n, sliders[k]));
             // The texts of the three choosers fill one array each, so each row binds its own slot.
             t.emplace_back(eng::WidgetRow{rest, K::Txt, {}},
                            [k, rest](U& u, UILink& link) { u._txtRest[k] = link.Get<eng::Text>(rest); });
             t.emplace_back(eng::WidgetRow{give, K::Txt, {}},
                            [k, give](U& u, UILink& link) { u._txtGive[k] = link.Get<eng::Text>(give); });
-            t.emplace_back(eng::WidgetRow{"txt" + n + "Max", K::Txt, {}});
-            t.emplace_back(eng::WidgetRow{"slider" + n, K::Slider, {}});
         }
         Append(t, {
                       Bind::Button("btnConfirm", &U::_btnConfirm, &U::OnClickConfirm),
@@ -77,8 +81,24 @@ const BindTable<UIAllianceResDistribute>& UIAllianceResDistribute::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: each chooser's maximum and slider after its texts.
+const LayoutHintTable& UIAllianceResDistribute::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        LayoutHintTable t;
+        for (const char* name : kNames) {
+            const std::string n = name;
+            t.push_back(HintFor(GiveText(name)));
+            t.push_back(eng::WidgetRow{"txt" + n + "Max", K::Txt, {}});
+            t.push_back(eng::WidgetRow{"slider" + n, K::Slider, {}});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIAllianceResDistribute::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceResDistribute, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceResDistribute, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceResDistribute::OnClickCloseAll() {

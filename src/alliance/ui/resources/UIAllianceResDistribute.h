@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -50,6 +51,8 @@ private:
 
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceResDistribute>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The close button: closes every dialog.
     void OnClickCloseAll();
     /// One chooser's report: the amount, cut to the pool, and the chooser's two texts.

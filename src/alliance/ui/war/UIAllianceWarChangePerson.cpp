@@ -16,6 +16,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -24,6 +25,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kToggle = "goToggleTemp";  ///< the toggle template
 
 std::string WithNumber(const char* key, int32_t n) {
     const text::FormatArg args[] = {text::FormatArg(n)};
@@ -41,14 +44,10 @@ const BindTable<UIAllianceWarChangePerson>& UIAllianceWarChangePerson::Bindings(
     static const BindTable<UIAllianceWarChangePerson> table = [] {
         using U = UIAllianceWarChangePerson;
         using K = eng::WidgetKind;
-        const std::string toggle = "goToggleTemp";
-        eng::WidgetRow temp{toggle, K::Toggle, {}};
-        temp.inactive = true;
         return BindTable<U>{
             Bind::Button("btnClose", &U::_btnClose, &U::OnClickClose),
             Bind::Widget(eng::WidgetRow{"goGroup", K::Registered, "ToggleGroup"}, &U::_toggleGroup),
-            Bind::Widget(std::move(temp), &U::_toggleTemp),
-            eng::WidgetRow{toggle + "/" + kToggleText, K::Txt, {}},
+            Bind::Widget(eng::WidgetRow{kToggle, K::Toggle, {}}, &U::_toggleTemp),
             Bind::Text("txtDesc", &U::_txtDesc),
             Bind::OnClick("btnOK", &U::OnClickChange),
         };
@@ -56,8 +55,19 @@ const BindTable<UIAllianceWarChangePerson>& UIAllianceWarChangePerson::Bindings(
     return table;
 }
 
+// How the widgets are laid out: the toggle template saved hidden with its label.
+const LayoutHintTable& UIAllianceWarChangePerson::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow temp = HintFor(kToggle);
+        temp.inactive = true;
+        return LayoutHintTable{std::move(temp),
+                               eng::WidgetRow{std::string(kToggle) + "/" + kToggleText, eng::WidgetKind::Txt, {}}};
+    }();
+    return hints;
+}
+
 void UIAllianceWarChangePerson::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceWarChangePerson, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceWarChangePerson, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceWarChangePerson::OnClickClose() { Dispose(); }

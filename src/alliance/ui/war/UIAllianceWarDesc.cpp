@@ -18,12 +18,19 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabs = "goTabContent";      ///< the two tabs
+constexpr const char* kDesc = "goDesc";            ///< the rules page
+constexpr const char* kTitleA = "txtTitleA";       ///< a tier title's template
+constexpr const char* kTitleB = "txtTitleB";       ///< a header's template
+constexpr const char* kLineTemp = "goRewardTemp";  ///< a reward line's template
 
 constexpr int32_t kTitle = 1;
 constexpr int32_t kHeader = 2;
@@ -42,43 +49,56 @@ const BindTable<UIAllianceWarDesc>& UIAllianceWarDesc::Bindings() {
     static const BindTable<UIAllianceWarDesc> table = [] {
         using U = UIAllianceWarDesc;
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        eng::WidgetRow tabs{"goTabContent", K::Registered, "TabButtonGroup"};
-        tabs.tabs = 2;
-        tabs.tabType = "TabButton";
-        const std::string desc = "goDesc";
-        const std::string titleA = "txtTitleA";
-        const std::string titleB = "txtTitleB";
-        const std::string lineTemp = "goRewardTemp";
-        const std::string prop = lineTemp + "/goPropTemp";
-        const std::string propCell = "goProp";
-        const std::string propCount = "txtCount";
-        eng::WidgetRow line{lineTemp, K::Registered, "UIAllianceDescItem"};
-        line.inactive = true;
-        line.values = {{"_goProp", V::String(prop)}};
+        const auto nested = [](const char* name) { return eng::WidgetRow{name, K::Registered, "UILink"}; };
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("imgMask", &U::OnClickClose),
-            Bind::Widget(std::move(tabs), &U::_goTapGroup),
-            Bind::Object(desc, &U::_goDesc),
-            Bind::Widget(eng::WidgetRow{desc + "/txtDesc", K::Txt, {}}, &U::_txtDesc),
-            Bind::Widget(eng::WidgetRow{"goReward", K::Registered, "ScrollViewEx"}, &U::_goReward),
-            Bind::Widget(UILink::NestedRow(titleA, {kTitleText}, {}, true), &U::_rectTitleA),
-            eng::WidgetRow{titleA + "/" + kTitleText, K::Txt, {}},
-            Bind::Widget(UILink::NestedRow(titleB, {kWin, kFail}, {}, true), &U::_rectTitleB),
-            eng::WidgetRow{titleB + "/" + kWin, K::Go, {}},
-            eng::WidgetRow{titleB + "/" + kFail, K::Go, {}},
-            Bind::Widget(std::move(line), &U::_rectRewardPreview),
-            UILink::NestedRow(prop, {propCell, propCount}, {}, true),
-            eng::WidgetRow{prop + "/" + propCell, K::Registered, "UIPropItem"},
-            eng::WidgetRow{prop + "/" + propCount, K::Txt, {}},
+            Bind::Part(kTabs, &U::_goTapGroup),
+            Bind::Object(kDesc, &U::_goDesc),
+            Bind::Text(std::string(kDesc) + "/txtDesc", &U::_txtDesc),
+            Bind::Part("goReward", &U::_goReward),
+            Bind::Widget(nested(kTitleA), &U::_rectTitleA),
+            Bind::Widget(nested(kTitleB), &U::_rectTitleB),
+            Bind::Widget(eng::WidgetRow{kLineTemp, K::Registered, "UIAllianceDescItem"}, &U::_rectRewardPreview),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: two tabs; the tier title's, header's and reward line's templates saved hidden, each
+// with the link its rows are filled through, the line's with its reward cell (a cell and a count).
+const LayoutHintTable& UIAllianceWarDesc::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string titleA = kTitleA;
+        const std::string titleB = kTitleB;
+        const std::string prop = std::string(kLineTemp) + "/goPropTemp";
+        const std::string propCell = "goProp";
+        const std::string propCount = "txtCount";
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        eng::WidgetRow line = HintFor(kLineTemp);
+        line.inactive = true;
+        line.values = {{"_goProp", eng::LayoutValue::String(prop)}};
+        return LayoutHintTable{
+            std::move(tabs),
+            UILink::NestedRow(titleA, {kTitleText}, {}, true),
+            eng::WidgetRow{titleA + "/" + kTitleText, K::Txt, {}},
+            UILink::NestedRow(titleB, {kWin, kFail}, {}, true),
+            eng::WidgetRow{titleB + "/" + kWin, K::Go, {}},
+            eng::WidgetRow{titleB + "/" + kFail, K::Go, {}},
+            std::move(line),
+            UILink::NestedRow(prop, {propCell, propCount}, {}, true),
+            eng::WidgetRow{prop + "/" + propCell, K::Registered, "UIPropItem"},
+            eng::WidgetRow{prop + "/" + propCount, K::Txt, {}},
+        };
+    }();
+    return hints;
+}
+
 void UIAllianceWarDesc::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceWarDesc, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceWarDesc, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceWarDesc::Awake() {

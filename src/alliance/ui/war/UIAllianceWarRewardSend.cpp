@@ -16,6 +16,7 @@
 #include "net/records/AllianceRecords.gen.h"
 #include "player/items/PropData.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
@@ -24,6 +25,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRow = "goMemberTemp";  ///< the member row template
 
 struct AssignResState {
     std::shared_ptr<PropData> prop;
@@ -39,8 +42,6 @@ const BindTable<UIAllianceWarRewardSend>& UIAllianceWarRewardSend::Bindings() {
     static const BindTable<UIAllianceWarRewardSend> table = [] {
         using U = UIAllianceWarRewardSend;
         using K = eng::WidgetKind;
-        eng::WidgetRow row{"goMemberTemp", K::Registered, "UIAllianceWarSendMemberItem"};
-        row.inactive = true;
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("imgMask", &U::OnClickClose),
@@ -48,14 +49,24 @@ const BindTable<UIAllianceWarRewardSend>& UIAllianceWarRewardSend::Bindings() {
             Bind::Text("txtCount", &U::_txtPropCount),
             Bind::Part("goProp", &U::_propItem),
             Bind::Widget(eng::WidgetRow{"goGroup", K::Registered, "VerticalLayoutGroup"}, &U::_rectContent),
-            Bind::Widget(std::move(row), &U::_goMemberTemp),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAllianceWarSendMemberItem"}, &U::_goMemberTemp),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the member row template saved hidden.
+const LayoutHintTable& UIAllianceWarRewardSend::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(row)};
+    }();
+    return hints;
+}
+
 void UIAllianceWarRewardSend::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceWarRewardSend, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceWarRewardSend, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceWarRewardSend::OnClickClose() { Dispose(); }

@@ -29,6 +29,7 @@
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -36,6 +37,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRow = "goRowTemp";   ///< the row template
+constexpr const char* kTab = "btnTabTemp";  ///< the tab template
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIBackpack::RegisterClass();
@@ -58,7 +62,6 @@ const BindTable<UIBackpack>& UIBackpack::Bindings() {
     static const BindTable<UIBackpack> table = [] {
         using U = UIBackpack;
         using K = eng::WidgetKind;
-        const std::string tab = "btnTabTemp";
         return BindTable<U>{
             Bind::OnClick("imgMask", &U::Dispose),
             Bind::Text("txtChargeNumber", &U::txtChargeNumber),
@@ -67,13 +70,10 @@ const BindTable<UIBackpack>& UIBackpack::Bindings() {
             Bind::Object("goEmpty", &U::goEmpty),
             Bind::Part("goTab", &U::goTab),
             Bind::Part("goPropList", &U::goPropList),
-            Bind::Widget(eng::WidgetRow{"goRowTemp", K::Registered, "UIBackpackRowItem", {}, 0, {}, true},
-                         &U::goRowTemp),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIBackpackRowItem"}, &U::goRowTemp),
             Bind::Part("goInfoCom", &U::goInfoCom),
             Bind::Part("goSiftContent", &U::goSiftContent),
-            Bind::Widget(eng::WidgetRow{tab, K::Btn, "", {"TabButton"}}, &U::btnTabTemp),
-            eng::WidgetRow{tab + "/" + kTabLabel, K::Txt, ""},
-            eng::WidgetRow{tab + "/" + kTabRedDot, K::Go, ""},
+            Bind::Widget(eng::WidgetRow{kTab, K::Btn, ""}, &U::btnTabTemp),
             Bind::OnClick("btnClose", &U::Dispose),
             Bind::OnClick("btnChargeMoney", &U::OnClickChargeMoney),
             Bind::OnClick("btnCharge2", &U::OnClickCharge2),
@@ -82,7 +82,24 @@ const BindTable<UIBackpack>& UIBackpack::Bindings() {
     return table;
 }
 
-void UIBackpack::RegisterClass() { DialogRegistry::RegisterBound<UIBackpack, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the row template saved hidden, the tab template a tab with its label and red dot.
+const LayoutHintTable& UIBackpack::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string tab = kTab;
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        eng::WidgetRow tabRow = HintFor(tab);
+        tabRow.parts = {"TabButton"};
+        return LayoutHintTable{std::move(row), std::move(tabRow), eng::WidgetRow{tab + "/" + kTabLabel, K::Txt, ""},
+                               eng::WidgetRow{tab + "/" + kTabRedDot, K::Go, ""}};
+    }();
+    return hints;
+}
+
+void UIBackpack::RegisterClass() {
+    RegisterBoundWithHints<UIBackpack, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 UIBackpack::~UIBackpack() {
     // The boxes' hook points at this dialog: it goes with it.

@@ -9,6 +9,7 @@
 
 #include "base/dialogs/backpack/UIBackpackRowItemData.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -82,6 +83,8 @@ private:
     void PurchaseSuccess(int32_t buyShopID);
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIBackpack>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickChargeMoney();
     void OnClickCharge2();
 

@@ -30,6 +30,7 @@
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopMenu.h"
@@ -41,6 +42,10 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabs = "goTabs";             ///< the tab bar
+constexpr const char* kList = "ScrollView";         ///< the message list
+constexpr const char* kItem = "UIChatMessageItem";  ///< the message row template
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIChat::RegisterClass();
@@ -77,29 +82,19 @@ const BindTable<UIChat>& UIChat::Bindings() {
     static const BindTable<UIChat> table = [] {
         using U = UIChat;
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         // The background and its end marks move as rectangles: taken only where the layout made them ones.
         const auto rect = [](std::string name, K kind, eng::RectTransform* U::*member) {
             return BoundWidget<U>(eng::WidgetRow{name, kind, {}},
                                   [name, member](U& u, UILink& link) { u.*member = RectOf(link.Get(name)); });
         };
-        // The messages are a list of whole rows: the filler fills a scroll view with a list's room, one row (six lines
-        // of the made-up grid) after another, from a hidden row.
-        const std::string view = "ScrollView/svView";
-        eng::WidgetRow list{"ScrollView", K::Registered, "ScrollViewFiller"};
-        list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(410)}, {"CellSpace", V::Number(10)}};
-        eng::WidgetRow item{"UIChatMessageItem", K::Registered, "UIChatMessageItem"};
-        item.inactive = true;
         BindTable<U> t{
             rect("imgBg", K::Img, &U::imgBg),
             rect("rectOpenPos", K::Go, &U::rectOpenPos),
             rect("rectClosePos", K::Go, &U::rectClosePos),
-            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
-                         &U::goTabs),
+            Bind::Part(kTabs, &U::goTabs),
             Bind::Object("btnSlg", &U::btnSlg),
-            Bind::Widget(std::move(list), &U::ScrollView),
-            eng::WidgetRow{view, K::Svf, {}},
-            Bind::Widget(std::move(item), &U::itemTemplate),
+            Bind::Part(kList, &U::ScrollView),
+            Bind::Part(kItem, &U::itemTemplate),
             Bind::Object("inputField", &U::inputField),
             Bind::Object("goNotInUnion/txtNotInUnion", &U::txtNotInUnion),
             Bind::Button("btnSend", &U::btnSend, &U::OnClickSend),
@@ -117,7 +112,26 @@ const BindTable<UIChat>& UIChat::Bindings() {
     return table;
 }
 
-void UIChat::RegisterClass() { DialogRegistry::RegisterBound<UIChat, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the tab bar's tabs; the messages a list of whole rows: the filler fills a scroll view
+// with a list's room, one row (six lines of the made-up grid) after another, from a hidden row.
+const LayoutHintTable& UIChat::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string view = std::string(kList) + "/svView";
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = kTabCount;
+        tabs.tabType = "TabButton";
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(410)}, {"CellSpace", V::Number(10)}};
+        eng::WidgetRow item = HintFor(kItem);
+        item.inactive = true;
+        return LayoutHintTable{std::move(tabs), std::move(list), eng::WidgetRow{view, K::Svf, {}}, std::move(item)};
+    }();
+    return hints;
+}
+
+void UIChat::RegisterClass() { RegisterBoundWithHints<UIChat, CGameUI>(kResKey, true, Bindings(), LayoutHints()); }
 
 UIChat::UIChat() { _aniDur = 0.25f; }
 

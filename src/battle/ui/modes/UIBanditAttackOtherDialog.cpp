@@ -23,11 +23,14 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonReward.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kPlayer = "UIBanditListItem";  ///< the participant row template
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIBanditAttackOtherDialog::RegisterClass();
@@ -41,8 +44,6 @@ namespace {
 // templates, and the hidden participant row template with its three marks.
 const BindTable<UIBanditAttackOtherDialog>& UIBanditAttackOtherDialog::Bindings() {
     static const BindTable<UIBanditAttackOtherDialog> table = [] {
-        using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         using U = UIBanditAttackOtherDialog;
         const std::string hat = "imgHat";
         const std::string reward = "UICommonReward";
@@ -55,28 +56,33 @@ const BindTable<UIBanditAttackOtherDialog>& UIBanditAttackOtherDialog::Bindings(
         };
         Append(rows, Bind::PartRows(bandit_ui::HatRows(hat, true), hat, &U::_imgHat));
         Append(rows, Bind::PartRows(bandit_ui::RewardRows(reward, true), reward, &U::_rewardItem));
-        const std::string player = "UIBanditListItem";
-        eng::WidgetRow row{player, K::Registered, player};
-        row.inactive = true;  // the participant row template
-        std::vector<eng::WidgetRow> marks;
-        for (const char* field : {"_imgHat1", "_imgHat2", "_imgHat3"}) {
-            const std::string path = player + "/" + (field + 1);
-            row.values.emplace_back(field, V::String(path));
-            for (eng::WidgetRow& w : bandit_ui::HatRows(path, false)) {
-                marks.push_back(std::move(w));
-            }
-        }
-        rows.push_back(Bind::Widget(std::move(row), &U::_playerItem));
-        for (eng::WidgetRow& w : marks) {
-            rows.emplace_back(std::move(w));
-        }
+        rows.push_back(Bind::Part(kPlayer, &U::_playerItem));
         return rows;
     }();
     return table;
 }
 
+// How the widgets are laid out: the participant row template saved hidden, wired to its three marks, whose widgets
+// follow it.
+const LayoutHintTable& UIBanditAttackOtherDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string player = kPlayer;
+        eng::WidgetRow row = HintFor(player);
+        row.inactive = true;
+        LayoutHintTable marks;
+        for (const char* field : {"_imgHat1", "_imgHat2", "_imgHat3"}) {
+            const std::string path = player + "/" + (field + 1);
+            row.values.emplace_back(field, eng::LayoutValue::String(path));
+            Append(marks, bandit_ui::HatRows(path, false));
+        }
+        marks.insert(marks.begin(), std::move(row));
+        return marks;
+    }();
+    return hints;
+}
+
 void UIBanditAttackOtherDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIBanditAttackOtherDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIBanditAttackOtherDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIBanditAttackOtherDialog::Awake() {

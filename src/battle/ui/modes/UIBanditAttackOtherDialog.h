@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
@@ -69,6 +70,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIBanditAttackOtherDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     std::vector<eng::Ref<UIBanditListItem>> _playerList;  ///< the cloned participant rows
     /// The rows the dialog shows: as many as the bandit takes fighters (its row's `max_player`).
     ServerListBound players_{"UIBanditAttackOtherDialog", "participants", 0};

@@ -40,6 +40,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -50,6 +51,11 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRow = "UIBanditItem";  ///< the bandit row template
+constexpr const char* kBuy = "btnBuy";        ///< buys the chest
+constexpr const char* kTabs = "goTab";        ///< the token tabs' row
+constexpr const char* kTab = "btnIcon";       ///< the token tab template
 
 constexpr eng::Color kRed{1, 0, 0, 1};
 constexpr eng::Color kWhite{1, 1, 1, 1};
@@ -77,44 +83,62 @@ T* ChildOf(eng::Component* c, const char* name) {
 // the summon, the chest's purchase with its label, price and name, the title, the token tabs' parent with its hidden
 // tab template, and the bandit list.
 const BindTable<UIBanditDialog>& UIBanditDialog::Bindings() {
-    static const BindTable<UIBanditDialog> table = [] {
-        using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        using U = UIBanditDialog;
-        const std::string row = "UIBanditItem";
-        const std::string hat = row + "/imgHat";
-        const std::string tab = "btnIcon";
-        return BindTable<U>{
-            Bind::OnClick("btnClose", &U::CloseAbsolute),
-            Bind::OnClick("btnReturn", &U::Back),
-            Bind::OnClick("btnInfo", &U::OnClickInfo),
-            // The row's mark template carries the cross the row shows over a lost hit point.
-            Bind::Widget(eng::WidgetRow{row, K::Registered, row, {}, 0, {}, true, {{"_imgHat", V::String(hat)}}},
-                         &U::_banditItem),
-            eng::WidgetRow{hat, K::Img, {}},
-            eng::WidgetRow{hat + "/imgX", K::Img, {}},
-            Bind::Button("btnTake", &U::_btnTake, &U::OnClickTake),
-            Bind::Widget(eng::WidgetRow{"btnBuy", K::Btn, {}, {"GrayGraphics"}}, &U::_btnBuy, &U::OnClickBuy),
-            Bind::OnClick("btnChest", &U::OnClickChest),
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtBuy", &U::_txtBuy),
-            Bind::Text("txtTip3", &U::_txtTip3),
-            Bind::Image("imgGold", &U::_imgGold),
-            Bind::Text("txtGoldCount", &U::_txtGoldCount),
-            Bind::Text("txtChest", &U::_txtChest),
-            Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab),
-            Bind::Widget(eng::WidgetRow{tab, K::Btn, {}, {}, 0, {}, true}, &U::_btnIcon),
-            eng::WidgetRow{tab + "/imgIcon", K::Img, {}},
-            eng::WidgetRow{tab + "/txtIconCount", K::Txt, {}},
-            eng::WidgetRow{tab + "/imgLight", K::Img, {}},
-            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
-        };
-    }();
+    using U = UIBanditDialog;
+    static const BindTable<U> table{
+        Bind::OnClick("btnClose", &U::CloseAbsolute),
+        Bind::OnClick("btnReturn", &U::Back),
+        Bind::OnClick("btnInfo", &U::OnClickInfo),
+        Bind::Part(kRow, &U::_banditItem),
+        Bind::Button("btnTake", &U::_btnTake, &U::OnClickTake),
+        Bind::Button(kBuy, &U::_btnBuy, &U::OnClickBuy),
+        Bind::OnClick("btnChest", &U::OnClickChest),
+        Bind::Text("txtTitle", &U::_txtTitle),
+        Bind::Text("txtBuy", &U::_txtBuy),
+        Bind::Text("txtTip3", &U::_txtTip3),
+        Bind::Image("imgGold", &U::_imgGold),
+        Bind::Text("txtGoldCount", &U::_txtGoldCount),
+        Bind::Text("txtChest", &U::_txtChest),
+        Bind::Object(kTabs, &U::_goTab),
+        Bind::Button(kTab, &U::_btnIcon),
+        Bind::Part("svfScrollView", &U::_svfScrollView),
+    };
     return table;
 }
 
+// How the widgets are laid out: the bandit row saved hidden, its mark template carrying the cross the row shows over a
+// lost hit point; the greyable buy button; the token tabs side by side, their template saved hidden with its icon,
+// count and light.
+const LayoutHintTable& UIBanditDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string hat = std::string(kRow) + "/imgHat";
+        const std::string tab = kTab;
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        row.values = {{"_imgHat", eng::LayoutValue::String(hat)}};
+        eng::WidgetRow buy = HintFor(kBuy);
+        buy.parts = {"GrayGraphics"};
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.parts = {"HorizontalLayoutGroup"};
+        eng::WidgetRow tabRow = HintFor(kTab);
+        tabRow.inactive = true;
+        return LayoutHintTable{
+            std::move(row),
+            eng::WidgetRow{hat, K::Img, {}},
+            eng::WidgetRow{hat + "/imgX", K::Img, {}},
+            std::move(buy),
+            std::move(tabs),
+            std::move(tabRow),
+            eng::WidgetRow{tab + "/imgIcon", K::Img, {}},
+            eng::WidgetRow{tab + "/txtIconCount", K::Txt, {}},
+            eng::WidgetRow{tab + "/imgLight", K::Img, {}},
+        };
+    }();
+    return hints;
+}
+
 void UIBanditDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIBanditDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIBanditDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIBanditDialog::Awake() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -93,6 +94,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIBanditDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     int32_t _indexClicking = -1;                              ///< the selected tab, -1 for none
     std::vector<eng::Ref<eng::Button>> _btnTabList;           ///< the cloned tabs
     std::vector<int32_t> _tokenList = {17101, 17102, 17103};  ///< tab i shows token i

@@ -25,6 +25,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
@@ -32,6 +33,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTab = "btnTab";  ///< the tab template
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIBattleCenter::RegisterClass();
@@ -80,41 +83,48 @@ const BindTable<UIBattleCenter>& UIBattleCenter::Bindings() {
     static const BindTable<UIBattleCenter> table = [] {
         using K = eng::WidgetKind;
         using U = UIBattleCenter;
-        const std::string tab = "btnTab";
-        eng::WidgetRow tabTemplate{tab, K::Btn, "", {"TabButton"}};
-        tabTemplate.inactive = true;
         BindTable<U> rows{
             Bind::OnClick("imgMask", &U::OnClickMask),
-            Bind::Widget(eng::WidgetRow{"goTab", K::Registered, "TabButtonGroup"}, &U::_tabBtns),
-            Bind::Widget(std::move(tabTemplate), &U::_tabBtnTemp),
-            eng::WidgetRow{tab + "/txtTab", K::Txt, ""},
-            eng::WidgetRow{tab + "/goRedDot", K::Registered, "RedDotCom"},
-            Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewEx"}, &U::_scrollView),
+            Bind::Part("goTab", &U::_tabBtns),
+            Bind::Widget(eng::WidgetRow{kTab, K::Btn, ""}, &U::_tabBtnTemp),
+            Bind::Part("goList", &U::_scrollView),
             Bind::OnClick("btnClose", &U::OnClose),
         };
-        std::vector<eng::WidgetRow> cards;
-        AddCardTemplate(cards, "goBaseTemp", {});
-        AddCardTemplate(cards, "goHeroJJCTemp", {{"btnDef", K::Btn, ""}});
-        AddCardTemplate(cards, "goSSPVP", {{"txtInfo3", K::Txt, ""}, {"imgRankIcon", K::Img, ""}});
-        AddCardTemplate(cards, "goOresWarTemp", {{"txtInfo3", K::Txt, ""}});
-        AddCardTemplate(cards, "goCampaignTemp", {{"btnShop", K::Btn, ""}, {"btnRank", K::Btn, ""}});
-        for (eng::WidgetRow& row : cards) {
-            const bool isTemplate =
-                std::find(std::begin(kTemplates), std::end(kTemplates), row.name) != std::end(kTemplates);
-            if (!isTemplate) {
-                rows.emplace_back(std::move(row));
-                continue;
-            }
-            const std::string name = row.name;
-            rows.emplace_back(std::move(row), [name](U& u, UILink& link) { u._tempObj[name] = link.Get(name); });
+        for (const char* name : kTemplates) {
+            rows.emplace_back(eng::WidgetRow{name, K::Go, ""},
+                              [name = std::string(name)](U& u, UILink& link) { u._tempObj[name] = link.Get(name); });
         }
         return rows;
     }();
     return table;
 }
 
+// How the widgets are laid out: the tab template saved hidden with its label and red dot; each card template saved
+// hidden with the card widgets every template holds and the extra ones of some templates.
+const LayoutHintTable& UIBattleCenter::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string tab = kTab;
+        eng::WidgetRow tabTemplate = HintFor(tab);
+        tabTemplate.parts = {"TabButton"};
+        tabTemplate.inactive = true;
+        LayoutHintTable cards{
+            std::move(tabTemplate),
+            eng::WidgetRow{tab + "/txtTab", K::Txt, ""},
+            eng::WidgetRow{tab + "/goRedDot", K::Registered, "RedDotCom"},
+        };
+        AddCardTemplate(cards, kTemplates[0], {});
+        AddCardTemplate(cards, kTemplates[1], {{"btnDef", K::Btn, ""}});
+        AddCardTemplate(cards, kTemplates[2], {{"txtInfo3", K::Txt, ""}, {"imgRankIcon", K::Img, ""}});
+        AddCardTemplate(cards, kTemplates[3], {{"txtInfo3", K::Txt, ""}});
+        AddCardTemplate(cards, kTemplates[4], {{"btnShop", K::Btn, ""}, {"btnRank", K::Btn, ""}});
+        return cards;
+    }();
+    return hints;
+}
+
 void UIBattleCenter::RegisterClass() {
-    DialogRegistry::RegisterBound<UIBattleCenter, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIBattleCenter, CGameUI>(kResKey, true, Bindings(), LayoutHints());
     BattleCenterCardTable::RegisterAll();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -81,6 +82,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIBattleCenter>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClose();
     void OnClickMask();  ///< the mask closes the dialog without its leaving event
     void OnFunctionUnlock();

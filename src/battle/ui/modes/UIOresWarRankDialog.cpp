@@ -20,6 +20,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
@@ -27,6 +28,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRow = "UIOresRankRewardItem";  ///< the reward row template
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIOresWarRankDialog::RegisterClass();
@@ -55,8 +58,7 @@ const BindTable<UIOresWarRankDialog>& UIOresWarRankDialog::Bindings() {
             Bind::Text("txtTimer", &U::_txtTimer),
             Bind::Text("txtPoint", &U::_txtPoint),
             Bind::Widget(eng::WidgetRow{"svfScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
-            Bind::Widget(eng::WidgetRow{"UIOresRankRewardItem", K::Registered, "UIOresRankRewardItem", {}, 0, {}, true},
-                         &U::_rankRewardItem),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIOresRankRewardItem"}, &U::_rankRewardItem),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnReturn", &U::OnClickReturn),
         };
@@ -64,8 +66,18 @@ const BindTable<UIOresWarRankDialog>& UIOresWarRankDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the reward row template saved hidden.
+const LayoutHintTable& UIOresWarRankDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(row)};
+    }();
+    return hints;
+}
+
 void UIOresWarRankDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIOresWarRankDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOresWarRankDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIOresWarRankDialog::Awake() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/HeroRecords.gen.h"
 #include "ui/framework/CGameUI.h"
 
@@ -51,6 +52,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIOresWarRankDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     eng::Ref<ScrollViewFiller> _svfScrollView;   ///< the list
     eng::Ref<eng::SceneObject> _rankRewardItem;  ///< the row template
     eng::Ref<eng::Text> _txtTitle;

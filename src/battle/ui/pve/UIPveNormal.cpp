@@ -26,6 +26,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
@@ -33,6 +34,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kReward = "goPropItem";  ///< the reward icon template
+constexpr const char* kBattle = "btnBattle";   ///< the battle button
 
 using Item = UIPvELevelsItem<GroupLevelsData>;
 
@@ -44,18 +48,16 @@ const BindTable<UIPveNormal>& UIPveNormal::Bindings() {
     static const BindTable<UIPveNormal> table = [] {
         using K = eng::WidgetKind;
         using D = UIPveNormal;
-        eng::WidgetRow reward{"goPropItem", K::Registered, "UIPropItem"};
-        reward.inactive = true;
         BindTable<D> rows = {
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * D::*>(nullptr),
                          &D::OnClickClose),
             Bind::Text("txtTitle", &D::_title),
             Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewEx"}, &D::_scrollView),
             Bind::Object("goRewardContent", &D::_rewardContent),
-            Bind::Widget(std::move(reward), &D::_rewardTemp),
+            Bind::Part(kReward, &D::_rewardTemp),
             Bind::Widget(eng::WidgetRow{"goTip", K::Txt, {}}, &D::_gotGetTip),
             Bind::OnClick("btnClose", &D::OnClickClose),
-            Bind::Widget(eng::WidgetRow{"btnBattle", K::Btn, {}, {"GrayGraphics"}}, &D::btnBattle_, &D::OnClickBattle),
+            Bind::Button(kBattle, &D::btnBattle_, &D::OnClickBattle),
         };
         Append(rows, Bind::PartRows(UIPvELevelsContent<GroupLevelsData>::Widgets(PveContext::kRowTemplate),
                                     PveContext::kRowTemplate, &D::_temp));
@@ -64,7 +66,21 @@ const BindTable<UIPveNormal>& UIPveNormal::Bindings() {
     return table;
 }
 
-void UIPveNormal::RegisterClass() { DialogRegistry::RegisterBound<UIPveNormal, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the reward icon template saved hidden, and the battle button greyable.
+const LayoutHintTable& UIPveNormal::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow reward = HintFor(kReward);
+        reward.inactive = true;
+        eng::WidgetRow battle = HintFor(kBattle);
+        battle.parts = {"GrayGraphics"};
+        return LayoutHintTable{std::move(reward), std::move(battle)};
+    }();
+    return hints;
+}
+
+void UIPveNormal::RegisterClass() {
+    RegisterBoundWithHints<UIPveNormal, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIPveNormal::Awake() {
     CGameUI::Awake();

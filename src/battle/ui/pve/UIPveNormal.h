@@ -9,6 +9,7 @@
 #include "battle/pve/GroupLevelsData.h"
 #include "battle/ui/pve/PveLevelsList.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -64,6 +65,8 @@ protected:
 
 private:
     static const std::vector<BoundWidget<UIPveNormal>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose() { Dispose(); }
     [[nodiscard]] bool NoBattlesLeft() const { return _levelsLimit - _dayCompleteTimes < 1; }
 

@@ -21,12 +21,15 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kCells[] = {"goresItem", "goSoildertem"};  ///< the reward and soldier cell templates (sic)
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIDefenseEnd::RegisterClass();
@@ -61,10 +64,8 @@ const BindTable<UIDefenseEnd>& UIDefenseEnd::Bindings() {
     static const BindTable<UIDefenseEnd> table = [] {
         using K = eng::WidgetKind;
         using U = UIDefenseEnd;
-        const auto cell = [](std::string name, eng::Ref<eng::SceneObject> U::*member) {
-            eng::WidgetRow row{std::move(name), K::Registered, "BattleGetResItem"};
-            row.inactive = true;
-            return Bind::Widget(std::move(row), member);
+        const auto cell = [](const char* name, eng::Ref<eng::SceneObject> U::*member) {
+            return Bind::Widget(eng::WidgetRow{name, K::Registered, "BattleGetResItem"}, member);
         };
         return BindTable<U>{
             Bind::Button("btnGoHomeDefault", &U::_btnGoHomeDefault, &U::OnClickBackHome),
@@ -78,14 +79,30 @@ const BindTable<UIDefenseEnd>& UIDefenseEnd::Bindings() {
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtBreakPer", &U::_txtBreakPer),
             Bind::Button("btnGoHome", &U::_btnGoHome, &U::OnClickBackHome),
-            cell("goresItem", &U::_goresItem),
-            cell("goSoildertem", &U::_goSoildertem),
+            cell(kCells[0], &U::_goresItem),
+            cell(kCells[1], &U::_goSoildertem),
         };
     }();
     return table;
 }
 
-void UIDefenseEnd::RegisterClass() { DialogRegistry::RegisterBound<UIDefenseEnd, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the reward and soldier cell templates saved hidden.
+const LayoutHintTable& UIDefenseEnd::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (const char* name : kCells) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            t.push_back(std::move(row));
+        }
+        return t;
+    }();
+    return hints;
+}
+
+void UIDefenseEnd::RegisterClass() {
+    RegisterBoundWithHints<UIDefenseEnd, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIDefenseEnd::Awake() {
     SingleInstanceUI<UIDefenseEnd>::Awake();

@@ -9,6 +9,7 @@
 #include "battle/session/BattleMgr.h"
 #include "engine/core/Life.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -61,6 +62,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIDefenseEnd>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// `_InitCostSoilderView` (sic): the loss cells of one list under `patentTrans` (sic).
     void InitCostSoilderView(const std::vector<int64_t>& instanceIds, BattleMgr::ItemType type, bool isAttacker,
                              eng::SceneObject* patentTrans);

@@ -30,10 +30,17 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTier = "goTier";                               ///< the tier block
+constexpr const char* kAddScore = "goAddScore";                       ///< the score block
+constexpr const char* kRewards[] = {"goAddReward0", "goAddReward1"};  ///< the reward blocks
+constexpr const char* kSides[] = {"goLeft", "goRight"};               ///< the two sides
+constexpr const char* kReturn = "btnReturn";                          ///< the return button
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIHeroArenaResult::RegisterClass();
@@ -95,41 +102,54 @@ void FillSide(const CJsonPlayer* player, const std::vector<ArenaHeroInfo>& place
 const BindTable<UIHeroArenaResult>& UIHeroArenaResult::Bindings() {
     static const BindTable<UIHeroArenaResult> table = [] {
         using U = UIHeroArenaResult;
-        using K = eng::WidgetKind;
         BindTable<U> t{
             Bind::Object("goWin", &U::_goWin),
             Bind::Object("goLose", &U::_goLose),
-            Bind::Object("goTier", &U::_goTier),
-            Bind::Object("goAddScore", &U::_goAddScore),
-            Bind::Object("goAddReward0", &U::_goAddReward0),
-            Bind::Object("goAddReward1", &U::_goAddReward1),
-            Bind::Object("goLeft", &U::_goLeft),
-            Bind::Object("goRight", &U::_goRight),
-            Bind::OnClick("btnReturn", &U::OnReturnClick),
+            Bind::Object(kTier, &U::_goTier),
+            Bind::Object(kAddScore, &U::_goAddScore),
+            Bind::Object(kRewards[0], &U::_goAddReward0),
+            Bind::Object(kRewards[1], &U::_goAddReward1),
+            Bind::Object(kSides[0], &U::_goLeft),
+            Bind::Object(kSides[1], &U::_goRight),
+            Bind::OnClick(kReturn, &U::OnReturnClick),
         };
-        t.emplace_back(eng::WidgetRow{"goTier/imgIcon", K::Img, {}});
-        t.emplace_back(eng::WidgetRow{"goTier/txtDesc", K::Txt, {}});
-        t.emplace_back(eng::WidgetRow{"goAddScore/txtDesc", K::Txt, {}});
-        for (const char* reward : {"goAddReward0", "goAddReward1"}) {
-            t.emplace_back(eng::WidgetRow{std::string(reward) + "/txtDesc", K::Txt, {}});
-            t.emplace_back(eng::WidgetRow{std::string(reward) + "/imgIcon", K::Img, {}});
-        }
-        for (const char* side : {"goLeft", "goRight"}) {
-            t.emplace_back(eng::WidgetRow{std::string(side) + "/goHeroDisplay", K::Go, {}});
-            for (int i = 1; i <= kSlots; ++i) {
-                t.emplace_back(eng::WidgetRow{std::string(side) + "/goHeroDisplay/" + SlotName(i),
-                                              K::Registered,
-                                              "HeroUnitItem",
-                                              {"CanvasGroup"}});
-            }
-        }
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the tier's, score's and rewards' pictures and texts, and each side's hero display with
+// its slots.
+const LayoutHintTable& UIHeroArenaResult::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string tier = kTier;
+        LayoutHintTable t{
+            HintFor(kReturn),
+            eng::WidgetRow{tier + "/imgIcon", K::Img, {}},
+            eng::WidgetRow{tier + "/txtDesc", K::Txt, {}},
+            eng::WidgetRow{std::string(kAddScore) + "/txtDesc", K::Txt, {}},
+        };
+        for (const char* reward : kRewards) {
+            t.push_back(eng::WidgetRow{std::string(reward) + "/txtDesc", K::Txt, {}});
+            t.push_back(eng::WidgetRow{std::string(reward) + "/imgIcon", K::Img, {}});
+        }
+        for (const char* side : kSides) {
+            t.push_back(eng::WidgetRow{std::string(side) + "/goHeroDisplay", K::Go, {}});
+            for (int i = 1; i <= kSlots; ++i) {
+                t.push_back(eng::WidgetRow{std::string(side) + "/goHeroDisplay/" + SlotName(i),
+                                           K::Registered,
+                                           "HeroUnitItem",
+                                           {"CanvasGroup"}});
+            }
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIHeroArenaResult::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroArenaResult, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroArenaResult, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroArenaResult::Awake() {

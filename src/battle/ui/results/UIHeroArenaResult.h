@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -39,6 +40,8 @@ public:
     static void RegisterClass();
     /// The bound widget table: every widget name written once.
     static const std::vector<BoundWidget<UIHeroArenaResult>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     using CGameUI::Dispose;
 

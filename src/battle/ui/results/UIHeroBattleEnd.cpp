@@ -30,10 +30,16 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+/// The own and the enemy's losses, the two watch marks and the two cell templates.
+constexpr const char* kLosses[] = {"goSelfCostSoildersScroll", "goEnemyCostSoilderScroll"};
+constexpr const char* kWatches[] = {"imgWacthleft", "imgWatchright"};
+constexpr const char* kCells[] = {"goResItem", "goUnitSetItem"};
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIHeroBattleEnd::RegisterClass();
@@ -80,37 +86,47 @@ const BindTable<UIHeroBattleEnd>& UIHeroBattleEnd::Bindings() {
     static const BindTable<UIHeroBattleEnd> table = [] {
         using K = eng::WidgetKind;
         using U = UIHeroBattleEnd;
-        const auto cellTemplate = [](std::string name, std::string type, eng::Ref<eng::SceneObject> U::*member) {
-            eng::WidgetRow row{std::move(name), K::Registered, std::move(type)};
-            row.inactive = true;
-            return Bind::Widget(std::move(row), member);
-        };
-        const auto watch = [](std::string name, eng::Ref<eng::Image> U::*member) {
-            return Bind::Widget(eng::WidgetRow{std::move(name), K::Img, {}, {"GrayGraphics"}}, member);
-        };
-        const std::string ownLosses = "goSelfCostSoildersScroll";
-        const std::string otherLosses = "goEnemyCostSoilderScroll";
-        const std::string content = "/goList";
         return BindTable<U>{
             Bind::Image("imgTitle", &U::_imgTitle),
-            Bind::Object(ownLosses, &U::_goSelfCostSoildersScroll),
-            Bind::Object(otherLosses, &U::_goEnemyCostSoilderScroll),
-            eng::WidgetRow{ownLosses + content, K::Go, {}},
-            eng::WidgetRow{otherLosses + content, K::Go, {}},
+            Bind::Object(kLosses[0], &U::_goSelfCostSoildersScroll),
+            Bind::Object(kLosses[1], &U::_goEnemyCostSoilderScroll),
             Bind::Button("btnExi", &U::_btnExi),
             Bind::Object("goUnactiveTrans", &U::_unActiveTrans),
             Bind::Object("goResRect", &U::_goResRect),
-            watch("imgWacthleft", &U::_imgWacthleft),
-            watch("imgWatchright", &U::_imgWatchright),
-            cellTemplate("goResItem", "HeroAwardItem", &U::_goResItem),
-            cellTemplate("goUnitSetItem", "HeroUnitItem", &U::_goUnitSetItem),
+            Bind::Image(kWatches[0], &U::_imgWacthleft),
+            Bind::Image(kWatches[1], &U::_imgWatchright),
+            Bind::Widget(eng::WidgetRow{kCells[0], K::Registered, "HeroAwardItem"}, &U::_goResItem),
+            Bind::Widget(eng::WidgetRow{kCells[1], K::Registered, "HeroUnitItem"}, &U::_goUnitSetItem),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: each side's losses in a list node of its own, the watch marks greyable, and the two
+// cell templates saved hidden.
+const LayoutHintTable& UIHeroBattleEnd::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{HintFor(kLosses[1])};
+        for (const char* losses : kLosses) {
+            t.push_back(eng::WidgetRow{std::string(losses) + "/goList", eng::WidgetKind::Go, {}});
+        }
+        for (const char* watch : kWatches) {
+            eng::WidgetRow row = HintFor(watch);
+            row.parts = {"GrayGraphics"};
+            t.push_back(std::move(row));
+        }
+        for (const char* cell : kCells) {
+            eng::WidgetRow row = HintFor(cell);
+            row.inactive = true;
+            t.push_back(std::move(row));
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIHeroBattleEnd::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroBattleEnd, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroBattleEnd, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroBattleEnd::Awake() {

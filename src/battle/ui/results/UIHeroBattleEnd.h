@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -48,6 +49,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroBattleEnd>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void CreateHeroItem(bool isWin);  ///< `_CreateHeroItem`
     void OnClickExit();               ///< `_OnClickExit`
 

@@ -36,6 +36,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -43,6 +44,10 @@
 
 namespace wendle {
 namespace {
+
+/// The card row, header and card templates.
+constexpr const char* kTemplates[] = {"UIHeroRowItems", "UIHeroClassifyItem", "UIHeroBagItem2"};
+constexpr const char* kDrill = "btnDrill";  ///< the drill button
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -73,42 +78,50 @@ void FireGuideNext(const void* sender) { CEventManager::FireEvent(EventSender(se
 // header and a card), the bag's expansion, the counters, the title, the training button with its dot, and the
 // buttons.
 const BindTable<UIHeroAltarDialog>& UIHeroAltarDialog::Bindings() {
-    static const BindTable<UIHeroAltarDialog> table = [] {
-        using U = UIHeroAltarDialog;
-        using K = eng::WidgetKind;
-        eng::WidgetRow row{"UIHeroRowItems", K::Registered, "UIHeroRowItems"};
-        row.inactive = true;
-        eng::WidgetRow header{"UIHeroClassifyItem", K::Registered, "UIHeroClassifyItem"};
-        header.inactive = true;
-        eng::WidgetRow card{"UIHeroBagItem2", K::Registered, "UIHeroBagItem2"};
-        card.inactive = true;
-        return BindTable<U>{
-            Bind::Part("svfScrollView", &U::svfScrollView),
-            Bind::Widget(std::move(row), &U::_rowItem),
-            Bind::Widget(std::move(header), &U::_classifyItem),
-            Bind::Widget(std::move(card), &U::_heroItem),
-            Bind::Button("btnExpand", &U::btnExpand, &U::OnClickExpand),
-            Bind::Text("txtHeroNumber", &U::txtHeroNumber),
-            Bind::Text("txtPointNumber", &U::txtPointNumber),
-            Bind::Text("txtGXNumber", &U::txtGXNumber),
-            Bind::Text("txtTitle", &U::txtTitle),
-            Bind::Widget(eng::WidgetRow{"btnDrill", K::Btn, {}, {"GrayGraphics"}}, &U::btnDrill, &U::OnClickDrill),
-            Bind::Image("imgDrillDot", &U::imgDrillDot),
-            Bind::OnClick("btnExchange", &U::OnClickExchange),
-            Bind::OnClick("btnLottery", &U::OnClickLottery),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnReturn", &U::OnClickReturn),
-            Bind::OnClick("btnBook", &U::OnClickBook),
-        };
-    }();
+    using U = UIHeroAltarDialog;
+    static const BindTable<U> table{
+        Bind::Part("svfScrollView", &U::svfScrollView),
+        Bind::Part(kTemplates[0], &U::_rowItem),
+        Bind::Part(kTemplates[1], &U::_classifyItem),
+        Bind::Part(kTemplates[2], &U::_heroItem),
+        Bind::Button("btnExpand", &U::btnExpand, &U::OnClickExpand),
+        Bind::Text("txtHeroNumber", &U::txtHeroNumber),
+        Bind::Text("txtPointNumber", &U::txtPointNumber),
+        Bind::Text("txtGXNumber", &U::txtGXNumber),
+        Bind::Text("txtTitle", &U::txtTitle),
+        Bind::Button(kDrill, &U::btnDrill, &U::OnClickDrill),
+        Bind::Image("imgDrillDot", &U::imgDrillDot),
+        Bind::OnClick("btnExchange", &U::OnClickExchange),
+        Bind::OnClick("btnLottery", &U::OnClickLottery),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::OnClick("btnReturn", &U::OnClickReturn),
+        Bind::OnClick("btnBook", &U::OnClickBook),
+    };
     return table;
+}
+
+// How the widgets are laid out: the card row, header and card templates saved hidden, the drill button greyable.
+const LayoutHintTable& UIHeroAltarDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (const char* name : kTemplates) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            t.push_back(std::move(row));
+        }
+        eng::WidgetRow drill = HintFor(kDrill);
+        drill.parts = {"GrayGraphics"};
+        t.push_back(std::move(drill));
+        return t;
+    }();
+    return hints;
 }
 
 void UIHeroAltarDialog::RegisterClass() {
     UIHeroBagItem2::RegisterClass();
     UIHeroClassifyItem::RegisterClass();
     UIHeroRowItems::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroAltarDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroAltarDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroAltarDialog::Awake() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/altar/HeroAltarRowData.h"
 #include "ui/framework/CGameUI.h"
 
@@ -78,6 +79,8 @@ protected:
 private:
     /// The roster's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroAltarDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void InitScrollView();
     void OnPurchase();

@@ -33,6 +33,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -41,6 +42,16 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kMask = "imgMask";       ///< the mask, which closes
+constexpr const char* kBattle = "btnBattle";   ///< the battle button
+constexpr const char* kContent = "goContent";  ///< the opponents' parent
+constexpr int kInfoLines = 3;                  ///< the battle log's lines
+
+/// The battle log's line `i` (from 1), in a node of its own.
+std::string InfoNode(int i) { return "goInfo" + std::to_string(i); }
+std::string LineName(int i) { return "txtInfo" + std::to_string(i); }
+std::string InfoLine(int i) { return InfoNode(i) + "/" + LineName(i); }
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -82,15 +93,11 @@ const BindTable<UIHeroBattle>& UIHeroBattle::Bindings() {
         using K = eng::WidgetKind;
         BindTable<U> widgets = {
             Bind::OnClick("btnClose", &U::Dispose),
-            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
-                         &U::Dispose),
+            Bind::Widget(eng::WidgetRow{kMask, K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr), &U::Dispose),
         };
-        for (int i = 1; i <= 3; ++i) {
-            const std::string n = std::to_string(i);
-            const std::string info = "goInfo" + n;
-            const std::string line = "txtInfo" + n;
-            widgets.emplace_back(eng::WidgetRow{info, K::Go, {}});
-            widgets.emplace_back(eng::WidgetRow{info + "/" + line, K::Txt, {}}, [line](U& u, UILink& link) {
+        for (int i = 1; i <= kInfoLines; ++i) {
+            const std::string line = LineName(i);
+            widgets.emplace_back(eng::WidgetRow{InfoLine(i), K::Txt, {}}, [line](U& u, UILink& link) {
                 u._allBattleInfo.emplace_back(link.Get<eng::Text>(line));
             });
         }
@@ -101,19 +108,33 @@ const BindTable<UIHeroBattle>& UIHeroBattle::Bindings() {
                             Bind::Text("txtUpTime", &U::_txtUpTime),
                             Bind::Text("txtUpSpeed", &U::_txtUpSpeed),
                             Bind::Text("txtRank", &U::_txtRank),
-                            Bind::Button("btnBattle", &U::_btnBattle, &U::OnClickGoBattle),
+                            Bind::Button(kBattle, &U::_btnBattle, &U::OnClickGoBattle),
                         });
-        const std::string content = "goContent";
-        widgets.emplace_back(eng::WidgetRow{content, K::Go, {}});
-        Append(widgets, ArenaOpponentRows(content, kRows, "imgIconTier", &U::_allPlayer));
+        Append(widgets, ArenaOpponentRows(kContent, kRows, "imgIconTier", &U::_allPlayer));
         return widgets;
     }();
     return table;
 }
 
+// How the widgets are laid out: each log line's own node, and the opponents' parent before their rows.
+const LayoutHintTable& UIHeroBattle::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        LayoutHintTable t{HintFor(kMask)};
+        for (int i = 1; i <= kInfoLines; ++i) {
+            t.push_back(eng::WidgetRow{InfoNode(i), K::Go, {}});
+            t.push_back(HintFor(InfoLine(i)));
+        }
+        t.push_back(HintFor(kBattle));
+        t.push_back(eng::WidgetRow{kContent, K::Go, {}});
+        return t;
+    }();
+    return hints;
+}
+
 void UIHeroBattle::RegisterClass() {
     UIHeroBattlePlayerItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroBattle, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroBattle, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 int32_t UIHeroBattle::GuideStep() {

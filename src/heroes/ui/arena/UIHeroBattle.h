@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -75,6 +76,8 @@ public:
 private:
     /// The arena's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroBattle>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void SetBattleInfo(const std::shared_ptr<CSTcpMsg>& msg);
     void OnGetBattlePlayer();

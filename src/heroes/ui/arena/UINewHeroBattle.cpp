@@ -44,6 +44,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
@@ -63,7 +64,12 @@ using widget_show::SetText;
 constexpr const char* kTierRoot = "Assets/ArtResources/Textures/Atlas/Activity/";
 constexpr const char* kScoreVar = "hero_area_score";
 constexpr const char* kTierIcon = "imgIconTier";  ///< the tier's picture, and each opponent's
-constexpr int32_t kStepShown = 7;                 ///< the line-up tutorial's steps
+constexpr const char* kCount = "goBattleCount";   ///< the battle count's node
+constexpr const char* kContent = "goContent";     ///< the opponents' parent
+
+/// The battle log's line `i` (from 1).
+std::string LogLine(int i) { return "txtInfo" + std::to_string(i); }
+constexpr int32_t kStepShown = 7;  ///< the line-up tutorial's steps
 constexpr int32_t kStepEmptyList = 8;
 constexpr int32_t kStepSelect = 9;
 constexpr int32_t kStepBattle = 10;
@@ -91,7 +97,7 @@ const BindTable<UINewHeroBattle>& UINewHeroBattle::Bindings() {
     static const BindTable<UINewHeroBattle> table = [] {
         using U = UINewHeroBattle;
         using K = eng::WidgetKind;
-        const std::string count = "goBattleCount";
+        const std::string count = kCount;
         BindTable<U> widgets = {
             Bind::Text("txtName", &U::txtName),
             Bind::Text("txtTime", &U::txtTime),
@@ -102,18 +108,15 @@ const BindTable<UINewHeroBattle>& UINewHeroBattle::Bindings() {
             Bind::Text("txtTier", &U::txtTier),
             Bind::Text("txtBattleCountTime", &U::txtBattleCountTime),
             Bind::Image(kTierIcon, &U::imgIconTier),
-            eng::WidgetRow{count, K::Go, {}},
             Bind::Text(count + "/txtBattleCount", &U::txtBattleCount),
         };
         for (int i = 1; i <= kLogLines; ++i) {
-            const std::string line = "txtInfo" + std::to_string(i);
+            const std::string line = LogLine(i);
             widgets.emplace_back(eng::WidgetRow{line, K::Txt, {}}, [line](U& u, UILink& link) {
                 u._allBattleInfo.emplace_back(link.Get<eng::Text>(line));
             });
         }
-        const std::string content = "goContent";
-        widgets.emplace_back(eng::WidgetRow{content, K::Go, {}});
-        Append(widgets, ArenaOpponentRows(content, kRows, kTierIcon, &U::_allPlayer));
+        Append(widgets, ArenaOpponentRows(kContent, kRows, kTierIcon, &U::_allPlayer));
         Append(widgets, {
                             Bind::Button("btnBattle", &U::btnBattle_, &U::OnClickBattle),
                             Bind::OnClick("btnBZ", &U::GoDeploy),
@@ -127,9 +130,20 @@ const BindTable<UINewHeroBattle>& UINewHeroBattle::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the battle count's node, and the opponents' parent before their rows.
+const LayoutHintTable& UINewHeroBattle::LayoutHints() {
+    static const LayoutHintTable hints{
+        HintFor(kTierIcon),
+        eng::WidgetRow{kCount, eng::WidgetKind::Go, {}},
+        HintFor(LogLine(kLogLines)),
+        eng::WidgetRow{kContent, eng::WidgetKind::Go, {}},
+    };
+    return hints;
+}
+
 void UINewHeroBattle::RegisterClass() {
     UIHeroBattlePlayerItem::RegisterClass();
-    DialogRegistry::RegisterBound<UINewHeroBattle, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINewHeroBattle, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINewHeroBattle::OnClickPass() { DialogsPort::Current()->OpenUI("UIHeroBattlePass", nullptr, false); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -81,6 +82,8 @@ protected:
 private:
     /// The season arena's widgets and what it binds to them.
     static const std::vector<BoundWidget<UINewHeroBattle>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void SetScore();
     void SetBattleInfo(const std::shared_ptr<CSTcpMsg>& msg);

@@ -27,6 +27,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -36,6 +37,13 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kCell = "goHeroEquipItem";  ///< the pack cell template
+constexpr const char* kRight = "btnRight";        ///< the next-hero button
+constexpr const char* kStrip = "goPropStrip";     ///< the pack strip
+
+/// The strip's view.
+std::string PropView() { return std::string(kStrip) + "/goPropView"; }
 
 using widget_show::SetShown;
 
@@ -65,31 +73,17 @@ const BindTable<UIHeroCard>& UIHeroCard::Bindings() {
         eng::Ref<UIHeroCardItem> U::*const allRounds[] = {&U::_goEquipL, &U::_goEquipR};
         BindTable<U> widgets = {Bind::Image("imgIcon", &U::_imgHeroIcon)};
         for (size_t g = 0; g < std::size(kGroups); ++g) {
-            const std::string group = kGroups[g];
-            widgets.push_back(Bind::Object(group, groups[g]));
-            for (int32_t i = 1; i <= kGroupSlots; ++i) {
-                for (eng::WidgetRow& w : UIHeroCardItem::Widgets(group + "/" + SlotName(i))) {
-                    widgets.emplace_back(std::move(w));
-                }
-            }
+            widgets.push_back(Bind::Object(kGroups[g], groups[g]));
         }
         for (size_t a = 0; a < std::size(kAllRounds); ++a) {
             Append(widgets, Bind::PartRows(UIHeroCardItem::Widgets(kAllRounds[a]), kAllRounds[a], allRounds[a]));
         }
-        const std::string cellPath = "goHeroEquipItem";
-        std::vector<eng::WidgetRow> cell = UIHeroCardItem::Widgets(cellPath, "UIHeroCardPropItem");
-        cell.front().inactive = true;
-        Append(widgets, Bind::PartRows(std::move(cell), cellPath, &U::_itemTemplate));
-        // The pack strip sits two levels above its content node.
-        const std::string strip = "goPropStrip";
-        const std::string view = strip + "/goPropView";
+        Append(widgets, Bind::PartRows(UIHeroCardItem::Widgets(kCell, "UIHeroCardPropItem"), kCell, &U::_itemTemplate));
         Append(widgets, {
                             Bind::Part("svfScrollView", &U::_svfScrollView),
                             Bind::Button("btnLeft", &U::_btnLeft, &U::OnChangeLeft),
-                            Bind::Button("btnRight", &U::_btnRight, &U::OnChangeRight),
-                            eng::WidgetRow{strip, K::Go, {}},
-                            eng::WidgetRow{view, K::Go, {}},
-                            Bind::Object(view + "/goPropContent", &U::_goPropContent),
+                            Bind::Button(kRight, &U::_btnRight, &U::OnChangeRight),
+                            Bind::Object(PropView() + "/goPropContent", &U::_goPropContent),
                             Bind::Object("goItemIcon", &U::_goPropItem),
                             Bind::OnClick("btnClose", &U::Dispose),
                             Bind::OnClick("btnReturn", &U::Dispose),
@@ -101,10 +95,33 @@ const BindTable<UIHeroCard>& UIHeroCard::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: each group's slots below it, the pack cell template saved hidden, and the pack strip
+// two levels above its content node.
+const LayoutHintTable& UIHeroCard::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        LayoutHintTable out;
+        for (const char* group : kGroups) {
+            out.push_back(HintFor(group));
+            for (int32_t i = 1; i <= kGroupSlots; ++i) {
+                Append(out, UIHeroCardItem::Widgets(std::string(group) + "/" + SlotName(i)));
+            }
+        }
+        eng::WidgetRow cell = HintFor(kCell);
+        cell.inactive = true;
+        out.push_back(std::move(cell));
+        out.push_back(HintFor(kRight));
+        out.push_back(eng::WidgetRow{kStrip, K::Go, {}});
+        out.push_back(eng::WidgetRow{PropView(), K::Go, {}});
+        return out;
+    }();
+    return hints;
+}
+
 void UIHeroCard::RegisterClass() {
     UIHeroCardItem::RegisterClass();
     UIHeroCardPropItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroCard, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroCard, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroCard::Awake() {

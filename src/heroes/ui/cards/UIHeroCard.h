@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -85,6 +86,8 @@ protected:
 private:
     /// The cards dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroCard>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// The slots and the bag for `_heroData`.
     void ShowSlotsAndBag();

@@ -21,6 +21,7 @@
 #include "heroes/ui/cards/UIHeroCardUpCostItem.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/HeroCardItem.h"
@@ -31,6 +32,12 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kCurLevel = "txtCurLevel";  ///< the card's level now and next, each above its description
+constexpr const char* kNextLevel = "txtNextLevel";
+constexpr const char* kCurDesc = "goCurDesc";
+constexpr const char* kNextDesc = "goNextDesc";
+constexpr const char* kCost = "goHeroCostItem";  ///< the cost row template
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -46,24 +53,17 @@ const BindTable<UIHeroCardUpgrade>& UIHeroCardUpgrade::Bindings() {
     static const BindTable<UIHeroCardUpgrade> table = [] {
         using U = UIHeroCardUpgrade;
         using K = eng::WidgetKind;
-        const std::string curDesc = "goCurDesc";
-        const std::string nextDesc = "goNextDesc";
-        const std::string content = "goContent";
-        eng::WidgetRow cost{"goHeroCostItem", K::Registered, "UIHeroCardUpCostItem"};
-        cost.inactive = true;
         return BindTable<U>{
-            Bind::Text("txtCurLevel", &U::_curCardLevel),
-            eng::WidgetRow{curDesc, K::Go, {}},
-            Bind::Text(curDesc + "/txtCurDesc", &U::_curCardDesc),
-            Bind::Text("txtNextLevel", &U::_nextCardLevel),
-            eng::WidgetRow{nextDesc, K::Go, {}},
-            Bind::Text(nextDesc + "/txtNextDesc", &U::_nextCardDesc),
+            Bind::Text(kCurLevel, &U::_curCardLevel),
+            Bind::Text(std::string(kCurDesc) + "/txtCurDesc", &U::_curCardDesc),
+            Bind::Text(kNextLevel, &U::_nextCardLevel),
+            Bind::Text(std::string(kNextDesc) + "/txtNextDesc", &U::_nextCardDesc),
             Bind::Part("goCurCardItem", &U::_curCard),
             Bind::Part("goNextCardItem", &U::_nextCard),
             Bind::Part("goRes1", &U::_resOil),
             Bind::Part("goRes2", &U::_resU),
-            Bind::Object(content, &U::_itemContent),
-            Bind::Widget(std::move(cost), &U::_itemTemplate),
+            Bind::Object("goContent", &U::_itemContent),
+            Bind::Part(kCost, &U::_itemTemplate),
             Bind::OnClick("btnReturn", &U::Dispose),
             Bind::OnClick("btnClose", &U::Dispose),
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
@@ -74,9 +74,24 @@ const BindTable<UIHeroCardUpgrade>& UIHeroCardUpgrade::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: each description's own node, and the cost row template saved hidden.
+const LayoutHintTable& UIHeroCardUpgrade::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow cost = HintFor(kCost);
+        cost.inactive = true;
+        return LayoutHintTable{
+            HintFor(kCurLevel),  eng::WidgetRow{kCurDesc, K::Go, {}},
+            HintFor(kNextLevel), eng::WidgetRow{kNextDesc, K::Go, {}},
+            std::move(cost),
+        };
+    }();
+    return hints;
+}
+
 void UIHeroCardUpgrade::RegisterClass() {
     UIHeroCardUpCostItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroCardUpgrade, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroCardUpgrade, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroCardUpgrade::Awake() {

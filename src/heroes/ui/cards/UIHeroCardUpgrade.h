@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -69,6 +70,8 @@ protected:
 private:
     /// The card upgrade's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroCardUpgrade>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void ShowDescLines(const std::vector<std::string>& cur, const std::vector<std::string>& next);
     void ShowCostCells();

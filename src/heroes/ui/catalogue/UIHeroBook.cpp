@@ -13,37 +13,49 @@
 #include "heroes/ui/catalogue/UIHeroBookRowItems.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+namespace {
+
+/// The row, header and cell templates, each named after its type.
+constexpr const char* kTemplates[] = {"UIHeroBookRowItems", "UIHeroBookQualityItem", "UIHeroBookItem"};
+
+}  // namespace
 
 // The hero book's widgets, each named once: the rows' list, its three hidden templates (a cell row, a quality header
 // and a cell), and the two ways out.
 const BindTable<UIHeroBook>& UIHeroBook::Bindings() {
-    static const BindTable<UIHeroBook> table = [] {
-        using U = UIHeroBook;
-        using K = eng::WidgetKind;
-        eng::WidgetRow row{"UIHeroBookRowItems", K::Registered, "UIHeroBookRowItems"};
-        row.inactive = true;
-        eng::WidgetRow header{"UIHeroBookQualityItem", K::Registered, "UIHeroBookQualityItem"};
-        header.inactive = true;
-        eng::WidgetRow cell{"UIHeroBookItem", K::Registered, "UIHeroBookItem"};
-        cell.inactive = true;
-        return BindTable<U>{
-            Bind::Part("svfScrollView", &U::svfScrollView),     Bind::Widget(std::move(row), &U::rowItem_),
-            Bind::Widget(std::move(header), &U::classifyItem_), Bind::Widget(std::move(cell), &U::heroItem_),
-            Bind::OnClick("btnClose", &U::OnClickClose),        Bind::OnClick("btnReturn", &U::OnClickReturn),
-        };
-    }();
+    using U = UIHeroBook;
+    static const BindTable<U> table{
+        Bind::Part("svfScrollView", &U::svfScrollView), Bind::Part(kTemplates[0], &U::rowItem_),
+        Bind::Part(kTemplates[1], &U::classifyItem_),   Bind::Part(kTemplates[2], &U::heroItem_),
+        Bind::OnClick("btnClose", &U::OnClickClose),    Bind::OnClick("btnReturn", &U::OnClickReturn),
+    };
     return table;
+}
+
+// How the widgets are laid out: the row, header and cell templates saved hidden.
+const LayoutHintTable& UIHeroBook::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (const char* name : kTemplates) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            t.push_back(std::move(row));
+        }
+        return t;
+    }();
+    return hints;
 }
 
 void UIHeroBook::RegisterClass() {
     UIHeroBookItem::RegisterClass();
     UIHeroBookQualityItem::RegisterClass();
     UIHeroBookRowItems::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroBook, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroBook, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroBook::Awake() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/catalogue/CatalogueRowPool.h"
 #include "heroes/ui/catalogue/HeroBookRowData.h"
 #include "ui/framework/CGameUI.h"
@@ -54,6 +55,8 @@ protected:
 private:
     /// The hero book's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroBook>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void FillItem(int32_t index, eng::RectTransform* item);
     [[nodiscard]] const HeroBookRowData* RowAt(int32_t index) const;

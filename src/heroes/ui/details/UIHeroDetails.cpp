@@ -43,6 +43,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
@@ -59,10 +60,21 @@ using widget_show::SetShown;
 using widget_show::SetText;
 
 constexpr int32_t kSlots = HeroEquipSlots::kParts;
-constexpr const char* kEquipJump = "goHeroEquip";        ///< the equipment jump button
-constexpr const char* kFeatureButton = "/goFeatureBtn";  ///< the feature button below a jump button
-constexpr const char* kWear = "goWear";                  ///< a slot's worn mark
-constexpr const char* kLock = "goLock";                  ///< a slot's, and the exclusive button's, lock
+constexpr const char* kEquipJump = "goHeroEquip";         ///< the equipment jump button
+constexpr const char* kFeatureButton = "/goFeatureBtn";   ///< the feature button below a jump button
+constexpr const char* kWear = "goWear";                   ///< a slot's worn mark
+constexpr const char* kLock = "goLock";                   ///< a slot's, and the exclusive button's, lock
+constexpr const char* kUp = "btnUp";                      ///< the rank-up button
+constexpr const char* kStars = "goStars";                 ///< the star row
+constexpr const char* kSpEquip = "goSpEquip";             ///< the exclusive piece
+constexpr const char* kSpecial = "btnSpecialEquip";       ///< the exclusive button
+constexpr const char* kSpecialRed = "goSpecialEquipRed";  ///< the exclusive button's red dot
+constexpr const char* kTabs = "goTabs";                   ///< the tab bar
+constexpr const char* kBaseEquip = "goBaseEquip";         ///< the equipment slots' root
+constexpr const char* kReturn = "btnReturn";              ///< the return button
+
+/// The tab group in the tab bar.
+std::string TabGroup() { return std::string(kTabs) + "/goTab"; }
 constexpr int32_t kBreakGroup = 1;
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kTraining{0xB2 / 255.0F, 1, 0x4F / 255.0F, 1};
@@ -116,27 +128,21 @@ eng::WidgetRow SlgPanelWidget() {
 }  // namespace
 
 // The details' widgets, each named once: the five panels, the equipment jump, the portrait, the attributes, the
-// header (name, type, fight mark, level with its bar and experience, rank-up button and dot, star row with its
-// template, break level and dot, upgrade and book buttons), the exclusive piece with its cell, star lamps, button and
-// red dot, the two tabs, the world-map page, the two pages' roots, the three buttons, the four equipment slots and the
-// jump's feature button.
+// header (name, type, fight mark, level with its bar and experience, rank-up button and dot, star row's template,
+// break level and dot, upgrade and book buttons), the exclusive piece with its cell, star lamps, button and red dot,
+// the tabs, the world-map page, the two pages' roots and the three buttons.
 const BindTable<UIHeroDetails>& UIHeroDetails::Bindings() {
     static const BindTable<UIHeroDetails> table = [] {
         using U = UIHeroDetails;
         using K = eng::WidgetKind;
-        const std::string stars = "goStars";
-        const std::string spEquip = "goSpEquip";
-        const std::string spStars = spEquip + "/goSpStars";
-        const std::string special = "btnSpecialEquip";
-        const std::string tabs = "goTabs";
-        const std::string base = "goBaseEquip";
-        BindTable<U> widgets = {
+        const std::string spStars = std::string(kSpEquip) + "/goSpStars";
+        return BindTable<U>{
             Bind::Part("goPanelB", &U::goPanelB),
             Bind::Part("goPanelC", &U::goPanelC),
             Bind::Part("goPanelD", &U::goPanelD),
             Bind::Part("goPanelE", &U::goPanelE),
             Bind::Part("goPanelF", &U::goPanelF),
-            Bind::Widget(EquipJump(kEquipJump), &U::goHeroEquip),
+            Bind::Part(kEquipJump, &U::goHeroEquip),
             Bind::Image("imgIcon", &U::imgIcon),
             Bind::Part("goAttribute", &U::goAttribute),
             Bind::Text("txtHeroName", &U::txtHeroName),
@@ -146,48 +152,73 @@ const BindTable<UIHeroDetails>& UIHeroDetails::Bindings() {
             Bind::Widget(eng::WidgetRow{"sliderExp", K::Slider, {}}, &U::sliderExp),
             Bind::Text("txtHeroExp", &U::txtHeroExp),
             Bind::Image("imgUpRed", &U::imgUpRed),
-            Bind::Widget(eng::WidgetRow{"btnUp", K::Btn, {}, {"GrayGraphics"}}, &U::btnUp, &U::OnClickUpRank),
-            eng::WidgetRow{stars, K::Go, {}},
-            Bind::Image(stars + "/imgStar", &U::imgStar),
+            Bind::Button(kUp, &U::btnUp, &U::OnClickUpRank),
+            Bind::Image(std::string(kStars) + "/imgStar", &U::imgStar),
             Bind::Text("txtBreakLv", &U::txtBreakLv),
             Bind::Image("imgBreakRed", &U::imgBreakRed),
             Bind::Button("btnUpgrade", &U::btnUpgrade, &U::OnClickUpgrade),
             Bind::Button("btnBook", &U::btnBook, &U::OnClickBook),
-            Bind::Widget(eng::WidgetRow{spEquip, K::Go, {}, {"GrayGraphics"}}, &U::goSpEquip),
-            Bind::Part(spEquip + "/goSpecialEquip", &U::goSpecialEquip),
+            Bind::Object(kSpEquip, &U::goSpEquip),
+            Bind::Part(std::string(kSpEquip) + "/goSpecialEquip", &U::goSpecialEquip),
             Bind::Object(spStars, &U::goSpStars),
             Bind::Image(spStars + "/imgSpStar", &U::imgSpStar),
-            Bind::Widget(eng::WidgetRow{special, K::Btn, {}, {"GrayGraphics"}}, &U::btnSpecialEquip,
-                         &U::OnClickSpecialEquip),
-            eng::WidgetRow{special + "/" + kLock, K::Img, {}},
-            Bind::Part("goSpecialEquipRed", &U::goSpecialEquipRed),
-            eng::WidgetRow{tabs, K::Go, {}},
-            Bind::Widget(eng::WidgetRow{tabs + "/goTab", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
-                         &U::goTab),
+            Bind::Button(kSpecial, &U::btnSpecialEquip, &U::OnClickSpecialEquip),
+            Bind::Part(kSpecialRed, &U::goSpecialEquipRed),
+            Bind::Part(TabGroup(), &U::goTab),
             Bind::Widget(SlgPanelWidget(), &U::goSlg),
             Bind::Object("goNormal", &U::goNormal),
-            Bind::Object(base, &U::goBaseEquip),
+            Bind::Object(kBaseEquip, &U::goBaseEquip),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::OnClickClose),
-            Bind::Button("btnReturn", &U::btnReturn, &U::OnReturn),
+            Bind::Button(kReturn, &U::btnReturn, &U::OnReturn),
         };
-        for (int32_t n = 1; n <= kSlots; ++n) {
-            const std::string slot = base + "/goEquip" + std::to_string(n);
-            widgets.emplace_back(eng::WidgetRow{slot, K::Btn, {}});
-            widgets.emplace_back(eng::WidgetRow{slot + "/HeroEquipItem", K::Registered, "HeroEquipItem"});
-            widgets.emplace_back(eng::WidgetRow{slot + "/RedDotCom", K::Registered, "RedDotCom"});
-            widgets.emplace_back(eng::WidgetRow{slot + "/" + kWear, K::Go, {}});
-            widgets.emplace_back(eng::WidgetRow{slot + "/" + kLock, K::Img, {}});
-        }
-        widgets.emplace_back(EquipJumpButton(kEquipJump));
-        return widgets;
     }();
     return table;
 }
 
+// How the widgets are laid out: the equipment jump's function and feature button, the greyed buttons and exclusive
+// piece, the star row, the exclusive button's lock, the tab group's two tabs, and the four equipment slots, each with
+// its item, red dot, worn mark and lock.
+const LayoutHintTable& UIHeroDetails::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const auto grey = [](const char* name) {
+            eng::WidgetRow row = HintFor(name);
+            row.parts = {"GrayGraphics"};
+            return row;
+        };
+        eng::WidgetRow tab = HintFor(TabGroup());
+        tab.tabs = 2;
+        tab.tabType = "TabButton";
+        LayoutHintTable out{
+            EquipJump(kEquipJump),
+            grey(kUp),
+            eng::WidgetRow{kStars, K::Go, {}},
+            grey(kSpEquip),
+            grey(kSpecial),
+            eng::WidgetRow{std::string(kSpecial) + "/" + kLock, K::Img, {}},
+            HintFor(kSpecialRed),
+            eng::WidgetRow{kTabs, K::Go, {}},
+            std::move(tab),
+            HintFor(kReturn),
+        };
+        for (int32_t n = 1; n <= kSlots; ++n) {
+            const std::string slot = std::string(kBaseEquip) + "/goEquip" + std::to_string(n);
+            out.emplace_back(eng::WidgetRow{slot, K::Btn, {}});
+            out.emplace_back(eng::WidgetRow{slot + "/HeroEquipItem", K::Registered, "HeroEquipItem"});
+            out.emplace_back(eng::WidgetRow{slot + "/RedDotCom", K::Registered, "RedDotCom"});
+            out.emplace_back(eng::WidgetRow{slot + "/" + kWear, K::Go, {}});
+            out.emplace_back(eng::WidgetRow{slot + "/" + kLock, K::Img, {}});
+        }
+        out.push_back(EquipJumpButton(kEquipJump));
+        return out;
+    }();
+    return hints;
+}
+
 void UIHeroDetails::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroDetails, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroDetails, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroDetails::Awake() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -162,6 +163,8 @@ protected:
 private:
     /// The details' widgets and what it binds to them; the other player's details share them.
     static const std::vector<BoundWidget<UIHeroDetails>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The exclusive piece's button: its cell's piece.
     void OnClickSpecialEquip();
     void BindEquipSlots();

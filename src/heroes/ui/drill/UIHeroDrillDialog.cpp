@@ -30,6 +30,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/UIPopupTips.h"
@@ -45,6 +46,17 @@ namespace {
 
 using widget_show::SetShown;
 using widget_show::SetText;
+
+constexpr const char* kDrill = "goDrill";  ///< the training block
+constexpr const char* kHero = "goHero";    ///< the hero block
+
+/// The hero's preview in it.
+std::string Preview() { return std::string(kHero) + "/UIHeroItemPreview"; }
+
+/// The training slots' parent.
+std::string Content() { return std::string(kDrill) + "/goContent"; }
+/// The training slot template in it.
+std::string Slot() { return Content() + "/UIHeroDrillSmallItem"; }
 
 constexpr int64_t kBreakBase = 200;       ///< the training level before any break step
 constexpr size_t kTopHeroes = 5;          ///< positions 0 to 4 of the top-hero variable
@@ -84,24 +96,19 @@ void ShowCost(eng::SceneObject* cell, eng::Image* picture, eng::Text* number, co
 const BindTable<UIHeroDrillDialog>& UIHeroDrillDialog::Bindings() {
     static const BindTable<UIHeroDrillDialog> table = [] {
         using U = UIHeroDrillDialog;
-        using K = eng::WidgetKind;
-        const std::string hero = "goHero";
-        const std::string drill = "goDrill";
-        const std::string content = drill + "/goContent";
+        const std::string hero = kHero;
+        const std::string drill = kDrill;
+        const std::string content = Content();
         const std::string cost1 = drill + "/goCost1";
         const std::string cost2 = drill + "/goCost2";
         const std::string breakButton = drill + "/btnBreak";
         const std::string reset = "goReset";
-        eng::WidgetRow preview{hero + "/UIHeroItemPreview", K::Registered, "UIHeroItemPreview"};
-        preview.inactive = true;
-        eng::WidgetRow slot{content + "/UIHeroDrillSmallItem", K::Registered, "UIHeroDrillSmallItem"};
-        slot.inactive = true;
         return BindTable<U>{
             Bind::Object(hero, &U::_goHero),
-            Bind::Widget(std::move(preview), &U::_heroItemPreview),
+            Bind::Part(Preview(), &U::_heroItemPreview),
             Bind::Object(drill, &U::_goDrill),
             Bind::Object(content, &U::_goContent),
-            Bind::Widget(std::move(slot), &U::_drillItem),
+            Bind::Part(Slot(), &U::_drillItem),
             Bind::Object(cost1, &U::_goCost1),
             Bind::Image(cost1 + "/imgCost1", &U::_imgCost1),
             Bind::Text(cost1 + "/txtCost1", &U::_txtCost1),
@@ -127,10 +134,22 @@ const BindTable<UIHeroDrillDialog>& UIHeroDrillDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the hero's preview and the training slot, templates saved hidden.
+const LayoutHintTable& UIHeroDrillDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow preview = HintFor(Preview());
+        preview.inactive = true;
+        eng::WidgetRow slot = HintFor(Slot());
+        slot.inactive = true;
+        return LayoutHintTable{std::move(preview), std::move(slot)};
+    }();
+    return hints;
+}
+
 void UIHeroDrillDialog::RegisterClass() {
     UIHeroDrillSmallItem::RegisterClass();
     UIHeroItemPreview::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroDrillDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroDrillDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroDrillDialog::OnUIEnable() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -87,6 +88,8 @@ public:
 private:
     /// The hub's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroDrillDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void ShowTopHeroes();
     void ShowSlots();
     void ShowResetList();

@@ -25,6 +25,7 @@
 #include "player/items/PropMgr.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
@@ -34,6 +35,11 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kLayout = "goLayout";  ///< the rewards' row
+
+/// The reward cell template in it.
+std::string RewardCell() { return std::string(kLayout) + "/UIPropItem"; }
 
 constexpr int32_t kItemType = 1;
 constexpr int32_t kBreakGroup = 1;
@@ -58,28 +64,34 @@ JCItemData Item(int32_t id, int64_t number, int32_t quality) {
 // The reset's widgets, each named once: the hero before and after, the returned items' row with its hidden cell, the
 // cost, and the two buttons.
 const BindTable<UIHeroResetDialog>& UIHeroResetDialog::Bindings() {
-    static const BindTable<UIHeroResetDialog> table = [] {
-        using U = UIHeroResetDialog;
-        using K = eng::WidgetKind;
-        const std::string layout = "goLayout";
-        eng::WidgetRow cell{layout + "/UIPropItem", K::Registered, "UIPropItem"};
-        cell.inactive = true;
-        return BindTable<U>{
-            Bind::Part("UIHeroDrillSmallItem1", &U::_heroItem1),
-            Bind::Part("UIHeroDrillSmallItem2", &U::_heroItem2),
-            Bind::Widget(eng::WidgetRow{layout, K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goLayout),
-            Bind::Widget(std::move(cell), &U::_rewardIcon),
-            Bind::Text("txtCost", &U::_txtCost),
-            Bind::Image("imgCost", &U::_imgCost),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnReset", &U::OnClickReset),
-        };
-    }();
+    using U = UIHeroResetDialog;
+    static const BindTable<U> table{
+        Bind::Part("UIHeroDrillSmallItem1", &U::_heroItem1),
+        Bind::Part("UIHeroDrillSmallItem2", &U::_heroItem2),
+        Bind::Object(kLayout, &U::_goLayout),
+        Bind::Part(RewardCell(), &U::_rewardIcon),
+        Bind::Text("txtCost", &U::_txtCost),
+        Bind::Image("imgCost", &U::_imgCost),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+        Bind::OnClick("btnReset", &U::OnClickReset),
+    };
     return table;
 }
 
+// How the widgets are laid out: the rewards side by side, their cell template saved hidden.
+const LayoutHintTable& UIHeroResetDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow layout = HintFor(kLayout);
+        layout.parts = {"HorizontalLayoutGroup"};
+        eng::WidgetRow cell = HintFor(RewardCell());
+        cell.inactive = true;
+        return LayoutHintTable{std::move(layout), std::move(cell)};
+    }();
+    return hints;
+}
+
 void UIHeroResetDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroResetDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroResetDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroResetDialog::OnUIEnable() {

@@ -7,6 +7,7 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -61,6 +62,8 @@ public:
 private:
     /// The reset's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroResetDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     std::vector<eng::Ref<UIPropItem>> _itemList;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <any>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -38,6 +40,10 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kSpEquip = "goSpEquip";  ///< the exclusive piece
+constexpr const char* kBase = "goBaseEquip";   ///< the equipment slots' root
+constexpr const char* kDesc = "btnDesc";       ///< the rules button
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -58,6 +64,13 @@ struct AttrRow {
 
 }  // namespace
 
+namespace {
+
+/// The attribute row template and its widgets.
+std::vector<eng::WidgetRow> AttrTemplateRows() { return PlainTemplateRows("goAttr", WidgetRows(AttrRow::Bindings())); }
+
+}  // namespace
+
 // The equipment dialog's widgets, each named once: the title, the portrait, the hidden attribute row (its own link
 // naming its name and value), the attributes' parent, the exclusive piece with its cell and star lamps, the red dot,
 // the slots' holder (its four slots bound below it), the two ways out (each destroys the dialog), the four buttons,
@@ -66,17 +79,15 @@ const BindTable<UIHeroEquip>& UIHeroEquip::Bindings() {
     static const BindTable<UIHeroEquip> table = [] {
         using U = UIHeroEquip;
         using K = eng::WidgetKind;
-        const std::string spEquip = "goSpEquip";
-        const std::string spStars = spEquip + "/goSpStars";
-        const std::string base = "goBaseEquip";
-        std::vector<eng::WidgetRow> attr = PlainTemplateRows("goAttr", WidgetRows(AttrRow::Bindings()));
-        BindTable<U> widgets{
+        const std::string spStars = std::string(kSpEquip) + "/goSpStars";
+        const std::string base = kBase;
+        return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Image("imgIcon", &U::_imgHeroIcon),
-            Bind::Widget(std::move(attr.front()), &U::_attrTemp),
+            Bind::Widget(AttrTemplateRows().front(), &U::_attrTemp),
             Bind::Object("goAttrContent", &U::_attrContent),
-            Bind::Widget(eng::WidgetRow{spEquip, K::Go, {}, {"GrayGraphics"}}, &U::_spEquipGray),
-            Bind::Part(spEquip + "/goSpecialEquip", &U::_specialEquip),
+            Bind::Object(kSpEquip, &U::_spEquipGray),
+            Bind::Part(std::string(kSpEquip) + "/goSpecialEquip", &U::_specialEquip),
             Bind::Object(spStars, &U::_goSpStars),
             Bind::Image(spStars + "/imgSpStar", &U::_imgSpStar),
             Bind::Part("goRed", &U::_goRed),
@@ -88,23 +99,36 @@ const BindTable<UIHeroEquip>& UIHeroEquip::Bindings() {
             Bind::OnClick("btnUnload", &U::OnClickUnload),
             Bind::OnClick("btnWear", &U::OnClickWear),
             Bind::OnClick("btnPlay", &U::OnClickPlay),
-            Bind::OnClick("btnDesc", &U::OnClickDesc),
+            Bind::OnClick(kDesc, &U::OnClickDesc),
         };
-        for (size_t i = 1; i < attr.size(); ++i) {
-            widgets.emplace_back(std::move(attr[i]));
-        }
-        for (int32_t n = 1; n <= HeroEquipSlots::kParts; ++n) {
-            const std::string slot = base + "/goEquip" + std::to_string(n);
-            widgets.emplace_back(eng::WidgetRow{slot, K::Btn, {}});
-            widgets.emplace_back(eng::WidgetRow{slot + "/HeroEquipItem", K::Registered, "HeroEquipItem"});
-            widgets.emplace_back(eng::WidgetRow{slot + "/RedDotCom", K::Registered, "RedDotCom"});
-        }
-        return widgets;
     }();
     return table;
 }
 
-void UIHeroEquip::RegisterClass() { DialogRegistry::RegisterBound<UIHeroEquip, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the exclusive piece greyable, the attribute row template's widgets and the four
+// equipment slots, each with its item and red dot.
+const LayoutHintTable& UIHeroEquip::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow spEquip = HintFor(kSpEquip);
+        spEquip.parts = {"GrayGraphics"};
+        LayoutHintTable out{std::move(spEquip), HintFor(kDesc)};
+        std::vector<eng::WidgetRow> attr = AttrTemplateRows();
+        out.insert(out.end(), std::make_move_iterator(attr.begin() + 1), std::make_move_iterator(attr.end()));
+        for (int32_t n = 1; n <= HeroEquipSlots::kParts; ++n) {
+            const std::string slot = std::string(kBase) + "/goEquip" + std::to_string(n);
+            out.push_back(eng::WidgetRow{slot, K::Btn, {}});
+            out.push_back(eng::WidgetRow{slot + "/HeroEquipItem", K::Registered, "HeroEquipItem"});
+            out.push_back(eng::WidgetRow{slot + "/RedDotCom", K::Registered, "RedDotCom"});
+        }
+        return out;
+    }();
+    return hints;
+}
+
+void UIHeroEquip::RegisterClass() {
+    RegisterBoundWithHints<UIHeroEquip, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIHeroEquip::Awake() {
     CGameUI::Awake();

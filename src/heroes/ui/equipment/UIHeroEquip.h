@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/equipment/HeroEquipAttrData.h"
 #include "heroes/ui/equipment/HeroEquipSlots.h"
 #include "ui/framework/CGameUI.h"
@@ -83,6 +84,8 @@ protected:
 private:
     /// The equipment dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroEquip>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// The play button: the forge on the first part.
     void OnClickPlay();

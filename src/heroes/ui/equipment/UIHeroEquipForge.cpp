@@ -20,6 +20,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
@@ -28,6 +29,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabs = "goTab";  ///< the tab bar
 
 constexpr int32_t kForgeTab = 0;
 
@@ -41,12 +44,9 @@ const BindTable<UIHeroEquipForge>& UIHeroEquipForge::Bindings() {
         using K = eng::WidgetKind;
         const std::string forge = "goForgePanel";
         const std::string resolve = "goResolvePanel";
-        eng::WidgetRow tabs{"goTab", K::Registered, "TabButtonGroup"};
-        tabs.tabs = 2;
-        tabs.tabType = "TabButton";
         BindTable<U> widgets{
             Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Widget(std::move(tabs), &U::_tabButtonGroup),
+            Bind::Part(kTabs, &U::_tabButtonGroup),
             Bind::Part("goCredit", &U::_resCredit),
             Bind::Part("goTicket", &U::_resTicket),
             Bind::Button("btnPass1", &U::btnPass1, &U::OnClickNormalPass),
@@ -63,10 +63,21 @@ const BindTable<UIHeroEquipForge>& UIHeroEquipForge::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the tab bar's two tabs.
+const LayoutHintTable& UIHeroEquipForge::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        return LayoutHintTable{std::move(tabs)};
+    }();
+    return hints;
+}
+
 void UIHeroEquipForge::RegisterClass() {
     UIHeroEquipForgePanel::RegisterClass();
     UIHeroEquipResolvePanel::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroEquipForge, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroEquipForge, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroEquipForge::Awake() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -65,6 +66,8 @@ protected:
 private:
     /// The workshop's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroEquipForge>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void OnClickNormalPass();
     void OnClickSuitPass();

@@ -17,12 +17,18 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityScene.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kContent = "goEquipContent";  ///< the preview cells' parent
+constexpr const char* kTabBar = "goTabs";           ///< the tab bar
+constexpr const char* kSuit = "goSuitBox";          ///< the suit box
+constexpr const char* kMask = "imgMask";            ///< the mask, which closes
 
 constexpr int kTabs = 4;  ///< one per colour, as `_suitSkillInfo` lists them
 
@@ -36,12 +42,8 @@ const BindTable<UIHeroEquipPreview>& UIHeroEquipPreview::Bindings() {
     static const BindTable<UIHeroEquipPreview> table = [] {
         using U = UIHeroEquipPreview;
         using K = eng::WidgetKind;
-        const std::string content = "goEquipContent";
-        const std::string suit = "goSuitBox";
-        eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
-        tabs.tabs = kTabs;
-        tabs.tabType = "TabButton";
-        BindTable<U> widgets{
+        const std::string content = kContent;
+        return BindTable<U>{
             {eng::WidgetRow{content, K::Go, {}},
              [content](U& u, UILink& link) {
                  if (eng::SceneObject* o = link.Get(content)) {
@@ -51,23 +53,33 @@ const BindTable<UIHeroEquipPreview>& UIHeroEquipPreview::Bindings() {
                      }
                  }
              }},
-            Bind::Widget(std::move(tabs), &U::_tabButtonGroup),
-            eng::WidgetRow{suit, K::Go, {}},
-            Bind::Widget(eng::WidgetRow{suit + "/goSuitInfo", K::Txt, {}}, &U::_suitInfo),
+            Bind::Part(kTabBar, &U::_tabButtonGroup),
+            Bind::Text(std::string(kSuit) + "/goSuitInfo", &U::_suitInfo),
             Bind::OnClick("btnClose", &U::Dispose),
-            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
-                         &U::Dispose),
+            Bind::Widget(eng::WidgetRow{kMask, K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr), &U::Dispose),
         };
-        for (int32_t k = 1; k <= kCells; ++k) {
-            widgets.emplace_back(eng::WidgetRow{content + "/" + CellName(k), K::Registered, "HeroEquipItem"});
-        }
-        return widgets;
     }();
     return table;
 }
 
+// How the widgets are laid out: the tab bar's tabs, the suit box's node and the preview cells.
+const LayoutHintTable& UIHeroEquipPreview::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow tabs = HintFor(kTabBar);
+        tabs.tabs = kTabs;
+        tabs.tabType = "TabButton";
+        LayoutHintTable t{std::move(tabs), eng::WidgetRow{kSuit, K::Go, {}}, HintFor(kMask)};
+        for (int32_t k = 1; k <= kCells; ++k) {
+            t.push_back(eng::WidgetRow{std::string(kContent) + "/" + CellName(k), K::Registered, "HeroEquipItem"});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIHeroEquipPreview::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroEquipPreview, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroEquipPreview, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroEquipPreview::Awake() {

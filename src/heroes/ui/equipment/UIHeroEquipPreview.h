@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -52,6 +53,8 @@ protected:
 private:
     /// The preview's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroEquipPreview>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     int32_t _tab = 0;
 };

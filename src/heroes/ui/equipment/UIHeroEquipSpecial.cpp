@@ -28,6 +28,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -37,6 +38,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kUnactive = "txtUnactive";  ///< the not-active mark
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -60,6 +63,17 @@ std::vector<eng::WidgetRow> ReferencingTemplate(eng::WidgetRow root, std::vector
     }
     return out;
 }
+
+constexpr const char* kStars = "goStars";                      ///< the star row
+constexpr const char* kAttr = "UIHeroEquipSpecialAttrItem";    ///< the attribute row template
+constexpr const char* kSkill = "UIHeroEquipSpecialSkillItem";  ///< the skill row template
+constexpr const char* kSkillContent = "goSkillContent";        ///< the skills' list
+constexpr const char* kUp = "goUp";                            ///< the upgrade block
+
+/// The upgrade block's progress label.
+std::string ProgressLabel() { return std::string(kUp) + "/txtJDLabel"; }
+/// Its progress bar.
+std::string ProgressBar() { return std::string(kUp) + "/goProc"; }
 
 /// "{owned}/{needed}", the owned part red when short.
 std::string OwnedOfNeeded(int64_t owned, int64_t needed) {
@@ -101,64 +115,69 @@ const BindTable<UIHeroEquipSpecial>& UIHeroEquipSpecial::Bindings() {
     static const BindTable<UIHeroEquipSpecial> table = [] {
         using U = UIHeroEquipSpecial;
         using K = eng::WidgetKind;
-        const std::string stars = "goStars";
-        const std::string attr = "UIHeroEquipSpecialAttrItem";
-        const std::string skill = "UIHeroEquipSpecialSkillItem";
         const std::string slg = "goSlgAttr";
         const std::string active = "goActive";
-        const std::string up = "goUp";
-        const std::string proc = up + "/goProc";
-        BindTable<U> t{
+        const std::string up = kUp;
+        const std::string proc = ProgressBar();
+        return BindTable<U>{
             Bind::Part("goSpecialEquip", &U::spcEquipItem),
             Bind::Text("txtEquipName", &U::txtEquipName),
             Bind::Text("txtEquipDesc", &U::txtEquipDes),
-            Bind::Text("txtUnactive", &U::_txtUnactive),
-            eng::WidgetRow{stars, K::Go, {}},
-            Bind::Image(stars + "/imgStar0", &U::imgStar0),
+            Bind::Text(kUnactive, &U::_txtUnactive),
+            Bind::Image(std::string(kStars) + "/imgStar0", &U::imgStar0),
+            Bind::Part(kAttr, &U::attrItem),
+            Bind::Object("goBaseContent", &U::goBaseContent),
+            Bind::Object("goExtContent", &U::goExtContent),
+            Bind::Object(slg, &U::_goSlgAttr),
+            Bind::Object(slg + "/goSlgContent", &U::_goSlgContent),
+            Bind::Part(kSkill, &U::skillItem),
+            Bind::Object(kSkillContent, &U::goSkillContent),
+            Bind::Object(active, &U::goActive),
+            Bind::Part(active + "/goActiveItem", &U::activeItem),
+            Bind::Text(active + "/txtActiveCnt", &U::txtActiveCnt),
+            Bind::OnClick(active + "/btnActive", &U::OnClickActive),
+            Bind::Object(up, &U::goUp),
+            Bind::Part(up + "/goUpItem", &U::upItem),
+            Bind::Text(up + "/txtUpCnt", &U::txtUpCnt),
+            Bind::Text(ProgressLabel(), &U::txtJDLabel),
+            Bind::Image(proc + "/imgProcItem", &U::imgProcItem),
+            Bind::Text(up + "/txtRemainTimes", &U::txtRemainTimes),
+            Bind::Button(up + "/btnLevel", &U::btnLevel, &U::OnClickLevel),
+            Bind::Button(up + "/btnStar", &U::btnStar, &U::OnClickStar),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
         };
-        Append(t, Bind::PartRows(
-                      ReferencingTemplate(
-                          eng::WidgetRow{attr, K::Registered, attr},
-                          {{"txtAttrLabel", K::Txt, {}}, {"txtAttrValue", K::Txt, {}}, {"txtAttrAdd", K::Txt, {}}}),
-                      attr, &U::attrItem));
-        Append(t, {
-                      Bind::Object("goBaseContent", &U::goBaseContent),
-                      Bind::Object("goExtContent", &U::goExtContent),
-                      Bind::Object(slg, &U::_goSlgAttr),
-                      Bind::Object(slg + "/goSlgContent", &U::_goSlgContent),
-                  });
-        std::vector<eng::WidgetRow> skillRows = ReferencingTemplate(
-            eng::WidgetRow{skill, K::Registered, skill, {"GrayGraphics"}},
-            {{"imgIcon", K::Img, {}}, {"txtName", K::Txt, {}}, {"txtDes", K::Txt, {}}, {"btnSelect", K::Btn, {}}});
-        skillRows.front().values.emplace_back("gray", eng::LayoutValue::String(skill));
-        Append(t, Bind::PartRows(std::move(skillRows), skill, &U::skillItem));
-        Append(t, {
-                      Bind::Widget(eng::WidgetRow{"goSkillContent", K::Go, {}, {"VerticalLayoutGroup"}},
-                                   &U::goSkillContent),
-                      Bind::Object(active, &U::goActive),
-                      Bind::Part(active + "/goActiveItem", &U::activeItem),
-                      Bind::Text(active + "/txtActiveCnt", &U::txtActiveCnt),
-                      Bind::OnClick(active + "/btnActive", &U::OnClickActive),
-                      Bind::Object(up, &U::goUp),
-                      Bind::Part(up + "/goUpItem", &U::upItem),
-                      Bind::Text(up + "/txtUpCnt", &U::txtUpCnt),
-                      Bind::Text(up + "/txtJDLabel", &U::txtJDLabel),
-                      eng::WidgetRow{proc, K::Go, {}},
-                      Bind::Image(proc + "/imgProcItem", &U::imgProcItem),
-                      Bind::Text(up + "/txtRemainTimes", &U::txtRemainTimes),
-                      Bind::Button(up + "/btnLevel", &U::btnLevel, &U::OnClickLevel),
-                      Bind::Button(up + "/btnStar", &U::btnStar, &U::OnClickStar),
-                      Bind::OnClick("btnClose", &U::Dispose),
-                      Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
-                                   &U::Dispose),
-                  });
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the star row, the attribute and skill rows wired to their widgets (the skill row
+// greyable), the skills in a column and the upgrade block's progress bar.
+const LayoutHintTable& UIHeroEquipSpecial::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        std::vector<eng::WidgetRow> skillRows = ReferencingTemplate(
+            eng::WidgetRow{kSkill, K::Registered, kSkill, {"GrayGraphics"}},
+            {{"imgIcon", K::Img, {}}, {"txtName", K::Txt, {}}, {"txtDes", K::Txt, {}}, {"btnSelect", K::Btn, {}}});
+        skillRows.front().values.emplace_back("gray", eng::LayoutValue::String(kSkill));
+        eng::WidgetRow skills = HintFor(kSkillContent);
+        skills.parts = {"VerticalLayoutGroup"};
+        LayoutHintTable out{HintFor(kUnactive), eng::WidgetRow{kStars, K::Go, {}}};
+        Append(out, ReferencingTemplate(
+                        eng::WidgetRow{kAttr, K::Registered, kAttr},
+                        {{"txtAttrLabel", K::Txt, {}}, {"txtAttrValue", K::Txt, {}}, {"txtAttrAdd", K::Txt, {}}}));
+        Append(out, std::move(skillRows));
+        out.push_back(std::move(skills));
+        out.push_back(HintFor(ProgressLabel()));
+        out.push_back(eng::WidgetRow{ProgressBar(), K::Go, {}});
+        return out;
+    }();
+    return hints;
+}
+
 void UIHeroEquipSpecial::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroEquipSpecial, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroEquipSpecial, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroEquipSpecial::Awake() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/math/Color.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -92,6 +93,8 @@ protected:
 private:
     /// The exclusive piece's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroEquipSpecial>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void OnClickLevel();  ///< the level step
     void OnClickStar();   ///< the star step

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <any>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -42,7 +44,16 @@ using Type = EHeroEquipStrengthenType;
 constexpr eng::Vector2 kChangeTabs{230, 390};  ///< the mode tabs' box in the change mode
 constexpr eng::Vector2 kUpTabs{230, 500};      ///< in the level and star modes
 
-constexpr const char* kCell = "goEquip";  ///< the equipment cell of a part slot and of a candidate row
+constexpr const char* kCell = "goEquip";            ///< the equipment cell of a part slot and of a candidate row
+constexpr const char* kModeBox = "goTabBox";        ///< the mode tabs' box
+constexpr const char* kPartTabs = "goTabPart";      ///< the part tabs
+constexpr const char* kTemp = "goEquipTemp";        ///< the candidate row template
+constexpr const char* kContent = "goEquipContent";  ///< the candidates' parent
+constexpr const char* kInfo = "goEquipInfo";        ///< the piece panel
+constexpr const char* kDesc = "btnDesc";            ///< the rules button
+
+/// The mode tabs in their box.
+std::string Modes() { return std::string(kModeBox) + "/goTab"; }
 
 std::string PartName(int32_t part) { return "goPart" + std::to_string(part); }
 
@@ -87,28 +98,12 @@ const BindTable<UIHeroEquipStrengthen>& UIHeroEquipStrengthen::Bindings() {
     static const BindTable<UIHeroEquipStrengthen> table = [] {
         using U = UIHeroEquipStrengthen;
         using K = eng::WidgetKind;
-        const std::string box = "goTabBox";
-        const std::string tempPath = "goEquipTemp";
-        const std::string frame = tempPath + "/imgTypeFram";
-        const std::string info = "goEquipInfo";
-        const std::string parts = "goTabPart";
-        eng::WidgetRow modes{box + "/goTab", K::Registered, "TabButtonGroup"};
-        modes.tabs = 3;
-        modes.tabType = "TabButton";
-        eng::WidgetRow temp{tempPath, K::Registered, "UIHeroEquipStrengthenItem"};
-        temp.inactive = true;
-        std::vector<eng::WidgetRow> infoRows = UIHeroEquipStrengthenInfo::Widgets(info);
-        BindTable<U> widgets{
-            eng::WidgetRow{box, K::Go, {}},
-            Bind::Widget(std::move(modes), &U::_tabTypeGroup),
-            Bind::Part(parts, &U::_tabEquipPartGroup),
-            Bind::Widget(std::move(temp), &U::_equipTemp),
-            GreyableCell(tempPath + "/" + kCell),
-            eng::WidgetRow{tempPath + "/txtLevel", K::Txt, {}},
-            eng::WidgetRow{frame, K::Go, {}},
-            eng::WidgetRow{frame + "/imgType", K::Img, {}},
-            Bind::Widget(eng::WidgetRow{"goEquipContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_equipContent),
-            Bind::Widget(std::move(infoRows.front()), &U::_equipInfoCom),
+        return BindTable<U>{
+            Bind::Part(Modes(), &U::_tabTypeGroup),
+            Bind::Part(kPartTabs, &U::_tabEquipPartGroup),
+            Bind::Widget(eng::WidgetRow{kTemp, K::Registered, "UIHeroEquipStrengthenItem"}, &U::_equipTemp),
+            Bind::Object(kContent, &U::_equipContent),
+            Bind::Widget(UIHeroEquipStrengthenInfo::Widgets(kInfo).front(), &U::_equipInfoCom),
             Bind::Object("goEquipEmpty", &U::_equipEmptyInfo),
             Bind::Part("goChangeRedDot", &U::_redChangeDotCom),
             Bind::Part("goLevelRedDot", &U::_redLevelDotCom),
@@ -116,24 +111,52 @@ const BindTable<UIHeroEquipStrengthen>& UIHeroEquipStrengthen::Bindings() {
             Bind::OnClick("btnClose", &U::Dispose),
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::Dispose),
-            Bind::OnClick("btnDesc", &U::OnClickDesc),
+            Bind::OnClick(kDesc, &U::OnClickDesc),
         };
-        for (int32_t n = 1; n <= kParts; ++n) {
-            AddPartSlot(widgets, parts + "/" + PartName(n));
-        }
-        for (size_t i = 1; i < infoRows.size(); ++i) {
-            widgets.emplace_back(std::move(infoRows[i]));
-        }
-        return widgets;
     }();
     return table;
+}
+
+// How the widgets are laid out: the mode tabs' box and its three tabs, the candidate row saved hidden with its greyable
+// cell, level and type, the candidates in a column, the four part slots and the piece panel's own rows.
+const LayoutHintTable& UIHeroEquipStrengthen::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string temp = kTemp;
+        const std::string frame = temp + "/imgTypeFram";
+        eng::WidgetRow modes = HintFor(Modes());
+        modes.tabs = 3;
+        modes.tabType = "TabButton";
+        eng::WidgetRow row = HintFor(kTemp);
+        row.inactive = true;
+        eng::WidgetRow content = HintFor(kContent);
+        content.parts = {"VerticalLayoutGroup"};
+        LayoutHintTable out{
+            eng::WidgetRow{kModeBox, K::Go, {}},
+            std::move(modes),
+            std::move(row),
+            GreyableCell(temp + "/" + kCell),
+            eng::WidgetRow{temp + "/txtLevel", K::Txt, {}},
+            eng::WidgetRow{frame, K::Go, {}},
+            eng::WidgetRow{frame + "/imgType", K::Img, {}},
+            std::move(content),
+            HintFor(kDesc),
+        };
+        for (int32_t n = 1; n <= kParts; ++n) {
+            AddPartSlot(out, std::string(kPartTabs) + "/" + PartName(n));
+        }
+        std::vector<eng::WidgetRow> infoRows = UIHeroEquipStrengthenInfo::Widgets(kInfo);
+        out.insert(out.end(), std::make_move_iterator(infoRows.begin() + 1), std::make_move_iterator(infoRows.end()));
+        return out;
+    }();
+    return hints;
 }
 
 void UIHeroEquipStrengthen::RegisterClass() {
     UIHeroEquipStrengthenInfo::RegisterClass();
     UIHeroEquipStrengthenItem::RegisterClass();
     UIHeroEquipStrengthenPart::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroEquipStrengthen, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroEquipStrengthen, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroEquipStrengthen::Awake() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/equipment/EHeroEquipStrengthenType.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
@@ -87,6 +88,8 @@ protected:
 private:
     /// The strengthening's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroEquipStrengthen>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// The rules.
     void OnClickDesc();

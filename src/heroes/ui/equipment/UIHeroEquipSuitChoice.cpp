@@ -17,6 +17,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -42,34 +43,50 @@ struct SuitRow {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kContent = "goSuitContent";  ///< the suits' tab group
+constexpr const char* kMask = "imgMask";           ///< the mask, which closes
+
+/// The suit row template and its widgets.
+std::vector<eng::WidgetRow> SuitRows() {
+    return PlainTemplateRows(std::string(kContent) + "/goSuitTemp", WidgetRows(SuitRow::Bindings()),
+                             {"Image", "Button", "TabButton"});
+}
+
+}  // namespace
+
 // The choice's widgets, each named once: the suits' list (a tab group) with its hidden row template, and the two ways
 // out.
 const BindTable<UIHeroEquipSuitChoice>& UIHeroEquipSuitChoice::Bindings() {
     static const BindTable<UIHeroEquipSuitChoice> table = [] {
         using U = UIHeroEquipSuitChoice;
         using K = eng::WidgetKind;
-        const std::string content = "goSuitContent";
-        const std::string temp = content + "/goSuitTemp";
-        std::vector<eng::WidgetRow> row =
-            PlainTemplateRows(temp, WidgetRows(SuitRow::Bindings()), {"Image", "Button", "TabButton"});
-        BindTable<U> widgets{
-            Bind::Widget(eng::WidgetRow{content, K::Registered, "TabButtonGroup", {"VerticalLayoutGroup"}},
-                         &U::_tabButtonGroup),
-            Bind::Widget(std::move(row.front()), &U::_suitTemp),
+        return BindTable<U>{
+            Bind::Part(kContent, &U::_tabButtonGroup),
+            Bind::Widget(SuitRows().front(), &U::_suitTemp),
             Bind::OnClick("btnClose", &U::OnClose),
-            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
-                         &U::OnClose),
+            Bind::Widget(eng::WidgetRow{kMask, K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr), &U::OnClose),
         };
-        for (size_t i = 1; i < row.size(); ++i) {
-            widgets.emplace_back(std::move(row[i]));
-        }
-        return widgets;
     }();
     return table;
 }
 
+// How the widgets are laid out: the suits in a column, and the suit row template's widgets.
+const LayoutHintTable& UIHeroEquipSuitChoice::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow content = HintFor(kContent);
+        content.parts = {"VerticalLayoutGroup"};
+        LayoutHintTable t{std::move(content), HintFor(kMask)};
+        std::vector<eng::WidgetRow> row = SuitRows();
+        t.insert(t.end(), std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end()));
+        return t;
+    }();
+    return hints;
+}
+
 void UIHeroEquipSuitChoice::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroEquipSuitChoice, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroEquipSuitChoice, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 std::string UIHeroEquipSuitChoice::_prefsSuitKey() {

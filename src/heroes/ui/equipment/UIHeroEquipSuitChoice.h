@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -58,6 +59,8 @@ protected:
 private:
     /// The choice's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroEquipSuitChoice>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     Callback _choiceCallback;
     std::vector<int32_t> _allSuit;

@@ -18,12 +18,18 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kItem = "goPropItem";  ///< the piece's cell
+
+}  // namespace
 
 // The star-up result's widgets, each named once: the piece's cell with its equipment cell, the light, the attribute's
 // name with its old and new value, and the mask that closes it.
@@ -31,13 +37,8 @@ const BindTable<UIHeroStrengthenView>& UIHeroStrengthenView::Bindings() {
     static const BindTable<UIHeroStrengthenView> table = [] {
         using U = UIHeroStrengthenView;
         using K = eng::WidgetKind;
-        const std::string item = "goPropItem";
-        const std::string cell = item + "/HeroEquipItem";
-        eng::WidgetRow itemRow{item, K::Registered, "UIPropItem"};
-        itemRow.values = {{"_heroEquip", eng::LayoutValue::String(cell)}};
         return BindTable<U>{
-            Bind::Widget(std::move(itemRow), &U::_equipItem),
-            eng::WidgetRow{cell, K::Registered, "HeroEquipItem"},
+            Bind::Part(kItem, &U::_equipItem),
             Bind::Object("effectLight", &U::_effectLight),
             Bind::Text("txtAttrName", &U::_attrName),
             Bind::Text("txtAttrValue", &U::_attrValue),
@@ -49,8 +50,19 @@ const BindTable<UIHeroStrengthenView>& UIHeroStrengthenView::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the piece's cell wired to the equipment cell below it.
+const LayoutHintTable& UIHeroStrengthenView::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string cell = std::string(kItem) + "/HeroEquipItem";
+        eng::WidgetRow item = HintFor(kItem);
+        item.values = {{"_heroEquip", eng::LayoutValue::String(cell)}};
+        return LayoutHintTable{std::move(item), eng::WidgetRow{cell, eng::WidgetKind::Registered, "HeroEquipItem"}};
+    }();
+    return hints;
+}
+
 void UIHeroStrengthenView::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroStrengthenView, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroStrengthenView, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroStrengthenView::OnUIEnable() {

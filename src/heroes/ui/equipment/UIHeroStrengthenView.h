@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -47,6 +48,8 @@ public:
 private:
     /// The star-up result's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroStrengthenView>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::shared_ptr<HeroEquipData> _heroEquip;
     std::shared_ptr<CJsonHeroEquipAttr> _attr;

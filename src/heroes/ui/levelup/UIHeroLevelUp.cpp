@@ -24,12 +24,18 @@
 #include "player/items/PropData.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kContent = "goContent";  ///< the experience items' parent
+
+/// The experience item template in it.
+std::string ExpItem() { return std::string(kContent) + "/goExpItem"; }
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -42,9 +48,7 @@ const BindTable<UIHeroLevelUp>& UIHeroLevelUp::Bindings() {
     static const BindTable<UIHeroLevelUp> table = [] {
         using U = UIHeroLevelUp;
         using K = eng::WidgetKind;
-        const std::string content = "goContent";
-        eng::WidgetRow row{content + "/goExpItem", K::Registered, "UIHeroExpPropItem"};
-        row.inactive = true;
+        const std::string content = kContent;
         return BindTable<U>{
             Bind::Text("txtHeroName", &U::_txtName),
             Bind::Text("txtExp", &U::_txtExp),
@@ -53,7 +57,7 @@ const BindTable<UIHeroLevelUp>& UIHeroLevelUp::Bindings() {
             Bind::Object("effectLight", &U::_effectUpLight),
             Bind::Part("goIcon", &U::_itemCom),
             Bind::Object(content, &U::_propContent),
-            Bind::Widget(std::move(row), &U::_propListItem),
+            Bind::Part(ExpItem(), &U::_propListItem),
             Bind::OnClick("btnClose", &U::Dispose),
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::Dispose),
@@ -62,10 +66,20 @@ const BindTable<UIHeroLevelUp>& UIHeroLevelUp::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the experience item template saved hidden.
+const LayoutHintTable& UIHeroLevelUp::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row = HintFor(ExpItem());
+        row.inactive = true;
+        return LayoutHintTable{std::move(row)};
+    }();
+    return hints;
+}
+
 void UIHeroLevelUp::RegisterClass() {
     UIHeroExpPropItem::RegisterClass();
     UIHeroBagItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroLevelUp, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroLevelUp, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroLevelUp::Awake() {

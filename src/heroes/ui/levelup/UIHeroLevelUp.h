@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "player/items/BagPropItemData.h"
 #include "ui/framework/CGameUI.h"
 
@@ -80,6 +81,8 @@ protected:
 private:
     /// The level-up's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroLevelUp>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::shared_ptr<UIHeroBagItemData> _openParam;
     std::shared_ptr<HeroData> _heroData;

@@ -30,6 +30,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -41,6 +42,8 @@ namespace wendle {
 namespace {
 
 constexpr eng::Vector2 kHeroAttrSize{460, 40};
+constexpr const char* kStars = "goStars";          ///< the star row
+constexpr const char* kTypeFrame = "goTypeFrame";  ///< the type's frame
 constexpr eng::Vector2 kOtherAttrSize{460, 170};
 
 void Rebuild(eng::SceneObject* parent) {
@@ -59,7 +62,7 @@ const BindTable<UIMedalUp>& UIMedalUp::Bindings() {
     static const BindTable<UIMedalUp> table = [] {
         using U = UIMedalUp;
         using K = eng::WidgetKind;
-        const std::string type = "goTypeFrame";
+        const std::string type = kTypeFrame;
         const std::string attr = "goMedalAttr";
         const std::string line = "goAttrItem";
         const std::string level = "goLevelUp";
@@ -69,8 +72,7 @@ const BindTable<UIMedalUp>& UIMedalUp::Bindings() {
             Bind::Text("txtName", &U::_txtName),
             Bind::Text("txtLevel", &U::_txtLevel),
             Bind::Text("txtDesc", &U::_txtDesc),
-            Bind::Part("goStars", &U::_comStar),
-            eng::WidgetRow{type, K::Go, {}},
+            Bind::Part(kStars, &U::_comStar),
             Bind::Image(type + "/imgType", &U::_imgType),
             Bind::Text(type + "/txtTypeName", &U::_txtTypeName),
             {eng::WidgetRow{attr, K::Go, {}},
@@ -106,7 +108,15 @@ const BindTable<UIMedalUp>& UIMedalUp::Bindings() {
     return table;
 }
 
-void UIMedalUp::RegisterClass() { DialogRegistry::RegisterBound<UIMedalUp, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the type's frame.
+const LayoutHintTable& UIMedalUp::LayoutHints() {
+    static const LayoutHintTable hints{HintFor(kStars), eng::WidgetRow{kTypeFrame, eng::WidgetKind::Go, {}}};
+    return hints;
+}
+
+void UIMedalUp::RegisterClass() {
+    RegisterBoundWithHints<UIMedalUp, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIMedalUp::Awake() {
     CGameUI::Awake();

@@ -32,6 +32,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonFunctionJump.h"
@@ -40,6 +41,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kCell = "goHeroItem";  ///< the hero cell template
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -56,8 +59,6 @@ const BindTable<UIHeroPedestal>& UIHeroPedestal::Bindings() {
         using U = UIHeroPedestal;
         using K = eng::WidgetKind;
         const std::string hero = "goHeroInfo";
-        eng::WidgetRow cell{"goHeroItem", K::Registered, "UIHeroPedestalItem"};
-        cell.inactive = true;
         return BindTable<U>{
             Bind::Object(hero, &U::_goHero),
             Bind::Text(hero + "/txtStarLevel", &U::_txtStarNum),
@@ -67,7 +68,7 @@ const BindTable<UIHeroPedestal>& UIHeroPedestal::Bindings() {
             Bind::Part(hero + "/goHeroEquip", &U::_comHeroEquip),
             Bind::Part("goAttribute", &U::_comAttr),
             Bind::Part("svfScrollView", &U::_svfScrollView),
-            Bind::Widget(std::move(cell), &U::_itemTemplate),
+            Bind::Part(kCell, &U::_itemTemplate),
             Bind::OnClick("btnHeroWeapon", &U::OnWeapon),
             Bind::OnClick("btnHeroDetail", &U::OnDetail),
             Bind::OnClick("btnLeft", &U::OnChangeLeft),
@@ -80,9 +81,19 @@ const BindTable<UIHeroPedestal>& UIHeroPedestal::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the hero cell template saved hidden.
+const LayoutHintTable& UIHeroPedestal::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow cell = HintFor(kCell);
+        cell.inactive = true;
+        return LayoutHintTable{std::move(cell)};
+    }();
+    return hints;
+}
+
 void UIHeroPedestal::RegisterClass() {
     UIHeroPedestalItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroPedestal, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroPedestal, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroPedestal::Awake() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -88,6 +89,8 @@ protected:
 private:
     /// The pedestal's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroPedestal>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// The hero-base tutorial stands at the pedestal step.
     [[nodiscard]] static bool AtGuideStep();

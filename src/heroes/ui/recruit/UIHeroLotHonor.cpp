@@ -38,6 +38,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -49,6 +50,14 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 using Type = LotteryMgr::ELotteryType;
+
+constexpr const char* kSale = "goSale";           ///< the sale block
+constexpr const char* kQuest = "goQuest";         ///< the quest block
+constexpr const char* kLotTimes = "txtLotTimes";  ///< the draws made
+
+std::string SaleButton() { return std::string(kSale) + "/btnSale"; }
+std::string QuestSlider() { return std::string(kQuest) + "/sliderQuest"; }
+std::string Awards() { return std::string(kQuest) + "/goAwards"; }
 
 constexpr int32_t kOne = static_cast<int32_t>(Type::NewHonor_One);
 constexpr int32_t kFive = static_cast<int32_t>(Type::NewHonor_Five);
@@ -84,10 +93,10 @@ const BindTable<UIHeroLotHonor>& UIHeroLotHonor::Bindings() {
         using K = eng::WidgetKind;
         const std::string right = "goRight";
         const std::string single = "goSingle";
-        const std::string sale = "goSale";
+        const std::string sale = kSale;
         const std::string five = "goFive";
-        const std::string quest = "goQuest";
-        const std::string awards = quest + "/goAwards";
+        const std::string quest = kQuest;
+        const std::string awards = Awards();
         return BindTable<U>{
             Bind::Image("imgHeroLimitPre", &U::imgHeroLimitPre),
             Bind::Object(right, &U::goRight),
@@ -104,21 +113,15 @@ const BindTable<UIHeroLotHonor>& UIHeroLotHonor::Bindings() {
             Bind::Text(single + "/txtSingleConfine", &U::txtSingleConfine),
             Bind::Image(single + "/imgGemSingle", &U::imgGemSingle),
             Bind::Object(sale, &U::goSale),
-            Bind::OnClick(sale + "/btnSale", &U::OnClickScale),
-            eng::WidgetRow{sale + "/txtSalePriceORI", K::Txt, {}},
-            eng::WidgetRow{sale + "/txtSalePrice", K::Txt, {}},
-            eng::WidgetRow{sale + "/txtSaleConfine", K::Txt, {}},
-            eng::WidgetRow{sale + "/txtNextSale", K::Txt, {}},
+            Bind::OnClick(SaleButton(), &U::OnClickScale),
             Bind::Object(five, &U::goFive),
             Bind::OnClick(five + "/btnFive", &U::OnClickFive),
             Bind::Text(five + "/txtFivePrice", &U::txtFivePrice),
             Bind::Image(five + "/imgGemFive", &U::imgGemFive),
             Bind::Text("txtRTMust", &U::txtRTMust),
-            Bind::Text("txtLotTimes", &U::txtLotTimes),
-            eng::WidgetRow{quest, K::Go, {}},
+            Bind::Text(kLotTimes, &U::txtLotTimes),
             Bind::Text(quest + "/txtQuestProc", &U::txtQuestProc),
-            Bind::Widget(eng::WidgetRow{quest + "/sliderQuest", K::Slider, {}}, &U::sliderQuest),
-            eng::WidgetRow{awards, K::Go, {}},
+            Bind::Widget(eng::WidgetRow{QuestSlider(), K::Slider, {}}, &U::sliderQuest),
             Bind::Part(awards + "/" + kAwardCell, &U::awardTemplate),
             Bind::OnClick("btnInfo", &U::OnClickInfo),
             Bind::OnClick("btnExperience", &U::OnClickExperience),
@@ -128,9 +131,30 @@ const BindTable<UIHeroLotHonor>& UIHeroLotHonor::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the sale's prices, limit and next sale, which the page fills by name; the quest's node
+// and its awards' row.
+const LayoutHintTable& UIHeroLotHonor::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string sale = kSale;
+        return LayoutHintTable{
+            HintFor(SaleButton()),
+            eng::WidgetRow{sale + "/txtSalePriceORI", K::Txt, {}},
+            eng::WidgetRow{sale + "/txtSalePrice", K::Txt, {}},
+            eng::WidgetRow{sale + "/txtSaleConfine", K::Txt, {}},
+            eng::WidgetRow{sale + "/txtNextSale", K::Txt, {}},
+            HintFor(kLotTimes),
+            eng::WidgetRow{kQuest, K::Go, {}},
+            HintFor(QuestSlider()),
+            eng::WidgetRow{Awards(), K::Go, {}},
+        };
+    }();
+    return hints;
+}
+
 void UIHeroLotHonor::RegisterClass() {
     UIHeroLotHonorAwardItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroLotHonor, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroLotHonor, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroLotHonor::Awake() {

@@ -9,6 +9,7 @@
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "player/TaskMgr.h"
 #include "ui/framework/UIAttach.h"
 
@@ -99,6 +100,8 @@ protected:
 private:
     /// The page's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroLotHonor>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// The fragment figures of the featured hero: held against needed, and its bar.
     int32_t RefreshFragments();

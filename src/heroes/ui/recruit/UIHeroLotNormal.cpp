@@ -27,6 +27,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/UIPopupReward.h"
@@ -39,6 +40,15 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kFreeBlock = "goFree";  ///< the draw blocks
+constexpr const char* kSingleBlock = "goSingle";
+constexpr const char* kSaleBlock = "goSale";
+constexpr const char* kFiveBlock = "goFive";
+
+/// The free block's next-free label, and the sale block's next-sale label.
+std::string NextFree() { return std::string(kFreeBlock) + "/txtNextFree"; }
+std::string NextSale() { return std::string(kSaleBlock) + "/txtNextSale"; }
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -72,16 +82,15 @@ const BindTable<UIHeroLotNormal>& UIHeroLotNormal::Bindings() {
     static const BindTable<UIHeroLotNormal> table = [] {
         using U = UIHeroLotNormal;
         using K = eng::WidgetKind;
-        const std::string free = "goFree";
-        const std::string single = "goSingle";
-        const std::string sale = "goSale";
-        const std::string five = "goFive";
+        const std::string free = kFreeBlock;
+        const std::string single = kSingleBlock;
+        const std::string sale = kSaleBlock;
+        const std::string five = kFiveBlock;
         return BindTable<U>{
             Bind::Object(free, &U::goFree),
             Bind::Button(free + "/btnFree", &U::btnFree, &U::OnClickFree),
             Bind::Text(free + "/txtFreeConfine", &U::txtFreeConfine),
-            Bind::Text(free + "/txtNextFree", &U::txtNextFree),
-            eng::WidgetRow{single, K::Go, {}},
+            Bind::Text(NextFree(), &U::txtNextFree),
             Bind::OnClick(single + "/btnSingle", &U::OnClickSingle),
             Bind::Text(single + "/txtSinglePrice", &U::txtSinglePrice),
             Bind::Text(single + "/txtSingleConfine", &U::txtSingleConfine),
@@ -91,8 +100,7 @@ const BindTable<UIHeroLotNormal>& UIHeroLotNormal::Bindings() {
             Bind::Text(sale + "/txtSalePriceORI", &U::txtSalePriceORI),
             Bind::Text(sale + "/txtSalePrice", &U::txtSalePrice),
             Bind::Text(sale + "/txtSaleConfine", &U::txtSaleConfine),
-            Bind::Text(sale + "/txtNextSale", &U::txtNextSale),
-            eng::WidgetRow{five, K::Go, {}},
+            Bind::Text(NextSale(), &U::txtNextSale),
             Bind::OnClick(five + "/btnFive", &U::OnClickFive),
             Bind::Text(five + "/txtFivePrice", &U::txtFivePrice),
             Bind::Text(five + "/txtFiveConfine", &U::txtFiveConfine),
@@ -108,8 +116,19 @@ const BindTable<UIHeroLotNormal>& UIHeroLotNormal::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the single and five-draw blocks' own nodes.
+const LayoutHintTable& UIHeroLotNormal::LayoutHints() {
+    static const LayoutHintTable hints{
+        HintFor(NextFree()),
+        eng::WidgetRow{kSingleBlock, eng::WidgetKind::Go, {}},
+        HintFor(NextSale()),
+        eng::WidgetRow{kFiveBlock, eng::WidgetKind::Go, {}},
+    };
+    return hints;
+}
+
 void UIHeroLotNormal::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroLotNormal, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroLotNormal, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroLotNormal::Awake() {

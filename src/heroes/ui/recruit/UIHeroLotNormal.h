@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/UIAttach.h"
 
 namespace eng {
@@ -96,6 +97,8 @@ protected:
 private:
     /// The page's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroLotNormal>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// The single or five-draw price: the draw item's amount when it is owned, else the currency row's price.
     void RefreshPrice(int32_t itemRow, int32_t currencyRow, eng::Text* price, eng::Image* gem);

@@ -35,6 +35,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -42,6 +43,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kSelect = "goSelectList";  ///< the selection
+constexpr const char* kEatItem = "goEatItem";    ///< the eaten hero's row template
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -93,9 +97,7 @@ const BindTable<UIHeroSkillUp>& UIHeroSkillUp::Bindings() {
     static const BindTable<UIHeroSkillUp> table = [] {
         using U = UIHeroSkillUp;
         using K = eng::WidgetKind;
-        const std::string select = "goSelectList";
-        eng::WidgetRow row{"goEatItem", K::Registered, "UIHeroEatItem"};
-        row.inactive = true;
+        const std::string select = kSelect;
         BindTable<U> t{
             Bind::Image("imgSkill", &U::_imgSkillIcon),
             Bind::Text("txtSkillName", &U::_txtSkillName),
@@ -116,20 +118,32 @@ const BindTable<UIHeroSkillUp>& UIHeroSkillUp::Bindings() {
             Bind::OnClick("btnReturn", &U::Dispose),
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::Dispose),
-            Bind::Widget(std::move(row), &U::_itemTemplate),
+            Bind::Widget(eng::WidgetRow{kEatItem, K::Registered, "UIHeroEatItem"}, &U::_itemTemplate),
         };
-        for (int i = 1; i <= static_cast<int>(UIHeroEatSelectCom::kSlots); ++i) {
-            t.emplace_back(eng::WidgetRow{select + "/goSelect" + std::to_string(i), K::Registered, "UIHeroEatItem"});
-        }
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the eaten hero's row template saved hidden, and the selection's slots.
+const LayoutHintTable& UIHeroSkillUp::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row = HintFor(kEatItem);
+        row.inactive = true;
+        LayoutHintTable t{std::move(row)};
+        for (int i = 1; i <= static_cast<int>(UIHeroEatSelectCom::kSlots); ++i) {
+            t.push_back(eng::WidgetRow{std::string(kSelect) + "/goSelect" + std::to_string(i),
+                                       eng::WidgetKind::Registered, "UIHeroEatItem"});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIHeroSkillUp::RegisterClass() {
     UIHeroEatItem::RegisterClass();
     UIHeroEatSelectCom::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroSkillUp, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroSkillUp, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroSkillUp::Awake() {

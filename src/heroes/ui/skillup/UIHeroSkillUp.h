@@ -11,6 +11,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -114,6 +115,8 @@ protected:
 private:
     /// The skill upgrade's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroSkillUp>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 };
 
 }  // namespace wendle

@@ -25,6 +25,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/WidgetBinding.h"
@@ -36,6 +37,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kBar = "goTab";              ///< the tab bar
+constexpr const char* kStoreHost = "goStoreNode";  ///< the store page
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -75,31 +79,16 @@ const BindTable<UITimedCommanderStoreDialog>& UITimedCommanderStoreDialog::Bindi
     static const BindTable<UITimedCommanderStoreDialog> table = [] {
         using K = eng::WidgetKind;
         using D = UITimedCommanderStoreDialog;
-        const std::string bar = "goTab";
-        const std::string storeHost = "goStoreNode";
         const std::string exchangeHost = "goExchangeNode";
         const std::string breakHost = "goBreakNode";
         BindTable<D> t{
             Bind::Text("txtTitle", &D::_txtTitle),
             Bind::Text("txtTime", &D::_txtTime),
-            Bind::Object(bar, &D::_goTab),
+            Bind::Object(kBar, &D::_goTab),
+            Bind::Part("goGoldRes", &D::_goGoldRes),
+            Bind::Part("goMoneyRes", &D::_goMoneyRes),
+            Bind::Widget(eng::WidgetRow{kStoreHost, K::Registered, "TimedCommandStoreNodeInfo"}, &D::_goStoreNode),
         };
-        for (int32_t i = 0; i < kTabCount; ++i) {
-            const std::string tab = bar + "/" + kTabName + std::to_string(i + 1);
-            eng::WidgetRow row{tab, K::Registered, "TimedCommanderBtn"};
-            row.values = {{"timedCommanderBtnType", eng::LayoutValue::String(kTabTypes[i])}};
-            t.emplace_back(std::move(row));
-            t.emplace_back(eng::WidgetRow{tab + "/" + TimedCommanderBtn::kImgSelect, K::Img, {}});
-            t.emplace_back(eng::WidgetRow{tab + "/" + TimedCommanderBtn::kLabel, K::Txt, {}});
-            t.emplace_back(eng::WidgetRow{tab + "/" + TimedCommanderBtn::kRedDot, K::Registered, "RedDotCom"});
-        }
-        t.push_back(Bind::Part("goGoldRes", &D::_goGoldRes));
-        t.push_back(Bind::Part("goMoneyRes", &D::_goMoneyRes));
-        t.push_back(
-            Bind::Widget(eng::WidgetRow{storeHost, K::Registered, "TimedCommandStoreNodeInfo"}, &D::_goStoreNode));
-        for (eng::WidgetRow& row : TimedCommandStoreNodeInfo::Widgets(storeHost)) {
-            t.emplace_back(std::move(row));
-        }
         Append(t,
                Bind::PartRows(TimedCommandExchangeNodeInfo::RowsAt(exchangeHost), exchangeHost, &D::_goExchangeNode));
         Append(t, Bind::PartRows(TimedCommandBreakNodeInfo::RowsAt(breakHost), breakHost, &D::_goBreakNode));
@@ -110,8 +99,30 @@ const BindTable<UITimedCommanderStoreDialog>& UITimedCommanderStoreDialog::Bindi
     return table;
 }
 
+// How the widgets are laid out: the tab bar's buttons, each naming the page it opens, with its selection mark, label
+// and red dot; the store page's own widgets below it.
+const LayoutHintTable& UITimedCommanderStoreDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        LayoutHintTable t{HintFor(kBar)};
+        for (int32_t i = 0; i < kTabCount; ++i) {
+            const std::string tab = std::string(kBar) + "/" + kTabName + std::to_string(i + 1);
+            eng::WidgetRow row{tab, K::Registered, "TimedCommanderBtn"};
+            row.values = {{"timedCommanderBtnType", eng::LayoutValue::String(kTabTypes[i])}};
+            t.push_back(std::move(row));
+            t.push_back(eng::WidgetRow{tab + "/" + TimedCommanderBtn::kImgSelect, K::Img, {}});
+            t.push_back(eng::WidgetRow{tab + "/" + TimedCommanderBtn::kLabel, K::Txt, {}});
+            t.push_back(eng::WidgetRow{tab + "/" + TimedCommanderBtn::kRedDot, K::Registered, "RedDotCom"});
+        }
+        t.push_back(HintFor(kStoreHost));
+        Append(t, TimedCommandStoreNodeInfo::Widgets(kStoreHost));
+        return t;
+    }();
+    return hints;
+}
+
 void UITimedCommanderStoreDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UITimedCommanderStoreDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UITimedCommanderStoreDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
     // The conversion's picker and confirmation, which only this dialog's panel opens.
     UITimedCommanderExchangItem::RegisterClass();
     UITimeCommanderTipDialog::RegisterClass();

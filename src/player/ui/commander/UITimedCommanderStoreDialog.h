@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "player/ui/commander/TimedCommanderBtn.h"
 #include "ui/framework/CGameUI.h"
 
@@ -77,6 +78,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UITimedCommanderStoreDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The running event's row, or null.
     static std::shared_ptr<JCActivityData> FindEvent();
     /// The event's store group: the activity type of its row.

@@ -27,12 +27,18 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopMenu.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabBar = "goTabs";  ///< the tab bar
+/// The four lists and their row templates.
+constexpr const char* kLists[] = {"ScrollView", "ScrollView1", "ScrollView2", "ScrollView3"};
+constexpr const char* kTemplates[] = {"UIRankBaseItem", "UIRankBaseItem1", "UIRankBaseItem2", "UIRankHeroEquip"};
 
 using widget_show::SetShown;
 
@@ -82,60 +88,62 @@ const BindTable<UIRank>& UIRank::Bindings() {
     static const BindTable<UIRank> table = [] {
         using K = eng::WidgetKind;
         using U = UIRank;
-        const auto templ = [](const char* name, const char* type) {
-            eng::WidgetRow row{name, K::Registered, type};
-            row.inactive = true;
-            return row;
-        };
         const std::string bg = "imgBg";
         BindTable<UIRank> rows = {
             BoundWidget<UIRank>(eng::WidgetRow{bg, K::Img, {}},
                                 [bg](UIRank& owner, UILink&) { BindBackground(owner, bg); }),
             Bind::Button("btnClose", &U::_btnClose, &U::OnClickClose),
             Bind::Button("btnReturn", &U::_btnReturn, &U::OnClickReturn),
-            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kTabs, "TabButton"},
-                         &U::_tabBtns),
+            Bind::Part(kTabBar, &U::_tabBtns),
         };
         const std::string card = "UIPlayerInfoItem";
-        for (eng::WidgetRow& w : UIPlayerInfoItem::Widgets(card)) {
-            if (w.name == card) {
-                rows.push_back(Bind::Widget(std::move(w), &U::playerInfoItem_));
-            } else {
-                rows.emplace_back(std::move(w));
-            }
-        }
-        // Each list is a filler over a scroll view of its own; a made-up layout's rows take a line each, so its
-        // lists show a few at once.
-        const std::string view = "goView";
-        const auto list = [&rows, &view](const std::string& name, eng::Ref<ScrollViewFiller> U::*member) {
-            eng::WidgetRow filler{name, K::Registered, "ScrollViewFiller"};
-            filler.values = {{"ScrollView", eng::LayoutValue::String(name + "/" + view)},
-                             {"CellSize", eng::LayoutValue::Number(kMadeUpRowPitch)}};
-            rows.push_back(Bind::Widget(std::move(filler), member));
-            rows.emplace_back(eng::WidgetRow{name + "/" + view, K::Registered, "ScrollRect"});
-        };
-        list("ScrollView", &U::_svf);
-        list("ScrollView1", &U::_svf2);
-        list("ScrollView2", &U::_svf3);
-        list("ScrollView3", &U::_svf4);
-        rows.push_back(Bind::Widget(templ("UIRankBaseItem", "UIRankBaseItem"), &U::_baseItem));
-        rows.push_back(Bind::Widget(templ("UIRankBaseItem1", "UIRankUnionItem"), &U::_baseItem1));
-        rows.push_back(Bind::Widget(templ("UIRankBaseItem2", "UIRankBaseItem"), &U::_baseItem2));
-        rows.push_back(Bind::Widget(templ("UIRankHeroEquip", "UIRankHeroEquip"), &U::_baseHeroEquip));
+        Append(rows, Bind::PartRows(UIPlayerInfoItem::Widgets(card), card, &U::playerInfoItem_));
+        Append(rows, {
+                         Bind::Part(kLists[0], &U::_svf),
+                         Bind::Part(kLists[1], &U::_svf2),
+                         Bind::Part(kLists[2], &U::_svf3),
+                         Bind::Part(kLists[3], &U::_svf4),
+                         Bind::Part(kTemplates[0], &U::_baseItem),
+                         Bind::Widget(eng::WidgetRow{kTemplates[1], K::Registered, "UIRankUnionItem"}, &U::_baseItem1),
+                         Bind::Widget(eng::WidgetRow{kTemplates[2], K::Registered, "UIRankBaseItem"}, &U::_baseItem2),
+                         Bind::Part(kTemplates[3], &U::_baseHeroEquip),
+                     });
         const std::string menu = "UIPopMenu";
-        for (eng::WidgetRow& w : UIPopMenu::Widgets(menu)) {
-            if (w.name == menu) {
-                rows.push_back(Bind::Widget(std::move(w), &U::_popMenu));
-            } else {
-                rows.emplace_back(std::move(w));
-            }
-        }
+        Append(rows, Bind::PartRows(UIPopMenu::Widgets(menu), menu, &U::_popMenu));
         return rows;
     }();
     return table;
 }
 
-void UIRank::RegisterClass() { DialogRegistry::RegisterBound<UIRank, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the tab bar's tabs; each list a filler over a scroll view of its own (a made-up
+// layout's rows take a line each, so its lists show a few at once); the four row templates saved hidden.
+const LayoutHintTable& UIRank::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        eng::WidgetRow tabs = HintFor(kTabBar);
+        tabs.tabs = kTabs;
+        tabs.tabType = "TabButton";
+        LayoutHintTable out{std::move(tabs)};
+        const std::string view = "goView";
+        for (const char* name : kLists) {
+            eng::WidgetRow filler = HintFor(name);
+            filler.values = {{"ScrollView", V::String(std::string(name) + "/" + view)},
+                             {"CellSize", V::Number(kMadeUpRowPitch)}};
+            out.push_back(std::move(filler));
+            out.push_back(eng::WidgetRow{std::string(name) + "/" + view, K::Registered, "ScrollRect"});
+        }
+        for (const char* name : kTemplates) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            out.push_back(std::move(row));
+        }
+        return out;
+    }();
+    return hints;
+}
+
+void UIRank::RegisterClass() { RegisterBoundWithHints<UIRank, CGameUI>(kResKey, true, Bindings(), LayoutHints()); }
 
 UIRank::~UIRank() {
     UIRankBaseItem::ClickCallback() = nullptr;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "player/RankMgr.h"
 #include "ui/framework/CGameUI.h"
 
@@ -85,6 +86,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIRank>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose() { Close(); }
     /// `_RefrehsContent` (sic): the card, then the lists.
     void RefrehsContent();

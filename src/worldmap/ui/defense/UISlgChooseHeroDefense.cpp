@@ -17,6 +17,7 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -27,6 +28,14 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kSure = "btnSure";  ///< the confirmation
+constexpr const char* kGrid = "goGrid";   ///< the hero grid
+
+/// The grid's cell template.
+std::string Cell() { return std::string(kGrid) + "/goChooseHeroCell"; }
+/// The type slot `i`.
+std::string TypeSlot(int32_t i) { return "goSelectHeroTypeItem" + std::to_string(i); }
 
 using widget_show::SetShown;
 
@@ -39,7 +48,6 @@ const BindTable<UISlgChooseHeroDefense>& UISlgChooseHeroDefense::Bindings() {
     static const BindTable<UISlgChooseHeroDefense> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgChooseHeroDefense;
-        const std::string grid = "goGrid";
         BindTable<U> t{Bind::OnClick("btnClose", &U::OnClickClose), Bind::Object("goSelectType", &U::_goSelectType),
                        Bind::Text("txtType", &U::_txtType)};
         for (int32_t i = 1; i <= kSlots; ++i) {
@@ -55,32 +63,42 @@ const BindTable<UISlgChooseHeroDefense>& UISlgChooseHeroDefense::Bindings() {
         t.push_back(Bind::Button("btnCheck", &U::_btnCheck, &U::onClickCheck));
         t.push_back(Bind::Button("btnSwitch", &U::_btnSwitch, &U::onClickSwitch));
         t.push_back(Bind::Button("btnRemove", &U::_btnRemove, &U::onClickRemove));
-        t.push_back(Bind::Button("btnSure", &U::_btnSure, &U::onClickSure));
-        t.push_back({eng::WidgetRow{grid, K::Go, {}}});
-        t.push_back(Bind::Widget({.name = grid + "/goChooseHeroCell",
-                                  .kind = K::Registered,
-                                  .type = "UISlgChooseHeroCell",
-                                  .inactive = true},
-                                 &U::_goChooseHeroCell));
+        t.push_back(Bind::Button(kSure, &U::_btnSure, &U::onClickSure));
+        t.push_back(Bind::Part(Cell(), &U::_goChooseHeroCell));
         for (int32_t i = 1; i <= kSlots; ++i) {
-            const std::string slot = "goSelectHeroTypeItem" + std::to_string(i);
             t.push_back(widget_put::Put<U, SelectHeroTypeItem>(
-                {.name = slot,
-                 .kind = K::Registered,
-                 .type = "SelectHeroTypeItem",
-                 .values = {{"heroType", eng::LayoutValue::Number(i)}}},
+                {TypeSlot(i), K::Registered, "SelectHeroTypeItem"},
                 [i](U& u, SelectHeroTypeItem* item) { u._heroItems.emplace_back(i, item); }));
-            t.push_back({eng::WidgetRow{slot + "/imgSelect", K::Img, {}}});
-            t.push_back({eng::WidgetRow{slot + "/goHeroItem", K::Registered, "UIHeroItem"}});
-            t.push_back({eng::WidgetRow{slot + "/btnSelect", K::Btn, {}}});
         }
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the grid with its cell template saved hidden, and each type slot with its type, its
+// selection mark, hero cell and button.
+const LayoutHintTable& UISlgChooseHeroDefense::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow cell = HintFor(Cell());
+        cell.inactive = true;
+        LayoutHintTable t{HintFor(kSure), eng::WidgetRow{kGrid, K::Go, {}}, std::move(cell)};
+        for (int32_t i = 1; i <= kSlots; ++i) {
+            const std::string slot = TypeSlot(i);
+            eng::WidgetRow row = HintFor(slot);
+            row.values = {{"heroType", eng::LayoutValue::Number(i)}};
+            t.push_back(std::move(row));
+            t.push_back(eng::WidgetRow{slot + "/imgSelect", K::Img, {}});
+            t.push_back(eng::WidgetRow{slot + "/goHeroItem", K::Registered, "UIHeroItem"});
+            t.push_back(eng::WidgetRow{slot + "/btnSelect", K::Btn, {}});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgChooseHeroDefense::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgChooseHeroDefense, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgChooseHeroDefense, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgChooseHeroDefense::OnUIEnable() {

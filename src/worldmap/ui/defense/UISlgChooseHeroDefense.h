@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
@@ -78,6 +79,8 @@ public:
 private:
     /// The editor's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISlgChooseHeroDefense>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// Whether `_heroType` names one of the three slots; the slot writes are refused otherwise.
     [[nodiscard]] bool TypeInSlots() const { return _heroType >= 1 && _heroType <= kSlots; }

@@ -14,11 +14,15 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/hunting/UISlgHuntingQuestItem.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kList = "svfScrollView";          ///< the quest list
+constexpr const char* kItem = "UISlgHuntingQuestItem";  ///< its row template
 
 /// The list order of a state: not started, completed, running, claimed.
 int32_t StateRank(int32_t state) {
@@ -41,25 +45,30 @@ int32_t StateRank(int32_t state) {
 const BindTable<UISlgHuntingQuest>& UISlgHuntingQuest::Bindings() {
     static const BindTable<UISlgHuntingQuest> table = [] {
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         using U = UISlgHuntingQuest;
-        const std::string filler = "svfScrollView";
-        const std::string view = filler + "/svView";
-        // The quests are a list of whole rows: the filler's scroll view has a list's room, one row after another.
-        eng::WidgetRow list{filler, K::Registered, "ScrollViewFiller"};
-        list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
-        eng::WidgetRow item{"UISlgHuntingQuestItem", K::Registered, "UISlgHuntingQuestItem"};
-        item.inactive = true;
-        return BindTable<U>{Bind::OnClick("btnClose", &U::Close),
-                            Bind::Widget(std::move(list), &U::_svfScrollView),
-                            {eng::WidgetRow{view, K::Svf, {}}},
-                            Bind::Widget(std::move(item), &U::_taskItem)};
+        return BindTable<U>{Bind::OnClick("btnClose", &U::Close), Bind::Part(kList, &U::_svfScrollView),
+                            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISlgHuntingQuestItem"}, &U::_taskItem)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the quests are a list of whole rows: the filler's scroll view has a list's room, one
+// row after another, from a hidden row.
+const LayoutHintTable& UISlgHuntingQuest::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using V = eng::LayoutValue;
+        const std::string view = std::string(kList) + "/svView";
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
+        eng::WidgetRow item = HintFor(kItem);
+        item.inactive = true;
+        return LayoutHintTable{std::move(list), eng::WidgetRow{view, eng::WidgetKind::Svf, {}}, std::move(item)};
+    }();
+    return hints;
+}
+
 void UISlgHuntingQuest::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgHuntingQuest, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgHuntingQuest, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgHuntingQuest::Awake() {

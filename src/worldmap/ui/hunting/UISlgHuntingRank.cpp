@@ -20,12 +20,16 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/ui/hunting/UISlgHuntingRankItem.h"
 
 namespace wendle {
 namespace {
+
+/// The rank and reward row templates, each named after its type.
+constexpr const char* kRows[] = {"UISlgHuntingRankItem", "UISlgHuntingRewardItem"};
 
 using widget_show::SetShown;
 
@@ -43,10 +47,6 @@ const BindTable<UISlgHuntingRank>& UISlgHuntingRank::Bindings() {
         using U = UISlgHuntingRank;
         const std::string rank = "goRank";
         const std::string preview = "goPreview";
-        eng::WidgetRow rankItem{"UISlgHuntingRankItem", K::Registered, "UISlgHuntingRankItem"};
-        rankItem.inactive = true;
-        eng::WidgetRow rewardItem{"UISlgHuntingRewardItem", K::Registered, "UISlgHuntingRewardItem"};
-        rewardItem.inactive = true;
         return BindTable<U>{Bind::OnClick("btnClose", &U::Close),
                             Bind::Text("txtTitle", &U::_txtTitle),
                             Bind::Button("btnRank", &U::_btnRank, &U::OnClickRank),
@@ -56,14 +56,28 @@ const BindTable<UISlgHuntingRank>& UISlgHuntingRank::Bindings() {
                             Bind::Part(rank + "/goSelfRank", &U::_selfRank),
                             Bind::Object(preview, &U::_goPreview),
                             Bind::Part(preview + "/svfScrollPreview", &U::_svfScrollPreview),
-                            Bind::Widget(std::move(rankItem), &U::rankItem_),
-                            Bind::Widget(std::move(rewardItem), &U::rewardItem_)};
+                            Bind::Widget(eng::WidgetRow{kRows[0], K::Registered, kRows[0]}, &U::rankItem_),
+                            Bind::Widget(eng::WidgetRow{kRows[1], K::Registered, kRows[1]}, &U::rewardItem_)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the rank and reward row templates saved hidden.
+const LayoutHintTable& UISlgHuntingRank::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (const char* name : kRows) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            t.push_back(std::move(row));
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgHuntingRank::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgHuntingRank, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgHuntingRank, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgHuntingRank::Awake() {

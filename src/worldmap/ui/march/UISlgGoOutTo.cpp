@@ -19,6 +19,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
@@ -35,6 +36,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kHeroSelect = "goSelectHero";   ///< the hero picker
+constexpr const char* kPercent = "goPercentSetting";  ///< the ratio panel
 
 /// What lives for the program run: whether the next showing fills the march.
 struct GoOutToState {
@@ -60,24 +64,35 @@ bool& UISlgGoOutTo::FirstOpen() { return eng::Global<GoOutToState>().firstOpen; 
 // picker and the ratio panel, two overlays saved hidden.
 const BindTable<UISlgGoOutTo>& UISlgGoOutTo::Bindings() {
     static const BindTable<UISlgGoOutTo> table = [] {
-        using K = eng::WidgetKind;
         using U = UISlgGoOutTo;
         const std::string right = "goRight";
         BindTable<U> t{Bind::Text("txtTitle", &U::_txtTitle), Bind::OnClick("btnClose", &U::OnClickClose)};
         Append(t, Bind::PartRows(UIGoOutSoldierList::Widgets(right), right, &U::_goRight));
         t.push_back(Bind::Part("goLeft", &U::_goLeft));
-        eng::WidgetRow select{"goSelectHero", K::Registered, "UIGoOutHeroSelect"};
-        select.inactive = true;  // an overlay opened by a slot
-        t.push_back(Bind::Widget(std::move(select), &U::_goHeroSelect));
-        eng::WidgetRow percent{"goPercentSetting", K::Registered, "UISlgGoOutPercentSetting"};
-        percent.inactive = true;  // an overlay opened by its button
-        t.push_back(Bind::Widget(std::move(percent), &U::_goPercentSetting));
+        t.push_back(Bind::Part(kHeroSelect, &U::_goHeroSelect));
+        t.push_back(Bind::Part(kPercent, &U::_goPercentSetting));
         return t;
     }();
     return table;
 }
 
-void UISlgGoOutTo::RegisterClass() { DialogRegistry::RegisterBound<UISlgGoOutTo, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the hero picker (an overlay opened by a slot) and the ratio panel (an overlay opened by
+// its button) saved hidden.
+const LayoutHintTable& UISlgGoOutTo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const auto hidden = [](const char* name) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            return row;
+        };
+        return LayoutHintTable{hidden(kHeroSelect), hidden(kPercent)};
+    }();
+    return hints;
+}
+
+void UISlgGoOutTo::RegisterClass() {
+    RegisterBoundWithHints<UISlgGoOutTo, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UISlgGoOutTo::Awake() {
     CGameUI::Awake();

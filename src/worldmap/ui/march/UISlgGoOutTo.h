@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/core/Subscription.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
 
@@ -68,6 +69,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISlgGoOutTo>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void OnGoOutSoldierCntChanged(int32_t type, int32_t number);
     void OnClickMarchButton();

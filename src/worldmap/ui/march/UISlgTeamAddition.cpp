@@ -10,66 +10,73 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogPayload.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/march/UIAdditionItem.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kContent = "goContent";  ///< the blocks' parent
+constexpr const char* kItem = "goItem";        ///< the block template
+
+}  // namespace
 
 using A = GoOutAttributeType;
 
 // The dialog's widgets, each named once: the title, the blocks' parent, the block template with its rows, and the
 // close button.
 const BindTable<UISlgTeamAddition>& UISlgTeamAddition::Bindings() {
-    static const BindTable<UISlgTeamAddition> table = [] {
-        using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        using U = UISlgTeamAddition;
-        // The block template carries its widgets as children named after them; its rows are two templates of a label
-        // and a value. The blocks' parent stacks them without sizing them, so an open block keeps its height.
-        return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Widget(
-                eng::WidgetRow{"goContent",
-                               K::Registered,
-                               "VerticalLayoutGroup",
-                               {},
-                               0,
-                               {},
-                               false,
-                               {{"childControlHeight", V::Bool(false)}, {"childForceExpandHeight", V::Bool(false)}}},
-                &U::_content),
-            Bind::Widget(eng::WidgetRow{"goItem",
-                                        K::Registered,
-                                        "UIAdditionItem",
-                                        {},
-                                        0,
-                                        {},
-                                        true,
-                                        {{"_txtTitle", V::String("goItem/txtTitle")},
-                                         {"_btnDetail", V::String("goItem/btnDetail")},
-                                         {"_goLayout", V::String("goItem/goLayout")},
-                                         {"_goBar1", V::String("goItem/goBar1")},
-                                         {"_goBar2", V::String("goItem/goBar2")}}},
-                         &U::_goItem),
-            {eng::WidgetRow{"goItem/txtTitle", K::Txt, {}}},
-            {eng::WidgetRow{"goItem/btnDetail", K::Btn, {}}},
-            {eng::WidgetRow{"goItem/btnDetail/imgVertical", K::Img, {}, {}, 0, {}, true}},
-            {eng::WidgetRow{"goItem/btnDetail/imgHorizontal", K::Img, {}}},
-            {eng::WidgetRow{"goItem/goLayout", K::Go, {}}},
-            {eng::WidgetRow{"goItem/goBar1", K::Go, {}, {}, 0, {}, true}},
-            {eng::WidgetRow{"goItem/goBar1/txtName", K::Txt, {}}},
-            {eng::WidgetRow{"goItem/goBar1/txtCnt", K::Txt, {}}},
-            {eng::WidgetRow{"goItem/goBar2", K::Go, {}, {}, 0, {}, true}},
-            {eng::WidgetRow{"goItem/goBar2/txtName", K::Txt, {}}},
-            {eng::WidgetRow{"goItem/goBar2/txtCnt", K::Txt, {}}},
-            Bind::OnClick("btnClose", &U::OnClickClose),
-        };
-    }();
+    using K = eng::WidgetKind;
+    using U = UISlgTeamAddition;
+    static const BindTable<U> table{
+        Bind::Text("txtTitle", &U::_txtTitle),
+        Bind::Widget(eng::WidgetRow{kContent, K::Registered, "VerticalLayoutGroup"}, &U::_content),
+        Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UIAdditionItem"}, &U::_goItem),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+    };
     return table;
 }
 
+// How the widgets are laid out: the block template, saved hidden, carries its widgets as children named after them; its
+// rows are two hidden templates of a label and a value. The blocks' parent stacks them without sizing them, so an open
+// block keeps its height.
+const LayoutHintTable& UISlgTeamAddition::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string item = kItem;
+        const auto hidden = [](eng::WidgetRow row) {
+            row.inactive = true;
+            return row;
+        };
+        eng::WidgetRow content = HintFor(kContent);
+        content.values = {{"childControlHeight", V::Bool(false)}, {"childForceExpandHeight", V::Bool(false)}};
+        eng::WidgetRow block = hidden(HintFor(item));
+        for (const char* field : {"txtTitle", "btnDetail", "goLayout", "goBar1", "goBar2"}) {
+            block.values.emplace_back(std::string("_") + field, V::String(item + "/" + field));
+        }
+        return LayoutHintTable{
+            std::move(content),
+            std::move(block),
+            eng::WidgetRow{item + "/txtTitle", K::Txt, {}},
+            eng::WidgetRow{item + "/btnDetail", K::Btn, {}},
+            hidden(eng::WidgetRow{item + "/btnDetail/imgVertical", K::Img, {}}),
+            eng::WidgetRow{item + "/btnDetail/imgHorizontal", K::Img, {}},
+            eng::WidgetRow{item + "/goLayout", K::Go, {}},
+            hidden(eng::WidgetRow{item + "/goBar1", K::Go, {}}),
+            eng::WidgetRow{item + "/goBar1/txtName", K::Txt, {}},
+            eng::WidgetRow{item + "/goBar1/txtCnt", K::Txt, {}},
+            hidden(eng::WidgetRow{item + "/goBar2", K::Go, {}}),
+            eng::WidgetRow{item + "/goBar2/txtName", K::Txt, {}},
+            eng::WidgetRow{item + "/goBar2/txtCnt", K::Txt, {}},
+        };
+    }();
+    return hints;
+}
+
 void UISlgTeamAddition::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgTeamAddition, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgTeamAddition, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgTeamAddition::OnUIEnable() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/march/TeamAdditionData.h"
@@ -49,6 +50,8 @@ public:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISlgTeamAddition>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void OnClickClose();  ///< `_OnClickClose`
     /// A section titled with the text of `titleKey`, a row per (label key, attribute).

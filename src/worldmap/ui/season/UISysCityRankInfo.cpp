@@ -19,6 +19,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/ui/season/UISysCityPlayerItem.h"
@@ -26,6 +27,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabs = "goTabs";                           ///< the tab bar
+constexpr const char* kRows[] = {"goPlayerItem", "goUnionItem"};  ///< the player and alliance row templates
 
 using widget_show::SetShown;
 
@@ -43,17 +47,13 @@ const BindTable<UISysCityRankInfo>& UISysCityRankInfo::Bindings() {
     static const BindTable<UISysCityRankInfo> table = [] {
         using K = eng::WidgetKind;
         using U = UISysCityRankInfo;
-        eng::WidgetRow playerItem{"goPlayerItem", K::Registered, "UISysCityPlayerItem"};
-        playerItem.inactive = true;
-        eng::WidgetRow unionItem{"goUnionItem", K::Registered, "UISysCityUnionItem"};
-        unionItem.inactive = true;
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::Dispose),
-            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"}, &U::_tabBtns),
+            Bind::Part(kTabs, &U::_tabBtns),
             Bind::Widget(eng::WidgetRow{"goPlayerRank", K::Registered, "ScrollViewFiller"}, &U::_svfPlayer),
             Bind::Widget(eng::WidgetRow{"goUnionRank", K::Registered, "ScrollViewFiller"}, &U::_svfUnion),
-            Bind::Widget(std::move(playerItem), &U::_playerItem),
-            Bind::Widget(std::move(unionItem), &U::_unionItem),
+            Bind::Widget(eng::WidgetRow{kRows[0], K::Registered, "UISysCityPlayerItem"}, &U::_playerItem),
+            Bind::Widget(eng::WidgetRow{kRows[1], K::Registered, "UISysCityUnionItem"}, &U::_unionItem),
             Bind::Part("goSelfPlayer", &U::_goSelfPlayer),
             Bind::Part("goSelfUnion", &U::_goSelfUnion),
             Bind::Text("txtNullTip", &U::_txtNullTip),
@@ -62,8 +62,25 @@ const BindTable<UISysCityRankInfo>& UISysCityRankInfo::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the two tabs, and the player and alliance row templates saved hidden.
+const LayoutHintTable& UISysCityRankInfo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        LayoutHintTable t{std::move(tabs)};
+        for (const char* name : kRows) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            t.push_back(std::move(row));
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UISysCityRankInfo::RegisterClass() {
-    DialogRegistry::RegisterBound<UISysCityRankInfo, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISysCityRankInfo, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISysCityRankInfo::Awake() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/CSTcpMsg.h"
 #include "player/RankMgr.h"
 #include "ui/framework/SingleInstanceUI.h"
@@ -61,6 +62,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISysCityRankInfo>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void OnGetUnionRankSuccess(const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnGetUnionRankSuccess`
     void OnRankSuccess(int32_t rankType);                              ///< `_OnRankSuccess`

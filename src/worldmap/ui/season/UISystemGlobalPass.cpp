@@ -21,6 +21,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/WidgetBinding.h"
@@ -30,6 +31,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kLevelRow = "goPassCommonInfoItem";  ///< the level row template
 
 using widget_show::SetText;
 
@@ -52,8 +55,6 @@ const BindTable<UISystemGlobalPass>& UISystemGlobalPass::Bindings() {
     static const BindTable<UISystemGlobalPass> table = [] {
         using K = eng::WidgetKind;
         using U = UISystemGlobalPass;
-        eng::WidgetRow row{"goPassCommonInfoItem", K::Registered, "PassCommonInfoItem"};
-        row.inactive = true;
         return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtLV", &U::_txtLV),
@@ -65,7 +66,7 @@ const BindTable<UISystemGlobalPass>& UISystemGlobalPass::Bindings() {
             Bind::OnClick("btnBattle", &U::OnClickBattle),
             Bind::Text("btnBattle/txtBattle", &U::_txtBattle),
             Bind::Widget(eng::WidgetRow{"goScrollview", K::Registered, "ScrollViewFiller"}, &U::_goScrollview),
-            Bind::Widget(std::move(row), &U::_goPassCommonInfoItem),
+            Bind::Widget(eng::WidgetRow{kLevelRow, K::Registered, "PassCommonInfoItem"}, &U::_goPassCommonInfoItem),
             Bind::Widget(eng::WidgetRow{"goPassCommonInfoItemLast", K::Registered, "PassCommonInfoItem"},
                          &U::_goPassCommonInfoItemLast),
             Bind::Text("txtFree", &U::_txtFree),
@@ -91,8 +92,18 @@ const BindTable<UISystemGlobalPass>& UISystemGlobalPass::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the level row template saved hidden.
+const LayoutHintTable& UISystemGlobalPass::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row = HintFor(kLevelRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(row)};
+    }();
+    return hints;
+}
+
 void UISystemGlobalPass::RegisterClass() {
-    DialogRegistry::RegisterBound<UISystemGlobalPass, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISystemGlobalPass, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISystemGlobalPass::Awake() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -69,6 +70,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISystemGlobalPass>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void Buy(int32_t level, const eng::Ref<eng::Button>& button);
     void InitializeText();  ///< `_initializeText`

@@ -20,6 +20,7 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -27,6 +28,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kItem = "UISystemGlobalRankItem";  ///< the rank row template
+constexpr const char* kSelf = "goSelfRank";              ///< the own row
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -41,10 +45,6 @@ const BindTable<UISystemGlobalRank>& UISystemGlobalRank::Bindings() {
     static const BindTable<UISystemGlobalRank> table = [] {
         using K = eng::WidgetKind;
         using U = UISystemGlobalRank;
-        eng::WidgetRow item{"UISystemGlobalRankItem", K::Registered, "UISystemGlobalRankItem"};
-        item.inactive = true;
-        eng::WidgetRow self{"goSelfRank", K::Registered, "UISystemGlobalRankItem"};
-        self.values = {{"_txtEmpty", eng::LayoutValue::String("goSelfRank/txtEmpty")}};
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Button("btnGroup", &U::_btnGroup, &U::OnClickGroup),
@@ -54,16 +54,28 @@ const BindTable<UISystemGlobalRank>& UISystemGlobalRank::Bindings() {
             Bind::Text("txtServer", &U::_txtServer),
             Bind::Text("txtPoint", &U::_txtPoint),
             Bind::Widget(eng::WidgetRow{"svfScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
-            Bind::Widget(std::move(item), &U::_rankItem),
-            Bind::Widget(std::move(self), &U::_selfRank),
-            {eng::WidgetRow{"goSelfRank/txtEmpty", K::Txt, {}}},
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISystemGlobalRankItem"}, &U::_rankItem),
+            Bind::Part(kSelf, &U::_selfRank),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the rank row template saved hidden, and the own row wired to its empty mark below it.
+const LayoutHintTable& UISystemGlobalRank::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string empty = std::string(kSelf) + "/txtEmpty";
+        eng::WidgetRow item = HintFor(kItem);
+        item.inactive = true;
+        eng::WidgetRow self = HintFor(kSelf);
+        self.values = {{"_txtEmpty", eng::LayoutValue::String(empty)}};
+        return LayoutHintTable{std::move(item), std::move(self), eng::WidgetRow{empty, eng::WidgetKind::Txt, {}}};
+    }();
+    return hints;
+}
+
 void UISystemGlobalRank::RegisterClass() {
-    DialogRegistry::RegisterBound<UISystemGlobalRank, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISystemGlobalRank, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISystemGlobalRank::Awake() {

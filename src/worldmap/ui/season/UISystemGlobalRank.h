@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "player/RankMgr.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "ui/framework/WidgetBinding.h"
@@ -54,6 +55,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISystemGlobalRank>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<ScrollViewFiller> _svfScrollView;
     eng::Ref<eng::SceneObject> _rankItem;  ///< the row template

@@ -12,11 +12,23 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kTabs = "goTabs";        ///< the tab bar
+constexpr const char* kUnions = "goUnions";    ///< the alliances' page
+constexpr const char* kPlayers = "goPlayers";  ///< the players' page
+
+/// Each page's row template.
+std::string UnionRow() { return std::string(kUnions) + "/goItem0"; }
+std::string PlayerRow() { return std::string(kPlayers) + "/goItem1"; }
+
+}  // namespace
 
 // The record's widgets, each named once: the two tabs, the alliances' and players' pages with their lists and row
 // templates, the war state with its time, and the close button.
@@ -24,18 +36,16 @@ const BindTable<UIKingCityRecord>& UIKingCityRecord::Bindings() {
     static const BindTable<UIKingCityRecord> table = [] {
         using K = eng::WidgetKind;
         using U = UIKingCityRecord;
-        eng::WidgetRow item0{"goUnions/goItem0", K::Go, {}};
-        item0.inactive = true;
-        eng::WidgetRow item1{"goPlayers/goItem1", K::Go, {}};
-        item1.inactive = true;
         return BindTable<U>{
-            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"}, &U::_goTabs),
-            Bind::Object("goUnions", &U::_goUnions),
-            Bind::Widget(eng::WidgetRow{"goUnions/goList0", K::Registered, "ScrollViewFiller"}, &U::_goList0),
-            Bind::Widget(std::move(item0), &U::_goItem0),
-            Bind::Object("goPlayers", &U::_goPlayers),
-            Bind::Widget(eng::WidgetRow{"goPlayers/goList1", K::Registered, "ScrollViewFiller"}, &U::_goList1),
-            Bind::Widget(std::move(item1), &U::_goItem1),
+            Bind::Part(kTabs, &U::_goTabs),
+            Bind::Object(kUnions, &U::_goUnions),
+            Bind::Widget(eng::WidgetRow{std::string(kUnions) + "/goList0", K::Registered, "ScrollViewFiller"},
+                         &U::_goList0),
+            Bind::Object(UnionRow(), &U::_goItem0),
+            Bind::Object(kPlayers, &U::_goPlayers),
+            Bind::Widget(eng::WidgetRow{std::string(kPlayers) + "/goList1", K::Registered, "ScrollViewFiller"},
+                         &U::_goList1),
+            Bind::Object(PlayerRow(), &U::_goItem1),
             Bind::Text("txtTimeState", &U::_txtTimeState),
             Bind::Text("txtTime", &U::_txtTime),
             Bind::OnClick("btnClose", &U::Dispose),
@@ -44,8 +54,25 @@ const BindTable<UIKingCityRecord>& UIKingCityRecord::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the two tabs, and each list's row template saved hidden.
+const LayoutHintTable& UIKingCityRecord::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        LayoutHintTable t{std::move(tabs)};
+        for (const std::string& row : {UnionRow(), PlayerRow()}) {
+            eng::WidgetRow hidden = HintFor(row);
+            hidden.inactive = true;
+            t.push_back(std::move(hidden));
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIKingCityRecord::RegisterClass() {
-    DialogRegistry::RegisterBound<UIKingCityRecord, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIKingCityRecord, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIKingCityRecord::OnUIEnable() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/SysCityHistoryData.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "ui/framework/WidgetBinding.h"
@@ -51,6 +52,8 @@ public:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UIKingCityRecord>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void updateList_();  ///< `_UpdateList`: the hook run on each details event
 

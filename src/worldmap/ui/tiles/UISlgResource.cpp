@@ -21,6 +21,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
@@ -38,6 +39,13 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kPlayer = "goMainNode/txtPlayer";         ///< the occupier's name
+constexpr const char* kUnionRow = "goMainNode/goUnionRow";      ///< the occupier's alliance row
+constexpr const char* kCamTimeRow = "goMainNode/goCamTimeRow";  ///< the gathering time's row
+
+/// The alliance's name in its row.
+std::string UnionName() { return std::string(kUnionRow) + "/txtPlayerUnin"; }
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -67,11 +75,9 @@ const BindTable<UISlgResource>& UISlgResource::Bindings() {
             Bind::Text("goMainNode/txtInfoShow", &U::_txtInfoShow),
             Bind::Image("goMainNode/imgIcon", &U::_imgIcon),
             Bind::Text("goMainNode/txtCamNum", &U::_txtCamNum),
-            Bind::Text("goMainNode/txtPlayer", &U::_txtPlayer),
-            {eng::WidgetRow{"goMainNode/goUnionRow", K::Go, {}}},
-            Bind::Text("goMainNode/goUnionRow/txtPlayerUnin", &U::_txtPlayerUnin),
-            {eng::WidgetRow{"goMainNode/goCamTimeRow", K::Go, {}}},
-            Bind::Text("goMainNode/goCamTimeRow/txtCamTimeNum", &U::_txtCamTimeNum),
+            Bind::Text(kPlayer, &U::_txtPlayer),
+            Bind::Text(UnionName(), &U::_txtPlayerUnin),
+            Bind::Text(std::string(kCamTimeRow) + "/txtCamTimeNum", &U::_txtCamTimeNum),
             Bind::Object("goMainNode/goGatherCompCode", &U::_goGatherCompCode),
             Bind::Text("goMainNode/goGatherCompCode/txtCamTime", &U::_txtCamTime),
             Bind::Image("goMainNode/goGatherCompCode/imgJiNDu", &U::_imgJiNDu),
@@ -88,8 +94,19 @@ const BindTable<UISlgResource>& UISlgResource::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the alliance's and the gathering time's rows, each a node of its own before its text.
+const LayoutHintTable& UISlgResource::LayoutHints() {
+    static const LayoutHintTable hints{
+        HintFor(kPlayer),
+        eng::WidgetRow{kUnionRow, eng::WidgetKind::Go, {}},
+        HintFor(UnionName()),
+        eng::WidgetRow{kCamTimeRow, eng::WidgetKind::Go, {}},
+    };
+    return hints;
+}
+
 void UISlgResource::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgResource, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgResource, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgResource::OnUIEnable() {

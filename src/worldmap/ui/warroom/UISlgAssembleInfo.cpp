@@ -15,6 +15,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityTime.h"
@@ -26,6 +27,10 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kSoldiers = "txtSoilderNum";   ///< the soldiers' count
+constexpr const char* kTeamList = "goTeamList";      ///< the team list
+constexpr const char* kProportion = "goProportion";  ///< the share panel
 
 int64_t OwnPlayerId() { return SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId(); }
 
@@ -44,26 +49,34 @@ const BindTable<UISlgAssembleInfo>& UISlgAssembleInfo::Bindings() {
             Bind::Button("btnZhaoHui", &U::_btnZhaoHui, &U::OnBtnZhaoHui),
             Bind::OnClick("btnProportion", &U::OnBtnProportion),
             Bind::Text("txtTeamNum", &U::_txtTeamNum),
-            Bind::Text("txtSoilderNum", &U::_txtSoilderNum),
-            {eng::WidgetRow{"goTeamList", K::Go, {}}},
+            Bind::Text(kSoldiers, &U::_txtSoilderNum),
+            Bind::Object(kProportion, &U::goProportion),
         };
-        eng::WidgetRow panel{"goProportion", K::Go, {}};
-        panel.inactive = true;
-        t.push_back(Bind::Widget(std::move(panel), &U::goProportion));
         for (size_t i = 0; i < kKinds; ++i) {
-            t.push_back(
-                widget_put::Put<U, eng::Text>(eng::WidgetRow{"goProportion/txtNum" + std::to_string(i + 1), K::Txt, {}},
-                                              [i](U& owner, eng::Text* text) { owner._listProportion[i] = text; }));
+            t.push_back(widget_put::Put<U, eng::Text>(
+                eng::WidgetRow{std::string(kProportion) + "/txtNum" + std::to_string(i + 1), K::Txt, {}},
+                [i](U& owner, eng::Text* text) { owner._listProportion[i] = text; }));
         }
-        const std::string cell = "goTeamList/goTeamInfoCell";
+        const std::string cell = std::string(kTeamList) + "/goTeamInfoCell";
         Append(t, Bind::PartRows(SlgGoTeamInfoCell::Widgets(cell), cell, &U::_goTeamInfoCell));
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the team list's node, and the share panel saved hidden.
+const LayoutHintTable& UISlgAssembleInfo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow panel = HintFor(kProportion);
+        panel.inactive = true;
+        return LayoutHintTable{HintFor(kSoldiers), eng::WidgetRow{kTeamList, eng::WidgetKind::Go, {}},
+                               std::move(panel)};
+    }();
+    return hints;
+}
+
 void UISlgAssembleInfo::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgAssembleInfo, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgAssembleInfo, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgAssembleInfo::OnUIEnable() {

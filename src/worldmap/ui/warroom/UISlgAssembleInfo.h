@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
@@ -68,6 +69,8 @@ public:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISlgAssembleInfo>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::shared_ptr<AssembleData> _assembleData;     ///< the rally
     std::shared_ptr<SlgReqMarchData> _reqMarchData;  ///< the prepared join request

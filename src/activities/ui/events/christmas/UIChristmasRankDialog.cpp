@@ -18,10 +18,14 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kList = "svfScrollView";         ///< the reward list
+constexpr const char* kRow = "UIArenaRankRewardItem";  ///< its row template
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
@@ -33,10 +37,8 @@ const BindTable<UIChristmasRankDialog>& UIChristmasRankDialog::Bindings() {
         using U = UIChristmasRankDialog;
         using K = eng::WidgetKind;
         return BindTable<U>{
-            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Svf, {}, {"ScrollViewFiller"}}, &U::_svfScrollView),
-            Bind::Widget(
-                eng::WidgetRow{"UIArenaRankRewardItem", K::Registered, "UIXmasRankRewardItem", {}, 0, {}, true},
-                &U::_rankRewardItem),
+            Bind::Widget(eng::WidgetRow{kList, K::Svf, {}}, &U::_svfScrollView),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIXmasRankRewardItem"}, &U::_rankRewardItem),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::OnClick("btnClose", &U::Close),
             Bind::OnClick("btnReturn", &U::Back),
@@ -45,9 +47,21 @@ const BindTable<UIChristmasRankDialog>& UIChristmasRankDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the list a scroll view with its filler, and its row template saved hidden.
+const LayoutHintTable& UIChristmasRankDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow list = HintFor(kList);
+        list.parts = {"ScrollViewFiller"};
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(list), std::move(row)};
+    }();
+    return hints;
+}
+
 void UIChristmasRankDialog::RegisterClass() {
     (void)UIXmasRankRewardItem::Shipped();
-    DialogRegistry::RegisterBound<UIChristmasRankDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIChristmasRankDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIChristmasRankDialog::Awake() {

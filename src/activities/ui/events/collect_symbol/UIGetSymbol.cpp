@@ -15,37 +15,62 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+/// The list of symbol `i` (from 0).
+std::string SymbolList(size_t i) { return "goSymbol" + std::to_string(i + 1); }
+
+}  // namespace
 
 // The dialog's widgets, each named once: today's count, the close button and the four symbols' lists, each with its
 // rows' block, list and hidden row template.
 const BindTable<UIGetSymbol>& UIGetSymbol::Bindings() {
     static const BindTable<UIGetSymbol> table = [] {
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         using U = UIGetSymbol;
         BindTable<U> t{Bind::Text("txtTodayCnt", &U::_txtTodayGotCnt), Bind::OnClick("btnClose", &U::OnClickClose)};
         for (size_t i = 0; i < std::extent_v<decltype(U::_symbols)>; ++i) {
-            const std::string go = "goSymbol" + std::to_string(i + 1);
-            eng::WidgetRow list{go, K::Registered, "UIGetSymbolList"};
-            list.values = {{"_symbolType", V::Number(static_cast<double>(i))},
-                           {"_scrollViewFiller", V::String(go + "Rows/svfPlayers")},
-                           {"_itemPrefab", V::String(go + "Rows/UIGetSymbolPlayerItem")}};
-            t.emplace_back(std::move(list),
+            const std::string go = SymbolList(i);
+            t.emplace_back(eng::WidgetRow{go, K::Registered, "UIGetSymbolList"},
                            [i, go](U& d, UILink& link) { d._symbols[i] = link.Get<UIGetSymbolList>(go); });
-            t.emplace_back(eng::WidgetRow{go + "Rows", K::Go, {}});
-            t.emplace_back(eng::WidgetRow{go + "Rows/svfPlayers", K::Registered, "ScrollViewFiller"});
-            t.emplace_back(eng::WidgetRow{
-                go + "Rows/UIGetSymbolPlayerItem", K::Registered, "UIGetSymbolPlayerItem", {}, 0, {}, true});
         }
         return t;
     }();
     return table;
 }
 
-void UIGetSymbol::RegisterClass() { DialogRegistry::RegisterBound<UIGetSymbol, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: each symbol's list wired to its kind, its filler and its hidden row template, which
+// stand in a node of their own.
+const LayoutHintTable& UIGetSymbol::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        LayoutHintTable t;
+        for (size_t i = 0; i < std::extent_v<decltype(UIGetSymbol::_symbols)>; ++i) {
+            const std::string go = SymbolList(i);
+            eng::WidgetRow list = HintFor(go);
+            list.values = {{"_symbolType", V::Number(static_cast<double>(i))},
+                           {"_scrollViewFiller", V::String(go + "Rows/svfPlayers")},
+                           {"_itemPrefab", V::String(go + "Rows/UIGetSymbolPlayerItem")}};
+            t.push_back(std::move(list));
+            t.push_back(eng::WidgetRow{go + "Rows", K::Go, {}});
+            t.push_back(eng::WidgetRow{go + "Rows/svfPlayers", K::Registered, "ScrollViewFiller"});
+            eng::WidgetRow row{go + "Rows/UIGetSymbolPlayerItem", K::Registered, "UIGetSymbolPlayerItem"};
+            row.inactive = true;
+            t.push_back(std::move(row));
+        }
+        return t;
+    }();
+    return hints;
+}
+
+void UIGetSymbol::RegisterClass() {
+    RegisterBoundWithHints<UIGetSymbol, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIGetSymbol::OnUIEnable() {
     CGameUI::OnUIEnable();

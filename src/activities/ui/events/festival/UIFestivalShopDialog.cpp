@@ -23,38 +23,50 @@
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kContent = "goContent";        ///< the shop rows' column
+constexpr const char* kItem = "UIFestivalShopItem";  ///< the shop row template
+
+}  // namespace
 
 // The coins, the time left, the rows' column (laid out, so each row's button can be pressed), the row template with
 // the grey effect on its background, and the close button.
 const BindTable<UIFestivalShopDialog>& UIFestivalShopDialog::Bindings() {
-    static const BindTable<UIFestivalShopDialog> table = [] {
-        using K = eng::WidgetKind;
-        using U = UIFestivalShopDialog;
-        BindTable<U> rows;
-        rows.push_back(Bind::Text("txtCount", &U::_txtCount));
-        rows.push_back(Bind::Text("txtTimer", &U::_txtTimer));
-        rows.push_back(Bind::Widget(eng::WidgetRow{"goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent));
-        const std::string item = "UIFestivalShopItem";
-        BoundWidget<U> tmpl = Bind::Part(item, &U::_shopItem);
-        tmpl.inactive = true;
-        const std::string background = item + "/imgBackground";
-        tmpl.values = {{"_imgBackground", eng::LayoutValue::String(background)}};
-        rows.push_back(std::move(tmpl));
-        rows.emplace_back(eng::WidgetRow{background, K::Img, {}, {"GrayGraphics"}});
-        rows.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
-        return rows;
-    }();
+    using U = UIFestivalShopDialog;
+    static const BindTable<U> table{
+        Bind::Text("txtCount", &U::_txtCount),       Bind::Text("txtTimer", &U::_txtTimer),
+        Bind::Object(kContent, &U::_goContent),      Bind::Part(kItem, &U::_shopItem),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+    };
     return table;
 }
 
+// How the widgets are laid out: the shop rows in a column, their template saved hidden and wired to its greyable
+// background.
+const LayoutHintTable& UIFestivalShopDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string background = std::string(kItem) + "/imgBackground";
+        eng::WidgetRow content = HintFor(kContent);
+        content.parts = {"VerticalLayoutGroup"};
+        eng::WidgetRow tmpl = HintFor(kItem);
+        tmpl.inactive = true;
+        tmpl.values = {{"_imgBackground", eng::LayoutValue::String(background)}};
+        return LayoutHintTable{std::move(content), std::move(tmpl),
+                               eng::WidgetRow{background, eng::WidgetKind::Img, {}, {"GrayGraphics"}}};
+    }();
+    return hints;
+}
+
 void UIFestivalShopDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIFestivalShopDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIFestivalShopDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIFestivalShopDialog::OnUIEnable() {

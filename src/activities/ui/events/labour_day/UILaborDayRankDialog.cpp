@@ -19,11 +19,15 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kList = "svfScrollView";      ///< the rank list
+constexpr const char* kRow = "UILaborDayRankItem";  ///< its row template
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
@@ -40,30 +44,33 @@ std::shared_ptr<CJsonPlayerBase> Placeholder(int32_t rank) {
 const BindTable<UILaborDayRankDialog>& UILaborDayRankDialog::Bindings() {
     static const BindTable<UILaborDayRankDialog> table = [] {
         using U = UILaborDayRankDialog;
-        using K = eng::WidgetKind;
-        // Rows a tenth of the synthesised viewport high, so several show at once.
-        eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-        eng::WidgetRow row{"UILaborDayRankItem", K::Registered, "UILaborDayRankItem"};
-        row.inactive = true;
         return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtTopReward", &U::_txtTopReward),
-            Bind::Text("txtTopPlayer", &U::_txtTopPlayer),
-            Bind::Text("txtTopPoint", &U::_txtTopPoint),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnReturn", &U::OnClickReturn),
-            Bind::Widget(std::move(list), &U::_svfScrollView),
-            Bind::Widget(std::move(row), &U::_rankRewardItem),
+            Bind::Text("txtTitle", &U::_txtTitle),         Bind::Text("txtTopReward", &U::_txtTopReward),
+            Bind::Text("txtTopPlayer", &U::_txtTopPlayer), Bind::Text("txtTopPoint", &U::_txtTopPoint),
+            Bind::OnClick("btnClose", &U::OnClickClose),   Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::Part(kList, &U::_svfScrollView),         Bind::Part(kRow, &U::_rankRewardItem),
             Bind::Part("goSelfRank", &U::_selfRank),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: rows a tenth of the synthesised viewport high, so several show at once, and their
+// template saved hidden.
+const LayoutHintTable& UILaborDayRankDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(list), std::move(row)};
+    }();
+    return hints;
+}
+
 void UILaborDayRankDialog::RegisterClass() {
     (void)UILaborDayRankItem::Shipped();
-    DialogRegistry::RegisterBound<UILaborDayRankDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UILaborDayRankDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UILaborDayRankDialog::Awake() {

@@ -19,12 +19,15 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kLayout = "goLayout";  ///< the tiles' layout
 
 constexpr int kTiles = 8;  // tiles of the built-in layout
 
@@ -35,55 +38,59 @@ constexpr int kTiles = 8;  // tiles of the built-in layout
 // dates, the description and the go button.
 const BindTable<UINewYearEntrance>& UINewYearEntrance::Bindings() {
     static const BindTable<UINewYearEntrance> table = [] {
+        using U = UINewYearEntrance;
+        const std::string trans = "btnTrans";
+        const std::string content = trans + "/rectContent";
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::Object(kLayout, &U::_goLayout),
+            Bind::Button(trans, &U::_btnTrans, &U::OnClickTrans),
+            Bind::Object(content, &U::_rectContent),
+            Bind::Image(content + "/imgIcon", &U::_imgIcon),
+            Bind::Text(content + "/txtName", &U::_txtName),
+            Bind::Text(content + "/txtData", &U::_txtData),
+            Bind::Text(content + "/txtDesc", &U::_txtDesc),
+            Bind::Button(content + "/btnGo", &U::_btnGo, &U::OnClickGo),
+        };
+    }();
+    return table;
+}
+
+// How the widgets are laid out: the tiles in their layout, each wired to its button, name, state, lock, reward button
+// and red dot.
+const LayoutHintTable& UINewYearEntrance::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        using U = UINewYearEntrance;
-        const std::string layout = "goLayout";
         const std::string item = "/btnItem";
         const std::string name = "/txtTileName";
         const std::string state = "/txtState";
         const std::string lock = "/imgLock";
         const std::string reward = "/btnReward";
-        BindTable<U> rows{
-            Bind::OnClick("btnClose", &U::Close),
-            Bind::Object(layout, &U::_goLayout),
-        };
+        LayoutHintTable rows{HintFor(kLayout)};
         for (int i = 0; i < kTiles; ++i) {
-            const std::string tile = layout + "/Tile" + std::to_string(i);
+            const std::string tile = std::string(kLayout) + "/Tile" + std::to_string(i);
             eng::WidgetRow row{tile, K::Registered, "UINewYearEntranceItem"};
             row.values = {{"_txtName", V::String(tile + name)},
                           {"_txtState", V::String(tile + state)},
                           {"_imgLock", V::String(tile + lock)},
                           {"_btnItem", V::String(tile + item)},
                           {"_btnReward", V::String(tile + reward)}};
-            for (eng::WidgetRow& part : std::vector<eng::WidgetRow>{std::move(row),
-                                                                    {tile + item, K::Btn, {}},
-                                                                    {tile + name, K::Txt, {}},
-                                                                    {tile + state, K::Txt, {}},
-                                                                    {tile + lock, K::Img, {}},
-                                                                    {tile + reward, K::Btn, {}},
-                                                                    {tile + "/RedDot", K::Registered, "RedDotCom"}}) {
-                rows.emplace_back(std::move(part));
-            }
+            Append(rows, {std::move(row),
+                          {tile + item, K::Btn, {}},
+                          {tile + name, K::Txt, {}},
+                          {tile + state, K::Txt, {}},
+                          {tile + lock, K::Img, {}},
+                          {tile + reward, K::Btn, {}},
+                          {tile + "/RedDot", K::Registered, "RedDotCom"}});
         }
-        const std::string trans = "btnTrans";
-        const std::string content = trans + "/rectContent";
-        Append(rows, {
-                         Bind::Button(trans, &U::_btnTrans, &U::OnClickTrans),
-                         Bind::Object(content, &U::_rectContent),
-                         Bind::Image(content + "/imgIcon", &U::_imgIcon),
-                         Bind::Text(content + "/txtName", &U::_txtName),
-                         Bind::Text(content + "/txtData", &U::_txtData),
-                         Bind::Text(content + "/txtDesc", &U::_txtDesc),
-                         Bind::Button(content + "/btnGo", &U::_btnGo, &U::OnClickGo),
-                     });
         return rows;
     }();
-    return table;
+    return hints;
 }
 
 void UINewYearEntrance::RegisterClass() {
-    DialogRegistry::RegisterBound<UINewYearEntrance, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINewYearEntrance, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINewYearEntrance::Awake() {

@@ -28,6 +28,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIBPAwardItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -36,6 +37,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kAwardCell = "goAwardItem";  ///< the award cell template
+constexpr const char* kRaid = "goAnimation";       ///< the raid panel
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -80,12 +84,11 @@ const BindTable<UIOperationDefendTarget>& UIOperationDefendTarget::Bindings() {
     static const BindTable<UIOperationDefendTarget> table = [] {
         using U = UIOperationDefendTarget;
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         const std::string main = "goMainUI";
         const std::string title = main + "/goTitle";
         const std::string tip = main + "/goTip";
         const std::string awards = main + "/goAwardList";
-        BindTable<U> t = {
+        return BindTable<U>{
             Bind::Image("imgMask", &U::_imgMask),
             Bind::Image("imgBg", &U::_imgBg),
             Bind::OnClick("btnClose", &U::OnClickClose),
@@ -100,20 +103,30 @@ const BindTable<UIOperationDefendTarget>& UIOperationDefendTarget::Bindings() {
             Bind::Object(main + "/goTaskList", &U::_goTaskList),
             Bind::Object(awards, &U::_goAwardList),
             Bind::Object(awards + "/goContent", &U::_goContent),
+            Bind::Object(kTaskRow, &U::_goTaskItem),
+            Bind::Widget(eng::WidgetRow{kAwardCell, K::Registered, "UIBPAwardItem"}, &U::_goAwardItem),
+            Bind::Widget(eng::WidgetRow{kRaid, K::Registered, "UIOperationDefendTargetAni"}, &U::_goAnimation),
         };
-        // The task row template with the children each row looks up by name.
-        eng::WidgetRow row{kTaskRow, K::Go, {}};
+    }();
+    return table;
+}
+
+// How the widgets are laid out: the task row template saved hidden with the children each row looks up by name, the
+// award cell saved hidden, and the raid panel: four planes and three bombs, its own group for the fade.
+const LayoutHintTable& UIOperationDefendTarget::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        eng::WidgetRow row = HintFor(kTaskRow);
         row.inactive = true;
-        t.push_back(Bind::Widget(std::move(row), &U::_goTaskItem));
-        for (eng::WidgetRow& s : eng::WidgetTable(kTaskRow, {kRowDesc, kRowGo, kRowDone, kRowBgRunning, kRowBgDone})) {
-            t.emplace_back(std::move(s));
-        }
-        eng::WidgetRow cell{"goAwardItem", K::Registered, "UIBPAwardItem"};
+        LayoutHintTable t{std::move(row)};
+        Append(t, eng::WidgetTable(kTaskRow, {kRowDesc, kRowGo, kRowDone, kRowBgRunning, kRowBgDone}));
+        eng::WidgetRow cell = HintFor(kAwardCell);
         cell.inactive = true;
-        t.push_back(Bind::Widget(std::move(cell), &U::_goAwardItem));
-        // The raid panel: four planes and three bombs, its own group for the fade.
-        const std::string raidPath = "goAnimation";
-        eng::WidgetRow raid{raidPath, K::Registered, "UIOperationDefendTargetAni", {"CanvasGroup"}};
+        t.push_back(std::move(cell));
+        const std::string raidPath = kRaid;
+        eng::WidgetRow raid = HintFor(raidPath);
+        raid.parts = {"CanvasGroup"};
         raid.values = {{"_canvasGroup", V::String(raidPath)}};
         std::vector<std::string> planes;
         std::vector<std::string> bombs;
@@ -124,19 +137,19 @@ const BindTable<UIOperationDefendTarget>& UIOperationDefendTarget::Bindings() {
             bombs.push_back(raidPath + "/imgBomb" + std::to_string(i));
         }
         raid.refLists = {{"_airPlaneList", planes}, {"_imgBombAnimation", bombs}};
-        t.push_back(Bind::Widget(std::move(raid), &U::_goAnimation));
+        t.push_back(std::move(raid));
         for (const std::vector<std::string>* list : {&planes, &bombs}) {
             for (const std::string& path : *list) {
-                t.emplace_back(eng::WidgetRow{path, K::Img, {}});
+                t.push_back(eng::WidgetRow{path, K::Img, {}});
             }
         }
         return t;
     }();
-    return table;
+    return hints;
 }
 
 void UIOperationDefendTarget::RegisterClass() {
-    DialogRegistry::RegisterBound<UIOperationDefendTarget, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOperationDefendTarget, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 UIOperationDefendTarget* UIOperationDefendTarget::Instance() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -86,6 +87,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIOperationDefendTarget>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// Re-binds `button`'s click to claiming the final task.
     void BindClaim(eng::Button* button);
     void StartCountdown();

@@ -23,11 +23,16 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupReward.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kGetAllLabel = "txtGetAllAward";  ///< the claim-all label
+constexpr const char* kGetAll = "btnGetAllAward";       ///< the claim-all button
+constexpr const char* kResItem = "goResItem";           ///< the resource
 
 bool IsCompleted(const TaskItemPtr& task) {
     return task && task->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
@@ -43,18 +48,14 @@ const BindTable<UINianTaskDiglog>& UINianTaskDiglog::Bindings() {
     static const BindTable<UINianTaskDiglog> table = [] {
         using U = UINianTaskDiglog;
         using K = eng::WidgetKind;
-        const std::string res = "goResItem";
         const std::string scroll = "goScrollView";
         const std::string cell = scroll + "/goNianTaskItem";
         BindTable<U> t{
             Bind::Text("txtTitle", &U::txtTitle_),
-            Bind::Text("txtGetAllAward", &U::txtGetAllAward_),
-            eng::WidgetRow{"txtTime", K::Txt, {}},
+            Bind::Text(kGetAllLabel, &U::txtGetAllAward_),
             Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::Widget(eng::WidgetRow{"btnGetAllAward", K::Btn, {}, {"GrayGraphics"}}, &U::btnGetAllAward_,
-                         &U::OnClickGetAllAward),
-            Bind::Object(res, &U::goResItem_),
-            eng::WidgetRow{res + "/" + kRes, K::Txt, {}},
+            Bind::Button(kGetAll, &U::btnGetAllAward_, &U::OnClickGetAllAward),
+            Bind::Object(kResItem, &U::goResItem_),
             Bind::Widget(eng::WidgetRow{scroll, K::Svf, {}}, &U::goScrollView_),
         };
         Append(t, Bind::PartRows(NianBaseTaskCell::Widgets(cell), cell, &U::goNianTaskItem_));
@@ -63,8 +64,25 @@ const BindTable<UINianTaskDiglog>& UINianTaskDiglog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the time label, the claim-all button greyable, and the resource's count below it.
+const LayoutHintTable& UINianTaskDiglog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow getAll = HintFor(kGetAll);
+        getAll.parts = {"GrayGraphics"};
+        return LayoutHintTable{
+            HintFor(kGetAllLabel),
+            eng::WidgetRow{"txtTime", K::Txt, {}},
+            std::move(getAll),
+            HintFor(kResItem),
+            eng::WidgetRow{std::string(kResItem) + "/" + kRes, K::Txt, {}},
+        };
+    }();
+    return hints;
+}
+
 void UINianTaskDiglog::RegisterClass() {
-    DialogRegistry::RegisterBound<UINianTaskDiglog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINianTaskDiglog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINianTaskDiglog::Awake() {

@@ -6,6 +6,7 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "player/TaskItemData.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
@@ -55,6 +56,8 @@ protected:
 private:
     /// (sic) The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UINianTaskDiglog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::vector<TaskItemPtr> _tasks;
     /// The task cells made; its log line names the dialog as the design spells it (sic).

@@ -43,6 +43,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
@@ -55,6 +56,12 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kItem = "UIPurpleWishItem";  ///< the store row template
+constexpr const char* kWishItem = "goWishItem";    ///< the wish cell template
+constexpr const char* kPopup = "txtPopup";         ///< the pop-up text
+constexpr const char* kTitle = "txtTitle";         ///< the title
+constexpr const char* kList = "svfScrollView";     ///< the store list
 
 constexpr const char* kCommonAtlas = "Assets/ArtResources/Textures/Atlas/Common/";
 constexpr const char* kFullFolder = "Assets/ArtResources/Textures/FullTextures/PurpleWish/";
@@ -112,9 +119,8 @@ const BindTable<UIPurpleWishDialog>& UIPurpleWishDialog::Bindings() {
         using K = eng::WidgetKind;
         using U = UIPurpleWishDialog;
         return BindTable<U>{
-            Bind::Widget(eng::WidgetRow{"UIPurpleWishItem", K::Registered, "UIPurpleWishItem", {}, 0, {}, true},
-                         &U::itemTemplate_),
-            Bind::Widget(eng::WidgetRow{"goWishItem", K::Registered, "UIPropItem", {}, 0, {}, true}, &U::goWishItem_),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UIPurpleWishItem"}, &U::itemTemplate_),
+            Bind::Part(kWishItem, &U::goWishItem_),
             Bind::Object("goStoreLayout", &U::goStoreLayout_),
             // The wish's rewards stand side by side.
             Bind::Widget(eng::WidgetRow{"goWishLayout", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::goWishLayout_),
@@ -129,8 +135,8 @@ const BindTable<UIPurpleWishDialog>& UIPurpleWishDialog::Bindings() {
             Bind::Text("txtWishTitle", &U::txtWishTitle_),
             Bind::Text("txtTime", &U::txtTime_),
             Bind::Text("txtOver", &U::txtOver_),
-            Bind::Widget(eng::WidgetRow{"txtPopup", K::Txt, {}, {}, 0, {}, true}, &U::txtPopup_),
-            Bind::Widget(eng::WidgetRow{"txtTitle", K::Txt, {}, {"Gradient"}}, &U::txtTitle_),
+            Bind::Text(kPopup, &U::txtPopup_),
+            Bind::Text(kTitle, &U::txtTitle_),
             Bind::Image("imgStoreDot", &U::imgStoreDot_),
             Bind::Image("imgWishDot", &U::imgWishDot_),
             Bind::Image("imgBackground", &U::imgBackground_),
@@ -139,7 +145,7 @@ const BindTable<UIPurpleWishDialog>& UIPurpleWishDialog::Bindings() {
             Bind::Image("imgWish", &U::imgWish_),
             Bind::Image("imgBox", &U::imgBox_),
             Bind::Image("imgBanner", &U::imgBanner_),
-            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Svf, {}, {"ScrollViewFiller"}}, &U::svfScrollView_),
+            Bind::Widget(eng::WidgetRow{kList, K::Svf, {}}, &U::svfScrollView_),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnInfo", &U::OnClickInfo),
         };
@@ -147,8 +153,28 @@ const BindTable<UIPurpleWishDialog>& UIPurpleWishDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the row and wish cell templates and the pop-up text saved hidden, the title with its
+// gradient, the list a scroll view with its filler.
+const LayoutHintTable& UIPurpleWishDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const auto hidden = [](const char* name) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            return row;
+        };
+        const auto with = [](const char* name, const char* part) {
+            eng::WidgetRow row = HintFor(name);
+            row.parts = {part};
+            return row;
+        };
+        return LayoutHintTable{hidden(kItem), hidden(kWishItem), hidden(kPopup), with(kTitle, "Gradient"),
+                               with(kList, "ScrollViewFiller")};
+    }();
+    return hints;
+}
+
 void UIPurpleWishDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIPurpleWishDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIPurpleWishDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIPurpleWishDialog::Awake() {

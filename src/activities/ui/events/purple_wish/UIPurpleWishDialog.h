@@ -10,6 +10,7 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -94,6 +95,8 @@ protected:
 
 private:
     static const BindTable<UIPurpleWishDialog>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The activity row of 3370, looked up now.
     [[nodiscard]] static const JCActivityData* ActivityRow();
     /// Whether the activity is in its after-end display period.

@@ -25,6 +25,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
@@ -32,6 +33,11 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kLevelRow = "goPassCommonInfoItem";  ///< the level row template
+constexpr const char* kBuy1 = "btnBuy1";                   ///< the greyable buttons
+constexpr const char* kBuy2 = "btnBuy2";
+constexpr const char* kGetAward = "btnGetAward";
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -83,14 +89,10 @@ const BindTable<UIRTPass>& UIRTPass::Bindings() {
     static const BindTable<UIRTPass> table = [] {
         using U = UIRTPass;
         using K = eng::WidgetKind;
-        const std::vector<std::string> grey = {"GrayGraphics"};
-        const std::string buy1 = "btnBuy1";
-        const std::string buy2 = "btnBuy2";
-        const std::string getAward = "btnGetAward";
+        const std::string buy1 = kBuy1;
+        const std::string buy2 = kBuy2;
+        const std::string getAward = kGetAward;
         const std::string battle = "btnBattle";
-        // The level rows are another library's component, reached only by its registered name.
-        eng::WidgetRow levelRow{"goPassCommonInfoItem", K::Registered, "PassCommonInfoItem"};
-        levelRow.inactive = true;
         return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtLV", &U::_txtLV),
@@ -103,13 +105,14 @@ const BindTable<UIRTPass>& UIRTPass::Bindings() {
             Label("txtLavish", "sspvp_desc_5"),
             Bind::Text("txtTip", &U::_txtTip),
             Bind::Image("imgScore", &U::_imgScore),
-            Bind::Widget(eng::WidgetRow{"goScrollview", K::Registered, "ScrollViewFiller"}, &U::_goScrollview),
-            Bind::Widget(std::move(levelRow), &U::_goPassCommonInfoItem),
+            Bind::Part("goScrollview", &U::_goScrollview),
+            // The level rows are another library's component, reached only by its registered name.
+            Bind::Widget(eng::WidgetRow{kLevelRow, K::Registered, "PassCommonInfoItem"}, &U::_goPassCommonInfoItem),
             Bind::Widget(eng::WidgetRow{"goPassCommonInfoItemLast", K::Registered, "PassCommonInfoItem"},
                          &U::_goPassCommonInfoItemLast),
-            Bind::Widget(eng::WidgetRow{buy1, K::Btn, {}, grey}, &U::_btnBuy1, &U::OnBuy1),
-            Bind::Widget(eng::WidgetRow{buy2, K::Btn, {}, grey}, &U::_btnBuy2, &U::OnBuy2),
-            Bind::Widget(eng::WidgetRow{getAward, K::Btn, {}, grey}, &U::_btnGetAward, &U::OnGetAward),
+            Bind::Button(buy1, &U::_btnBuy1, &U::OnBuy1),
+            Bind::Button(buy2, &U::_btnBuy2, &U::OnBuy2),
+            Bind::Button(getAward, &U::_btnGetAward, &U::OnGetAward),
             Label(buy1 + "/txtBuy1", "sspvp_desc_6"),
             Label(buy2 + "/txtBuy2", "sspvp_desc_7"),
             Label(getAward + "/txtGetAward", "great_value_gift_8"),
@@ -125,9 +128,24 @@ const BindTable<UIRTPass>& UIRTPass::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the level row template saved hidden, and the three buttons greyable.
+const LayoutHintTable& UIRTPass::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const auto grey = [](const char* name) {
+            eng::WidgetRow row = HintFor(name);
+            row.parts = {"GrayGraphics"};
+            return row;
+        };
+        eng::WidgetRow levelRow = HintFor(kLevelRow);
+        levelRow.inactive = true;
+        return LayoutHintTable{std::move(levelRow), grey(kBuy1), grey(kBuy2), grey(kGetAward)};
+    }();
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UIRTPass::Widgets(const std::string& page) {
     std::vector<eng::WidgetRow> rows = {{page, eng::WidgetKind::Registered, "UIRTPass"}};
-    for (eng::WidgetRow& row : WidgetRows(Bindings())) {
+    for (eng::WidgetRow& row : PartLayoutRows("UIRTPass", Bindings(), LayoutHints())) {
         row.name = page + "/" + row.name;
         rows.push_back(std::move(row));
     }

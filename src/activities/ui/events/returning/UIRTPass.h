@@ -67,6 +67,8 @@ protected:
 private:
     /// The page's widgets, their paths under the page, and what it binds to them.
     static const std::vector<BoundWidget<UIRTPass>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void UpdateView();
     void SetUICommonTopInfo();
     void SetUICommonDown();

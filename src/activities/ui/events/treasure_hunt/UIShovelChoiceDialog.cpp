@@ -14,33 +14,44 @@
 #include "player/ShovelMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kContent = "goContent";        ///< the choices' row
+constexpr const char* kItem = "UIShovelChoiceItem";  ///< the choice template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the two buttons, the title and depth tip, and the treasures' row with its
 // hidden item template. The treasures stand in a row, so each stands apart to be picked.
 const BindTable<UIShovelChoiceDialog>& UIShovelChoiceDialog::Bindings() {
-    static const BindTable<UIShovelChoiceDialog> table = [] {
-        using U = UIShovelChoiceDialog;
-        using K = eng::WidgetKind;
-        eng::WidgetRow item{"UIShovelChoiceItem", K::Registered, "UIShovelChoiceItem"};
-        item.inactive = true;
-        return BindTable<U>{
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnConfirm", &U::OnClickConfirm),
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtTip1", &U::_txtTip),
-            Bind::Widget(eng::WidgetRow{"goContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goContent),
-            Bind::Widget(std::move(item), &U::_choiceItem),
-        };
-    }();
+    using U = UIShovelChoiceDialog;
+    static const BindTable<U> table{
+        Bind::OnClick("btnClose", &U::OnClickClose), Bind::OnClick("btnConfirm", &U::OnClickConfirm),
+        Bind::Text("txtTitle", &U::_txtTitle),       Bind::Text("txtTip1", &U::_txtTip),
+        Bind::Object(kContent, &U::_goContent),      Bind::Part(kItem, &U::_choiceItem),
+    };
     return table;
 }
 
+// How the widgets are laid out: the choices side by side, their template saved hidden.
+const LayoutHintTable& UIShovelChoiceDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow content = HintFor(kContent);
+        content.parts = {"HorizontalLayoutGroup"};
+        eng::WidgetRow item = HintFor(kItem);
+        item.inactive = true;
+        return LayoutHintTable{std::move(content), std::move(item)};
+    }();
+    return hints;
+}
+
 void UIShovelChoiceDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIShovelChoiceDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIShovelChoiceDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIShovelChoiceDialog::Awake() {

@@ -31,6 +31,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EButtonType.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -43,6 +44,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kSoil = "UIShovelSoilItem";  ///< the soil cell template
 
 constexpr eng::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 constexpr eng::Color kNormalDepth = Rgb(243, 255, 254);
@@ -76,15 +79,24 @@ const BindTable<UIShovelDialog>& UIShovelDialog::Bindings() {
             Bind::Image("imgQuestDot", &U::_imgQuestDot),
             Bind::Part("UIResItem", &U::_goResItem),
             Bind::Widget(eng::WidgetRow{"goBoardLayout", K::Registered, "GridLayoutGroup"}, &U::_goBoardLayout),
-            Bind::Widget(eng::WidgetRow{"UIShovelSoilItem", K::Registered, "UIShovelSoilItem", {}, 0, {}, true},
-                         &U::_soilItem),
+            Bind::Part(kSoil, &U::_soilItem),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the soil cell template saved hidden.
+const LayoutHintTable& UIShovelDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow soil = HintFor(kSoil);
+        soil.inactive = true;
+        return LayoutHintTable{std::move(soil)};
+    }();
+    return hints;
+}
+
 void UIShovelDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIShovelDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIShovelDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIShovelDialog::Awake() {

@@ -8,6 +8,7 @@
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/WidgetBinding.h"
@@ -81,6 +82,8 @@ protected:
 
 private:
     static const BindTable<UIShovelDialog>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void DrawBoard();
     void DrawWish(const JCTreasureHuntData* row, int64_t wish);
     void DrawCounter();

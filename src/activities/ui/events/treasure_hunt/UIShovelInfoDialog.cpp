@@ -17,9 +17,22 @@
 #include "player/ShovelMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kDesc = "goDesc";                    ///< the description row template
+constexpr const char* kPreviewText = "goPreviewText";      ///< the heading row template
+constexpr const char* kPreviewReward = "goPreviewReward";  ///< the preview row template
+
+constexpr const char* kReward = "goScrollViewReward";  ///< the rewards' page
+
+/// The rewards' column.
+std::string Content() { return std::string(kReward) + "/goContent"; }
+
+}  // namespace
 
 // The close button and the two tab buttons, the two tab pages (the reward page's rows one under another), and the
 // three row templates: a description with its text, a heading and a preview row.
@@ -27,27 +40,45 @@ const BindTable<UIShovelInfoDialog>& UIShovelInfoDialog::Bindings() {
     static const BindTable<UIShovelInfoDialog> table = [] {
         using K = eng::WidgetKind;
         using U = UIShovelInfoDialog;
-        const std::string reward = "goScrollViewReward";
-        const std::string desc = "goDesc";
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Button("btnInfo", &U::_btnInfo, &U::OnClickInfo),
             Bind::Button("btnReward", &U::_btnReward, &U::OnClickReward),
             Bind::Object("goScrollViewInfo", &U::_goScrollViewInfo),
-            Bind::Object(reward, &U::_goScrollViewReward),
-            Bind::Widget(eng::WidgetRow{reward + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
-            Bind::Widget(eng::WidgetRow{desc, K::Go, {}, {}, 0, {}, true}, &U::_goDesc),
-            BoundWidget<U>(eng::WidgetRow{desc + "/" + kDescText, K::Txt, {}}),
-            Bind::Widget(eng::WidgetRow{"goPreviewText", K::Go, {}, {}, 0, {}, true}, &U::_goPreviewText),
-            Bind::Widget(eng::WidgetRow{"goPreviewReward", K::Registered, "UIShovelPreviewItem", {}, 0, {}, true},
-                         &U::_goPreviewReward),
+            Bind::Object(kReward, &U::_goScrollViewReward),
+            Bind::Object(Content(), &U::_goContent),
+            Bind::Object(kDesc, &U::_goDesc),
+            Bind::Object(kPreviewText, &U::_goPreviewText),
+            Bind::Widget(eng::WidgetRow{kPreviewReward, K::Registered, "UIShovelPreviewItem"}, &U::_goPreviewReward),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the rewards in a column; the description (with its text), heading and preview row
+// templates saved hidden.
+const LayoutHintTable& UIShovelInfoDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const auto hidden = [](const char* name) {
+            eng::WidgetRow row = HintFor(name);
+            row.inactive = true;
+            return row;
+        };
+        eng::WidgetRow content = HintFor(Content());
+        content.parts = {"VerticalLayoutGroup"};
+        return LayoutHintTable{
+            std::move(content),
+            hidden(kDesc),
+            eng::WidgetRow{std::string(kDesc) + "/" + kDescText, eng::WidgetKind::Txt, {}},
+            hidden(kPreviewText),
+            hidden(kPreviewReward),
+        };
+    }();
+    return hints;
+}
+
 void UIShovelInfoDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIShovelInfoDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIShovelInfoDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIShovelInfoDialog::Awake() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -48,6 +49,8 @@ protected:
 private:
     static constexpr const char* kDescText = "txtDesc";  ///< the text under a description row and its copies
     static const BindTable<UIShovelInfoDialog>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     eng::SceneObject* AddRow(const eng::Ref<eng::SceneObject>& tmpl);
     void AddLevel(const std::shared_ptr<const JCTreasureHuntData>& row);
 

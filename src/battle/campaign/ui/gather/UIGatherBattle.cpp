@@ -29,6 +29,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -38,6 +39,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kGather = "btnGather";  ///< the gather button
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -62,7 +65,6 @@ const BindTable<UIGatherBattle>& UIGatherBattle::Bindings() {
     static const BindTable<UIGatherBattle> table = [] {
         using U = UIGatherBattle;
         using K = eng::WidgetKind;
-        const std::string gather = "btnGather";
         BindTable<U> t;
         for (int n = 3; n <= 9; ++n) {
             const std::string name = "txtTip" + std::to_string(n);
@@ -70,9 +72,8 @@ const BindTable<UIGatherBattle>& UIGatherBattle::Bindings() {
                            [name](U& u, UILink& link) { u._txtTips.emplace_back(link.Get<eng::Text>(name)); });
         }
         Append(t, {
-                      Bind::Widget(eng::WidgetRow{gather, K::Btn, {}, {"GrayGraphics"}}, &U::_btnGather,
-                                   &U::OnGatherClick),
-                      Bind::Text(gather + "/txtCnt", &U::_txtCnt),
+                      Bind::Button(kGather, &U::_btnGather, &U::OnGatherClick),
+                      Bind::Text(std::string(kGather) + "/txtCnt", &U::_txtCnt),
                       Bind::Part("goStageInfo", &U::_info),
                       Bind::Part("goRewardDisplay", &U::_rewardDisplay),
                       Bind::Button("btnReward", &U::_btnReward, &U::OnRewardClick),
@@ -84,8 +85,18 @@ const BindTable<UIGatherBattle>& UIGatherBattle::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the gather button greyable.
+const LayoutHintTable& UIGatherBattle::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow gather = HintFor(kGather);
+        gather.parts = {"GrayGraphics"};
+        return LayoutHintTable{std::move(gather)};
+    }();
+    return hints;
+}
+
 void UIGatherBattle::RegisterClass() {
-    DialogRegistry::RegisterBound<UIGatherBattle, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIGatherBattle, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIGatherBattle::Awake() {

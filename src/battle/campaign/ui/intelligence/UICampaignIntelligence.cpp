@@ -20,10 +20,16 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kItem = "goItem";  ///< the row template
+
+}  // namespace
 
 // The dialog's widgets: the stage banner, title, description, the rows' content, the hidden row template with its
 // reward slots, and the close button and mask (both close it).
@@ -31,34 +37,40 @@ const BindTable<UICampaignIntelligence>& UICampaignIntelligence::Bindings() {
     static const BindTable<UICampaignIntelligence> table = [] {
         using U = UICampaignIntelligence;
         using K = eng::WidgetKind;
-        eng::WidgetRow item{"goItem", K::Registered, "UICampaignIntelligenceItem"};
-        item.inactive = true;
-        const std::string rewards = item.name + "/goRewards";
-        item.values = {{"_rewardContent", eng::LayoutValue::String(rewards)}};
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::Part("goStageInfo", &U::_campaignStageInfo),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtDesc", &U::_txtDesc),
             Bind::Object("goContent", &U::_itemContent),
-            Bind::Widget(std::move(item), &U::_itemTemp),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UICampaignIntelligenceItem"}, &U::_itemTemp),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Btn, {}}, &CGameUI::Dispose),
         };
-        t.emplace_back(eng::WidgetRow{rewards, K::Go, {}});
-        for (int i = 0; i < UICampaignIntelligenceItem::kRewardSlots; ++i) {
-            const std::string slot = rewards + "/prop" + std::to_string(i);
-            t.emplace_back(eng::WidgetRow{slot, K::Go, {}});
-            t.emplace_back(eng::WidgetRow{slot + "/goProp", K::Registered, "UIPropItem"});
-        }
-        Append(t, {
-                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
-                      Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Btn, {}}, &CGameUI::Dispose),
-                  });
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the row template saved hidden, wired to its rewards' node and its reward slots.
+const LayoutHintTable& UICampaignIntelligence::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow item = HintFor(kItem);
+        item.inactive = true;
+        const std::string rewards = item.name + "/goRewards";
+        item.values = {{"_rewardContent", eng::LayoutValue::String(rewards)}};
+        LayoutHintTable t{std::move(item), eng::WidgetRow{rewards, K::Go, {}}};
+        for (int i = 0; i < UICampaignIntelligenceItem::kRewardSlots; ++i) {
+            const std::string slot = rewards + "/prop" + std::to_string(i);
+            t.push_back(eng::WidgetRow{slot, K::Go, {}});
+            t.push_back(eng::WidgetRow{slot + "/goProp", K::Registered, "UIPropItem"});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UICampaignIntelligence::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignIntelligence, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignIntelligence, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignIntelligence::OnUIEnable() {

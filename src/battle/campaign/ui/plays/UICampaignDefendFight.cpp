@@ -23,12 +23,18 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kClose = "btnClose";      ///< the close button
+constexpr const char* kItem = "goItem";         ///< the row template
+constexpr const char* kTitle = "txtTitle";      ///< the title
+constexpr const char* kList = "svfScrollview";  ///< the list
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -40,35 +46,34 @@ constexpr int32_t kPlay = UICampaignDefendFightItem::kDefendPlay;
 // The dialog's widgets, each named once: the progress image, close button, progress text and bar, the energy, the
 // hidden row template, the title, description and tips, the stage banner, the row list and the broadcast.
 const BindTable<UICampaignDefendFight>& UICampaignDefendFight::Bindings() {
-    static const BindTable<UICampaignDefendFight> table = [] {
-        using U = UICampaignDefendFight;
-        using K = eng::WidgetKind;
-        eng::WidgetRow item{"goItem", K::Registered, "UICampaignDefendFightItem"};
-        item.inactive = true;
-        BindTable<U> t;
-        t.emplace_back(eng::WidgetRow{"imgProgres", K::Img, {}});
-        t.push_back(Bind::OnClick("btnClose", &U::Close));
-        t.emplace_back(eng::WidgetRow{"txtProgres", K::Txt, {}});
-        t.emplace_back(eng::WidgetRow{"sliderExp", K::Slider, {}});
-        Append(t, {
-                      Bind::Part("goEnergy", &U::_goEnergy),
-                      Bind::Widget(std::move(item), &U::_goItem),
-                      Bind::Text("txtTitle", &U::_txtTitle),
-                  });
-        t.emplace_back(eng::WidgetRow{"txtDes", K::Txt, {}});
-        Append(t, {
-                      Bind::Text("txtTips", &U::_txtTips),
-                      Bind::Part("goStageInfo", &U::_campaignStageInfo),
-                      Bind::Part("svfScrollview", &U::_svfScrollview),
-                  });
-        t.emplace_back(eng::WidgetRow{"txtBroadcast", K::Txt, {}});
-        return t;
-    }();
+    using U = UICampaignDefendFight;
+    static const BindTable<U> table{
+        Bind::OnClick(kClose, &U::Close),      Bind::Part("goEnergy", &U::_goEnergy),
+        Bind::Part(kItem, &U::_goItem),        Bind::Text(kTitle, &U::_txtTitle),
+        Bind::Text("txtTips", &U::_txtTips),   Bind::Part("goStageInfo", &U::_campaignStageInfo),
+        Bind::Part(kList, &U::_svfScrollview),
+    };
     return table;
 }
 
+// How the widgets are laid out: the progress, description and broadcast widgets the banner and rows fill, and the row
+// template saved hidden.
+const LayoutHintTable& UICampaignDefendFight::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow item = HintFor(kItem);
+        item.inactive = true;
+        return LayoutHintTable{
+            eng::WidgetRow{"imgProgres", K::Img, {}},   HintFor(kClose), eng::WidgetRow{"txtProgres", K::Txt, {}},
+            eng::WidgetRow{"sliderExp", K::Slider, {}}, std::move(item), HintFor(kTitle),
+            eng::WidgetRow{"txtDes", K::Txt, {}},       HintFor(kList),  eng::WidgetRow{"txtBroadcast", K::Txt, {}},
+        };
+    }();
+    return hints;
+}
+
 void UICampaignDefendFight::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignDefendFight, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignDefendFight, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignDefendFight::Awake() {

@@ -25,11 +25,18 @@
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kChapter = "goChapter";  ///< the chapter row template
+constexpr const char* kVideo = "goVideo";      ///< the video panel
+
+/// The video panel's player.
+std::string Player() { return std::string(kVideo) + "/goVideoPlayer"; }
 
 constexpr std::string_view kHttps = "https://";
 
@@ -42,43 +49,49 @@ const BindTable<UICampaignPopularScience>& UICampaignPopularScience::Bindings() 
     static const BindTable<UICampaignPopularScience> table = [] {
         using U = UICampaignPopularScience;
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        eng::WidgetRow chapter{"goChapter", K::Registered, "UICampaignChapterItem"};
-        chapter.inactive = true;
-        const std::string button = chapter.name + "/btnClick";
-        chapter.values = {{"_btnClick", V::String(button)}};
-        const std::string chapterName = chapter.name;
-        // The screen's player is the widget's own type, so its values reach it; the picture and the engine's player
-        // beside it.
-        const std::string video = "goVideo";
-        eng::WidgetRow player{video + "/goVideoPlayer", K::Registered, "UIVideoPlayer", {"RawImage", "VideoPlayer"}};
-        // The video plays once and reports its end.
-        player.values = {{"Loop", V::Bool(false)}};
-        BindTable<U> t{
+        const std::string chapterName = kChapter;
+        const std::string video = kVideo;
+        return BindTable<U>{
             Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Img, {}}, &CGameUI::Dispose),
             Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Part("goPanel", &U::_descCom),
             Bind::Part("goList", &U::_scrollView),
+            BoundWidget<U>(eng::WidgetRow{chapterName, K::Registered, "UICampaignChapterItem"},
+                           [chapterName](U& u, UILink& link) {
+                               if (eng::SceneObject* temp = link.Get(chapterName)) {
+                                   u._chapterTemp = temp->GetComponent<eng::RectTransform>();
+                               }
+                           }),
+            Bind::OnClick("btnPlay", &U::ShowVideo),
+            Bind::Button(video, &U::_videoContent, &U::HideVideo),
+            Bind::Part(Player(), &U::_goVideoPlayer),
         };
-        t.emplace_back(std::move(chapter), [chapterName](U& u, UILink& link) {
-            if (eng::SceneObject* temp = link.Get(chapterName)) {
-                u._chapterTemp = temp->GetComponent<eng::RectTransform>();
-            }
-        });
-        t.emplace_back(eng::WidgetRow{button, K::Btn, {}});
-        Append(t, {
-                      Bind::OnClick("btnPlay", &U::ShowVideo),
-                      Bind::Button(video, &U::_videoContent, &U::HideVideo),
-                      Bind::Widget(std::move(player), &U::_goVideoPlayer),
-                  });
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the chapter row template saved hidden with its button; the screen's player is the
+// widget's own type, so its values reach it, with the picture and the engine's player beside it: it plays once and
+// reports its end.
+const LayoutHintTable& UICampaignPopularScience::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        eng::WidgetRow chapter = HintFor(kChapter);
+        chapter.inactive = true;
+        const std::string button = chapter.name + "/btnClick";
+        chapter.values = {{"_btnClick", V::String(button)}};
+        eng::WidgetRow player = HintFor(Player());
+        player.parts = {"RawImage", "VideoPlayer"};
+        player.values = {{"Loop", V::Bool(false)}};
+        return LayoutHintTable{std::move(chapter), eng::WidgetRow{button, K::Btn, {}}, std::move(player)};
+    }();
+    return hints;
+}
+
 void UICampaignPopularScience::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignPopularScience, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignPopularScience, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignPopularScience::Awake() {

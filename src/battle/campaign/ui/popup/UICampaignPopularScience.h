@@ -10,6 +10,7 @@
 
 #include "config/tables/CampaignTables.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -87,6 +88,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UICampaignPopularScience>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     eng::RectTransform* GetItemTemp(int32_t index);
     void RecycleItem(int32_t index, eng::RectTransform* row);
     void VideoCompleted();  ///< `_VideoCompleted`

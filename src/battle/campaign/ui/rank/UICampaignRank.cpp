@@ -23,11 +23,15 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabTemp = "goTabTemp";  ///< the tab template
+constexpr const char* kRow = "goRankItem";     ///< the rank row template
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
@@ -49,37 +53,44 @@ const BindTable<UICampaignRank>& UICampaignRank::Bindings() {
     static const BindTable<UICampaignRank> table = [] {
         using U = UICampaignRank;
         using K = eng::WidgetKind;
-        eng::WidgetRow tab{"goTabTemp", K::Btn, "", {"TabButton"}};
-        tab.inactive = true;
-        const std::string tabName = tab.name;
-        eng::WidgetRow row{"goRankItem", K::Registered, "UICampaignRankItem"};
-        row.inactive = true;
-        const std::string rowName = row.name;
-        BindTable<U> t{
+        const std::string rowName = kRow;
+        return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtNoRank", &U::_txtNoRank),
-            Bind::Widget(std::move(tab), &U::_goTabTemp),
+            Bind::Widget(eng::WidgetRow{kTabTemp, K::Btn, ""}, &U::_goTabTemp),
+            Bind::Part("goTabs", &U::_tabButtonGroup),
+            BoundWidget<U>(eng::WidgetRow{rowName, K::Registered, "UICampaignRankItem"},
+                           [rowName](U& u, UILink& link) {
+                               if (eng::SceneObject* temp = link.Get(rowName)) {
+                                   u._goPlayerTemp = temp->GetComponent<eng::RectTransform>();
+                               }
+                           }),
+            Bind::Part("goSelfRank", &U::_selfRankItem),
+            Bind::Part("goPlayerList", &U::_scrollView),
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::OnClick(eng::WidgetRow{"imgMask", K::Img, {}}, &U::Close),
         };
-        t.emplace_back(eng::WidgetRow{tabName + "/txtName", K::Txt, {}});
-        t.push_back(Bind::Part("goTabs", &U::_tabButtonGroup));
-        t.emplace_back(std::move(row), [rowName](U& u, UILink& link) {
-            if (eng::SceneObject* temp = link.Get(rowName)) {
-                u._goPlayerTemp = temp->GetComponent<eng::RectTransform>();
-            }
-        });
-        Append(t, {
-                      Bind::Part("goSelfRank", &U::_selfRankItem),
-                      Bind::Part("goPlayerList", &U::_scrollView),
-                      Bind::OnClick("btnClose", &U::Close),
-                      Bind::OnClick(eng::WidgetRow{"imgMask", K::Img, {}}, &U::Close),
-                  });
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the tab template and the rank row saved hidden, the tab with its label.
+const LayoutHintTable& UICampaignRank::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tab = HintFor(kTabTemp);
+        tab.parts = {"TabButton"};
+        tab.inactive = true;
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        return LayoutHintTable{std::move(tab),
+                               eng::WidgetRow{std::string(kTabTemp) + "/txtName", eng::WidgetKind::Txt, {}},
+                               std::move(row)};
+    }();
+    return hints;
+}
+
 void UICampaignRank::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignRank, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignRank, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignRank::Awake() {

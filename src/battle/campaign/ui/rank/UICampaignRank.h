@@ -9,6 +9,7 @@
 
 #include "battle/campaign/ui/rank/CampaignRankData.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/CSTcpMsg.h"
 #include "ui/framework/CGameUI.h"
 
@@ -70,6 +71,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UICampaignRank>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     [[nodiscard]] int32_t CurrentKey() const;
 
     std::shared_ptr<CampaignUIData> _openParam;

@@ -21,11 +21,21 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTypes = "goTypeTab";    ///< the type group
+constexpr const char* kTabTemp = "goTabTemp";  ///< the tab template
+constexpr const char* kRow = "goRankItem";     ///< the rank row template
+constexpr const char* kRank = "btnRank";       ///< the type buttons
+constexpr const char* kScore = "btnScore";
+
+/// The type button `name` in the type group.
+std::string TypeTab(const char* name) { return std::string(kTypes) + "/" + name; }
 
 std::string FuncName(int32_t funcID) {
     const JCCampaignFunctionData* row = CampaignFuncMgr::Instance()->GetFunctionCfg(funcID);
@@ -46,46 +56,63 @@ const BindTable<UICampaignRankReward>& UICampaignRankReward::Bindings() {
     static const BindTable<UICampaignRankReward> table = [] {
         using U = UICampaignRankReward;
         using K = eng::WidgetKind;
-        eng::WidgetRow tab{"goTabTemp", K::Btn, "", {"TabButton"}};
-        tab.inactive = true;
-        const std::string tabName = tab.name;
-        eng::WidgetRow row{"goRankItem", K::Registered, "UICampaignRankRewardItem"};
-        row.inactive = true;
-        const std::string rowName = row.name;
-        const std::string propTemp = rowName + "/goPropTemp";
-        // The type buttons are the type group's two tabs.
-        const std::string types = "goTypeTab";
-        BindTable<U> t{
+        const std::string rowName = kRow;
+        return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtRankTitle", &U::_txtRankTitle),
             Bind::Text("txtScoreTitle", &U::_txtScoreTitle),
-            Bind::Widget(eng::WidgetRow{types, K::Registered, "TabButtonGroup"}, &U::_taTypeGroup),
-            Bind::Widget(eng::WidgetRow{types + "/btnRank", K::Btn, "", {"TabButton"}}, &U::_btnRank),
-            Bind::Widget(eng::WidgetRow{types + "/btnScore", K::Btn, "", {"TabButton"}}, &U::_btnScore),
-            Bind::Widget(std::move(tab), &U::_goTabTemp),
+            Bind::Part(kTypes, &U::_taTypeGroup),
+            Bind::Button(TypeTab(kRank), &U::_btnRank),
+            Bind::Button(TypeTab(kScore), &U::_btnScore),
+            Bind::Widget(eng::WidgetRow{kTabTemp, K::Btn, ""}, &U::_goTabTemp),
+            Bind::Part("goTabs", &U::_tabButtonGroup),
+            BoundWidget<U>(eng::WidgetRow{rowName, K::Registered, "UICampaignRankRewardItem"},
+                           [rowName](U& u, UILink& link) {
+                               if (eng::SceneObject* temp = link.Get(rowName)) {
+                                   u._goPlayerTemp = temp->GetComponent<eng::RectTransform>();
+                               }
+                           }),
+            Bind::Part("goPlayerList", &U::_scrollView),
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::OnClick(eng::WidgetRow{"imgMask", K::Img, {}}, &U::Close),
         };
-        t.emplace_back(eng::WidgetRow{tabName + "/txtName", K::Txt, {}});
-        t.push_back(Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup"}, &U::_tabButtonGroup));
-        t.emplace_back(std::move(row), [rowName](U& u, UILink& link) {
-            if (eng::SceneObject* temp = link.Get(rowName)) {
-                u._goPlayerTemp = temp->GetComponent<eng::RectTransform>();
-            }
-        });
-        t.emplace_back(eng::WidgetRow{propTemp, K::Go, "", {}, 0, {}, true});
-        t.emplace_back(eng::WidgetRow{propTemp + "/goProp", K::Registered, "UIPropItem"});
-        t.emplace_back(eng::WidgetRow{rowName + "/goPropContent", K::Go, {}});
-        Append(t, {
-                      Bind::Part("goPlayerList", &U::_scrollView),
-                      Bind::OnClick("btnClose", &U::Close),
-                      Bind::OnClick(eng::WidgetRow{"imgMask", K::Img, {}}, &U::Close),
-                  });
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the type buttons are the type group's two tabs; the tab template saved hidden with its
+// label; the rank row saved hidden with its hidden reward cell and the rewards' parent.
+const LayoutHintTable& UICampaignRankReward::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const auto tab = [](std::string name) {
+            eng::WidgetRow row = HintFor(std::move(name));
+            row.parts = {"TabButton"};
+            return row;
+        };
+        eng::WidgetRow tabTemp = tab(kTabTemp);
+        tabTemp.inactive = true;
+        eng::WidgetRow row = HintFor(kRow);
+        row.inactive = true;
+        const std::string propTemp = std::string(kRow) + "/goPropTemp";
+        eng::WidgetRow prop{propTemp, K::Go, ""};
+        prop.inactive = true;
+        return LayoutHintTable{
+            tab(TypeTab(kRank)),
+            tab(TypeTab(kScore)),
+            std::move(tabTemp),
+            eng::WidgetRow{std::string(kTabTemp) + "/txtName", K::Txt, {}},
+            std::move(row),
+            std::move(prop),
+            eng::WidgetRow{propTemp + "/goProp", K::Registered, "UIPropItem"},
+            eng::WidgetRow{std::string(kRow) + "/goPropContent", K::Go, {}},
+        };
+    }();
+    return hints;
+}
+
 void UICampaignRankReward::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignRankReward, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignRankReward, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignRankReward::Awake() {

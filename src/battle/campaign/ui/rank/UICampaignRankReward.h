@@ -9,6 +9,7 @@
 
 #include "battle/campaign/ui/rank/CampaignRankRewardData.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -73,6 +74,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UICampaignRankReward>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     std::shared_ptr<CampaignUIData> _openParam;
     std::shared_ptr<CampaignData> _campaignData;
     std::vector<int32_t> _showInfoKey;

@@ -15,11 +15,16 @@
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kPage = "goTopItem";  ///< the page template
+constexpr const char* kList = "goList";     ///< the pages' list
+constexpr const char* kMask = "imgMask";    ///< the mask, which closes
 
 /// The rows a synthesised page carries.
 constexpr int kPageRows = 3;
@@ -37,42 +42,50 @@ const BindTable<UICampaignTopRank>& UICampaignTopRank::Bindings() {
     static const BindTable<UICampaignTopRank> table = [] {
         using U = UICampaignTopRank;
         using K = eng::WidgetKind;
-        eng::WidgetRow list{"goList", K::Registered, "ScrollViewEx"};
-        list.values = {{"layoutType", eng::LayoutValue::String("Horizontal")}};
-        eng::WidgetRow page{"goTopItem", K::Registered, "UICampaignTopRankItem"};
-        page.inactive = true;
-        const std::string pageName = page.name;
-        std::vector<std::string> rows;
-        for (int i = 0; i < kPageRows; ++i) {
-            rows.push_back(pageName + "/goPlayer" + std::to_string(i));
-        }
-        page.refLists = {{"_allPlayerItem", rows}};
-        BindTable<U> t{
+        const std::string pageName = kPage;
+        return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtCampaignInfo", &U::_txtCampaignInfo),
+            BoundWidget<U>(eng::WidgetRow{pageName, K::Registered, "UICampaignTopRankItem"},
+                           [pageName](U& u, UILink& link) {
+                               if (eng::SceneObject* temp = link.Get(pageName)) {
+                                   u._itemTemp = temp->GetComponent<eng::RectTransform>();
+                               }
+                           }),
+            Bind::Part(kList, &U::_scrollView),
+            Bind::Button("btnLeft", &U::_btnLeft, &U::OnClickLeft),
+            Bind::Button("btnRight", &U::_btnRight, &U::OnClickRight),
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::OnClick(eng::WidgetRow{kMask, K::Img, {}}, &U::Close),
         };
-        t.emplace_back(std::move(page), [pageName](U& u, UILink& link) {
-            if (eng::SceneObject* temp = link.Get(pageName)) {
-                u._itemTemp = temp->GetComponent<eng::RectTransform>();
-            }
-        });
-        Append(t, {
-                      Bind::Widget(std::move(list), &U::_scrollView),
-                      Bind::Button("btnLeft", &U::_btnLeft, &U::OnClickLeft),
-                      Bind::Button("btnRight", &U::_btnRight, &U::OnClickRight),
-                      Bind::OnClick("btnClose", &U::Close),
-                      Bind::OnClick(eng::WidgetRow{"imgMask", K::Img, {}}, &U::Close),
-                  });
-        for (const std::string& row : rows) {
-            t.emplace_back(eng::WidgetRow{row, K::Registered, "UICampaignTopRankPlayer"});
-        }
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the page template saved hidden, wired to its player rows (which stand last), and the
+// list laid out sideways.
+const LayoutHintTable& UICampaignTopRank::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow page = HintFor(kPage);
+        page.inactive = true;
+        std::vector<std::string> rows;
+        for (int i = 0; i < kPageRows; ++i) {
+            rows.push_back(std::string(kPage) + "/goPlayer" + std::to_string(i));
+        }
+        page.refLists = {{"_allPlayerItem", rows}};
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"layoutType", eng::LayoutValue::String("Horizontal")}};
+        LayoutHintTable t{std::move(page), std::move(list), HintFor(kMask)};
+        for (const std::string& row : rows) {
+            t.push_back(eng::WidgetRow{row, eng::WidgetKind::Registered, "UICampaignTopRankPlayer"});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UICampaignTopRank::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignTopRank, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignTopRank, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignTopRank::Awake() {

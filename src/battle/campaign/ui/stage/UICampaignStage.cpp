@@ -21,11 +21,14 @@
 #include "player/RankMgr.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kStage = "goStage";  ///< the stage row template
 
 constexpr int32_t kPlaces = 3;
 
@@ -40,32 +43,14 @@ const BindTable<UICampaignStage>& UICampaignStage::Bindings() {
     static const BindTable<UICampaignStage> table = [] {
         using U = UICampaignStage;
         using K = eng::WidgetKind;
-        eng::WidgetRow stage{"goStage", K::Registered, "UICampaignStageItem"};
-        stage.inactive = true;
-        const std::string bar = stage.name + "/goBar";
-        const std::string barImage = bar + "/imgBar";
-        const std::string point = stage.name + "/tglPoint";
-        const std::string name = stage.name + "/txtName";
-        const std::string tip = stage.name + "/txtTip";
-        stage.values = {{"_imgProcess", eng::LayoutValue::String(barImage)},
-                        {"_togglePoint", eng::LayoutValue::String(point)},
-                        {"_txtName", eng::LayoutValue::String(name)},
-                        {"_txtTip", eng::LayoutValue::String(tip)}};
         BindTable<U> t{
             Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Img, {}}, &CGameUI::Dispose),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtDesc", &U::_txtDesc),
             Bind::Part("goStepInfo", &U::_goStageInfo),
             Bind::Object("goStageInfo", &U::_goStegeContent),
-            Bind::Widget(std::move(stage), &U::_goStegeTemp),
+            Bind::Widget(eng::WidgetRow{kStage, K::Registered, "UICampaignStageItem"}, &U::_goStegeTemp),
         };
-        for (eng::WidgetRow row : std::vector<eng::WidgetRow>{{bar, K::Go, {}},
-                                                              {barImage, K::Img, {}},
-                                                              {point, K::Toggle, {}},
-                                                              {name, K::Txt, {}},
-                                                              {tip, K::Txt, {}}}) {
-            t.emplace_back(std::move(row));
-        }
         for (const char* name : {"txtName1", "txtName2", "txtName3"}) {
             t.emplace_back(eng::WidgetRow{name, K::Txt, {}}, [name = std::string(name)](U& u, UILink& link) {
                 u._listPlayer.emplace_back(link.Get<eng::Text>(name));
@@ -76,8 +61,31 @@ const BindTable<UICampaignStage>& UICampaignStage::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the stage row template saved hidden, wired to its bar, point, name and tip below it.
+const LayoutHintTable& UICampaignStage::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow stage = HintFor(kStage);
+        stage.inactive = true;
+        const std::string bar = stage.name + "/goBar";
+        const std::string barImage = bar + "/imgBar";
+        const std::string point = stage.name + "/tglPoint";
+        const std::string name = stage.name + "/txtName";
+        const std::string tip = stage.name + "/txtTip";
+        stage.values = {{"_imgProcess", eng::LayoutValue::String(barImage)},
+                        {"_togglePoint", eng::LayoutValue::String(point)},
+                        {"_txtName", eng::LayoutValue::String(name)},
+                        {"_txtTip", eng::LayoutValue::String(tip)}};
+        return LayoutHintTable{
+            std::move(stage),       eng::WidgetRow{bar, K::Go, {}},   eng::WidgetRow{barImage, K::Img, {}},
+            {point, K::Toggle, {}}, eng::WidgetRow{name, K::Txt, {}}, eng::WidgetRow{tip, K::Txt, {}},
+        };
+    }();
+    return hints;
+}
+
 void UICampaignStage::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignStage, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignStage, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignStage::OnUIEnable() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -57,6 +58,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UICampaignStage>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     int32_t _campaignID = 0;
     std::shared_ptr<CampaignData> _campaignData;
     std::map<int32_t, std::shared_ptr<CJsonPlayerBase>> _showPlayer;  ///< best players by place 1 to 3

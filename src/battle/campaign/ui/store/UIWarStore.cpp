@@ -19,6 +19,7 @@
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonEquipItem.h"
@@ -28,6 +29,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kContent = "goContent";  ///< the store rows' column
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -39,35 +42,45 @@ constexpr const char* kRow = "UIWarStoreItem";
 // The dialog's widgets: the title, timer and currency count, the currency, the rows' content, the hidden row
 // template with its reward cell, pay button and label, and the close button.
 const BindTable<UIWarStore>& UIWarStore::Bindings() {
-    static const BindTable<UIWarStore> table = [] {
-        using U = UIWarStore;
+    using U = UIWarStore;
+    static const BindTable<U> table{
+        Bind::Text("txtTitle", &U::_txtTitle),   Bind::Text("txtTimer", &U::_txtTimer),
+        Bind::Text("txtNumber", &U::_txtNumber), Bind::Part("UICommonProp", &U::_prop),
+        Bind::Object(kContent, &U::_goContent),  Bind::Part(kRow, &U::_storeItem),
+        Bind::OnClick("btnClose", &U::Close),
+    };
+    return table;
+}
+
+// How the widgets are laid out: the store rows in a column, their template saved hidden and wired to its reward, its
+// pay button and the button's label.
+const LayoutHintTable& UIWarStore::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         const std::string reward = std::string(kRow) + "/goReward";
         const std::string pay = std::string(kRow) + "/btnPay";
         const std::string label = pay + "/txtButton";
-        eng::WidgetRow row{kRow, K::Registered, kRow};
+        eng::WidgetRow content = HintFor(kContent);
+        content.parts = {"VerticalLayoutGroup"};
+        eng::WidgetRow row = HintFor(kRow);
         row.inactive = true;
         row.values = {{"_rewardItem", eng::LayoutValue::String(reward)},
                       {"_btnPay", eng::LayoutValue::String(pay)},
                       {"_txtButton", eng::LayoutValue::String(label)}};
-        BindTable<U> t{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtTimer", &U::_txtTimer),
-            Bind::Text("txtNumber", &U::_txtNumber),
-            Bind::Part("UICommonProp", &U::_prop),
-            Bind::Widget(eng::WidgetRow{"goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
-            Bind::Widget(std::move(row), &U::_storeItem),
+        return LayoutHintTable{
+            std::move(content),
+            std::move(row),
+            eng::WidgetRow{reward, K::Registered, "UIPropItem"},
+            eng::WidgetRow{pay, K::Btn, {}},
+            eng::WidgetRow{label, K::Txt, {}},
         };
-        t.emplace_back(eng::WidgetRow{reward, K::Registered, "UIPropItem"});
-        t.emplace_back(eng::WidgetRow{pay, K::Btn, {}});
-        t.emplace_back(eng::WidgetRow{label, K::Txt, {}});
-        t.push_back(Bind::OnClick("btnClose", &U::Close));
-        return t;
     }();
-    return table;
+    return hints;
 }
 
-void UIWarStore::RegisterClass() { DialogRegistry::RegisterBound<UIWarStore, CGameUI>(kResKey, true, Bindings()); }
+void UIWarStore::RegisterClass() {
+    RegisterBoundWithHints<UIWarStore, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIWarStore::Awake() {
     CGameUI::Awake();

@@ -36,6 +36,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
 #include "ui/framework/WidgetBinding.h"
@@ -45,6 +46,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kUpdate = "btnUpdate";  ///< the refresh button
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -58,12 +61,32 @@ constexpr const char* kRow = "UIcamaignTaskItem";  // (sic)
 // task list with its hidden row template (whose state groups hold their buttons, and whose reward cells' template
 // stays outside the grid it fills), the refresh price, the refresh button (greyed as a whole) and the close button.
 const BindTable<UICampaignTask>& UICampaignTask::Bindings() {
-    static const BindTable<UICampaignTask> table = [] {
-        using U = UICampaignTask;
+    using U = UICampaignTask;
+    using K = eng::WidgetKind;
+    static const BindTable<U> table{
+        Bind::Text("txtTitle", &U::_txtTitle),
+        Bind::Text("txtDes", &U::_txtDes),
+        Bind::Text("txtBroadcast", &U::_txtBroadcast),
+        Bind::Text("txtProgres", &U::_txtProgres),
+        Bind::Image("imgProgres", &U::_imgProgres),
+        Bind::Text("txtAllDes", &U::_txtAllDes),
+        Bind::Part("goEnergy", &U::_goEnergy),
+        Bind::Widget(eng::WidgetRow{"goScrollView", K::Svf, {}}, &U::_goScrollView),
+        Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIcampaignTaskItem"}, &U::taskItemTemplate_),
+        Bind::Part("goResItem", &U::_goResItem),
+        Bind::Button(kUpdate, &U::_btnUpdate, &U::OnClickUpdate),
+        Bind::OnClick("btnClose", &U::Close),
+    };
+    return table;
+}
+
+// How the widgets are laid out: the task row saved hidden, its widgets below it (each one wired to the reference field
+// it fills, none for a label) with its hidden reward cell; the refresh button greyable.
+const LayoutHintTable& UICampaignTask::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
         const std::string row(kRow);
-        // The row's widgets below it, with the reference field each one fills (none for a label).
         struct Part {
             const char* field;
             std::string path;
@@ -86,9 +109,9 @@ const BindTable<UICampaignTask>& UICampaignTask::Bindings() {
                               {"_imageTimeBar", node2 + "/imageTimeBar", K::Img},
                               {"_textTime", node2 + "/textTime", K::Txt},
                               {"gridLayout", "gridLayout", K::Go}};
-        eng::WidgetRow item{row, K::Registered, "UIcampaignTaskItem"};
+        eng::WidgetRow item = HintFor(row);
         item.inactive = true;
-        std::vector<eng::WidgetRow> below;
+        LayoutHintTable below;
         for (const Part& part : parts) {
             if (part.field) {
                 item.values.emplace_back(part.field, V::String(row + "/" + part.path));
@@ -100,33 +123,18 @@ const BindTable<UICampaignTask>& UICampaignTask::Bindings() {
         eng::WidgetRow cell{row + "/" + cellField, K::Registered, "UIBPAwardItem"};
         cell.inactive = true;
         below.push_back(std::move(cell));
-        BindTable<U> t{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtDes", &U::_txtDes),
-            Bind::Text("txtBroadcast", &U::_txtBroadcast),
-            Bind::Text("txtProgres", &U::_txtProgres),
-            Bind::Image("imgProgres", &U::_imgProgres),
-            Bind::Text("txtAllDes", &U::_txtAllDes),
-            Bind::Part("goEnergy", &U::_goEnergy),
-            Bind::Widget(eng::WidgetRow{"goScrollView", K::Svf, {}}, &U::_goScrollView),
-            Bind::Widget(std::move(item), &U::taskItemTemplate_),
-        };
-        for (eng::WidgetRow& r : below) {
-            t.emplace_back(std::move(r));
-        }
-        Append(t, {
-                      Bind::Part("goResItem", &U::_goResItem),
-                      Bind::Widget(eng::WidgetRow{"btnUpdate", K::Btn, {}, {"GrayGraphics"}}, &U::_btnUpdate,
-                                   &U::OnClickUpdate),
-                      Bind::OnClick("btnClose", &U::Close),
-                  });
-        return t;
+        eng::WidgetRow update = HintFor(kUpdate);
+        update.parts = {"GrayGraphics"};
+        LayoutHintTable out{std::move(item)};
+        Append(out, std::move(below));
+        out.push_back(std::move(update));
+        return out;
     }();
-    return table;
+    return hints;
 }
 
 void UICampaignTask::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignTask, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignTask, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignTask::Awake() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -79,6 +80,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UICampaignTask>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickUpdate();  ///< `_OnClickUpdate`
     void OnRspRefreshCampaignDispatchTask(
         const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnRspRefreshCampaignDispatchTask`

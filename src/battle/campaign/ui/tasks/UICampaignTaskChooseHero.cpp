@@ -31,12 +31,15 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRoot = "goChooseRoot";  ///< the chosen heroes' row
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -118,41 +121,45 @@ const BindTable<UICampaignTaskChooseHero>& UICampaignTaskChooseHero::Bindings() 
     static const BindTable<UICampaignTaskChooseHero> table = [] {
         using U = UICampaignTaskChooseHero;
         using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Widget(eng::WidgetRow{"textBtnSure", K::Txt, {}}, &U::_textBtnSure, &U::OnClickSure),
+            Bind::Widget(eng::WidgetRow{"textBtnChoose", K::Txt, {}}, &U::_textBtnChoose, &U::OnClickChoose),
+            Bind::Object(kRoot, &U::_goChooseRoot),
+            Bind::Widget(eng::WidgetRow{"ScrollView", K::Svf, {}}, &U::scrollView_),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+        };
+    }();
+    return table;
+}
+
+// How the widgets are laid out: the chosen heroes side by side; the hero cell and the chosen slot (with its empty mark,
+// its cell and its cancel button) as hidden templates.
+const LayoutHintTable& UICampaignTaskChooseHero::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
         const std::string slotCell = std::string(kSlot) + "/" + kCell;
         eng::WidgetRow cell{kCell, K::Registered, "CampaignChooseHeroItem"};
         cell.inactive = true;
         eng::WidgetRow slot{kSlot, K::Registered, "CampaignSelectHeroItem"};
         slot.inactive = true;
-        eng::WidgetRow root{"goChooseRoot", K::Go, {}};
+        eng::WidgetRow root = HintFor(kRoot);
         root.parts = {"HorizontalLayoutGroup"};
-        BindTable<U> t{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtDesc", &U::_txtDesc),
-            Bind::Widget(eng::WidgetRow{"textBtnSure", K::Txt, {}}, &U::_textBtnSure, &U::OnClickSure),
-            Bind::Widget(eng::WidgetRow{"textBtnChoose", K::Txt, {}}, &U::_textBtnChoose, &U::OnClickChoose),
-            Bind::Widget(std::move(root), &U::_goChooseRoot),
-        };
-        std::vector<eng::WidgetRow> w{std::move(cell)};
+        LayoutHintTable w{std::move(root), std::move(cell)};
         AddHeroCell(w, kCell);
         w.push_back(std::move(slot));
         w.push_back({std::string(kSlot) + "/goNull", K::Img, {}});
         w.push_back({slotCell, K::Registered, "CampaignChooseHeroItem"});
         AddHeroCell(w, slotCell);
         w.push_back({std::string(kSlot) + "/btnCancel", K::Btn, {}});
-        for (eng::WidgetRow& row : w) {
-            t.emplace_back(std::move(row));
-        }
-        Append(t, {
-                      Bind::Widget(eng::WidgetRow{"ScrollView", K::Svf, {}}, &U::scrollView_),
-                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
-                  });
-        return t;
+        return w;
     }();
-    return table;
+    return hints;
 }
 
 void UICampaignTaskChooseHero::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignTaskChooseHero, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignTaskChooseHero, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignTaskChooseHero::Awake() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -93,6 +94,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UICampaignTaskChooseHero>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnSelectHero(const std::shared_ptr<HeroData>& hero, bool isCancl);     ///< `_OnSelectHero`
     void OnClickChoose();                                                       ///< `_OnClickChoose`
     void OnClickSure();                                                         ///< `_OnClickSure`

@@ -31,6 +31,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -83,6 +84,14 @@ std::vector<std::string> GroupNames() {
     return {kBombButton, Below(kBombButton, kBombPrice), kBombProp, kBombStock, kBombBar, BombFill()};
 }
 
+constexpr const char* kShadow = "imgShadow";  ///< the sliding shadow
+constexpr const char* kMap = "imgMap";        ///< the map
+
+/// The bombs' button groups, the descriptions and the hide button on the shadow.
+std::string ButtonsPath() { return Below(kShadow, "goButtonLayout"); }
+std::string DescsPath() { return Below(kShadow, "goDescLayout"); }
+std::string HidePath() { return Below(kShadow, "btnHide"); }
+
 }  // namespace
 
 // The dialog's widgets: the title, the ten-draw text and tick, the sliding shadow with its arrow, the bombs' button
@@ -91,27 +100,35 @@ std::vector<std::string> GroupNames() {
 const BindTable<UIWarBomb>& UIWarBomb::Bindings() {
     static const BindTable<UIWarBomb> table = [] {
         using U = UIWarBomb;
-        using K = eng::WidgetKind;
-        const std::string shadow = "imgShadow";
-        const std::string buttons = Below(shadow, "goButtonLayout");
-        const std::string descs = Below(shadow, "goDescLayout");
-        const std::string map = "imgMap";
-        BindTable<U> t{
+        const std::string shadow = kShadow;
+        return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtTen", &U::_txtTen),
             Bind::Button("btnTick", &U::_btnTick, &U::OnClickTick),
             Bind::Image(shadow, &U::_imgShadow),
             Bind::Image(Below(shadow, "imgArrow"), &U::_imgArrow),
-            Bind::Object(buttons, &U::_goButtonLayout),
-            Bind::Object(descs, &U::_goDescLayout),
+            Bind::Object(ButtonsPath(), &U::_goButtonLayout),
+            Bind::Object(DescsPath(), &U::_goDescLayout),
             Bind::Part("UICampaignStageInfo", &U::_topBanner),
-            Bind::Image(map, &U::_imgMap),
+            Bind::Image(kMap, &U::_imgMap),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnPay", &U::OnClickPay),
             Bind::OnClick("btnInfo", &U::OnClickInfo),
-            Bind::OnClick(Below(shadow, "btnHide"), &U::OnClickHide),
+            Bind::OnClick(HidePath(), &U::OnClickHide),
         };
-        std::vector<eng::WidgetRow> w;
+    }();
+    return table;
+}
+
+// How the widgets are laid out: each bomb's button group and description with the links their widgets are found
+// through, and bomb layout 1: four bombs (saved hidden) and the three sets of target places.
+const LayoutHintTable& UIWarBomb::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string buttons = ButtonsPath();
+        const std::string descs = DescsPath();
+        const std::string map = kMap;
+        LayoutHintTable w{HintFor(HidePath())};
         for (int i = 0; i < kRows; ++i) {
             const std::string group = Below(buttons, "goGroup" + std::to_string(i));
             const std::string button = Below(group, kBombButton);
@@ -127,7 +144,6 @@ const BindTable<UIWarBomb>& UIWarBomb::Bindings() {
             w.push_back({Below(desc, kBombTitle), K::Txt, {}});
             w.push_back({Below(desc, kBombDesc), K::Txt, {}});
         }
-        // Bomb layout 1: four bombs and the three sets of target places.
         const std::string bombsPath = Below(map, "goBomb_1");
         eng::WidgetRow bombs{bombsPath, K::Go, {}};
         bombs.inactive = true;
@@ -141,15 +157,14 @@ const BindTable<UIWarBomb>& UIWarBomb::Bindings() {
                 w.push_back({Below(Below(map, set), "goPos" + std::to_string(i)), K::Go, {}});
             }
         }
-        for (eng::WidgetRow& row : w) {
-            t.emplace_back(std::move(row));
-        }
-        return t;
+        return w;
     }();
-    return table;
+    return hints;
 }
 
-void UIWarBomb::RegisterClass() { DialogRegistry::RegisterBound<UIWarBomb, CGameUI>(kResKey, true, Bindings()); }
+void UIWarBomb::RegisterClass() {
+    RegisterBoundWithHints<UIWarBomb, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIWarBomb::Awake() {
     CGameUI::Awake();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/CSTcpMsg.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/shared/BombBurst.h"
@@ -87,6 +88,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIWarBomb>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The draw item row of lottery row `row`, or null.
     [[nodiscard]] static const struct JCLotteryData* LotteryOf(const JCCampaignLotteryData& row);
     /// The lottery row of group child `i`, or null.

@@ -16,22 +16,38 @@
 #include "player/StoreMgr.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kItem = "UIWarBombStoreItem";  ///< the store row template
+
+}  // namespace
 
 // The dialog's widgets: the goods list, the hidden row template with its reward holder and hidden reward cell and its
 // pay button (greyed as a whole), and the close button.
 const BindTable<UIWarBombStore>& UIWarBombStore::Bindings() {
-    static const BindTable<UIWarBombStore> table = [] {
-        using U = UIWarBombStore;
+    static const BindTable<UIWarBombStore> table{
+        Bind::Part("svfScrollView", &UIWarBombStore::_svfScrollView),
+        Bind::Part(kItem, &UIWarBombStore::_storeItem),
+        Bind::OnClick("btnClose", &UIWarBombStore::OnClickClose),
+    };
+    return table;
+}
+
+// How the widgets are laid out: the store row saved hidden, wired to its rewards' node, its hidden reward cell and its
+// greyable pay button.
+const LayoutHintTable& UIWarBombStore::LayoutHints() {
+    static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        const std::string item = "UIWarBombStoreItem";
+        const std::string item = kItem;
         const std::string reward = item + "/goReward";
         const std::string cell = reward + "/goRewardTemp";
         const std::string payPath = item + "/btnPay";
-        eng::WidgetRow row{item, K::Registered, item};
+        eng::WidgetRow row = HintFor(item);
         row.inactive = true;
         row.values = {{"_goReward", eng::LayoutValue::String(reward)},
                       {"_rewardItem", eng::LayoutValue::String(cell)},
@@ -40,21 +56,13 @@ const BindTable<UIWarBombStore>& UIWarBombStore::Bindings() {
         temp.inactive = true;
         eng::WidgetRow pay{payPath, K::Btn, ""};
         pay.parts = {"GrayGraphics"};
-        BindTable<U> t{
-            Bind::Part("svfScrollView", &U::_svfScrollView),
-            Bind::Widget(std::move(row), &U::_storeItem),
-        };
-        t.emplace_back(eng::WidgetRow{reward, K::Go, {}});
-        t.emplace_back(std::move(temp));
-        t.emplace_back(std::move(pay));
-        t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
-        return t;
+        return LayoutHintTable{std::move(row), eng::WidgetRow{reward, K::Go, {}}, std::move(temp), std::move(pay)};
     }();
-    return table;
+    return hints;
 }
 
 void UIWarBombStore::RegisterClass() {
-    DialogRegistry::RegisterBound<UIWarBombStore, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIWarBombStore, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIWarBombStore::Awake() {
