@@ -99,7 +99,8 @@ struct SynthesisOptions {
 /// `ScrollRect` gets the viewport and content of a scroll view. The widgets a registered type carries come first on
 /// its object; a selectable type without a graphic gets an image, so every button, toggle and input field takes
 /// presses. An inactive widget's object is saved inactive; its values and reference lists are set on its registered
-/// component. An area (`WidgetRow::area`) takes the lines left below the others.
+/// component. An area (`WidgetRow::area`) takes the lines left below the others, its pivot at its centre, so what a
+/// screen places in it by position stands about its middle (a page attached there stretches over it).
 ///
 /// Lists. A scroll view takes whole lines of the grid across the root's width (three lines high); its content
 /// ("Viewport/Content") carries a `VerticalLayoutGroup` that stands the rows cloned into it one below the other,
@@ -107,7 +108,9 @@ struct SynthesisOptions {
 /// "VerticalLayoutGroup", "HorizontalLayoutGroup" or "GridLayoutGroup" among its parts (or of such a registered type)
 /// is a list content: the group is set up the same way (a grid by the cell size), with a fitter along its axis, and it
 /// takes the lines of a list. A list content directly under a scroll view ("svfList/goContent") is that scroll view's
-/// content: the scroll view clips it by its own rect and has no synthesised viewport. An inactive widget is a row
+/// content: the scroll view clips it by its own rect and has no synthesised viewport. So is the widget directly under a
+/// scroll view that the scroll view's "content" value names (a picture to pan), standing at its top-left at its own
+/// size. An inactive widget is a row
 /// template: its widgets (its table rows below it and its reference children) take cells of its own grid, from its
 /// top-left, four to a line, and its rect encloses them, so each clone of it carries its widgets inside its own rect;
 /// where it stands outside a list it takes the room of its whole grid, so a panel saved hidden and shown in place
