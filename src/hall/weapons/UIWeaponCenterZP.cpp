@@ -24,11 +24,15 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabs = "goTabs";    ///< the sub-tabs
+constexpr const char* kSlots = "goSlots";  ///< the equipment slots' node
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIWeaponCenterZP::RegisterClass();
@@ -161,21 +165,29 @@ const BindTable<UIWeaponCenterZP>& UIWeaponCenterZP::Bindings() {
     static const BindTable<UIWeaponCenterZP> table = [] {
         using K = eng::WidgetKind;
         using U = UIWeaponCenterZP;
-        const std::string slots = "goSlots";
         return BindTable<U>{
             Bind::Part("scrollView", &U::_svf),
             Bind::Widget(eng::WidgetRow{"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"}, &U::_zpItem),
-            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kSubTabs, "TabButton"},
-                         &U::_tabs),
-            {eng::WidgetRow{slots, K::Go, {}}},
-            Bind::Part(slots + "/UIWeaponEquipItem", &U::_firstSlot),
+            Bind::Part(kTabs, &U::_tabs),
+            Bind::Part(std::string(kSlots) + "/UIWeaponEquipItem", &U::_firstSlot),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the sub-tabs, and the slots' node.
+const LayoutHintTable& UIWeaponCenterZP::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = kSubTabs;
+        tabs.tabType = "TabButton";
+        return LayoutHintTable{std::move(tabs), eng::WidgetRow{kSlots, eng::WidgetKind::Go, {}}};
+    }();
+    return hints;
+}
+
 void UIWeaponCenterZP::RegisterClass() {
-    DialogRegistry::RegisterBound<UIWeaponCenterZP, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIWeaponCenterZP, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIWeaponCenterZP::Awake() {
