@@ -126,8 +126,7 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
 // How the widgets are laid out: the total time's node, and the mine upgrade button greyable.
 const LayoutHintTable& UIMineFactory::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow upgrade = HintFor(kMineUpgrade);
-        upgrade.parts = {"GrayGraphics"};
+        eng::WidgetRow upgrade = HintWithParts(kMineUpgrade, {"GrayGraphics"});
         return LayoutHintTable{HintFor(kQuickUpgrade), eng::WidgetRow{kTimeRow, eng::WidgetKind::Go, {}},
                                std::move(upgrade)};
     }();

@@ -180,8 +180,7 @@ const LayoutHintTable& UIWeaponCenterYF::LayoutHints() {
         using K = eng::WidgetKind;
         LayoutHintTable out{HintFor(kOwnCnt), eng::WidgetRow{kCards, K::Go, {}}};
         for (const char* name : kFeeNames) {
-            eng::WidgetRow fee = HintFor(name);
-            fee.parts = {"UIFeeButton"};
+            eng::WidgetRow fee = HintWithParts(name, {"UIFeeButton"});
             out.push_back(std::move(fee));
         }
         out.push_back(HintFor(kYFItem));

@@ -77,8 +77,7 @@ const LayoutHintTable& UIActPayEvent::LayoutHints() {
         const std::string list = kList;
         eng::WidgetRow filler = HintFor(list);
         filler.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kItemHeight)}};
-        eng::WidgetRow item = HintFor(kItem);
-        item.inactive = true;
+        eng::WidgetRow item = HiddenHint(kItem);
         return LayoutHintTable{
             std::move(filler),
             eng::WidgetRow{list + "/ScrollView", eng::WidgetKind::Registered, "ScrollRect"},

@@ -56,8 +56,7 @@ const LayoutHintTable& UIAllianceFlag::LayoutHints() {
         const std::string item = kItem;
         const std::string flag = item + "/imgFlag";
         const std::string toggle = item + "/toggle";
-        eng::WidgetRow cell = HintFor(item);
-        cell.inactive = true;
+        eng::WidgetRow cell = HiddenHint(item);
         cell.values = {{"_imgFlag", V::String(flag)}, {"_toggle", V::String(toggle)}};
         return LayoutHintTable{std::move(cell), eng::WidgetRow{flag, K::Img, {}},
                                eng::WidgetRow{toggle, K::Toggle, {}}};

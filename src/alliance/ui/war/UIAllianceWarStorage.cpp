@@ -46,8 +46,7 @@ const BindTable<UIAllianceWarStorage>& UIAllianceWarStorage::Bindings() {
 // How the widgets are laid out: the reward row template saved hidden.
 const LayoutHintTable& UIAllianceWarStorage::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row0 = HintFor(kRow);
-        row0.inactive = true;
+        eng::WidgetRow row0 = HiddenHint(kRow);
         return LayoutHintTable{std::move(row0)};
     }();
     return hints;

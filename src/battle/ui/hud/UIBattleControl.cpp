@@ -179,10 +179,8 @@ const BindTable<UIBattleControl>& UIBattleControl::Bindings() {
 // out, copied from their hidden template.
 const LayoutHintTable& UIBattleControl::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow content = HintFor(kButtonContent);
-        content.parts = {"HorizontalLayoutGroup"};
-        eng::WidgetRow cell = HintFor(kUnitSetItem);
-        cell.inactive = true;
+        eng::WidgetRow content = HintWithParts(kButtonContent, {"HorizontalLayoutGroup"});
+        eng::WidgetRow cell = HiddenHint(kUnitSetItem);
         return LayoutHintTable{std::move(content), std::move(cell)};
     }();
     return hints;

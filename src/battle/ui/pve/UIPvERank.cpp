@@ -76,10 +76,8 @@ const BindTable<UIPvERank>& UIPvERank::Bindings() {
 // component.
 const LayoutHintTable& UIPvERank::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow reward = HintFor(kReward);
-        reward.inactive = true;
-        eng::WidgetRow quest = HintFor(kQuest);
-        quest.parts = {"UIHallMainQuestIcon"};
+        eng::WidgetRow reward = HiddenHint(kReward);
+        eng::WidgetRow quest = HintWithParts(kQuest, {"UIHallMainQuestIcon"});
         return LayoutHintTable{std::move(reward), std::move(quest)};
     }();
     return hints;

@@ -52,8 +52,7 @@ const BindTable<UIHeroChoiceDialog>& UIHeroChoiceDialog::Bindings() {
 // How the widgets are laid out: the hero card template saved hidden.
 const LayoutHintTable& UIHeroChoiceDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row0 = HintFor(kCard);
-        row0.inactive = true;
+        eng::WidgetRow row0 = HiddenHint(kCard);
         return LayoutHintTable{std::move(row0)};
     }();
     return hints;

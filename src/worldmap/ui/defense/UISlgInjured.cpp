@@ -151,8 +151,7 @@ const LayoutHintTable& UISlgInjured::LayoutHints() {
         const std::string add = "btnAdd";
         const std::string bar = "slider";
         const std::string remove = "btnCancel";
-        eng::WidgetRow itemRow = HintFor(item);
-        itemRow.inactive = true;
+        eng::WidgetRow itemRow = HiddenHint(item);
         LayoutHintTable t{
             HintFor(kClose),
             eng::WidgetRow{kTitle, K::Go, {}},

@@ -130,21 +130,16 @@ const LayoutHintTable& UISlgHunting::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         const std::string dot = "/RedDot";
-        const auto hidden = [](const char* name) {
-            eng::WidgetRow row = HintFor(name);
-            row.inactive = true;
-            return row;
-        };
         LayoutHintTable t;
         for (const char* tab : {kTabMain, kTabShop}) {
             t.push_back(HintFor(tab));
             t.push_back(eng::WidgetRow{std::string(tab) + "/" + kTabImage, K::Img, {}});
             t.push_back(eng::WidgetRow{tab + dot, K::Registered, "RedDotCom"});
         }
-        t.push_back(hidden(kMonster));
+        t.push_back(HiddenHint(kMonster));
         t.push_back(HintFor(kQuest));
         t.push_back(eng::WidgetRow{kQuest + dot, K::Registered, "RedDotCom"});
-        t.push_back(hidden(kRankItem));
+        t.push_back(HiddenHint(kRankItem));
         return t;
     }();
     return hints;

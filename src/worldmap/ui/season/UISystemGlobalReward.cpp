@@ -39,8 +39,7 @@ const BindTable<UISystemGlobalReward>& UISystemGlobalReward::Bindings() {
 // How the widgets are laid out: the reward row template saved hidden.
 const LayoutHintTable& UISystemGlobalReward::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row0 = HintFor(kItem);
-        row0.inactive = true;
+        eng::WidgetRow row0 = HiddenHint(kItem);
         return LayoutHintTable{std::move(row0)};
     }();
     return hints;

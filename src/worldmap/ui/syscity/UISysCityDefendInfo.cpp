@@ -59,8 +59,7 @@ const BindTable<UISysCityDefendInfo>& UISysCityDefendInfo::Bindings() {
 // How the widgets are laid out: the defender row template saved hidden.
 const LayoutHintTable& UISysCityDefendInfo::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row0 = HintFor(kItem);
-        row0.inactive = true;
+        eng::WidgetRow row0 = HiddenHint(kItem);
         return LayoutHintTable{std::move(row0)};
     }();
     return hints;

@@ -42,8 +42,7 @@ const BindTable<UISysCityHistory>& UISysCityHistory::Bindings() {
 // How the widgets are laid out: the history row template saved hidden.
 const LayoutHintTable& UISysCityHistory::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row0 = HintFor(kItem);
-        row0.inactive = true;
+        eng::WidgetRow row0 = HiddenHint(kItem);
         return LayoutHintTable{std::move(row0)};
     }();
     return hints;

@@ -46,8 +46,7 @@ const BindTable<UIShovelQuestDialog>& UIShovelQuestDialog::Bindings() {
 // How the widgets are laid out: the task row template saved hidden.
 const LayoutHintTable& UIShovelQuestDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row0 = HintFor(kTask);
-        row0.inactive = true;
+        eng::WidgetRow row0 = HiddenHint(kTask);
         return LayoutHintTable{std::move(row0)};
     }();
     return hints;

@@ -67,8 +67,7 @@ const LayoutHintTable& UIAttackEnemy::LayoutHints() {
         const std::string row = kRow;
         const std::string awards = row + "/goAwards";
         const std::string cellPath = awards + "/goCell";
-        eng::WidgetRow item = HintFor(row);
-        item.inactive = true;
+        eng::WidgetRow item = HiddenHint(row);
         item.values = {{"_awardItem", V::String(cellPath)}, {"_awardList", V::String(awards)}};
         eng::WidgetRow cell{cellPath, K::Registered, "UIBPAwardItem"};
         cell.inactive = true;

@@ -121,15 +121,10 @@ const BindTable<UINewBPCampaignDialog>& UINewBPCampaignDialog::Bindings() {
 const LayoutHintTable& UINewBPCampaignDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        const auto grey = [](const char* name) {
-            eng::WidgetRow row = HintFor(name);
-            row.parts = {"GrayGraphics"};
-            return row;
-        };
         return LayoutHintTable{
-            grey(kUnlock),
-            grey(kUnlockHighest),
-            grey(kGetAll),
+            GreyHint(kUnlock),
+            GreyHint(kUnlockHighest),
+            GreyHint(kGetAll),
             HintFor(kClose),
             {"txtTitle", K::Txt, {}},
             {"txtTip", K::Txt, {}},

@@ -64,8 +64,7 @@ const LayoutHintTable& UICampaignFix::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        eng::WidgetRow item = HintFor(kItem);
-        item.inactive = true;
+        eng::WidgetRow item = HiddenHint(kItem);
         const std::string duration = item.name + "/goDuration";
         const std::string progress = item.name + "/goProgress";
         const std::string cost = item.name + "/goCost";
