@@ -91,8 +91,7 @@ const BindTable<UIMultiCreateDialog>& UIMultiCreateDialog::Bindings() {
 // How the widgets are laid out: the unit cell drawn as a picture.
 const LayoutHintTable& UIMultiCreateDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow unit = HintFor(kUnitItem);
-        unit.parts = {"Image"};
+        eng::WidgetRow unit = HintWithParts(kUnitItem, {"Image"});
         return LayoutHintTable{std::move(unit)};
     }();
     return hints;

@@ -134,21 +134,15 @@ const LayoutHintTable& UIMultiStoreDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         const std::string tab = TabTemplate();
-        const auto grey = [](const char* name) {
-            eng::WidgetRow row = HintFor(name);
-            row.parts = {"GrayGraphics"};
-            return row;
-        };
-        eng::WidgetRow tabRow = HintFor(tab);
-        tabRow.inactive = true;
-        eng::WidgetRow cardRow = grey(kCard);
+        eng::WidgetRow tabRow = HiddenHint(tab);
+        eng::WidgetRow cardRow = GreyHint(kCard);
         cardRow.inactive = true;
         return LayoutHintTable{
             std::move(tabRow),
             eng::WidgetRow{tab + "/" + kTabLabel, K::Txt, {}},
             eng::WidgetRow{tab + "/" + kTabDot, K::Registered, "RedDotCom"},
             std::move(cardRow),
-            grey(kUpdate),
+            GreyHint(kUpdate),
         };
     }();
     return hints;

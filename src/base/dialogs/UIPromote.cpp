@@ -110,8 +110,7 @@ const LayoutHintTable& UIPromote::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable t;
         for (const char* name : {kCurItem, kMaxItem}) {
-            eng::WidgetRow row = HintFor(name);
-            row.parts = {"Image"};
+            eng::WidgetRow row = HintWithParts(name, {"Image"});
             t.push_back(std::move(row));
         }
         return t;

@@ -58,10 +58,8 @@ const BindTable<UISlgUnitDetail>& UISlgUnitDetail::Bindings() {
 // How the widgets are laid out: the unit cells side by side, their template drawn as a picture.
 const LayoutHintTable& UISlgUnitDetail::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow content = HintFor(kContent);
-        content.parts = {"HorizontalLayoutGroup"};
-        eng::WidgetRow cell = HintFor(UnitCell());
-        cell.parts = {"Image"};
+        eng::WidgetRow content = HintWithParts(kContent, {"HorizontalLayoutGroup"});
+        eng::WidgetRow cell = HintWithParts(UnitCell(), {"Image"});
         return LayoutHintTable{std::move(content), std::move(cell)};
     }();
     return hints;

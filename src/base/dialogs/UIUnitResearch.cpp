@@ -56,8 +56,7 @@ const LayoutHintTable& UIUnitResearch::LayoutHints() {
         const std::string view = std::string(kList) + "/svView";
         eng::WidgetRow list = HintFor(kList);
         list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(620)}, {"CellSpace", V::Number(10)}};
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kRow);
         return LayoutHintTable{std::move(list), eng::WidgetRow{view, eng::WidgetKind::Svf, {}}, std::move(row)};
     }();
     return hints;

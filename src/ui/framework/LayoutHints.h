@@ -35,6 +35,23 @@ inline eng::WidgetRow HintFor(std::string name) {
     return eng::WidgetRow{std::move(name), eng::WidgetKind::Registered, {}};
 }
 
+/// The hint of a bound widget `name` that is saved hidden: a template the screen copies.
+inline eng::WidgetRow HiddenHint(std::string name) {
+    eng::WidgetRow row = HintFor(std::move(name));
+    row.inactive = true;
+    return row;
+}
+
+/// The hint of a bound widget `name` that carries the registered components `parts` (a layout group, a grey-out).
+inline eng::WidgetRow HintWithParts(std::string name, std::vector<std::string> parts) {
+    eng::WidgetRow row = HintFor(std::move(name));
+    row.parts = std::move(parts);
+    return row;
+}
+
+/// The hint of a bound widget `name` that can be greyed: it carries a grey-out.
+inline eng::WidgetRow GreyHint(std::string name) { return HintWithParts(std::move(name), {"GrayGraphics"}); }
+
 /// Whether `hint` is a `HintFor` row, which only dresses a bound widget.
 inline bool DressesOnly(const eng::WidgetRow& hint) {
     return hint.kind == eng::WidgetKind::Registered && hint.type.empty();

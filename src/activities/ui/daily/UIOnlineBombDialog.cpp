@@ -70,8 +70,7 @@ const LayoutHintTable& UIOnlineBombDialog::LayoutHints() {
         const std::string cell = RewardCell();
         const std::string icon = cell + "/imgIcon";
         const std::string count = cell + "/txtCount";
-        eng::WidgetRow reward = HintFor(cell);
-        reward.inactive = true;
+        eng::WidgetRow reward = HiddenHint(cell);
         reward.values = {{"_imgIcon", V::String(icon)}, {"_txtCount", V::String(count)}};
         return LayoutHintTable{std::move(reward), eng::WidgetRow{icon, K::Img, {}}, eng::WidgetRow{count, K::Txt, {}}};
     }();

@@ -123,8 +123,7 @@ const BindTable<UISixPayDialogNew>& UISixPayDialogNew::Bindings() {
 const LayoutHintTable& UISixPayDialogNew::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        eng::WidgetRow reward = HintFor(kReward);
-        reward.parts = {"GrayGraphics"};
+        eng::WidgetRow reward = HintWithParts(kReward, {"GrayGraphics"});
         LayoutHintTable t{std::move(reward)};
         for (int32_t day = 1; day <= kDays; ++day) {
             const std::string row = std::string(kRewardBg) + "/" + DayRow(day);
@@ -135,8 +134,7 @@ const LayoutHintTable& UISixPayDialogNew::LayoutHints() {
         }
         for (size_t i = 0; i < static_cast<size_t>(kDays) * kCellsADay; ++i) {
             const std::string cell = AwardCell(i);
-            eng::WidgetRow row = HintFor(cell);
-            row.parts = {"Button"};
+            eng::WidgetRow row = HintWithParts(cell, {"Button"});
             row.values = {{"_btnSelf", eng::LayoutValue::String(cell)}};
             t.push_back(std::move(row));
         }

@@ -68,10 +68,8 @@ const BindTable<UIPayEventDialog>& UIPayEventDialog::Bindings() {
 // How the widgets are laid out: the event rows in a column, their template saved hidden.
 const LayoutHintTable& UIPayEventDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow content = HintFor(kContent);
-        content.parts = {"VerticalLayoutGroup"};
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow content = HintWithParts(kContent, {"VerticalLayoutGroup"});
+        eng::WidgetRow row = HiddenHint(kRow);
         return LayoutHintTable{std::move(content), std::move(row)};
     }();
     return hints;

@@ -79,12 +79,9 @@ const BindTable<FundCore>& FundCore::Bindings() {
 // row; the claim-all carries its grey-out.
 const LayoutHintTable& FundCore::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow content = HintFor(MissionContent());
-        content.parts = {"VerticalLayoutGroup"};
-        eng::WidgetRow getAll = HintFor(kGetAll);
-        getAll.parts = {"GrayGraphics"};
-        eng::WidgetRow row = HintFor(kRowTemplate);
-        row.inactive = true;
+        eng::WidgetRow content = HintWithParts(MissionContent(), {"VerticalLayoutGroup"});
+        eng::WidgetRow getAll = HintWithParts(kGetAll, {"GrayGraphics"});
+        eng::WidgetRow row = HiddenHint(kRowTemplate);
         return LayoutHintTable{HintFor(kBuyTip), eng::WidgetRow{kMissions, eng::WidgetKind::Svf, {}},
                                std::move(content), std::move(getAll), std::move(row)};
     }();

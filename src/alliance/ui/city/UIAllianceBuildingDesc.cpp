@@ -46,10 +46,8 @@ const BindTable<UIAllianceBuildingDesc>& UIAllianceBuildingDesc::Bindings() {
 // How the widgets are laid out: the headers' node, and the header and buff row templates saved hidden.
 const LayoutHintTable& UIAllianceBuildingDesc::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow header = HintFor(Header());
-        header.inactive = true;
-        eng::WidgetRow row = HintFor(BuffRow());
-        row.inactive = true;
+        eng::WidgetRow header = HiddenHint(Header());
+        eng::WidgetRow row = HiddenHint(BuffRow());
         return LayoutHintTable{HintFor(kTitle), eng::WidgetRow{kHeaders, eng::WidgetKind::Go, {}}, std::move(header),
                                std::move(row)};
     }();

@@ -42,8 +42,7 @@ const LayoutHintTable& UIAllianceDoAction::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow list = HintFor(kList);
         list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kRow);
         return LayoutHintTable{std::move(list), std::move(row)};
     }();
     return hints;

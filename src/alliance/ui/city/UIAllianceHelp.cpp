@@ -49,10 +49,8 @@ const LayoutHintTable& UIAllianceHelp::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow list = HintFor(kList);
         list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
-        eng::WidgetRow helpAll = HintFor(kHelpAll);
-        helpAll.parts = {"GrayGraphics"};
+        eng::WidgetRow row = HiddenHint(kRow);
+        eng::WidgetRow helpAll = HintWithParts(kHelpAll, {"GrayGraphics"});
         return LayoutHintTable{std::move(list), std::move(row), std::move(helpAll)};
     }();
     return hints;

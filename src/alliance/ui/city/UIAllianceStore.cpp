@@ -63,8 +63,7 @@ const BindTable<UIAllianceStore>& UIAllianceStore::Bindings() {
 // How the widgets are laid out: the goods card template saved hidden and greyable.
 const LayoutHintTable& UIAllianceStore::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow card = HintFor(kCard);
-        card.parts = {"GrayGraphics"};
+        eng::WidgetRow card = HintWithParts(kCard, {"GrayGraphics"});
         card.inactive = true;
         return LayoutHintTable{std::move(card)};
     }();

@@ -49,8 +49,7 @@ const BindTable<UIAllianceState>& UIAllianceState::Bindings() {
 // How the widgets are laid out: the log row template saved hidden.
 const LayoutHintTable& UIAllianceState::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kRow);
         return LayoutHintTable{std::move(row)};
     }();
     return hints;

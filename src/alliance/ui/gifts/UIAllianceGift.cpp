@@ -72,8 +72,7 @@ const LayoutHintTable& UIAllianceGift::LayoutHints() {
                                   {"_txtDesc", "txtDesc", K::Txt},
                                   {"_btnClear", "btnClear", K::Btn},
                                   {"_btnGet", "btnGet", K::Btn}};
-        eng::WidgetRow row = HintFor(item);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(item);
         for (const Child& c : children) {
             row.values.emplace_back(c.field, V::String(item + "/" + c.name));
         }

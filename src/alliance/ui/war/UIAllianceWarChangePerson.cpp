@@ -58,8 +58,7 @@ const BindTable<UIAllianceWarChangePerson>& UIAllianceWarChangePerson::Bindings(
 // How the widgets are laid out: the toggle template saved hidden with its label.
 const LayoutHintTable& UIAllianceWarChangePerson::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow temp = HintFor(kToggle);
-        temp.inactive = true;
+        eng::WidgetRow temp = HiddenHint(kToggle);
         return LayoutHintTable{std::move(temp),
                                eng::WidgetRow{std::string(kToggle) + "/" + kToggleText, eng::WidgetKind::Txt, {}}};
     }();

@@ -78,8 +78,7 @@ const LayoutHintTable& UIAllianceWarDesc::LayoutHints() {
         eng::WidgetRow tabs = HintFor(kTabs);
         tabs.tabs = 2;
         tabs.tabType = "TabButton";
-        eng::WidgetRow line = HintFor(kLineTemp);
-        line.inactive = true;
+        eng::WidgetRow line = HiddenHint(kLineTemp);
         line.values = {{"_goProp", eng::LayoutValue::String(prop)}};
         return LayoutHintTable{
             std::move(tabs),

@@ -58,8 +58,7 @@ const BindTable<UIAllianceWarRewardSend>& UIAllianceWarRewardSend::Bindings() {
 // How the widgets are laid out: the member row template saved hidden.
 const LayoutHintTable& UIAllianceWarRewardSend::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kRow);
         return LayoutHintTable{std::move(row)};
     }();
     return hints;

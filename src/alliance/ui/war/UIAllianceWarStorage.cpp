@@ -16,31 +16,44 @@
 #include "player/items/PropData.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kRow = "goRewardTemp";  ///< a row template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the two ways out, the tip, and the rows' group with their hidden template.
 const BindTable<UIAllianceWarStorage>& UIAllianceWarStorage::Bindings() {
     static const BindTable<UIAllianceWarStorage> table = [] {
         using U = UIAllianceWarStorage;
         using K = eng::WidgetKind;
-        eng::WidgetRow row{"goRewardTemp", K::Registered, "UIAllianceWarStorageItem"};
-        row.inactive = true;
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("imgMask", &U::OnClickClose),
             Bind::Text("txtTip", &U::_txtTip),
             Bind::Widget(eng::WidgetRow{"goGroup", K::Registered, "VerticalLayoutGroup"}, &U::_rectContent),
-            Bind::Widget(std::move(row), &U::_goRewardTemp),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAllianceWarStorageItem"}, &U::_goRewardTemp),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the reward row template saved hidden.
+const LayoutHintTable& UIAllianceWarStorage::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row0 = HiddenHint(kRow);
+        return LayoutHintTable{std::move(row0)};
+    }();
+    return hints;
+}
+
 void UIAllianceWarStorage::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceWarStorage, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceWarStorage, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceWarStorage::OnUIEnable() {

@@ -87,10 +87,8 @@ const LayoutHintTable& UIBackpack::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         const std::string tab = kTab;
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
-        eng::WidgetRow tabRow = HintFor(tab);
-        tabRow.parts = {"TabButton"};
+        eng::WidgetRow row = HiddenHint(kRow);
+        eng::WidgetRow tabRow = HintWithParts(tab, {"TabButton"});
         return LayoutHintTable{std::move(row), std::move(tabRow), eng::WidgetRow{tab + "/" + kTabLabel, K::Txt, ""},
                                eng::WidgetRow{tab + "/" + kTabRedDot, K::Go, ""}};
     }();

@@ -124,8 +124,7 @@ const LayoutHintTable& UIChat::LayoutHints() {
         tabs.tabType = "TabButton";
         eng::WidgetRow list = HintFor(kList);
         list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(410)}, {"CellSpace", V::Number(10)}};
-        eng::WidgetRow item = HintFor(kItem);
-        item.inactive = true;
+        eng::WidgetRow item = HiddenHint(kItem);
         return LayoutHintTable{std::move(tabs), std::move(list), eng::WidgetRow{view, K::Svf, {}}, std::move(item)};
     }();
     return hints;

@@ -67,8 +67,7 @@ const BindTable<UIBanditAttackOtherDialog>& UIBanditAttackOtherDialog::Bindings(
 const LayoutHintTable& UIBanditAttackOtherDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string player = kPlayer;
-        eng::WidgetRow row = HintFor(player);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(player);
         LayoutHintTable marks;
         for (const char* field : {"_imgHat1", "_imgHat2", "_imgHat3"}) {
             const std::string path = player + "/" + (field + 1);

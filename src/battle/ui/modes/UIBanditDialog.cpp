@@ -113,15 +113,11 @@ const LayoutHintTable& UIBanditDialog::LayoutHints() {
         using K = eng::WidgetKind;
         const std::string hat = std::string(kRow) + "/imgHat";
         const std::string tab = kTab;
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kRow);
         row.values = {{"_imgHat", eng::LayoutValue::String(hat)}};
-        eng::WidgetRow buy = HintFor(kBuy);
-        buy.parts = {"GrayGraphics"};
-        eng::WidgetRow tabs = HintFor(kTabs);
-        tabs.parts = {"HorizontalLayoutGroup"};
-        eng::WidgetRow tabRow = HintFor(kTab);
-        tabRow.inactive = true;
+        eng::WidgetRow buy = HintWithParts(kBuy, {"GrayGraphics"});
+        eng::WidgetRow tabs = HintWithParts(kTabs, {"HorizontalLayoutGroup"});
+        eng::WidgetRow tabRow = HiddenHint(kTab);
         return LayoutHintTable{
             std::move(row),
             eng::WidgetRow{hat, K::Img, {}},

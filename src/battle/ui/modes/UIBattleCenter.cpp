@@ -105,8 +105,7 @@ const LayoutHintTable& UIBattleCenter::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         const std::string tab = kTab;
-        eng::WidgetRow tabTemplate = HintFor(tab);
-        tabTemplate.parts = {"TabButton"};
+        eng::WidgetRow tabTemplate = HintWithParts(tab, {"TabButton"});
         tabTemplate.inactive = true;
         LayoutHintTable cards{
             std::move(tabTemplate),

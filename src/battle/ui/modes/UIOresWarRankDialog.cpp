@@ -69,8 +69,7 @@ const BindTable<UIOresWarRankDialog>& UIOresWarRankDialog::Bindings() {
 // How the widgets are laid out: the reward row template saved hidden.
 const LayoutHintTable& UIOresWarRankDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kRow);
         return LayoutHintTable{std::move(row)};
     }();
     return hints;

@@ -69,10 +69,8 @@ const BindTable<UIPveNormal>& UIPveNormal::Bindings() {
 // How the widgets are laid out: the reward icon template saved hidden, and the battle button greyable.
 const LayoutHintTable& UIPveNormal::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow reward = HintFor(kReward);
-        reward.inactive = true;
-        eng::WidgetRow battle = HintFor(kBattle);
-        battle.parts = {"GrayGraphics"};
+        eng::WidgetRow reward = HiddenHint(kReward);
+        eng::WidgetRow battle = HintWithParts(kBattle, {"GrayGraphics"});
         return LayoutHintTable{std::move(reward), std::move(battle)};
     }();
     return hints;

@@ -91,8 +91,7 @@ const LayoutHintTable& UIDefenseEnd::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable t;
         for (const char* name : kCells) {
-            eng::WidgetRow row = HintFor(name);
-            row.inactive = true;
+            eng::WidgetRow row = HiddenHint(name);
             t.push_back(std::move(row));
         }
         return t;

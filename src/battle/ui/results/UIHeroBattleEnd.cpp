@@ -111,13 +111,11 @@ const LayoutHintTable& UIHeroBattleEnd::LayoutHints() {
             t.push_back(eng::WidgetRow{std::string(losses) + "/goList", eng::WidgetKind::Go, {}});
         }
         for (const char* watch : kWatches) {
-            eng::WidgetRow row = HintFor(watch);
-            row.parts = {"GrayGraphics"};
+            eng::WidgetRow row = HintWithParts(watch, {"GrayGraphics"});
             t.push_back(std::move(row));
         }
         for (const char* cell : kCells) {
-            eng::WidgetRow row = HintFor(cell);
-            row.inactive = true;
+            eng::WidgetRow row = HiddenHint(cell);
             t.push_back(std::move(row));
         }
         return t;

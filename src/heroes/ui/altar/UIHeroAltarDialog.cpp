@@ -105,12 +105,10 @@ const LayoutHintTable& UIHeroAltarDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable t;
         for (const char* name : kTemplates) {
-            eng::WidgetRow row = HintFor(name);
-            row.inactive = true;
+            eng::WidgetRow row = HiddenHint(name);
             t.push_back(std::move(row));
         }
-        eng::WidgetRow drill = HintFor(kDrill);
-        drill.parts = {"GrayGraphics"};
+        eng::WidgetRow drill = HintWithParts(kDrill, {"GrayGraphics"});
         t.push_back(std::move(drill));
         return t;
     }();

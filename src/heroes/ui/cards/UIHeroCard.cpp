@@ -107,8 +107,7 @@ const LayoutHintTable& UIHeroCard::LayoutHints() {
                 Append(out, UIHeroCardItem::Widgets(std::string(group) + "/" + SlotName(i)));
             }
         }
-        eng::WidgetRow cell = HintFor(kCell);
-        cell.inactive = true;
+        eng::WidgetRow cell = HiddenHint(kCell);
         out.push_back(std::move(cell));
         out.push_back(HintFor(kRight));
         out.push_back(eng::WidgetRow{kStrip, K::Go, {}});

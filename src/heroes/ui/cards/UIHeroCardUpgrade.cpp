@@ -78,8 +78,7 @@ const BindTable<UIHeroCardUpgrade>& UIHeroCardUpgrade::Bindings() {
 const LayoutHintTable& UIHeroCardUpgrade::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        eng::WidgetRow cost = HintFor(kCost);
-        cost.inactive = true;
+        eng::WidgetRow cost = HiddenHint(kCost);
         return LayoutHintTable{
             HintFor(kCurLevel),  eng::WidgetRow{kCurDesc, K::Go, {}},
             HintFor(kNextLevel), eng::WidgetRow{kNextDesc, K::Go, {}},

@@ -42,8 +42,7 @@ const LayoutHintTable& UIHeroBook::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable t;
         for (const char* name : kTemplates) {
-            eng::WidgetRow row = HintFor(name);
-            row.inactive = true;
+            eng::WidgetRow row = HiddenHint(name);
             t.push_back(std::move(row));
         }
         return t;

@@ -183,20 +183,15 @@ const BindTable<UIHeroDetails>& UIHeroDetails::Bindings() {
 const LayoutHintTable& UIHeroDetails::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        const auto grey = [](const char* name) {
-            eng::WidgetRow row = HintFor(name);
-            row.parts = {"GrayGraphics"};
-            return row;
-        };
         eng::WidgetRow tab = HintFor(TabGroup());
         tab.tabs = 2;
         tab.tabType = "TabButton";
         LayoutHintTable out{
             EquipJump(kEquipJump),
-            grey(kUp),
+            GreyHint(kUp),
             eng::WidgetRow{kStars, K::Go, {}},
-            grey(kSpEquip),
-            grey(kSpecial),
+            GreyHint(kSpEquip),
+            GreyHint(kSpecial),
             eng::WidgetRow{std::string(kSpecial) + "/" + kLock, K::Img, {}},
             HintFor(kSpecialRed),
             eng::WidgetRow{kTabs, K::Go, {}},

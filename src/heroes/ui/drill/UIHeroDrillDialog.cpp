@@ -137,10 +137,8 @@ const BindTable<UIHeroDrillDialog>& UIHeroDrillDialog::Bindings() {
 // How the widgets are laid out: the hero's preview and the training slot, templates saved hidden.
 const LayoutHintTable& UIHeroDrillDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow preview = HintFor(Preview());
-        preview.inactive = true;
-        eng::WidgetRow slot = HintFor(Slot());
-        slot.inactive = true;
+        eng::WidgetRow preview = HiddenHint(Preview());
+        eng::WidgetRow slot = HiddenHint(Slot());
         return LayoutHintTable{std::move(preview), std::move(slot)};
     }();
     return hints;

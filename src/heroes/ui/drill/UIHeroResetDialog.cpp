@@ -81,10 +81,8 @@ const BindTable<UIHeroResetDialog>& UIHeroResetDialog::Bindings() {
 // How the widgets are laid out: the rewards side by side, their cell template saved hidden.
 const LayoutHintTable& UIHeroResetDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow layout = HintFor(kLayout);
-        layout.parts = {"HorizontalLayoutGroup"};
-        eng::WidgetRow cell = HintFor(RewardCell());
-        cell.inactive = true;
+        eng::WidgetRow layout = HintWithParts(kLayout, {"HorizontalLayoutGroup"});
+        eng::WidgetRow cell = HiddenHint(RewardCell());
         return LayoutHintTable{std::move(layout), std::move(cell)};
     }();
     return hints;

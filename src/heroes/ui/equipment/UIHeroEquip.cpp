@@ -110,8 +110,7 @@ const BindTable<UIHeroEquip>& UIHeroEquip::Bindings() {
 const LayoutHintTable& UIHeroEquip::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        eng::WidgetRow spEquip = HintFor(kSpEquip);
-        spEquip.parts = {"GrayGraphics"};
+        eng::WidgetRow spEquip = HintWithParts(kSpEquip, {"GrayGraphics"});
         LayoutHintTable out{std::move(spEquip), HintFor(kDesc)};
         std::vector<eng::WidgetRow> attr = AttrTemplateRows();
         out.insert(out.end(), std::make_move_iterator(attr.begin() + 1), std::make_move_iterator(attr.end()));

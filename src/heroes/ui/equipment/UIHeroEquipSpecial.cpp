@@ -161,8 +161,7 @@ const LayoutHintTable& UIHeroEquipSpecial::LayoutHints() {
             eng::WidgetRow{kSkill, K::Registered, kSkill, {"GrayGraphics"}},
             {{"imgIcon", K::Img, {}}, {"txtName", K::Txt, {}}, {"txtDes", K::Txt, {}}, {"btnSelect", K::Btn, {}}});
         skillRows.front().values.emplace_back("gray", eng::LayoutValue::String(kSkill));
-        eng::WidgetRow skills = HintFor(kSkillContent);
-        skills.parts = {"VerticalLayoutGroup"};
+        eng::WidgetRow skills = HintWithParts(kSkillContent, {"VerticalLayoutGroup"});
         LayoutHintTable out{HintFor(kUnactive), eng::WidgetRow{kStars, K::Go, {}}};
         Append(out, ReferencingTemplate(
                         eng::WidgetRow{kAttr, K::Registered, kAttr},

@@ -127,10 +127,8 @@ const LayoutHintTable& UIHeroEquipStrengthen::LayoutHints() {
         eng::WidgetRow modes = HintFor(Modes());
         modes.tabs = 3;
         modes.tabType = "TabButton";
-        eng::WidgetRow row = HintFor(kTemp);
-        row.inactive = true;
-        eng::WidgetRow content = HintFor(kContent);
-        content.parts = {"VerticalLayoutGroup"};
+        eng::WidgetRow row = HiddenHint(kTemp);
+        eng::WidgetRow content = HintWithParts(kContent, {"VerticalLayoutGroup"});
         LayoutHintTable out{
             eng::WidgetRow{kModeBox, K::Go, {}},
             std::move(modes),

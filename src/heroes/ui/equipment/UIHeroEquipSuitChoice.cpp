@@ -75,8 +75,7 @@ const BindTable<UIHeroEquipSuitChoice>& UIHeroEquipSuitChoice::Bindings() {
 // How the widgets are laid out: the suits in a column, and the suit row template's widgets.
 const LayoutHintTable& UIHeroEquipSuitChoice::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow content = HintFor(kContent);
-        content.parts = {"VerticalLayoutGroup"};
+        eng::WidgetRow content = HintWithParts(kContent, {"VerticalLayoutGroup"});
         LayoutHintTable t{std::move(content), HintFor(kMask)};
         std::vector<eng::WidgetRow> row = SuitRows();
         t.insert(t.end(), std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end()));

@@ -69,8 +69,7 @@ const BindTable<UIHeroLevelUp>& UIHeroLevelUp::Bindings() {
 // How the widgets are laid out: the experience item template saved hidden.
 const LayoutHintTable& UIHeroLevelUp::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row = HintFor(ExpItem());
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(ExpItem());
         return LayoutHintTable{std::move(row)};
     }();
     return hints;

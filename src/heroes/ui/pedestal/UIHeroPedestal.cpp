@@ -84,8 +84,7 @@ const BindTable<UIHeroPedestal>& UIHeroPedestal::Bindings() {
 // How the widgets are laid out: the hero cell template saved hidden.
 const LayoutHintTable& UIHeroPedestal::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow cell = HintFor(kCell);
-        cell.inactive = true;
+        eng::WidgetRow cell = HiddenHint(kCell);
         return LayoutHintTable{std::move(cell)};
     }();
     return hints;

@@ -12,12 +12,15 @@
 #include "heroes/ui/recruit/UIHeroChoiceItem.h"
 #include "player/StoreMgr.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kCard = "goHeroTemplate";  ///< a row template
 
 constexpr int32_t kPackMode = 1;
 
@@ -35,22 +38,29 @@ const BindTable<UIHeroChoiceDialog>& UIHeroChoiceDialog::Bindings() {
     static const BindTable<UIHeroChoiceDialog> table = [] {
         using U = UIHeroChoiceDialog;
         using K = eng::WidgetKind;
-        eng::WidgetRow card{"goHeroTemplate", K::Registered, "UIHeroChoiceItem"};
-        card.inactive = true;
         return BindTable<U>{
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::OnClickClose),
             Bind::Object("goHeroContent", &U::_goLayout),
-            Bind::Widget(std::move(card), &U::_goTemp),
+            Bind::Widget(eng::WidgetRow{kCard, K::Registered, "UIHeroChoiceItem"}, &U::_goTemp),
             Bind::OnClick("btnClose", &U::OnClickClose),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the hero card template saved hidden.
+const LayoutHintTable& UIHeroChoiceDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row0 = HiddenHint(kCard);
+        return LayoutHintTable{std::move(row0)};
+    }();
+    return hints;
+}
+
 void UIHeroChoiceDialog::RegisterClass() {
     UIHeroChoiceItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroChoiceDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroChoiceDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroChoiceDialog::Awake() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -49,6 +50,8 @@ protected:
 private:
     /// The choice's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroChoiceDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::SceneObject> _goLayout;               ///< the cards' parent
     eng::Ref<UIHeroChoiceItem> _goTemp;                 ///< the card template

@@ -128,8 +128,7 @@ const BindTable<UIHeroSkillUp>& UIHeroSkillUp::Bindings() {
 // How the widgets are laid out: the eaten hero's row template saved hidden, and the selection's slots.
 const LayoutHintTable& UIHeroSkillUp::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row = HintFor(kEatItem);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kEatItem);
         LayoutHintTable t{std::move(row)};
         for (int i = 1; i <= static_cast<int>(UIHeroEatSelectCom::kSlots); ++i) {
             t.push_back(eng::WidgetRow{std::string(kSelect) + "/goSelect" + std::to_string(i),

@@ -134,8 +134,7 @@ const LayoutHintTable& UIRank::LayoutHints() {
             out.push_back(eng::WidgetRow{std::string(name) + "/" + view, K::Registered, "ScrollRect"});
         }
         for (const char* name : kTemplates) {
-            eng::WidgetRow row = HintFor(name);
-            row.inactive = true;
+            eng::WidgetRow row = HiddenHint(name);
             out.push_back(std::move(row));
         }
         return out;

@@ -80,8 +80,7 @@ const BindTable<UISlgChooseHeroDefense>& UISlgChooseHeroDefense::Bindings() {
 const LayoutHintTable& UISlgChooseHeroDefense::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        eng::WidgetRow cell = HintFor(Cell());
-        cell.inactive = true;
+        eng::WidgetRow cell = HiddenHint(Cell());
         LayoutHintTable t{HintFor(kSure), eng::WidgetRow{kGrid, K::Go, {}}, std::move(cell)};
         for (int32_t i = 1; i <= kSlots; ++i) {
             const std::string slot = TypeSlot(i);

@@ -60,8 +60,7 @@ const LayoutHintTable& UISlgHuntingQuest::LayoutHints() {
         const std::string view = std::string(kList) + "/svView";
         eng::WidgetRow list = HintFor(kList);
         list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
-        eng::WidgetRow item = HintFor(kItem);
-        item.inactive = true;
+        eng::WidgetRow item = HiddenHint(kItem);
         return LayoutHintTable{std::move(list), eng::WidgetRow{view, eng::WidgetKind::Svf, {}}, std::move(item)};
     }();
     return hints;

@@ -67,8 +67,7 @@ const LayoutHintTable& UISlgHuntingRank::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable t;
         for (const char* name : kRows) {
-            eng::WidgetRow row = HintFor(name);
-            row.inactive = true;
+            eng::WidgetRow row = HiddenHint(name);
             t.push_back(std::move(row));
         }
         return t;

@@ -80,12 +80,7 @@ const BindTable<UISlgGoOutTo>& UISlgGoOutTo::Bindings() {
 // its button) saved hidden.
 const LayoutHintTable& UISlgGoOutTo::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        const auto hidden = [](const char* name) {
-            eng::WidgetRow row = HintFor(name);
-            row.inactive = true;
-            return row;
-        };
-        return LayoutHintTable{hidden(kHeroSelect), hidden(kPercent)};
+        return LayoutHintTable{HiddenHint(kHeroSelect), HiddenHint(kPercent)};
     }();
     return hints;
 }

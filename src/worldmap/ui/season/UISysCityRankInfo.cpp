@@ -70,8 +70,7 @@ const LayoutHintTable& UISysCityRankInfo::LayoutHints() {
         tabs.tabType = "TabButton";
         LayoutHintTable t{std::move(tabs)};
         for (const char* name : kRows) {
-            eng::WidgetRow row = HintFor(name);
-            row.inactive = true;
+            eng::WidgetRow row = HiddenHint(name);
             t.push_back(std::move(row));
         }
         return t;

@@ -95,8 +95,7 @@ const BindTable<UISystemGlobalPass>& UISystemGlobalPass::Bindings() {
 // How the widgets are laid out: the level row template saved hidden.
 const LayoutHintTable& UISystemGlobalPass::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow row = HintFor(kLevelRow);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kLevelRow);
         return LayoutHintTable{std::move(row)};
     }();
     return hints;

@@ -65,8 +65,7 @@ const BindTable<UISystemGlobalRank>& UISystemGlobalRank::Bindings() {
 const LayoutHintTable& UISystemGlobalRank::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string empty = std::string(kSelf) + "/txtEmpty";
-        eng::WidgetRow item = HintFor(kItem);
-        item.inactive = true;
+        eng::WidgetRow item = HiddenHint(kItem);
         eng::WidgetRow self = HintFor(kSelf);
         self.values = {{"_txtEmpty", eng::LayoutValue::String(empty)}};
         return LayoutHintTable{std::move(item), std::move(self), eng::WidgetRow{empty, eng::WidgetKind::Txt, {}}};

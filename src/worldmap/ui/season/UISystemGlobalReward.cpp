@@ -9,31 +9,44 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/ui/season/UISystemGlobalRewardItem.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kItem = "UISystemGlobalRewardItem";  ///< a row template
+
+}  // namespace
 
 // The rewards' widgets, each named once: the close button, the title, the list and its row template.
 const BindTable<UISystemGlobalReward>& UISystemGlobalReward::Bindings() {
     static const BindTable<UISystemGlobalReward> table = [] {
         using K = eng::WidgetKind;
         using U = UISystemGlobalReward;
-        eng::WidgetRow item{"UISystemGlobalRewardItem", K::Registered, "UISystemGlobalRewardItem"};
-        item.inactive = true;
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Widget(eng::WidgetRow{"svfScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
-            Bind::Widget(std::move(item), &U::_rewardItem),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISystemGlobalRewardItem"}, &U::_rewardItem),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the reward row template saved hidden.
+const LayoutHintTable& UISystemGlobalReward::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row0 = HiddenHint(kItem);
+        return LayoutHintTable{std::move(row0)};
+    }();
+    return hints;
+}
+
 void UISystemGlobalReward::RegisterClass() {
-    DialogRegistry::RegisterBound<UISystemGlobalReward, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISystemGlobalReward, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISystemGlobalReward::Awake() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -41,6 +42,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISystemGlobalReward>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<ScrollViewFiller> _svfScrollView;
     eng::Ref<eng::SceneObject> _rewardItem;  ///< the row template

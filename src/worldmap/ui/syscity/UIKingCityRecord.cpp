@@ -62,8 +62,7 @@ const LayoutHintTable& UIKingCityRecord::LayoutHints() {
         tabs.tabType = "TabButton";
         LayoutHintTable t{std::move(tabs)};
         for (const std::string& row : {UnionRow(), PlayerRow()}) {
-            eng::WidgetRow hidden = HintFor(row);
-            hidden.inactive = true;
+            eng::WidgetRow hidden = HiddenHint(row);
             t.push_back(std::move(hidden));
         }
         return t;

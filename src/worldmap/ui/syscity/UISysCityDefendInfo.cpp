@@ -16,6 +16,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -32,6 +33,8 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kItem = "goItem";  ///< a row template
+
 constexpr int32_t kCityTargetType = 3;
 
 }  // namespace
@@ -42,21 +45,28 @@ const BindTable<UISysCityDefendInfo>& UISysCityDefendInfo::Bindings() {
     static const BindTable<UISysCityDefendInfo> table = [] {
         using K = eng::WidgetKind;
         using U = UISysCityDefendInfo;
-        eng::WidgetRow item{"goItem", K::Registered, "UISysCityDefendItem"};
-        item.inactive = true;
         return BindTable<U>{
             widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::Dispose),
             Bind::Text("txtDefendCnt", &U::_txtDefendCnt),
             Bind::Button("btnGoTo", &U::_btnGoTo, &U::onGoToClick_),
             Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_defendView),
-            Bind::Widget(std::move(item), &U::_goItem),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISysCityDefendItem"}, &U::_goItem),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the defender row template saved hidden.
+const LayoutHintTable& UISysCityDefendInfo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row0 = HiddenHint(kItem);
+        return LayoutHintTable{std::move(row0)};
+    }();
+    return hints;
+}
+
 void UISysCityDefendInfo::RegisterClass() {
-    DialogRegistry::RegisterBound<UISysCityDefendInfo, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISysCityDefendInfo, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISysCityDefendInfo::OnUIEnable() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/messages/WorldMapMessages.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "ui/framework/WidgetBinding.h"
@@ -55,6 +56,8 @@ public:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISysCityDefendInfo>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void refreshUI_(const std::shared_ptr<MsgRspUnionSlgCity>& rsp);  ///< `_RefreshUI`
     void onGetSysCityDetailInfo_(const CEvent::GetSysCityDetailInfo& e);

@@ -10,6 +10,7 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -17,16 +18,19 @@
 #include "worldmap/ui/syscity/UISysCityHistoryItem.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kItem = "goItem";  ///< a row template
+
+}  // namespace
 
 // The history's widgets, each named once: the row template, the list, the empty note and the close button.
 const BindTable<UISysCityHistory>& UISysCityHistory::Bindings() {
     static const BindTable<UISysCityHistory> table = [] {
         using K = eng::WidgetKind;
         using U = UISysCityHistory;
-        eng::WidgetRow item{"goItem", K::Registered, "UISysCityHistoryItem"};
-        item.inactive = true;
         return BindTable<U>{
-            Bind::Widget(std::move(item), &U::_listItemPrefab),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISysCityHistoryItem"}, &U::_listItemPrefab),
             Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_scrollViewFiller),
             Bind::Text("txtEmpty", &U::_txtEmptyTip),
             Bind::OnClick("btnClose", &U::Dispose),
@@ -35,8 +39,17 @@ const BindTable<UISysCityHistory>& UISysCityHistory::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the history row template saved hidden.
+const LayoutHintTable& UISysCityHistory::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row0 = HiddenHint(kItem);
+        return LayoutHintTable{std::move(row0)};
+    }();
+    return hints;
+}
+
 void UISysCityHistory::RegisterClass() {
-    DialogRegistry::RegisterBound<UISysCityHistory, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISysCityHistory, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISysCityHistory::OnUIEnable() {

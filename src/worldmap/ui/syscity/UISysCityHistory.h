@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgCityInfoManager.h"
@@ -40,6 +41,8 @@ public:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISysCityHistory>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void onGetSysCityDetailInfo_(const CEvent::GetSysCityDetailInfo& e);
     void updateList_();  ///< `_UpdateList`

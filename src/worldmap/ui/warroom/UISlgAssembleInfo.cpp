@@ -67,8 +67,7 @@ const BindTable<UISlgAssembleInfo>& UISlgAssembleInfo::Bindings() {
 // How the widgets are laid out: the team list's node, and the share panel saved hidden.
 const LayoutHintTable& UISlgAssembleInfo::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow panel = HintFor(kProportion);
-        panel.inactive = true;
+        eng::WidgetRow panel = HiddenHint(kProportion);
         return LayoutHintTable{HintFor(kSoldiers), eng::WidgetRow{kTeamList, eng::WidgetKind::Go, {}},
                                std::move(panel)};
     }();

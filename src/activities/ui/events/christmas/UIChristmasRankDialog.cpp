@@ -50,10 +50,8 @@ const BindTable<UIChristmasRankDialog>& UIChristmasRankDialog::Bindings() {
 // How the widgets are laid out: the list a scroll view with its filler, and its row template saved hidden.
 const LayoutHintTable& UIChristmasRankDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow list = HintFor(kList);
-        list.parts = {"ScrollViewFiller"};
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow list = HintWithParts(kList, {"ScrollViewFiller"});
+        eng::WidgetRow row = HiddenHint(kRow);
         return LayoutHintTable{std::move(list), std::move(row)};
     }();
     return hints;

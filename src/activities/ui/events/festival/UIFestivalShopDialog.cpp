@@ -54,10 +54,8 @@ const BindTable<UIFestivalShopDialog>& UIFestivalShopDialog::Bindings() {
 const LayoutHintTable& UIFestivalShopDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string background = std::string(kItem) + "/imgBackground";
-        eng::WidgetRow content = HintFor(kContent);
-        content.parts = {"VerticalLayoutGroup"};
-        eng::WidgetRow tmpl = HintFor(kItem);
-        tmpl.inactive = true;
+        eng::WidgetRow content = HintWithParts(kContent, {"VerticalLayoutGroup"});
+        eng::WidgetRow tmpl = HiddenHint(kItem);
         tmpl.values = {{"_imgBackground", eng::LayoutValue::String(background)}};
         return LayoutHintTable{std::move(content), std::move(tmpl),
                                eng::WidgetRow{background, eng::WidgetKind::Img, {}, {"GrayGraphics"}}};

@@ -117,16 +117,13 @@ const LayoutHintTable& UIOperationDefendTarget::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        eng::WidgetRow row = HintFor(kTaskRow);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kTaskRow);
         LayoutHintTable t{std::move(row)};
         Append(t, eng::WidgetTable(kTaskRow, {kRowDesc, kRowGo, kRowDone, kRowBgRunning, kRowBgDone}));
-        eng::WidgetRow cell = HintFor(kAwardCell);
-        cell.inactive = true;
+        eng::WidgetRow cell = HiddenHint(kAwardCell);
         t.push_back(std::move(cell));
         const std::string raidPath = kRaid;
-        eng::WidgetRow raid = HintFor(raidPath);
-        raid.parts = {"CanvasGroup"};
+        eng::WidgetRow raid = HintWithParts(raidPath, {"CanvasGroup"});
         raid.values = {{"_canvasGroup", V::String(raidPath)}};
         std::vector<std::string> planes;
         std::vector<std::string> bombs;

@@ -68,8 +68,7 @@ const BindTable<UINianTaskDiglog>& UINianTaskDiglog::Bindings() {
 const LayoutHintTable& UINianTaskDiglog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        eng::WidgetRow getAll = HintFor(kGetAll);
-        getAll.parts = {"GrayGraphics"};
+        eng::WidgetRow getAll = HintWithParts(kGetAll, {"GrayGraphics"});
         return LayoutHintTable{
             HintFor(kGetAllLabel),
             eng::WidgetRow{"txtTime", K::Txt, {}},

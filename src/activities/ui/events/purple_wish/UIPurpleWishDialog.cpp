@@ -157,17 +157,11 @@ const BindTable<UIPurpleWishDialog>& UIPurpleWishDialog::Bindings() {
 // gradient, the list a scroll view with its filler.
 const LayoutHintTable& UIPurpleWishDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        const auto hidden = [](const char* name) {
-            eng::WidgetRow row = HintFor(name);
-            row.inactive = true;
-            return row;
-        };
         const auto with = [](const char* name, const char* part) {
-            eng::WidgetRow row = HintFor(name);
-            row.parts = {part};
+            eng::WidgetRow row = HintWithParts(name, {part});
             return row;
         };
-        return LayoutHintTable{hidden(kItem), hidden(kWishItem), hidden(kPopup), with(kTitle, "Gradient"),
+        return LayoutHintTable{HiddenHint(kItem), HiddenHint(kWishItem), HiddenHint(kPopup), with(kTitle, "Gradient"),
                                with(kList, "ScrollViewFiller")};
     }();
     return hints;

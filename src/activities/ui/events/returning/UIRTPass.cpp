@@ -131,14 +131,8 @@ const BindTable<UIRTPass>& UIRTPass::Bindings() {
 // How the widgets are laid out: the level row template saved hidden, and the three buttons greyable.
 const LayoutHintTable& UIRTPass::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        const auto grey = [](const char* name) {
-            eng::WidgetRow row = HintFor(name);
-            row.parts = {"GrayGraphics"};
-            return row;
-        };
-        eng::WidgetRow levelRow = HintFor(kLevelRow);
-        levelRow.inactive = true;
-        return LayoutHintTable{std::move(levelRow), grey(kBuy1), grey(kBuy2), grey(kGetAward)};
+        eng::WidgetRow levelRow = HiddenHint(kLevelRow);
+        return LayoutHintTable{std::move(levelRow), GreyHint(kBuy1), GreyHint(kBuy2), GreyHint(kGetAward)};
     }();
     return hints;
 }

@@ -41,10 +41,8 @@ const BindTable<UIShovelChoiceDialog>& UIShovelChoiceDialog::Bindings() {
 // How the widgets are laid out: the choices side by side, their template saved hidden.
 const LayoutHintTable& UIShovelChoiceDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow content = HintFor(kContent);
-        content.parts = {"HorizontalLayoutGroup"};
-        eng::WidgetRow item = HintFor(kItem);
-        item.inactive = true;
+        eng::WidgetRow content = HintWithParts(kContent, {"HorizontalLayoutGroup"});
+        eng::WidgetRow item = HiddenHint(kItem);
         return LayoutHintTable{std::move(content), std::move(item)};
     }();
     return hints;

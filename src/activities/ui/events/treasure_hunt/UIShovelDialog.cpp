@@ -88,8 +88,7 @@ const BindTable<UIShovelDialog>& UIShovelDialog::Bindings() {
 // How the widgets are laid out: the soil cell template saved hidden.
 const LayoutHintTable& UIShovelDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow soil = HintFor(kSoil);
-        soil.inactive = true;
+        eng::WidgetRow soil = HiddenHint(kSoil);
         return LayoutHintTable{std::move(soil)};
     }();
     return hints;

@@ -59,19 +59,13 @@ const BindTable<UIShovelInfoDialog>& UIShovelInfoDialog::Bindings() {
 // templates saved hidden.
 const LayoutHintTable& UIShovelInfoDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        const auto hidden = [](const char* name) {
-            eng::WidgetRow row = HintFor(name);
-            row.inactive = true;
-            return row;
-        };
-        eng::WidgetRow content = HintFor(Content());
-        content.parts = {"VerticalLayoutGroup"};
+        eng::WidgetRow content = HintWithParts(Content(), {"VerticalLayoutGroup"});
         return LayoutHintTable{
             std::move(content),
-            hidden(kDesc),
+            HiddenHint(kDesc),
             eng::WidgetRow{std::string(kDesc) + "/" + kDescText, eng::WidgetKind::Txt, {}},
-            hidden(kPreviewText),
-            hidden(kPreviewReward),
+            HiddenHint(kPreviewText),
+            HiddenHint(kPreviewReward),
         };
     }();
     return hints;

@@ -15,9 +15,15 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kTask = "UIShovelTaskItem";  ///< a row template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the close button, the two tab buttons, the free tab's description, and
 // the list with its hidden row template.
@@ -31,15 +37,23 @@ const BindTable<UIShovelQuestDialog>& UIShovelQuestDialog::Bindings() {
             Bind::Button("btnShovel", &U::_btnShovel, &U::OnClickShovel),
             Bind::Text("txtFreeDesc", &U::_txtFreeDesc),
             Bind::Widget(eng::WidgetRow{"svfScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
-            Bind::Widget(eng::WidgetRow{"UIShovelTaskItem", K::Registered, "UIShovelTaskItem", {}, 0, {}, true},
-                         &U::_taskItem),
+            Bind::Widget(eng::WidgetRow{kTask, K::Registered, "UIShovelTaskItem"}, &U::_taskItem),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the task row template saved hidden.
+const LayoutHintTable& UIShovelQuestDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow row0 = HiddenHint(kTask);
+        return LayoutHintTable{std::move(row0)};
+    }();
+    return hints;
+}
+
 void UIShovelQuestDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIShovelQuestDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIShovelQuestDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIShovelQuestDialog::Awake() {

@@ -88,8 +88,7 @@ const BindTable<UIGatherBattle>& UIGatherBattle::Bindings() {
 // How the widgets are laid out: the gather button greyable.
 const LayoutHintTable& UIGatherBattle::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow gather = HintFor(kGather);
-        gather.parts = {"GrayGraphics"};
+        eng::WidgetRow gather = HintWithParts(kGather, {"GrayGraphics"});
         return LayoutHintTable{std::move(gather)};
     }();
     return hints;

@@ -54,8 +54,7 @@ const BindTable<UICampaignIntelligence>& UICampaignIntelligence::Bindings() {
 const LayoutHintTable& UICampaignIntelligence::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        eng::WidgetRow item = HintFor(kItem);
-        item.inactive = true;
+        eng::WidgetRow item = HiddenHint(kItem);
         const std::string rewards = item.name + "/goRewards";
         item.values = {{"_rewardContent", eng::LayoutValue::String(rewards)}};
         LayoutHintTable t{std::move(item), eng::WidgetRow{rewards, K::Go, {}}};

@@ -61,8 +61,7 @@ const BindTable<UICampaignDefendFight>& UICampaignDefendFight::Bindings() {
 const LayoutHintTable& UICampaignDefendFight::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        eng::WidgetRow item = HintFor(kItem);
-        item.inactive = true;
+        eng::WidgetRow item = HiddenHint(kItem);
         return LayoutHintTable{
             eng::WidgetRow{"imgProgres", K::Img, {}},   HintFor(kClose), eng::WidgetRow{"txtProgres", K::Txt, {}},
             eng::WidgetRow{"sliderExp", K::Slider, {}}, std::move(item), HintFor(kTitle),

@@ -78,12 +78,10 @@ const LayoutHintTable& UICampaignPopularScience::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        eng::WidgetRow chapter = HintFor(kChapter);
-        chapter.inactive = true;
+        eng::WidgetRow chapter = HiddenHint(kChapter);
         const std::string button = chapter.name + "/btnClick";
         chapter.values = {{"_btnClick", V::String(button)}};
-        eng::WidgetRow player = HintFor(Player());
-        player.parts = {"RawImage", "VideoPlayer"};
+        eng::WidgetRow player = HintWithParts(Player(), {"RawImage", "VideoPlayer"});
         player.values = {{"Loop", V::Bool(false)}};
         return LayoutHintTable{std::move(chapter), eng::WidgetRow{button, K::Btn, {}}, std::move(player)};
     }();

@@ -77,11 +77,9 @@ const BindTable<UICampaignRank>& UICampaignRank::Bindings() {
 // How the widgets are laid out: the tab template and the rank row saved hidden, the tab with its label.
 const LayoutHintTable& UICampaignRank::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow tab = HintFor(kTabTemp);
-        tab.parts = {"TabButton"};
+        eng::WidgetRow tab = HintWithParts(kTabTemp, {"TabButton"});
         tab.inactive = true;
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kRow);
         return LayoutHintTable{std::move(tab),
                                eng::WidgetRow{std::string(kTabTemp) + "/txtName", eng::WidgetKind::Txt, {}},
                                std::move(row)};

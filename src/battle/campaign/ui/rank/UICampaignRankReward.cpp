@@ -86,14 +86,12 @@ const LayoutHintTable& UICampaignRankReward::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         const auto tab = [](std::string name) {
-            eng::WidgetRow row = HintFor(std::move(name));
-            row.parts = {"TabButton"};
+            eng::WidgetRow row = HintWithParts(std::move(name), {"TabButton"});
             return row;
         };
         eng::WidgetRow tabTemp = tab(kTabTemp);
         tabTemp.inactive = true;
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(kRow);
         const std::string propTemp = std::string(kRow) + "/goPropTemp";
         eng::WidgetRow prop{propTemp, K::Go, ""};
         prop.inactive = true;

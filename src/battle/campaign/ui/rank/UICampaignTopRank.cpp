@@ -66,8 +66,7 @@ const BindTable<UICampaignTopRank>& UICampaignTopRank::Bindings() {
 // list laid out sideways.
 const LayoutHintTable& UICampaignTopRank::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow page = HintFor(kPage);
-        page.inactive = true;
+        eng::WidgetRow page = HiddenHint(kPage);
         std::vector<std::string> rows;
         for (int i = 0; i < kPageRows; ++i) {
             rows.push_back(std::string(kPage) + "/goPlayer" + std::to_string(i));

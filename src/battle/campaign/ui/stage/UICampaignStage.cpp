@@ -65,8 +65,7 @@ const BindTable<UICampaignStage>& UICampaignStage::Bindings() {
 const LayoutHintTable& UICampaignStage::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        eng::WidgetRow stage = HintFor(kStage);
-        stage.inactive = true;
+        eng::WidgetRow stage = HiddenHint(kStage);
         const std::string bar = stage.name + "/goBar";
         const std::string barImage = bar + "/imgBar";
         const std::string point = stage.name + "/tglPoint";

@@ -60,10 +60,8 @@ const LayoutHintTable& UIWarStore::LayoutHints() {
         const std::string reward = std::string(kRow) + "/goReward";
         const std::string pay = std::string(kRow) + "/btnPay";
         const std::string label = pay + "/txtButton";
-        eng::WidgetRow content = HintFor(kContent);
-        content.parts = {"VerticalLayoutGroup"};
-        eng::WidgetRow row = HintFor(kRow);
-        row.inactive = true;
+        eng::WidgetRow content = HintWithParts(kContent, {"VerticalLayoutGroup"});
+        eng::WidgetRow row = HiddenHint(kRow);
         row.values = {{"_rewardItem", eng::LayoutValue::String(reward)},
                       {"_btnPay", eng::LayoutValue::String(pay)},
                       {"_txtButton", eng::LayoutValue::String(label)}};

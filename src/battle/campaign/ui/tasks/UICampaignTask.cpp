@@ -109,8 +109,7 @@ const LayoutHintTable& UICampaignTask::LayoutHints() {
                               {"_imageTimeBar", node2 + "/imageTimeBar", K::Img},
                               {"_textTime", node2 + "/textTime", K::Txt},
                               {"gridLayout", "gridLayout", K::Go}};
-        eng::WidgetRow item = HintFor(row);
-        item.inactive = true;
+        eng::WidgetRow item = HiddenHint(row);
         LayoutHintTable below;
         for (const Part& part : parts) {
             if (part.field) {
@@ -123,8 +122,7 @@ const LayoutHintTable& UICampaignTask::LayoutHints() {
         eng::WidgetRow cell{row + "/" + cellField, K::Registered, "UIBPAwardItem"};
         cell.inactive = true;
         below.push_back(std::move(cell));
-        eng::WidgetRow update = HintFor(kUpdate);
-        update.parts = {"GrayGraphics"};
+        eng::WidgetRow update = HintWithParts(kUpdate, {"GrayGraphics"});
         LayoutHintTable out{std::move(item)};
         Append(out, std::move(below));
         out.push_back(std::move(update));

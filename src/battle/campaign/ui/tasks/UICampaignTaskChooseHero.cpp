@@ -144,8 +144,7 @@ const LayoutHintTable& UICampaignTaskChooseHero::LayoutHints() {
         cell.inactive = true;
         eng::WidgetRow slot{kSlot, K::Registered, "CampaignSelectHeroItem"};
         slot.inactive = true;
-        eng::WidgetRow root = HintFor(kRoot);
-        root.parts = {"HorizontalLayoutGroup"};
+        eng::WidgetRow root = HintWithParts(kRoot, {"HorizontalLayoutGroup"});
         LayoutHintTable w{std::move(root), std::move(cell)};
         AddHeroCell(w, kCell);
         w.push_back(std::move(slot));

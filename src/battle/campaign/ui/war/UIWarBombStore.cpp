@@ -47,8 +47,7 @@ const LayoutHintTable& UIWarBombStore::LayoutHints() {
         const std::string reward = item + "/goReward";
         const std::string cell = reward + "/goRewardTemp";
         const std::string payPath = item + "/btnPay";
-        eng::WidgetRow row = HintFor(item);
-        row.inactive = true;
+        eng::WidgetRow row = HiddenHint(item);
         row.values = {{"_goReward", eng::LayoutValue::String(reward)},
                       {"_rewardItem", eng::LayoutValue::String(cell)},
                       {"_btnPay", eng::LayoutValue::String(payPath)}};
