@@ -52,6 +52,14 @@ inline eng::WidgetRow HintWithParts(std::string name, std::vector<std::string> p
 /// The hint of a bound widget `name` that can be greyed: it carries a grey-out.
 inline eng::WidgetRow GreyHint(std::string name) { return HintWithParts(std::move(name), {"GrayGraphics"}); }
 
+/// The hints of a filled list `list` whose rows are `cellSize` high, so the synthesised viewport shows several, and of
+/// its row template `row`, saved hidden.
+inline LayoutHintTable ListOfSmallRows(std::string list, std::string row, double cellSize) {
+    eng::WidgetRow view = HintFor(std::move(list));
+    view.values = {{"CellSize", eng::LayoutValue::Number(cellSize)}};
+    return LayoutHintTable{std::move(view), HiddenHint(std::move(row))};
+}
+
 /// Whether `hint` is a `HintFor` row, which only dresses a bound widget.
 inline bool DressesOnly(const eng::WidgetRow& hint) {
     return hint.kind == eng::WidgetKind::Registered && hint.type.empty();

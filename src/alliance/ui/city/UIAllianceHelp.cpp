@@ -47,11 +47,9 @@ const BindTable<UIAllianceHelp>& UIAllianceHelp::Bindings() {
 // saved hidden, and the help-all button greyable.
 const LayoutHintTable& UIAllianceHelp::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow list = HintFor(kList);
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-        eng::WidgetRow row = HiddenHint(kRow);
-        eng::WidgetRow helpAll = HintWithParts(kHelpAll, {"GrayGraphics"});
-        return LayoutHintTable{std::move(list), std::move(row), std::move(helpAll)};
+        LayoutHintTable t = ListOfSmallRows(kList, kRow, 10);
+        t.push_back(GreyHint(kHelpAll));
+        return t;
     }();
     return hints;
 }

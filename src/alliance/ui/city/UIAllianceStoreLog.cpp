@@ -41,12 +41,7 @@ const BindTable<UIAllianceStoreLog>& UIAllianceStoreLog::Bindings() {
 // How the widgets are laid out: rows small enough that the synthesized viewport shows a few of them, their template
 // saved hidden.
 const LayoutHintTable& UIAllianceStoreLog::LayoutHints() {
-    static const LayoutHintTable hints = [] {
-        eng::WidgetRow list = HintFor(kList);
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-        eng::WidgetRow row = HiddenHint(kRow);
-        return LayoutHintTable{std::move(list), std::move(row)};
-    }();
+    static const LayoutHintTable hints = ListOfSmallRows(kList, kRow, 10);
     return hints;
 }
 

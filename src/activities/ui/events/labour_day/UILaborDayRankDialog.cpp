@@ -58,12 +58,7 @@ const BindTable<UILaborDayRankDialog>& UILaborDayRankDialog::Bindings() {
 // How the widgets are laid out: rows a tenth of the synthesised viewport high, so several show at once, and their
 // template saved hidden.
 const LayoutHintTable& UILaborDayRankDialog::LayoutHints() {
-    static const LayoutHintTable hints = [] {
-        eng::WidgetRow list = HintFor(kList);
-        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-        eng::WidgetRow row = HiddenHint(kRow);
-        return LayoutHintTable{std::move(list), std::move(row)};
-    }();
+    static const LayoutHintTable hints = ListOfSmallRows(kList, kRow, 10);
     return hints;
 }
 
