@@ -12,7 +12,6 @@
 #include "engine/tween/Tweener.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/shared/WidgetShow.h"
@@ -64,21 +63,6 @@ void UICampaignMidRight::Awake() {
         // Slid out, the panel is no part of the screen: its tabs take no press at the screen's edge.
         widget_show::SetShown(&rect->GameObject(), false);
     }
-    SetRankTakesPresses(false);
-}
-
-// The hidden ranking waits beside the screen's edge, where a wide screen still shows part of it: only the shown one
-// takes presses.
-void UICampaignMidRight::SetRankTakesPresses(bool takes) {
-    UICampaignRankCom* rank = _comRank.get();
-    if (!rank) {
-        return;
-    }
-    eng::CanvasGroup* group = rank->GameObject().GetComponent<eng::CanvasGroup>();
-    if (!group) {
-        group = rank->GameObject().AddComponent<eng::CanvasGroup>();
-    }
-    group->interactable = takes;
 }
 
 void UICampaignMidRight::ShowContent() {
@@ -103,7 +87,6 @@ void UICampaignMidRight::OnClickRank() {
         }
         ShowContent();
     }
-    SetRankTakesPresses(_isShow);
     widget_show::SetShown(_btnRank.get(), false);
     widget_show::SetShown(_btnHideRank.get(), false);
     eng::RectTransform* rect = _targetRect.get();

@@ -44,9 +44,6 @@ protected:
     void Awake() override;
 
 private:
-    /// Whether the ranking's tabs and rows take presses.
-    void SetRankTakesPresses(bool takes);
-
     bool _isShow = false;
     eng::Ref<eng::Tween> _tweener;
     eng::Ref<eng::RectTransform> _targetRect;
