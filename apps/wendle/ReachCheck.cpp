@@ -34,11 +34,12 @@ void ReachCheck::Sweep() {
         }
         for (eng::Selectable* s : eng::ReachSweep::Selectables(*root)) {
             eng::SceneObject& o = s->GameObject();
-            Seen& seen = seen_[eng::ReachSweep::KeyOf(*root, o)];
+            const std::string key = eng::ReachSweep::KeyOf(*root, o);
+            Seen& seen = seen_[key];
             if (seen.reached) {
                 continue;
             }
-            const auto reach = eng::UiPresser::ReachPoint(&o, eng::ReachSweep::KeyOf(*root, o));
+            const auto reach = eng::UiPresser::ReachPoint(&o, key);
             if (reach || eng::ReachSweep::ReachedByScrolling(o, reach.error())) {
                 seen.reached = true;
                 seen.why.clear();

@@ -23,18 +23,6 @@ std::vector<Selectable*> ReachSweep::Selectables(const SceneObject& root) {
     return out;
 }
 
-std::vector<ReachSweep::Entry> ReachSweep::Run(const SceneObject& root) {
-    std::vector<Entry> out;
-    for (Selectable* s : Selectables(root)) {
-        SceneObject& o = s->GameObject();
-        std::string key = KeyOf(root, o);
-        Result<Vector2, PressRefusal> reach = UiPresser::ReachPoint(&o, key);
-        const bool scrolled = !reach && ReachedByScrolling(o, reach.error());
-        out.push_back({s, std::move(key), std::move(reach), scrolled});
-    }
-    return out;
-}
-
 std::string ReachSweep::KeyOf(const SceneObject& root, const SceneObject& o) {
     std::vector<std::string> steps;
     for (const SceneObject* at = &o; at; at = at->parent()) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Result.h"
 #include "engine/ui/UiPresser.h"
 
 namespace eng {
@@ -12,23 +11,13 @@ namespace eng {
 class SceneObject;
 class Selectable;
 
-/// Looks at every selectable a player could press on a screen and says, for each, whether a press at its centre
-/// reaches it on the screen (`UiPresser::ReachPoint`), or what stops it. A selectable counts when its object is
+/// The pieces of a sweep of what a player could press on a screen: the selectables, a key naming each, and whether
+/// a refusal (`UiPresser::ReachPoint`) is only a scroll away. A selectable counts when its object is
 /// active, the component enabled and it accepts input (interactable, and allowed by the canvas groups above).
 class ReachSweep {
 public:
-    /// One selectable looked at.
-    struct Entry {
-        Selectable* widget = nullptr;         ///< the selectable
-        std::string key;                      ///< names it below the swept root (see `KeyOf`)
-        Result<Vector2, PressRefusal> reach;  ///< where a press goes, or why it does not
-        bool byScrolling = false;             ///< refused only as a row its list shows outside its viewport
-    };
-
     /// Every selectable below `root` (its own included) that counts, in hierarchy order.
     [[nodiscard]] static std::vector<Selectable*> Selectables(const SceneObject& root);
-    /// Sweeps `root`: an entry per selectable that counts, in hierarchy order.
-    [[nodiscard]] static std::vector<Entry> Run(const SceneObject& root);
     /// The names from `root` down to `o` joined by "/" (`root`'s own name first), a name that more than one sibling
     /// carries followed by the child's place among them ("goList/Content/goRow[2]/btnBuy"), so each widget of a
     /// screen has a key of its own that stays the same while the screen shows it.
