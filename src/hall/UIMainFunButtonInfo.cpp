@@ -42,6 +42,7 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/shared/UIPopupCost.h"
 #include "ui/shared/UIPopupUseAccelerate.h"
@@ -70,11 +71,7 @@ void RegisterType(eng::UiTypeTable& table) {
     eng::UiTypeTable::Ship(&RegisterType);
     // The buttons' row lays the copies of the button out side by side, across the screen's whole width, apart from
     // the bar's title and texts.
-    eng::DeclareOwnWidgets("UIMainFunButtonInfo", {{.name = "goBtnContainer",
-                                                    .kind = eng::WidgetKind::Registered,
-                                                    .type = "HorizontalLayoutGroup",
-                                                    .cols = 99,
-                                                    .lines = 1}});
+    eng::DeclareOwnWidgets("UIMainFunButtonInfo", {cell_rows::ButtonBar("goBtnContainer")});
     return true;
 }();
 

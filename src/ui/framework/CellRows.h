@@ -28,6 +28,14 @@ inline eng::WidgetRow OneCellTemplate(std::string name, std::string type, std::v
     return row;
 }
 
+/// A bar's row of buttons at `name`, one line across the whole width: the copies of its button stand side by side.
+inline eng::WidgetRow ButtonBar(std::string name) {
+    eng::WidgetRow row{std::move(name), eng::WidgetKind::Registered, "HorizontalLayoutGroup"};
+    row.cols = kWholeWidth;
+    row.lines = 1;
+    return row;
+}
+
 /// A grid list content at `name` across the whole width: the cells copied into it stand in lines of cells.
 inline eng::WidgetRow WholeWidthGrid(std::string name) {
     eng::WidgetRow row{std::move(name), eng::WidgetKind::Go, {}, {"GridLayoutGroup"}};

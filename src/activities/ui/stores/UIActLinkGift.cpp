@@ -23,6 +23,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
@@ -40,7 +41,6 @@ constexpr const char* kRowTwo = "UILinkGiftRowItem2";  ///< a two-pack line's te
 /// A made-up layout's cell width: a row template there is as wide as the root's grid (four cells of 180 with their
 /// gaps), and a gap between two.
 constexpr float kCellSize = 760;
-constexpr int kWholeWidth = 1000;  ///< more columns than a layout has: the whole width
 
 /// Both lists run sideways. The dialog fills its lists before their own set-up runs, so the scroll view, its
 /// viewport and content are placed here as a sideways list's set-up places them.
@@ -96,7 +96,7 @@ const LayoutHintTable& UIActLinkGift::LayoutHints() {
             eng::WidgetRow view{path + "/ScrollView", K::Registered, "ScrollRect"};
             view.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
             // A sideways list runs across the whole screen, so as many packs show as it holds.
-            view.cols = kWholeWidth;
+            view.cols = cell_rows::kWholeWidth;
             t.push_back(std::move(view));
         }
         const std::string one = kRowOne;

@@ -25,6 +25,7 @@
 #include "engine/ui/UiTypeTable.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIPopupCost.h"
@@ -51,11 +52,7 @@ void RegisterType(eng::UiTypeTable& table) {
     eng::UiTypeTable::Ship(&RegisterType);
     // The buttons' row lays the copies of the button out side by side, across the screen's whole width, apart from
     // the bar's title and texts.
-    eng::DeclareOwnWidgets("UIAllianceCityFunButtonInfo", {{.name = "goBtnContainer",
-                                                            .kind = eng::WidgetKind::Registered,
-                                                            .type = "HorizontalLayoutGroup",
-                                                            .cols = 99,
-                                                            .lines = 1}});
+    eng::DeclareOwnWidgets("UIAllianceCityFunButtonInfo", {cell_rows::ButtonBar("goBtnContainer")});
     return true;
 }();
 
