@@ -32,6 +32,9 @@
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/MemoryPackage.h"
+#include "engine/codec/Picture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/json/RecordMapper.h"
@@ -84,6 +87,22 @@ struct RankScreen {
     std::shared_ptr<CUIManager> mgr;
 
     RankScreen() {
+        // The pictures the rows and buttons show, as the game's package holds them: a row refresh loads them and
+        // warns of none.
+        eng::codec::Picture picture;
+        picture.width = picture.height = 8;
+        picture.pixels.assign(8 * 8 * 4, 0xff);
+        const auto png = eng::codec::EncodePng(picture);
+        auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+        for (const char* path :
+             {"Common/pz_icon_00", "Base/v2_yellow_btn_normal", "Hall/rank_1", "Hall/rank_2", "Hall/rank_3"}) {
+            if (png) {
+                package->Add("ui", std::string("Assets/ArtResources/Textures/Atlas/") + path,
+                             std::string(png->begin(), png->end()));
+            }
+        }
+        engine.Get<eng::AssetSystem>().AddPackage(std::move(package));
+        engine.Get<eng::AssetSystem>().SetDefaultPackage("DefaultPackage");
         Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
         Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
         mgr = objs.CreateSingleT<CUIManager>();
@@ -367,7 +386,10 @@ void BM_RankReplyIntoLabourDayRanking(benchmark::State& state) {
         return;
     }
     TakeTurns(state, msg, other);
-    bench::Check(state, l.dialogRows->ActiveItems.size() < static_cast<size_t>(UILaborDayRankDialog::kRows),
+    // The ranking's viewport may hold all twenty rows on a large screen: what must hold is that no row outside its
+    // visible window has a view.
+    const int32_t window = l.dialogRows->EndIdx() - l.dialogRows->StartIdx();
+    bench::Check(state, l.dialogRows->ActiveItems.size() == static_cast<size_t>(window),
                  "only the visible rows have views");
     bench::Keep("BM_RankReplyIntoLabourDayRanking", static_cast<double>(l.dialog->Rows().size()));
 }
