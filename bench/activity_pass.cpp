@@ -34,6 +34,7 @@
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/BenchPictures.h"
 #include "support/BenchSupport.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
@@ -77,6 +78,9 @@ struct Page {
     UIActLoginBP* page = nullptr;
 
     Page() {
+        bench::InstallAtlasPictures(
+            engine.Get<eng::AssetSystem>(),
+            {"Common/pz_icon_00", "Common/pz_icon_01", "Common/pz_icon_03", "Common/btn_02", "Common/credits"});
         Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
         Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
         Global::ui_mgr() = objs.CreateSingleT<CUIManager>();

@@ -41,6 +41,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchPictures.h"
 #include "support/BenchSupport.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
@@ -120,6 +121,9 @@ struct Screens {
     Screens() {
         ::setenv("TZ", "CST-8", 1);
         ::tzset();
+        bench::InstallAtlasPictures(
+            engine.Get<eng::AssetSystem>(),
+            {"Common/pz_icon_00", "Common/pz_icon_01", "Common/pz_icon_03", "Common/btn_02", "Common/credits"});
         Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
         Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
         std::shared_ptr<CUIManager> ui = objs.CreateSingleT<CUIManager>();

@@ -33,8 +33,6 @@
 #include "config/tables/JCShop.gen.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetSystem.h"
-#include "engine/assets/MemoryPackage.h"
-#include "engine/codec/Picture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/json/RecordMapper.h"
@@ -46,6 +44,7 @@
 #include "net/CSTcpMsg.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "player/RankMgr.h"
+#include "support/BenchPictures.h"
 #include "support/BenchSupport.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
@@ -87,22 +86,8 @@ struct RankScreen {
     std::shared_ptr<CUIManager> mgr;
 
     RankScreen() {
-        // The pictures the rows and buttons show, as the game's package holds them: a row refresh loads them and
-        // warns of none.
-        eng::codec::Picture picture;
-        picture.width = picture.height = 8;
-        picture.pixels.assign(8 * 8 * 4, 0xff);
-        const auto png = eng::codec::EncodePng(picture);
-        auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");
-        for (const char* path :
-             {"Common/pz_icon_00", "Base/v2_yellow_btn_normal", "Hall/rank_1", "Hall/rank_2", "Hall/rank_3"}) {
-            if (png) {
-                package->Add("ui", std::string("Assets/ArtResources/Textures/Atlas/") + path,
-                             std::string(png->begin(), png->end()));
-            }
-        }
-        engine.Get<eng::AssetSystem>().AddPackage(std::move(package));
-        engine.Get<eng::AssetSystem>().SetDefaultPackage("DefaultPackage");
+        bench::InstallAtlasPictures(engine.Get<eng::AssetSystem>(), {"Common/pz_icon_00", "Base/v2_yellow_btn_normal",
+                                                                     "Hall/rank_1", "Hall/rank_2", "Hall/rank_3"});
         Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
         Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
         mgr = objs.CreateSingleT<CUIManager>();

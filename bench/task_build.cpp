@@ -13,6 +13,7 @@
 
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
@@ -57,6 +58,8 @@ std::shared_ptr<wendle::CJsonPlayer> Player() {
 }
 
 void BM_TaskMgrInitConfig(benchmark::State& state) {
+    eng::Engine
+        engine;  // the managers the build updates (red dots, stores) need the engine's scheduler, as in the game
     auto quest = Rows();
     auto normal = std::make_shared<wendle::JCNormal>();
     wendle::SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = Player();
