@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
@@ -30,12 +31,21 @@ inline constexpr const char* kNormalTab = "btnNormal";
 inline constexpr const char* kSlgTab = "btnSlg";
 
 /// The rows below both tab buttons: the selected and unselected marks and the label.
-template <class Owner>
-void AddTabMarks(BindTable<Owner>& table) {
+inline std::vector<eng::WidgetRow> TabMarks() {
+    std::vector<eng::WidgetRow> rows;
     for (const char* tab : {kNormalTab, kSlgTab}) {
         for (eng::WidgetRow& row : eng::WidgetTable(tab, {"imgSelect", "imgUnSelect", "txtName"})) {
-            table.emplace_back(std::move(row));
+            rows.push_back(std::move(row));
         }
+    }
+    return rows;
+}
+
+/// Appends the tab marks' rows (`TabMarks`) to `table`.
+template <class Owner>
+void AddTabMarks(BindTable<Owner>& table) {
+    for (eng::WidgetRow& row : TabMarks()) {
+        table.emplace_back(std::move(row));
     }
 }
 

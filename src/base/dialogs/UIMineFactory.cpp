@@ -30,6 +30,7 @@
 #include "ui/framework/CellRows.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
@@ -45,6 +46,14 @@ namespace {
 
 constexpr int32_t kFactoryKind = static_cast<int32_t>(BUILDING_TYPE::BUILDING_MINE_FACTORY);
 constexpr int32_t kMineKind = static_cast<int32_t>(BUILDING_TYPE::BUILDING_MINE);
+constexpr const char* kQuickUpgrade = "btnQuickUpgrade";  ///< the quick upgrade, the last of the upgrade's buttons
+constexpr const char* kTimeRow = "goTotalTime";           ///< the upgrade's total time row
+constexpr const char* kMineUpgrade = "btnMineUpgrade";    ///< the mine upgrade, greyed when it cannot start
+constexpr const char* kConsumeU = "goConsumeU";           ///< the upgrade's costs
+constexpr const char* kSlotGrid = "svfSlots/goSlots";     ///< the mine-field slots' grid
+
+/// The first mine-field slot, whose copies stand beside it.
+std::string FirstSlot() { return std::string(kSlotGrid) + "/UIMineItem"; }
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIMineFactory::RegisterClass();
@@ -87,10 +96,6 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
     static const BindTable<UIMineFactory> table = [] {
         using U = UIMineFactory;
         using K = eng::WidgetKind;
-        const std::string timeRow = "goTotalTime";
-        // The mine-field slots stand in a grid that scrolls, the first slot's copies beside it, each slot holding its
-        // widgets inside its grid cell.
-        const std::string slots = "svfSlots/goSlots";
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Text("txtTitle", &U::txtTitle),
@@ -108,16 +113,13 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
             Bind::Text("txtAttrPecU", &U::txtAttrPecU),
             Bind::Text("txtQUFee", &U::txtQUFee),
             Bind::OnClick("btnCancel", &U::OnClickCancel),
-            Bind::OnClick("btnQuickUpgrade", &U::OnClickQuickUpgrade),
-            eng::WidgetRow{timeRow, K::Go, {}},
-            Bind::Text(timeRow + "/txtTotalTime", &U::txtTotalTime),
-            Bind::Widget(eng::WidgetRow{"btnMineUpgrade", K::Btn, {}, {"GrayGraphics"}}, &U::btnMineUpgrade,
-                         &U::OnClickMineUpgrade),
+            Bind::OnClick(kQuickUpgrade, &U::OnClickQuickUpgrade),
+            Bind::Text(std::string(kTimeRow) + "/txtTotalTime", &U::txtTotalTime),
+            Bind::Widget(eng::WidgetRow{kMineUpgrade, K::Btn, {}}, &U::btnMineUpgrade, &U::OnClickMineUpgrade),
             Bind::Part("imgMine", &U::imgMine),
             Bind::Part("goConsumeP", &U::goConsumeP),
-            Bind::Part("goConsumeU", &U::goConsumeU),
-            eng::WidgetRow{slots, K::Go, {}, {"GridLayoutGroup"}},
-            Bind::Widget(cell_rows::OneCell(slots + "/UIMineItem", "UIMineItem"), &U::firstMineItem_),
+            Bind::Part(kConsumeU, &U::goConsumeU),
+            Bind::Widget(eng::WidgetRow{FirstSlot(), K::Registered, "UIMineItem"}, &U::firstMineItem_),
             Bind::Widget(eng::WidgetRow{"sliderP", K::Slider, {}}, &U::sliderP),
             Bind::Widget(eng::WidgetRow{"sliderU", K::Slider, {}}, &U::sliderU),
         };
@@ -125,8 +127,25 @@ const BindTable<UIMineFactory>& UIMineFactory::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the total time's row, the mine upgrade's grey-out, and the mine-field slots in a grid
+// that scrolls, the first slot's copies beside it, each slot holding its widgets inside its grid cell.
+const LayoutHintTable& UIMineFactory::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        return LayoutHintTable{
+            HintFor(kQuickUpgrade),
+            {kTimeRow, K::Go, {}},
+            GreyHint(kMineUpgrade),
+            HintFor(kConsumeU),
+            eng::WidgetRow{kSlotGrid, K::Go, {}, {"GridLayoutGroup"}},
+            cell_rows::OneCellHint(FirstSlot()),
+        };
+    }();
+    return hints;
+}
+
 void UIMineFactory::RegisterClass() {
-    DialogRegistry::RegisterBound<UIMineFactory, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIMineFactory, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIMineFactory::Awake() {

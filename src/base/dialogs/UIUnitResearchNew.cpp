@@ -17,11 +17,15 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kClose = "btnClose";       ///< the close button
+constexpr const char* kNormalPage = "goNormal";  ///< the base units' page
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIUnitResearchNew::RegisterClass();
@@ -36,39 +40,45 @@ const BindTable<UIUnitResearchNew>& UIUnitResearchNew::Bindings() {
     static const BindTable<UIUnitResearchNew> table = [] {
         using U = UIUnitResearchNew;
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::Text("txtTitle", &U::txtTitle),
             Bind::Object(factory_tabs::kNormalTab, &U::btnNormal, &U::OnNormalClick),
             Bind::Object(factory_tabs::kSlgTab, &U::btnSlg, &U::OnSlgClick),
-            Bind::OnClick("btnClose", &U::Close),
+            Bind::OnClick(kClose, &U::Close),
+            Bind::Widget(eng::WidgetRow{kNormalPage, K::Registered, "UIUnitResearchNormal"}, &U::goNormal),
+            Bind::Part("goSlg", &U::goSlg),
         };
-        factory_tabs::AddTabMarks(t);
-        // The normal page's list as the research list has it: whole rows in a list's room, one after another from a
-        // hidden row, so a row's buttons lie inside the list's viewport.
-        const std::string page = "goNormal";
-        const std::string list = page + "/svf";
-        const std::string view = list + "/ScrollView";
-        const std::string itemField = "goItem";  // the page's field of its row template, the template named after it
-        const std::string item = page + "/" + itemField;
-        eng::WidgetRow normal{page, K::Registered, "UIUnitResearchNormal"};
-        normal.values = {{"svf", V::String(list)}, {itemField, V::String(item)}};
-        t.push_back(Bind::Widget(std::move(normal), &U::goNormal));
-        eng::WidgetRow filler{list, K::Registered, "ScrollViewFiller"};
-        filler.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(620)}, {"CellSpace", V::Number(10)}};
-        t.emplace_back(std::move(filler));
-        t.emplace_back(eng::WidgetRow{view, K::Svf, {}});
-        eng::WidgetRow row{item, K::Registered, "UIUnitResearchItem"};
-        row.inactive = true;
-        t.emplace_back(std::move(row));
-        t.push_back(Bind::Part("goSlg", &U::goSlg));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the tab buttons' marks, and the normal page's list as the research list has it: whole
+// rows in a list's room, one after another from a hidden row, so a row's buttons lie inside the list's viewport.
+const LayoutHintTable& UIUnitResearchNew::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string page = kNormalPage;
+        const std::string list = page + "/svf";
+        const std::string view = list + "/ScrollView";
+        const std::string itemField = "goItem";  // the page's field of its row template, the template named after it
+        const std::string item = page + "/" + itemField;
+        LayoutHintTable t{HintFor(kClose)};
+        Append(t, factory_tabs::TabMarks());
+        eng::WidgetRow normal = HintFor(page);
+        normal.values = {{"svf", V::String(list)}, {itemField, V::String(item)}};
+        eng::WidgetRow filler{list, K::Registered, "ScrollViewFiller"};
+        filler.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(620)}, {"CellSpace", V::Number(10)}};
+        eng::WidgetRow row{item, K::Registered, "UIUnitResearchItem"};
+        row.inactive = true;
+        Append(t, {std::move(normal), std::move(filler), {view, K::Svf, {}}, std::move(row)});
+        return t;
+    }();
+    return hints;
+}
+
 void UIUnitResearchNew::RegisterClass() {
-    DialogRegistry::RegisterBound<UIUnitResearchNew, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIUnitResearchNew, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIUnitResearchNew::OnUIEnable() {

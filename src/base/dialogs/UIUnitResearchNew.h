@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/dialogs/FactoryTabs.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace wendle {
 
@@ -30,6 +31,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIUnitResearchNew>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void RefreshSlgTabStatus_();  ///< `_RefreshSlgTabStatus`
 };
 

@@ -6,17 +6,19 @@
 
 #include "engine/ui/LayoutData.h"
 #include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/LayoutHints.h"
 
 namespace wendle::store_rows {
 
-/// The rows of the event store page at `page` in its host's table, the page's own row first: its goods are a list
-/// of whole rows (the page's filler fills a scroll view with a list's room, one row after another, from a hidden
-/// row), and its two store tabs, their titles and its tip take cells of their own. The hosts name the page's type
-/// only, so a screen library that may not include the event screens lays it out too.
-inline std::vector<eng::WidgetRow> CommonStorePage(const std::string& page) {
+/// The layout of the event store page at `page` in a host that binds the page's own row (of the type "UICommonStore"):
+/// the hint dressing that row, then the rows only the layout has. Its goods are a list of whole rows (the page's filler
+/// fills a scroll view with a list's room, one row after another, from a hidden row), and its two store tabs, their
+/// titles and its tip take cells of their own. The hosts name the page's type only, so a screen library that may not
+/// include the event screens lays it out too.
+inline std::vector<eng::WidgetRow> CommonStorePageHints(const std::string& page) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetRow store{page, K::Registered, "UICommonStore"};
+    eng::WidgetRow store = HintFor(page);
     store.values = {{"_svfScrollView", V::String(page + "/_svfScrollView")},
                     {"_storeItem", V::String(page + "/_storeItem")},
                     {"_btnStore1", V::String(page + "/_btnStore1")},
@@ -39,6 +41,14 @@ inline std::vector<eng::WidgetRow> CommonStorePage(const std::string& page) {
             std::move(list),
             {page + "/_svfScrollView/svView", K::Svf, {}},
             std::move(row)};
+}
+
+/// The rows of the event store page at `page` in its host's table, the page's own row first, laid out as
+/// `CommonStorePageHints` says.
+inline std::vector<eng::WidgetRow> CommonStorePage(const std::string& page) {
+    std::vector<eng::WidgetRow> rows = CommonStorePageHints(page);
+    rows.front().type = "UICommonStore";
+    return rows;
 }
 
 }  // namespace wendle::store_rows

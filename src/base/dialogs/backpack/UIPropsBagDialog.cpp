@@ -17,6 +17,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -26,6 +27,9 @@ namespace {
 
 /// Lines of the made-up grid the sections' scroll view takes: most of the screen.
 constexpr int kViewLines = 10;
+constexpr const char* kMask = "imgMask";        ///< the mask, which closes the bag
+constexpr const char* kList = "svfBag";         ///< the sections' scroll view
+constexpr const char* kSection = "goListItem";  ///< the section template
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIPropsBagDialog::RegisterClass();
@@ -43,23 +47,10 @@ const BindTable<UIPropsBagDialog>& UIPropsBagDialog::Bindings() {
     static const BindTable<UIPropsBagDialog> table = [] {
         using U = UIPropsBagDialog;
         using K = eng::WidgetKind;
-        // The sections stand one below the other in a scroll view, which clips and scrolls them, copied from the
-        // hidden section template.
-        const std::string list = "svfBag";
-        eng::WidgetRow view{list, K::Svf, {}};
-        view.lines = kViewLines;
-        // A section stands its heading and its item grid one below the other and grows with the grid.
-        const std::string sectionName = "goListItem";
-        eng::WidgetRow section{sectionName, K::Registered, "UIPropsBagItem", {"VerticalLayoutGroup"}};
-        section.inactive = true;
         return BindTable<U>{
-            Bind::OnClick("imgMask", &U::Dispose),
-            std::move(view),
-            Bind::Widget(eng::WidgetRow{list + "/scrollContent", K::Go, {}, {"VerticalLayoutGroup"}},
-                         &U::scrollContent),
-            Bind::Widget(std::move(section), &U::goListItem),
-            // A section's items stand in a grid in its item row, each copy of the item template on its own place.
-            eng::WidgetRow{sectionName + "/_goItemContent", K::Go, {}, {"GridLayoutGroup"}},
+            Bind::OnClick(kMask, &U::Dispose),
+            Bind::Widget(eng::WidgetRow{std::string(kList) + "/scrollContent", K::Go, {}}, &U::scrollContent),
+            Bind::Widget(eng::WidgetRow{kSection, K::Registered, "UIPropsBagItem"}, &U::goListItem),
             Bind::Text("txtChargeNumber", &U::txtChargeNumber),
             Bind::Text("txtFreeNumber", &U::txtFreeNumber),
             Bind::Text("txtTicketCnt", &U::txtTicketCnt),
@@ -72,8 +63,30 @@ const BindTable<UIPropsBagDialog>& UIPropsBagDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the sections stand one below the other in a scroll view, which clips and scrolls
+// them, copied from the hidden section template; a section stands its heading and its item grid one below the other
+// and grows with the grid, and its items stand in a grid in its item row, each copy of the item template on its own
+// place.
+const LayoutHintTable& UIPropsBagDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow view{kList, K::Svf, {}};
+        view.lines = kViewLines;
+        eng::WidgetRow section = HintWithParts(kSection, {"VerticalLayoutGroup"});
+        section.inactive = true;
+        return LayoutHintTable{
+            HintFor(kMask),
+            std::move(view),
+            HintWithParts(std::string(kList) + "/scrollContent", {"VerticalLayoutGroup"}),
+            std::move(section),
+            {std::string(kSection) + "/_goItemContent", K::Go, {}, {"GridLayoutGroup"}},
+        };
+    }();
+    return hints;
+}
+
 void UIPropsBagDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIPropsBagDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIPropsBagDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 UIPropsBagDialog::UIPropsBagDialog() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "player/items/BagPropItemData.h"
 #include "ui/framework/CGameUI.h"
 
@@ -61,6 +62,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIPropsBagDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickChargeMoney();
     void OnClickCharge2();
 

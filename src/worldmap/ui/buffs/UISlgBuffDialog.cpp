@@ -12,6 +12,7 @@
 #include "events/CEventManager.h"
 #include "player/items/PropMgr.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/buffs/SlgCityBuffGroupData.h"
 #include "worldmap/ui/buffs/UISlgBuffItem.h"
@@ -19,6 +20,12 @@
 namespace wendle {
 
 namespace {
+
+constexpr const char* kClose = "btnClose";  ///< the close button
+constexpr const char* kList = "svfBuff";    ///< the cells' list
+
+/// The cells' content in the list.
+std::string Content() { return std::string(kList) + "/goContent"; }
 
 // Every value of the buff groups in declaration order, the unknown group and the end mark included.
 constexpr ESlgBuffGroup kGroups[] = {ESlgBuffGroup::Unknown,      ESlgBuffGroup::PROTECT,      ESlgBuffGroup::SCOUT,
@@ -34,21 +41,30 @@ const BindTable<UISlgBuffDialog>& UISlgBuffDialog::Bindings() {
     static const BindTable<UISlgBuffDialog> table = [] {
         using U = UISlgBuffDialog;
         using K = eng::WidgetKind;
-        // The cells stand one below the other in a list that clips and scrolls them.
-        const std::string list = "svfBuff";
-        const std::string content = list + "/goContent";
-        const std::string cell = content + "/UISlgBuffItem";
-        BindTable<U> t{Bind::OnClick("btnClose", &U::Close),
-                       {eng::WidgetRow{list, K::Svf, {}}},
-                       Bind::Widget(eng::WidgetRow{content, K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent)};
+        const std::string cell = Content() + "/UISlgBuffItem";
+        BindTable<U> t{Bind::OnClick(kClose, &U::Close),
+                       Bind::Widget(eng::WidgetRow{Content(), K::Go, {}}, &U::_goContent)};
         Append(t, Bind::PartRows(UISlgBuffItem::Widgets(cell), cell, &U::_buffItem));
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the cells stand one below the other in a list that clips and scrolls them.
+const LayoutHintTable& UISlgBuffDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        return LayoutHintTable{
+            HintFor(kClose),
+            {kList, K::Svf, {}},
+            HintWithParts(Content(), {"VerticalLayoutGroup"}),
+        };
+    }();
+    return hints;
+}
+
 void UISlgBuffDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgBuffDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgBuffDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgBuffDialog::Awake() {

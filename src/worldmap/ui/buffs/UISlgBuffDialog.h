@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -39,6 +40,8 @@ protected:
 private:
     /// The list's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISlgBuffDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<UISlgBuffItem> _buffItem;
     eng::Ref<eng::SceneObject> _goContent;

@@ -13,6 +13,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -21,6 +22,18 @@
 #include "worldmap/ui/buffs/UISlgCityBuffItem.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kTabs = "goTabs";  ///< the two tabs
+constexpr const char* kView = "svList";  ///< the rows' scroll view
+
+/// The rows' content in the scroll view.
+std::string Content() { return std::string(kView) + "/goContent"; }
+
+/// The opened row's panel, which stands after it.
+std::string Panel() { return Content() + "/UISlgBuffPropItems"; }
+
+}  // namespace
 
 // The dialog's widgets, each named once: the close button, the two tabs, the rows' parent with the row template, and
 // the opened row's item panel with its list and its item template.
@@ -28,35 +41,44 @@ const BindTable<UISlgCityBuffDialog>& UISlgCityBuffDialog::Bindings() {
     static const BindTable<UISlgCityBuffDialog> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgCityBuffDialog;
-        // The rows, and the opened row's panel after it, stand one below the other in a scroll view.
-        const std::string view = "svList";
-        const std::string content = view + "/goContent";
-        const std::string row = content + "/UISlgCityBuffItem";
-        const std::string panel = content + "/UISlgBuffPropItems";
-        const std::string list = panel + "/goList";
-        const std::string item = list + "/UISlgBuffPropItem";
-        eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
-        tabs.tabs = 2;
-        tabs.tabType = "TabButton";
-        eng::WidgetRow panelRow{panel, K::Registered, "UISlgBuffPropItems"};
-        panelRow.values = {{"propItem", eng::LayoutValue::String(item)}};
+        const std::string row = Content() + "/UISlgCityBuffItem";
         BindTable<U> t{Bind::OnClick("btnClose", &U::OnClose),
-                       Bind::Widget(std::move(tabs), &U::_tabBtns),
-                       {eng::WidgetRow{view, K::Registered, "ScrollRect"}},
-                       Bind::Widget(eng::WidgetRow{content, K::Go, {}, {"VerticalLayoutGroup"}}, &U::_traContainer)};
+                       Bind::Widget(eng::WidgetRow{kTabs, K::Registered, "TabButtonGroup"}, &U::_tabBtns),
+                       Bind::Widget(eng::WidgetRow{Content(), K::Go, {}}, &U::_traContainer)};
         Append(t, Bind::PartRows(UISlgCityBuffItem::Widgets(row), row, &U::_buffItem));
-        t.push_back(Bind::Widget(std::move(panelRow), &U::_propItems));
-        t.push_back({eng::WidgetRow{list, K::Go, {}}});
-        for (eng::WidgetRow& w : UISlgBuffPropItem::Widgets(item, "UISlgBuffPropItem")) {
-            t.emplace_back(std::move(w));
-        }
+        t.push_back(Bind::Widget(eng::WidgetRow{Panel(), K::Registered, "UISlgBuffPropItems"}, &U::_propItems));
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: two tabs; the rows, and the opened row's panel after it, stand one below the other in
+// a scroll view; the panel's list of items.
+const LayoutHintTable& UISlgCityBuffDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string list = Panel() + "/goList";
+        const std::string item = list + "/UISlgBuffPropItem";
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        eng::WidgetRow panel = HintFor(Panel());
+        panel.values = {{"propItem", eng::LayoutValue::String(item)}};
+        LayoutHintTable t{
+            std::move(tabs),
+            {kView, K::Registered, "ScrollRect"},
+            HintWithParts(Content(), {"VerticalLayoutGroup"}),
+            std::move(panel),
+            {list, K::Go, {}},
+        };
+        Append(t, UISlgBuffPropItem::Widgets(item, "UISlgBuffPropItem"));
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgCityBuffDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgCityBuffDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgCityBuffDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgCityBuffDialog::Awake() {

@@ -20,6 +20,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
@@ -37,6 +38,11 @@ using T = UIOccupySystemCity;
 using widget_show::SetShown;
 
 constexpr eng::Color kSelected{1, 1, 1, 1};
+constexpr const char* kClose = "btnClose";    ///< the close button
+constexpr const char* kList = "goList";       ///< the cells' list
+constexpr const char* kTarget = "btnTarget";  ///< the recommended cities' tab
+constexpr const char* kOccupy = "btnOccupy";  ///< the occupied cities' tab
+constexpr const char* kItem = "goItem";       ///< the cell template
 constexpr eng::Color kUnselected{164.0F / 255.0F, 199.0F / 255.0F, 222.0F / 255.0F, 1};
 
 void Open(const char* name, std::shared_ptr<UIContex> context, bool wait) {
@@ -45,13 +51,12 @@ void Open(const char* name, std::shared_ptr<UIContex> context, bool wait) {
     }
 }
 
-// A tab's rows: the tab, taking `click`, its two backgrounds and its name.
-void AddTab(BindTable<T>& t, const std::string& path, eng::Ref<eng::SceneObject> T::*member, void (T::*click)()) {
+// A tab's layout: its two backgrounds and its name.
+void AddTabHints(LayoutHintTable& t, const std::string& path) {
     using K = eng::WidgetKind;
-    t.push_back(Bind::Button(path, member, click));
-    t.push_back({eng::WidgetRow{path + "/Image", K::Img, {}}});
-    t.push_back({eng::WidgetRow{path + "/Image1", K::Img, {}}});
-    t.push_back({eng::WidgetRow{path + "/name", K::Txt, {}}});
+    Append(
+        t,
+        {HintFor(path), {path + "/Image", K::Img, {}}, {path + "/Image1", K::Img, {}}, {path + "/name", K::Txt, {}}});
 }
 
 }  // namespace
@@ -62,36 +67,46 @@ void AddTab(BindTable<T>& t, const std::string& path, eng::Ref<eng::SceneObject>
 const BindTable<UIOccupySystemCity>& UIOccupySystemCity::Bindings() {
     static const BindTable<UIOccupySystemCity> table = [] {
         using K = eng::WidgetKind;
-        const std::string list = "goList";
-        const std::string item = "goItem";
-        const std::string jump = item + "/btnJump";
-        const std::string declare = item + "/goDeclare";
-        BindTable<T> t{Bind::Text("txtTime", &T::_txtTime),
-                       Bind::OnClick("btnRule", &T::OnClickRule),
-                       Bind::OnClick("btnRank", &T::OnClickRank),
-                       Bind::OnClick("btnAward", &T::OnClickAward),
-                       Bind::OnClick("btnCity", &T::OnClickCity),
-                       Bind::OnClick("btnClose", &T::Dispose),
-                       {eng::WidgetRow{list, K::Go, {}}},
-                       Bind::Object(list + "/goContent", &T::_goContent),
-                       Bind::Text("txtOccupyNullTip", &T::_txtOccupyNullTip)};
-        AddTab(t, "btnTarget", &T::_btnTarget, &T::OnRecommendClick);
-        AddTab(t, "btnOccupy", &T::_btnOccupy, &T::OnOccupyClick);
-        eng::WidgetRow itemRow{item, K::Registered, "UISysCityItemInfo"};
-        itemRow.inactive = true;
-        itemRow.values = {{"_btnJump", eng::LayoutValue::String(jump)},
-                          {"_declareTip", eng::LayoutValue::String(declare)}};
-        t.push_back(Bind::Widget(std::move(itemRow), &T::_goItem));
-        t.push_back({eng::WidgetRow{jump, K::Btn, {}}});
-        t.push_back({eng::WidgetRow{declare, K::Go, {}}});
-        return t;
+        return BindTable<T>{
+            Bind::Text("txtTime", &T::_txtTime),
+            Bind::OnClick("btnRule", &T::OnClickRule),
+            Bind::OnClick("btnRank", &T::OnClickRank),
+            Bind::OnClick("btnAward", &T::OnClickAward),
+            Bind::OnClick("btnCity", &T::OnClickCity),
+            Bind::OnClick(kClose, &T::Dispose),
+            Bind::Object(std::string(kList) + "/goContent", &T::_goContent),
+            Bind::Text("txtOccupyNullTip", &T::_txtOccupyNullTip),
+            Bind::Button(kTarget, &T::_btnTarget, &T::OnRecommendClick),
+            Bind::Button(kOccupy, &T::_btnOccupy, &T::OnOccupyClick),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISysCityItemInfo"}, &T::_goItem),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the cells' list node, each tab's two backgrounds and name, and the cell template
+// (saved hidden) with its jump button and its declared-war mark.
+const LayoutHintTable& UIOccupySystemCity::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string item = kItem;
+        const std::string jump = item + "/btnJump";
+        const std::string declare = item + "/goDeclare";
+        eng::WidgetRow itemRow = HiddenHint(item);
+        itemRow.values = {{"_btnJump", eng::LayoutValue::String(jump)},
+                          {"_declareTip", eng::LayoutValue::String(declare)}};
+        LayoutHintTable t{HintFor(kClose), {kList, K::Go, {}}};
+        AddTabHints(t, kTarget);
+        AddTabHints(t, kOccupy);
+        Append(t, {std::move(itemRow), {jump, K::Btn, {}}, {declare, K::Go, {}}});
+        return t;
+    }();
+    return hints;
+}
+
 void UIOccupySystemCity::RegisterClass() {
     OccupySysCityModel::RegisterClass();
-    DialogRegistry::RegisterBound<UIOccupySystemCity, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOccupySystemCity, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIOccupySystemCity::Awake() {

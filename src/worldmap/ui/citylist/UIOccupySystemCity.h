@@ -9,6 +9,7 @@
 #include "config/tables/SlgPlaceTables.gen.h"
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "worldmap/season/CityWarClock.h"
 
@@ -68,6 +69,8 @@ protected:
 private:
     /// The overview's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIOccupySystemCity>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickRule();   ///< the war's rules, in the notice dialog
     void OnClickRank();   ///< the system-city ranking
     void OnClickAward();  ///< the reward rules

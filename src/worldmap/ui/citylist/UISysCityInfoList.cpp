@@ -12,6 +12,7 @@
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -21,6 +22,13 @@
 #include "worldmap/ui/season/UISysPkgInfo.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kClose = "btnClose";  ///< the close button
+constexpr const char* kList = "goList";     ///< the rows' list
+constexpr const char* kItem = "goItem";     ///< the row template
+
+}  // namespace
 
 // The list's widgets, each named once: the title, the close button, the rows' list, the package panel and the row
 // template.
@@ -28,18 +36,32 @@ const BindTable<UISysCityInfoList>& UISysCityInfoList::Bindings() {
     static const BindTable<UISysCityInfoList> table = [] {
         using K = eng::WidgetKind;
         using U = UISysCityInfoList;
-        const std::string list = "goList";
-        eng::WidgetRow item{"goItem", K::Registered, "UISysCityInfoItem"};
-        item.inactive = true;
-        return BindTable<U>{{eng::WidgetRow{"txtTitle", K::Txt, {}}}, Bind::OnClick("btnClose", &U::Dispose),
-                            {eng::WidgetRow{list, K::Go, {}}},        Bind::Object(list + "/goContent", &U::_goContent),
-                            Bind::Part("goPkgInfo", &U::_pkgInfo),    Bind::Widget(std::move(item), &U::_goItem)};
+        return BindTable<U>{
+            Bind::OnClick(kClose, &U::Dispose),
+            Bind::Object(std::string(kList) + "/goContent", &U::_goContent),
+            Bind::Part("goPkgInfo", &U::_pkgInfo),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISysCityInfoItem"}, &U::_goItem),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the title first, the list's node, and the row template saved hidden.
+const LayoutHintTable& UISysCityInfoList::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        return LayoutHintTable{
+            {"txtTitle", K::Txt, {}},
+            HintFor(kClose),
+            {kList, K::Go, {}},
+            HiddenHint(kItem),
+        };
+    }();
+    return hints;
+}
+
 void UISysCityInfoList::RegisterClass() {
-    DialogRegistry::RegisterBound<UISysCityInfoList, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISysCityInfoList, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISysCityInfoList::Awake() {

@@ -9,6 +9,7 @@
 #include "engine/core/Life.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/math/Vector2Int.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/messages/WorldMapMessages.gen.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
@@ -60,6 +61,8 @@ protected:
 private:
     /// The list's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISysCityInfoList>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void getLeaderPosition_(const MsgRspUnionSlgCity& reply);
     void onGetAllSysCityInfo_(const CEvent::GetAllSysCityInfo& e);

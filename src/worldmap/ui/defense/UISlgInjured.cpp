@@ -18,6 +18,7 @@
 #include "events/catalog/HomeBaseEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/defense/UICureCancelTip.h"
 #include "worldmap/ui/defense/UISlgInjuredDismiss.h"
@@ -30,8 +31,21 @@ namespace wendle {
 
 namespace {
 
+constexpr const char* kClose = "btnClose";          ///< the close button
+constexpr const char* kTitle = "goTitle";           ///< the title
+constexpr const char* kTip = "btnTip";              ///< the title's tip button
+constexpr const char* kList = "goSoldierList";      ///< the soldiers' list
+constexpr const char* kDismiss = "goDismiss";       ///< the dismiss panel
+constexpr const char* kCancelTip = "goCureCancel";  ///< the cure-cancel tip
+
 using U = UISlgInjured;
 using K = eng::WidgetKind;
+
+/// The soldiers' list's content, where its rows stand.
+std::string ListContent() { return std::string(kList) + "/goContent"; }
+
+/// The soldier row template.
+std::string SoldierItem() { return ListContent() + "/goSoldierItem"; }
 
 /// A row of the cure panel: its widget fills the panel's `field` once the panel's own row has put the panel there.
 template <class Field>
@@ -61,42 +75,27 @@ BoundWidget<U> PanelRow(const std::string& path, F put) {
 // button; the list with its empty tip and its row template; the cure panel (the costs, the six buttons, the slider and
 // its time, the instant cure's price and the cure's time); the dismiss panel with its row, which carries the list
 // row's widgets; and the cure-cancel tip.
+// The dialog's widgets, each named once: the close button; the title with the wounded count, its tip and the tip's
+// button; the list with its empty tip and its row template; the cure panel (the costs, the six buttons, the slider and
+// its time, the instant cure's price and the cure's time); the dismiss panel; and the cure-cancel tip.
 const BindTable<UISlgInjured>& UISlgInjured::Bindings() {
     static const BindTable<UISlgInjured> table = [] {
-        const std::string title = "goTitle";
-        const std::string list = "goSoldierList";
-        const std::string content = list + "/goContent";
-        const std::string item = content + "/goSoldierItem";
+        const std::string title = kTitle;
+        const std::string list = kList;
+        const std::string content = ListContent();
+        const std::string item = SoldierItem();
         const std::string fn = "goFunction";
         const std::string res = fn + "/goRes";
         const std::string slider = fn + "/goSlider";
-        const std::string dismiss = "goDismiss";
-        const std::string choose = dismiss + "/goDismissChoose";
-        const std::string dismissItem = choose + "/goDismissItem";
-        const std::string confirm = dismiss + "/goDismissConfirm";
-        const std::string cancel = "goCureCancel";
-        // A soldier row's widgets, which the dismiss row carries too.
-        const std::string left = "imgLeft";
-        const std::string right = "imgRight";
-        const std::string icon = "imgIcon";
-        const std::string type = "imgType";
-        const std::string name = "txtName";
-        const std::string level = "txtLevel";
-        const std::string number = "txtNumber";
-        const std::string sub = "btnSub";
-        const std::string add = "btnAdd";
-        const std::string bar = "slider";
-        const std::string remove = "btnCancel";
-        BindTable<U> t{
-            Bind::OnClick("btnClose", &U::onClickClose_),
-            {eng::WidgetRow{title, K::Go, {}}},
+        return BindTable<U>{
+            Bind::OnClick(kClose, &U::onClickClose_),
             widget_put::Put<U, eng::Text>({title + "/txtTitle", K::Txt, {}},
                                           [](U& u, eng::Text* w) { u._title._txtTitle = w; }),
             widget_put::Put<U, eng::Text>({title + "/txtInjuredCnt", K::Txt, {}},
                                           [](U& u, eng::Text* w) { u._title._txtInjuredCnt = w; }),
             widget_put::Put<U, eng::Text>({title + "/txtInjuredTip", K::Txt, {}},
                                           [](U& u, eng::Text* w) { u._title._txtInjuredTip = w; }),
-            widget_put::Put<U, eng::Button>({title + "/btnTip", K::Btn, {}},
+            widget_put::Put<U, eng::Button>({title + "/" + kTip, K::Btn, {}},
                                             [](U& u, eng::Button* w) {
                                                 u._title._btnTip = w;
                                                 if (w) {
@@ -104,25 +103,10 @@ const BindTable<UISlgInjured>& UISlgInjured::Bindings() {
                                                         eng::Delegate<void()>([&u] { u._title.OnTipClick(); }));
                                                 }
                                             }),
-            // The soldiers' rows stand one below the other in a list that clips and scrolls them.
-            {eng::WidgetRow{list, K::Svf, {}}},
             widget_put::Put<U>({list + "/goEmptyTip", K::Go, {}},
                                [](U& u, eng::SceneObject* w) { u._soldierList._emptyTip = w; }),
-            widget_put::Put<U>({content, K::Go, {}, {"VerticalLayoutGroup"}},
-                               [](U& u, eng::SceneObject* w) { u._soldierList._content = w; }),
-            widget_put::Put<U>({.name = item, .kind = K::Go, .type = {}, .inactive = true},
-                               [](U& u, eng::SceneObject* w) { u._soldierList._goSoldierItem = w; }),
-            {eng::WidgetRow{item + "/" + left, K::Img, {}}},
-            {eng::WidgetRow{item + "/" + right, K::Img, {}}},
-            {eng::WidgetRow{item + "/" + icon, K::Img, {}}},
-            {eng::WidgetRow{item + "/" + type, K::Img, {}}},
-            {eng::WidgetRow{item + "/" + name, K::Txt, {}}},
-            {eng::WidgetRow{item + "/" + level, K::Txt, {}}},
-            {eng::WidgetRow{item + "/" + number, K::Txt, {}}},
-            {eng::WidgetRow{item + "/" + sub, K::Btn, {}}},
-            {eng::WidgetRow{item + "/" + add, K::Btn, {}}},
-            {eng::WidgetRow{item + "/" + bar, K::Slider, {}}},
-            {eng::WidgetRow{item + "/" + remove, K::Btn, {}}},
+            widget_put::Put<U>({content, K::Go, {}}, [](U& u, eng::SceneObject* w) { u._soldierList._content = w; }),
+            widget_put::Put<U>({item, K::Go, {}}, [](U& u, eng::SceneObject* w) { u._soldierList._goSoldierItem = w; }),
             PanelRow<UISlgInjuredFunc>(fn, [](U& u, UISlgInjuredFunc* f) { u._function = f; }),
             Cure({res, K::Go, {}}, &UISlgInjuredFunc::_goRes),
             Cure({res + "/txtR1", K::Txt, {}}, &UISlgInjuredFunc::_txtR1),
@@ -140,37 +124,87 @@ const BindTable<UISlgInjured>& UISlgInjured::Bindings() {
             Cure({slider + "/txtSliderTime", K::Txt, {}}, &UISlgInjuredFunc::_sliderTime),
             Cure({fn + "/txtQuickCureMoneyCnt", K::Txt, {}}, &UISlgInjuredFunc::_txtQuickCureMoneyCnt),
             Cure({fn + "/txtCureTime", K::Txt, {}}, &UISlgInjuredFunc::_txtCureTime),
-            PanelRow<UISlgInjuredDismiss>(dismiss, [](U& u, UISlgInjuredDismiss* d) { u._dismiss = d; }),
-            {eng::WidgetRow{choose, K::Go, {}}},
-            {eng::WidgetRow{choose + "/btnDismiss", K::Btn, {}}},
-            {eng::WidgetRow{choose + "/btnDismissClose", K::Btn, {}}},
-            {eng::WidgetRow{dismissItem, K::Go, {}}},
-            {eng::WidgetRow{confirm, K::Go, {}}},
-            {eng::WidgetRow{confirm + "/txtConfirm", K::Txt, {}}},
-            {eng::WidgetRow{confirm + "/btnDismissCancel", K::Btn, {}}},
-            {eng::WidgetRow{confirm + "/btnDismissConfirm", K::Btn, {}}},
-            PanelRow<UICureCancelTip>(cancel, [](U& u, UICureCancelTip* tip) { u._cancelTip = tip; }),
-            {eng::WidgetRow{cancel + "/btnTipCancel", K::Btn, {}}},
-            {eng::WidgetRow{cancel + "/btnTipConfirm", K::Btn, {}}},
-            {eng::WidgetRow{cancel + "/btnTipClose", K::Btn, {}}},
+            PanelRow<UISlgInjuredDismiss>(kDismiss, [](U& u, UISlgInjuredDismiss* d) { u._dismiss = d; }),
+            PanelRow<UICureCancelTip>(kCancelTip, [](U& u, UICureCancelTip* tip) { u._cancelTip = tip; }),
         };
-        // The dismiss row's widgets carry the soldier row's names: each row finds them below its own node.
-        for (const std::string* w : {&name, &number, &level}) {
-            t.push_back({eng::WidgetRow{dismissItem + "/" + *w, K::Txt, {}}});
-        }
-        for (const std::string* w : {&sub, &add, &remove}) {
-            t.push_back({eng::WidgetRow{dismissItem + "/" + *w, K::Btn, {}}});
-        }
-        for (const std::string* w : {&left, &right, &icon, &type}) {
-            t.push_back({eng::WidgetRow{dismissItem + "/" + *w, K::Img, {}}});
-        }
-        t.push_back({eng::WidgetRow{dismissItem + "/" + bar, K::Slider, {}}});
-        return t;
     }();
     return table;
 }
 
-void UISlgInjured::RegisterClass() { DialogRegistry::RegisterBound<UISlgInjured, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the title's and the list's own nodes, the soldiers' rows one below the other in a
+// list that clips and scrolls them, the row template (saved hidden) with its widgets, the dismiss panel's pages and
+// row, and the cure-cancel tip's buttons. The dismiss row carries the soldier row's names: each row finds them below
+// its own node.
+const LayoutHintTable& UISlgInjured::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string content = ListContent();
+        const std::string item = SoldierItem();
+        const std::string dismiss = kDismiss;
+        const std::string choose = dismiss + "/goDismissChoose";
+        const std::string dismissItem = choose + "/goDismissItem";
+        const std::string confirm = dismiss + "/goDismissConfirm";
+        const std::string cancel = kCancelTip;
+        const std::string left = "imgLeft";
+        const std::string right = "imgRight";
+        const std::string icon = "imgIcon";
+        const std::string type = "imgType";
+        const std::string name = "txtName";
+        const std::string level = "txtLevel";
+        const std::string number = "txtNumber";
+        const std::string sub = "btnSub";
+        const std::string add = "btnAdd";
+        const std::string bar = "slider";
+        const std::string remove = "btnCancel";
+        LayoutHintTable t{
+            HintFor(kClose),
+            {kTitle, K::Go, {}},
+            HintFor(std::string(kTitle) + "/" + kTip),
+            {kList, K::Svf, {}},
+            HintWithParts(content, {"VerticalLayoutGroup"}),
+            HiddenHint(item),
+            {item + "/" + left, K::Img, {}},
+            {item + "/" + right, K::Img, {}},
+            {item + "/" + icon, K::Img, {}},
+            {item + "/" + type, K::Img, {}},
+            {item + "/" + name, K::Txt, {}},
+            {item + "/" + level, K::Txt, {}},
+            {item + "/" + number, K::Txt, {}},
+            {item + "/" + sub, K::Btn, {}},
+            {item + "/" + add, K::Btn, {}},
+            {item + "/" + bar, K::Slider, {}},
+            {item + "/" + remove, K::Btn, {}},
+            HintFor(dismiss),
+            {choose, K::Go, {}},
+            {choose + "/btnDismiss", K::Btn, {}},
+            {choose + "/btnDismissClose", K::Btn, {}},
+            {dismissItem, K::Go, {}},
+            {confirm, K::Go, {}},
+            {confirm + "/txtConfirm", K::Txt, {}},
+            {confirm + "/btnDismissCancel", K::Btn, {}},
+            {confirm + "/btnDismissConfirm", K::Btn, {}},
+            HintFor(cancel),
+            {cancel + "/btnTipCancel", K::Btn, {}},
+            {cancel + "/btnTipConfirm", K::Btn, {}},
+            {cancel + "/btnTipClose", K::Btn, {}},
+        };
+        for (const std::string* w : {&name, &number, &level}) {
+            t.push_back({dismissItem + "/" + *w, K::Txt, {}});
+        }
+        for (const std::string* w : {&sub, &add, &remove}) {
+            t.push_back({dismissItem + "/" + *w, K::Btn, {}});
+        }
+        for (const std::string* w : {&left, &right, &icon, &type}) {
+            t.push_back({dismissItem + "/" + *w, K::Img, {}});
+        }
+        t.push_back({dismissItem + "/" + bar, K::Slider, {}});
+        return t;
+    }();
+    return hints;
+}
+
+void UISlgInjured::RegisterClass() {
+    RegisterBoundWithHints<UISlgInjured, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UISlgInjured::Awake() {
     CGameUI::Awake();

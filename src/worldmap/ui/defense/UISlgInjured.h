@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "worldmap/ui/defense/UISlgInjuredList.h"
 #include "worldmap/ui/defense/UISlgInjuredTitle.h"
@@ -61,6 +62,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISlgInjured>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void onClickClose_();  ///< `_OnClickClose`: closes and destroys
 

@@ -16,6 +16,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ExecuteUIEvents.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonSlider.h"
@@ -37,6 +38,8 @@ constexpr const char* kMonsterName = "slg_map_text_97";
 constexpr const char* kBossName = "slg_map_text_98";
 constexpr const char* kMonsterIcon = "yg_a_08";
 constexpr const char* kBossIcon = "yg_b_05";
+constexpr const char* kTabTemplate = "goResTemp";  ///< the kind tab template
+constexpr const char* kTabs = "goResContent";      ///< the kind tabs
 
 /// The entry of `key` among `keys` (made with `make` from the first row of the key), counted once more.
 template <class Make>
@@ -59,26 +62,36 @@ const BindTable<UISlgMapSearch>& UISlgMapSearch::Bindings() {
     static const BindTable<UISlgMapSearch> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgMapSearch;
-        eng::WidgetRow tmpl{"goResTemp", K::Registered, "UISlgMapSearchItem", {"TabButton"}};
-        tmpl.inactive = true;
-        // The kind tabs stand side by side in the middle of the screen: the panel lies under the hall's face, whose
-        // corner groups would take the presses meant for a tab at the screen's edge.
-        eng::WidgetRow tabs{"goResContent", K::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}};
-        tabs.place = eng::GridPlace{2, 6};
-        return BindTable<U>{Bind::Image("imgMask", &U::_imgMask),
-                            Bind::Object("goRoot", &U::rootContent),
-                            Bind::Widget(std::move(tmpl), &U::_tabResTemp),
-                            Bind::Widget(std::move(tabs), &U::_tabResGroup),
-                            Bind::Part("goCommonSlider", &U::_selectCom),
-                            Bind::Button("btnSearch", &U::_btnSearch, &U::OnClickSearch),
-                            Bind::Button("btnNext", &U::_btnNext, &U::OnClickNext)};
+        return BindTable<U>{
+            Bind::Image("imgMask", &U::_imgMask),
+            Bind::Object("goRoot", &U::rootContent),
+            Bind::Widget(eng::WidgetRow{kTabTemplate, K::Registered, "UISlgMapSearchItem"}, &U::_tabResTemp),
+            Bind::Widget(eng::WidgetRow{kTabs, K::Registered, "TabButtonGroup"}, &U::_tabResGroup),
+            Bind::Part("goCommonSlider", &U::_selectCom),
+            Bind::Button("btnSearch", &U::_btnSearch, &U::OnClickSearch),
+            Bind::Button("btnNext", &U::_btnNext, &U::OnClickNext),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the kind tab template (saved hidden) is a tab button, and the kind tabs stand side by
+// side in the middle of the screen: the panel lies under the hall's face, whose corner groups would take the presses
+// meant for a tab at the screen's edge.
+const LayoutHintTable& UISlgMapSearch::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tmpl = HintWithParts(kTabTemplate, {"TabButton"});
+        tmpl.inactive = true;
+        eng::WidgetRow tabs = HintWithParts(kTabs, {"HorizontalLayoutGroup"});
+        tabs.place = eng::GridPlace{2, 6};
+        return LayoutHintTable{std::move(tmpl), std::move(tabs)};
+    }();
+    return hints;
+}
+
 void UISlgMapSearch::RegisterClass() {
     UISlgMapSearchItem::RegisterClass();
-    DialogRegistry::RegisterBound<UISlgMapSearch, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgMapSearch, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgMapSearch::Awake() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -84,6 +85,8 @@ protected:
 private:
     /// The panel's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISlgMapSearch>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void BuildItems();                                          ///< the two passes over the tables
     void BuildTabs();                                           ///< the tab widgets, then the selection

@@ -35,6 +35,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -59,8 +60,17 @@ using widget_show::SetText;
 constexpr auto kRank = ERankType::RANK_TYPE_SLG_HUNTING;
 constexpr const char* kCapKey = "slg_hunting_38";
 constexpr const char* kShortKey = "error_tips_1037";
-constexpr const char* kTabImage = "imgTab";         ///< a tab's picture, below its button
-constexpr const char* kMonsterList = "svfMonster";  ///< the monsters' list
+constexpr const char* kTabImage = "imgTab";           ///< a tab's picture, below its button
+constexpr const char* kMonsterList = "svfMonster";    ///< the monsters' list
+constexpr const char* kTabMain = "btnTabMain";        ///< the hunting tab's button
+constexpr const char* kTabShop = "btnTabShop";        ///< the shop tab's button
+constexpr const char* kQuest = "btnQuest";            ///< the quest button
+constexpr const char* kStore = "UICommonStore";       ///< the shop tab's store page
+constexpr const char* kTips = "txtTips";              ///< the tip above the monsters
+constexpr const char* kMonster = "goHuntingMonster";  ///< the monster row template
+
+/// The monsters' list's content, where its rows stand.
+std::string MonsterContent() { return std::string(kMonsterList) + "/goContent"; }
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
@@ -80,60 +90,77 @@ const BindTable<UISlgHunting>& UISlgHunting::Bindings() {
     static const BindTable<UISlgHunting> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgHunting;
-        const std::string tabMain = "btnTabMain";
-        const std::string tabShop = "btnTabShop";
-        const std::string quest = "btnQuest";
-        const std::string dot = "/RedDot";
-        const std::string store = "UICommonStore";
-        eng::WidgetRow item{"UISlgHuntingItem", K::Registered, "UISlgHuntingItem"};
-        item.inactive = true;
-        // The monsters stand one below the other in a list that clips and scrolls them.
-        const std::string monsters = std::string(kMonsterList) + "/goContent";
-        eng::WidgetRow monster{"goHuntingMonster", K::Registered, "UISlgHuntingMonster"};
-        monster.inactive = true;
-        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClickClose),
-                       Bind::Text("txtTimer", &U::_txtTimer),
-                       Bind::OnClick("btnInfo", &U::OnClickInfo),
-                       Bind::Button(tabMain, &U::_btnTabMain, &U::ShowMainTab),
-                       {eng::WidgetRow{tabMain + "/" + kTabImage, K::Img, {}}},
-                       {eng::WidgetRow{tabMain + dot, K::Registered, "RedDotCom"}},
-                       Bind::Button(tabShop, &U::_btnTabShop, &U::ShowShopTab),
-                       {eng::WidgetRow{tabShop + "/" + kTabImage, K::Img, {}}},
-                       {eng::WidgetRow{tabShop + dot, K::Registered, "RedDotCom"}},
-                       Bind::Object("goMainNode", &U::_goMainNode),
-                       Bind::Text("txtNumber", &U::_txtNumber),
-                       Bind::OnClick("btnSub", &U::OnClickSub),
-                       Bind::Widget(eng::WidgetRow{"sliderCount", K::Slider, {}}, &U::_sliderCount),
-                       Bind::OnClick("btnAdd", &U::OnClickAdd),
-                       Bind::Text("txtTodayCount", &U::_txtTodayCount),
-                       Bind::Part("goResItem", &U::_goResItem),
-                       Bind::Text("txtPoint", &U::_txtPoint),
-                       Bind::Button("btnHuntingFree", &U::_btnHuntingFree, &U::OnClickFree),
-                       Bind::Text("txtFree", &U::_txtFree),
-                       Bind::Object("goOnceText", &U::_goOnceText),
-                       Bind::Text("txtOnceNumber", &U::_txtOnceNumber),
-                       Bind::Image("imgFreeDot", &U::_imgFreeDot),
-                       Bind::OnClick("btnHuntingPlus", &U::OnClickPlus),
-                       Bind::Text("txtPlusNumber", &U::_txtPlusNumber),
-                       Bind::Image("imgPlusDot", &U::_imgPlusDot),
-                       Bind::Text("txtTips", &U::_txtTips),
-                       {eng::WidgetRow{kMonsterList, K::Svf, {}}},
-                       Bind::Widget(eng::WidgetRow{monsters, K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
-                       Bind::Widget(std::move(monster), &U::_goHuntingMonster),
-                       Bind::OnClick("btnRankReward", &U::OnClickRankReward),
-                       Bind::Button(quest, &U::_btnQuest, &U::OnClickQuest),
-                       {eng::WidgetRow{quest + dot, K::Registered, "RedDotCom"}},
-                       Bind::Part("svfScrollView", &U::_svfScrollView),
-                       Bind::Widget(std::move(item), &U::_rankItem),
-                       Bind::Text("txtRankTip", &U::_txtRankTip)};
-        // The shop tab is the event store page, laid out as its other hosts lay it out.
-        Append(t, Bind::PartRows(store_rows::CommonStorePage(store), store, &U::_store));
-        return t;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+            Bind::Button(kTabMain, &U::_btnTabMain, &U::ShowMainTab),
+            Bind::Button(kTabShop, &U::_btnTabShop, &U::ShowShopTab),
+            Bind::Object("goMainNode", &U::_goMainNode),
+            Bind::Text("txtNumber", &U::_txtNumber),
+            Bind::OnClick("btnSub", &U::OnClickSub),
+            Bind::Widget(eng::WidgetRow{"sliderCount", K::Slider, {}}, &U::_sliderCount),
+            Bind::OnClick("btnAdd", &U::OnClickAdd),
+            Bind::Text("txtTodayCount", &U::_txtTodayCount),
+            Bind::Part("goResItem", &U::_goResItem),
+            Bind::Text("txtPoint", &U::_txtPoint),
+            Bind::Button("btnHuntingFree", &U::_btnHuntingFree, &U::OnClickFree),
+            Bind::Text("txtFree", &U::_txtFree),
+            Bind::Object("goOnceText", &U::_goOnceText),
+            Bind::Text("txtOnceNumber", &U::_txtOnceNumber),
+            Bind::Image("imgFreeDot", &U::_imgFreeDot),
+            Bind::OnClick("btnHuntingPlus", &U::OnClickPlus),
+            Bind::Text("txtPlusNumber", &U::_txtPlusNumber),
+            Bind::Image("imgPlusDot", &U::_imgPlusDot),
+            Bind::Text(kTips, &U::_txtTips),
+            Bind::Widget(eng::WidgetRow{MonsterContent(), K::Go, {}}, &U::_goContent),
+            Bind::Widget(eng::WidgetRow{kMonster, K::Registered, "UISlgHuntingMonster"}, &U::_goHuntingMonster),
+            Bind::OnClick("btnRankReward", &U::OnClickRankReward),
+            Bind::Button(kQuest, &U::_btnQuest, &U::OnClickQuest),
+            Bind::Part("svfScrollView", &U::_svfScrollView),
+            Bind::Widget(eng::WidgetRow{"UISlgHuntingItem", K::Registered, "UISlgHuntingItem"}, &U::_rankItem),
+            Bind::Text("txtRankTip", &U::_txtRankTip),
+            // The shop tab is the event store page.
+            Bind::Widget(eng::WidgetRow{kStore, K::Registered, "UICommonStore"}, &U::_store),
+        };
     }();
     return table;
 }
 
-void UISlgHunting::RegisterClass() { DialogRegistry::RegisterBound<UISlgHunting, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: each tab's picture and badge, the monsters one below the other in a list that clips
+// and scrolls them, the two row templates (saved hidden), the quest's badge, and the store page as its other hosts lay
+// it out.
+const LayoutHintTable& UISlgHunting::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string tabMain = kTabMain;
+        const std::string tabShop = kTabShop;
+        const std::string quest = kQuest;
+        const std::string dot = "/RedDot";
+        LayoutHintTable t{
+            HintFor(tabMain),
+            {tabMain + "/" + kTabImage, K::Img, {}},
+            {tabMain + dot, K::Registered, "RedDotCom"},
+            HintFor(tabShop),
+            {tabShop + "/" + kTabImage, K::Img, {}},
+            {tabShop + dot, K::Registered, "RedDotCom"},
+            HintFor(kTips),
+            {kMonsterList, K::Svf, {}},
+            HintWithParts(MonsterContent(), {"VerticalLayoutGroup"}),
+            HiddenHint(kMonster),
+            HintFor(quest),
+            {quest + dot, K::Registered, "RedDotCom"},
+            HiddenHint("UISlgHuntingItem"),
+        };
+        Append(t, store_rows::CommonStorePageHints(kStore));
+        return t;
+    }();
+    return hints;
+}
+
+void UISlgHunting::RegisterClass() {
+    RegisterBoundWithHints<UISlgHunting, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UISlgHunting::Awake() {
     CGameUI::Awake();

@@ -12,6 +12,7 @@
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
 #include "engine/math/Color.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "player/RankMgr.h"
 #include "ui/framework/CGameUI.h"
 
@@ -80,6 +81,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISlgHunting>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickRankReward();  ///< the ranking rewards
     void OnClickQuest();       ///< the hunting quests
     void OnClickInfo();        ///< the rules, in the notice dialog

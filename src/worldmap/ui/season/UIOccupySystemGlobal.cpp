@@ -21,6 +21,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIWaiting.h"
 #include "ui/framework/WidgetBinding.h"
@@ -37,6 +38,9 @@ namespace {
 
 constexpr int32_t kActivityType = 1;
 constexpr int32_t kServerType = 4000;
+constexpr const char* kTab = "goTab/btnTab";                   ///< the tab template
+constexpr const char* kPassPanel = "UISystemGlobalPass";       ///< the pass panel's node
+constexpr const char* kVideoPlayer = "goVideo/goVideoPlayer";  ///< the video's player
 constexpr std::array<const char*, 4> kTitles{"slg_world_battle_text_2", "slg_world_battle_text_3",
                                              "slg_world_battle_text_4", "slg_world_battle_text_5"};
 constexpr std::array<int32_t, 4> kDots{30002, 30003, 30004, 30005};
@@ -53,17 +57,11 @@ const BindTable<UIOccupySystemGlobal>& UIOccupySystemGlobal::Bindings() {
         using U = UIOccupySystemGlobal;
         BindTable<U> t{
             Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab),
-            Bind::Button("goTab/btnTab", &U::_btnTab),
-            {eng::WidgetRow{"goTab/btnTab/imgTab", K::Img, {}}},
-            {eng::WidgetRow{"goTab/btnTab/txtTab", K::Txt, {}}},
-            {eng::WidgetRow{"goTab/btnTab/RedDot", K::Registered, "RedDotCom"}},
-            Bind::Widget(eng::WidgetRow{.name = "UISystemGlobalPass", .kind = K::Go, .type = {}, .area = true},
-                         &U::_panelPass),
+            Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}}, &U::_goTab),
+            Bind::Button(kTab, &U::_btnTab),
+            Bind::Widget(eng::WidgetRow{kPassPanel, K::Go, {}}, &U::_panelPass),
             Bind::Widget(eng::WidgetRow{"goVideo", K::Btn, {}}, &U::_goVideo, &U::StopVideo),
-            Bind::Widget(
-                eng::WidgetRow{"goVideo/goVideoPlayer", K::Registered, "RawImage", {"VideoPlayer", "UIVideoPlayer"}},
-                &U::_videoPlayer),
+            Bind::Widget(eng::WidgetRow{kVideoPlayer, K::Registered, "RawImage"}, &U::_videoPlayer),
         };
         Append(t,
                Bind::PartRows(UISystemGlobalInfo::Widgets("UISystemGlobalInfo"), "UISystemGlobalInfo", &U::_panelInfo));
@@ -75,8 +73,29 @@ const BindTable<UIOccupySystemGlobal>& UIOccupySystemGlobal::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the tabs side by side, the tab template's picture, title and badge, the pass panel in
+// the room left below the other widgets, and the video's player.
+const LayoutHintTable& UIOccupySystemGlobal::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string tab = kTab;
+        eng::WidgetRow pass = HintFor(kPassPanel);
+        pass.area = true;
+        return LayoutHintTable{
+            HintWithParts("goTab", {"HorizontalLayoutGroup"}),
+            HintFor(tab),
+            {tab + "/imgTab", K::Img, {}},
+            {tab + "/txtTab", K::Txt, {}},
+            {tab + "/RedDot", K::Registered, "RedDotCom"},
+            std::move(pass),
+            HintWithParts(kVideoPlayer, {"VideoPlayer", "UIVideoPlayer"}),
+        };
+    }();
+    return hints;
+}
+
 void UIOccupySystemGlobal::RegisterClass() {
-    DialogRegistry::RegisterBound<UIOccupySystemGlobal, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOccupySystemGlobal, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIOccupySystemGlobal::Awake() {

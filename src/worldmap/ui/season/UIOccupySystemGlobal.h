@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -60,6 +61,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UIOccupySystemGlobal>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// A pass page counts as attached while it lives and was not released.
     [[nodiscard]] bool PassAttached() const;
