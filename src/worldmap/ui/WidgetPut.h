@@ -1,14 +1,17 @@
 // Bound widget rows whose widget goes where a member pointer cannot reach: a list, a pair, a panel's field.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle::widget_put {
@@ -63,40 +66,76 @@ inline void RebaseRefs(eng::LayoutValue& value, const std::string& path) {
     }
 }
 
-}  // namespace detail
+/// The rows `rows` of a part whose bound rows are named `bound` (its paths from the part's object), placed at `path` of
+/// a host's table: the part's object first, carrying `parts` and a binder naming the bound widgets (saved inactive when
+/// `inactive`), then each row below `path`. The paths the rows' values give (a text value is a reference field's path,
+/// a nested binder's records hold theirs under "$ref") and their reference lists are paths from the part's object, as
+/// the part's own table writes them; here they become paths from the host's root.
+inline std::vector<eng::WidgetRow> Placed(std::vector<eng::WidgetRow> rows, const std::vector<std::string>& bound,
+                                          const std::string& path, std::vector<std::string> parts, bool inactive) {
+    std::vector<eng::WidgetRow> out{UILink::NestedRow(path, bound, std::move(parts), inactive)};
+    for (eng::WidgetRow& row : rows) {
+        row.name = path + "/" + row.name;
+        for (auto& [field, value] : row.values) {
+            if (value.IsString()) {
+                Rebase(value.text, path);
+            } else {
+                RebaseRefs(value, path);
+            }
+        }
+        for (auto& [field, targets] : row.refLists) {
+            for (std::string& target : targets) {
+                Rebase(target, path);
+            }
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
 
-/// The rows of a part's own bound table (its paths from the part's object) at `path` of a host's table: the part's
-/// object first, carrying `parts` and a binder naming the widgets the part binds (saved inactive when `inactive`),
-/// then each row below `path`. The paths the rows' values give (a text value is a reference field's path, a nested
-/// binder's records hold theirs under "$ref") and their reference lists are paths from the part's object, as the
-/// part's own table writes them; here they become paths from the host's root.
+/// The names of the rows of `table` that bind.
 template <class Owner>
-std::vector<eng::WidgetRow> PartAt(const BindTable<Owner>& table, const std::string& path,
-                                   std::vector<std::string> parts, bool inactive = false) {
+std::vector<std::string> BoundNames(const BindTable<Owner>& table) {
     std::vector<std::string> bound;
     for (const BoundWidget<Owner>& row : table) {
         if (row.bind) {
             bound.push_back(row.name);
         }
     }
-    std::vector<eng::WidgetRow> out{UILink::NestedRow(path, bound, std::move(parts), inactive)};
-    for (eng::WidgetRow row : WidgetRows(table)) {
-        row.name = path + "/" + row.name;
-        for (auto& [field, value] : row.values) {
-            if (value.IsString()) {
-                detail::Rebase(value.text, path);
-            } else {
-                detail::RebaseRefs(value, path);
-            }
-        }
-        for (auto& [field, targets] : row.refLists) {
-            for (std::string& target : targets) {
-                detail::Rebase(target, path);
-            }
-        }
-        out.push_back(std::move(row));
+    return bound;
+}
+
+}  // namespace detail
+
+/// The rows of a part's own bound table (its paths from the part's object) at `path` of a host's table: the part's
+/// object first, carrying `parts` and a binder naming the widgets the part binds (saved inactive when `inactive`),
+/// then each row below `path`, with the values and reference lists rebased onto the host's root.
+template <class Owner>
+std::vector<eng::WidgetRow> PartAt(const BindTable<Owner>& table, const std::string& path,
+                                   std::vector<std::string> parts, bool inactive = false) {
+    return detail::Placed(WidgetRows(table), detail::BoundNames(table), path, std::move(parts), inactive);
+}
+
+/// `PartAt` for a part whose layout hints stand beside its bound table: the rows are its bindings with `hints` merged
+/// in, the link names only the widgets it binds.
+template <class Owner>
+std::vector<eng::WidgetRow> PartAt(const BindTable<Owner>& table, const LayoutHintTable& hints, const std::string& path,
+                                   std::vector<std::string> parts, bool inactive = false) {
+    return detail::Placed(PartLayoutRows(eng::SimpleTypeName<Owner>(), table, hints), detail::BoundNames(table), path,
+                          std::move(parts), inactive);
+}
+
+/// The layout hints of a part's rows `rows` at `path` (its `Widgets(path)`, the part's own object first) in a host
+/// whose bindings bind that object with a row of its own name, kind and type: the object's layout (its parts, hidden
+/// flag, values) dressing the bound row, then the part's other rows, which only its layout has.
+inline LayoutHintTable PartHints(std::vector<eng::WidgetRow> rows, const std::string& path) {
+    if (rows.empty() || rows.front().name != path) {
+        throw std::logic_error("widget_put::PartHints: the part's rows do not start with its object '" + path + "'");
     }
-    return out;
+    eng::WidgetRow& own = rows.front();
+    own.kind = HintFor(path).kind;
+    own.type.clear();
+    return rows;
 }
 
 /// A row of any kind (a button whose name reads otherwise, "imgMask" laid out as a button) that only takes `click`.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Life.h"
@@ -54,6 +55,15 @@ BindTable<U> ListRows(const std::string& content, eng::Ref<eng::RectTransform> U
     BindTable<U> table{Bind::Object(content, goContent)};
     Append(table, Bind::PartRows(std::move(temp), path, goTemp));
     return table;
+}
+
+/// A list section's bindings, for a section whose layout hints lay its cell template out: the cells' parent `content`
+/// filling `goContent`, then the cell template `temp`, a widget of the registered type `type`, filling `goTemp`.
+template <class U>
+BindTable<U> ListBindings(const std::string& content, eng::Ref<eng::RectTransform> U::*goContent,
+                          const std::string& temp, std::string type, eng::Ref<eng::SceneObject> U::*goTemp) {
+    return BindTable<U>{Bind::Object(content, goContent),
+                        Bind::Widget(eng::WidgetRow{temp, eng::WidgetKind::Registered, std::move(type)}, goTemp)};
 }
 
 /// A count with thousands separators.

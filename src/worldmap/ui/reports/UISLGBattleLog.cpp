@@ -17,6 +17,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -27,6 +28,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kCell = "goLogTab";    ///< the cell template
+constexpr const char* kPanel = "goLogInfo";  ///< the detail panel
 
 eng::RectTransform* RectOf(eng::SceneObject* o) {
     return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
@@ -40,26 +44,39 @@ const BindTable<UISLGBattleLog>& UISLGBattleLog::Bindings() {
     static const BindTable<UISLGBattleLog> table = [] {
         using K = eng::WidgetKind;
         using U = UISLGBattleLog;
-        eng::WidgetRow cell{"goLogTab", K::Registered, "UISLGBattleLogTab", {"Image", "Button"}};
-        cell.inactive = true;
-        BindTable<U> t{
+        return BindTable<U>{
             widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Img, ""}, &U::Dispose),
             Bind::OnClick("btnClose", &U::Dispose),
             Bind::OnClick("btnRead", &U::OnClickRead),
-            Bind::Widget(eng::WidgetRow{"goTypeTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
-                         &U::_tabTypeGroup),
+            Bind::Widget(eng::WidgetRow{"goTypeTabs", K::Registered, "TabButtonGroup"}, &U::_tabTypeGroup),
             Bind::Object("goEmpty", &U::_goEmpty),
             Bind::Widget(eng::WidgetRow{"goTabScroll", K::Registered, "ScrollViewEx"}, &U::_scrollView),
-            Bind::Widget(std::move(cell), &U::_goLogTemp),
+            Bind::Widget(eng::WidgetRow{kCell, K::Registered, "UISLGBattleLogTab"}, &U::_goLogTemp),
+            // The panel's object carries its own link.
+            Bind::Widget(eng::WidgetRow{kPanel, K::Registered, "UILink"}, &U::_logContent),
         };
-        Append(t, Bind::PartRows(UISLGBattleLogPanel::Widgets("goLogInfo"), "goLogInfo", &U::_logContent));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: two kind tabs, the cell template saved hidden as a pressable image, and the panel's
+// own widgets.
+const LayoutHintTable& UISLGBattleLog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tabs = HintFor("goTypeTabs");
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        eng::WidgetRow cell = HintWithParts(kCell, {"Image", "Button"});
+        cell.inactive = true;
+        LayoutHintTable t{std::move(tabs), std::move(cell)};
+        Append(t, widget_put::PartHints(UISLGBattleLogPanel::Widgets(kPanel), kPanel));
+        return t;
+    }();
+    return hints;
+}
+
 void UISLGBattleLog::RegisterClass() {
-    DialogRegistry::RegisterBound<UISLGBattleLog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISLGBattleLog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 UISLGBattleLog::UISLGBattleLog() {

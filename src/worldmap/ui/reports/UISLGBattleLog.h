@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/reports/SlgBattleLogData.h"
@@ -82,6 +83,8 @@ protected:
 private:
     /// The widgets and what the dialog binds to them.
     static const BindTable<UISLGBattleLog>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     [[nodiscard]] eng::Vector2 ListSize(int32_t idx) const;
     eng::RectTransform* GetItemTemp(int32_t idx);

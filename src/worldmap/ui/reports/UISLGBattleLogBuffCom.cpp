@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/UiTypeTable.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
@@ -31,17 +32,20 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogBuffC
 
 // The block's widgets, each named once: the lines' parent and the line template.
 const BindTable<UISLGBattleLogBuffCom>& UISLGBattleLogBuffCom::Bindings() {
-    static const BindTable<UISLGBattleLogBuffCom> table = [] {
-        std::vector<eng::WidgetRow> temp{
-            eng::WidgetRow{"goAttrTemp", eng::WidgetKind::Registered, "UISLGBattleLogBuffItem"}};
-        return battle_log_section_util::ListRows<UISLGBattleLogBuffCom>(
-            "goAttrContent", &UISLGBattleLogBuffCom::_goContent, std::move(temp), &UISLGBattleLogBuffCom::_goTemp);
-    }();
+    static const BindTable<UISLGBattleLogBuffCom> table = battle_log_section_util::ListBindings<UISLGBattleLogBuffCom>(
+        "goAttrContent", &UISLGBattleLogBuffCom::_goContent, "goAttrTemp", "UISLGBattleLogBuffItem",
+        &UISLGBattleLogBuffCom::_goTemp);
     return table;
 }
 
+// How the widgets are laid out: the line template saved hidden.
+const LayoutHintTable& UISLGBattleLogBuffCom::LayoutHints() {
+    static const LayoutHintTable hints{HiddenHint("goAttrTemp")};
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UISLGBattleLogBuffCom::Widgets(const std::string& path) {
-    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogBuffCom"});
+    return widget_put::PartAt(Bindings(), LayoutHints(), path, {"UISLGBattleLogBuffCom"});
 }
 
 void UISLGBattleLogBuffCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }

@@ -39,6 +39,8 @@ private:
     friend BoundComponent<UISLGBattleLogBuffCom, UICommonBaseCom>;
     /// The block's widgets and what it binds to them.
     static const BindTable<UISLGBattleLogBuffCom>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::SceneObject> _goTemp;
     eng::Ref<eng::RectTransform> _goContent;

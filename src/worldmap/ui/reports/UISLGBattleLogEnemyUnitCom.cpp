@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/UiTypeTable.h"
+#include "ui/framework/LayoutHints.h"
 #include "worldmap/reports/SlgReportSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogScoutUnitItem.h"
@@ -30,18 +31,21 @@ void RegisterTypes(eng::UiTypeTable& table) {
 
 // The block's widgets, each named once: the cells' parent and the cell template.
 const BindTable<UISLGBattleLogEnemyUnitCom>& UISLGBattleLogEnemyUnitCom::Bindings() {
-    static const BindTable<UISLGBattleLogEnemyUnitCom> table = [] {
-        std::vector<eng::WidgetRow> temp{
-            eng::WidgetRow{"goTemp", eng::WidgetKind::Registered, "UISLGBattleLogScoutUnitItem"}};
-        return battle_log_section_util::ListRows<UISLGBattleLogEnemyUnitCom>(
-            "goContent", &UISLGBattleLogEnemyUnitCom::_goContent, std::move(temp),
+    static const BindTable<UISLGBattleLogEnemyUnitCom> table =
+        battle_log_section_util::ListBindings<UISLGBattleLogEnemyUnitCom>(
+            "goContent", &UISLGBattleLogEnemyUnitCom::_goContent, "goTemp", "UISLGBattleLogScoutUnitItem",
             &UISLGBattleLogEnemyUnitCom::_goTemp);
-    }();
     return table;
 }
 
+// How the widgets are laid out: the cell template saved hidden.
+const LayoutHintTable& UISLGBattleLogEnemyUnitCom::LayoutHints() {
+    static const LayoutHintTable hints{HiddenHint("goTemp")};
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UISLGBattleLogEnemyUnitCom::Widgets(const std::string& path) {
-    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogEnemyUnitCom"});
+    return widget_put::PartAt(Bindings(), LayoutHints(), path, {"UISLGBattleLogEnemyUnitCom"});
 }
 
 void UISLGBattleLogEnemyUnitCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }

@@ -38,6 +38,8 @@ private:
     friend BoundComponent<UISLGBattleLogEnemyUnitCom, UICommonBaseCom>;
     /// The block's widgets and what it binds to them.
     static const BindTable<UISLGBattleLogEnemyUnitCom>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::shared_ptr<SlgReportEnemyUnitData> _showData;
     eng::Ref<eng::SceneObject> _goTemp;

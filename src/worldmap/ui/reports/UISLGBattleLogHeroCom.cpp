@@ -12,6 +12,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UiTypeTable.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
@@ -31,25 +32,30 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogHeroC
 
 }  // namespace
 
-// The block's widgets, each named once: the rows' parent and the row template with the own and the enemy hero's
-// cards.
+// The block's widgets, each named once: the rows' parent and the row template.
 const BindTable<UISLGBattleLogHeroCom>& UISLGBattleLogHeroCom::Bindings() {
-    static const BindTable<UISLGBattleLogHeroCom> table = [] {
-        using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        eng::WidgetRow row{"goTemp", K::Registered, "UISLGBattleLogHeroItem"};
-        row.values = {{"_selfHero", V::String("goTemp/goSelf")}, {"_targetHero", V::String("goTemp/goTarget")}};
-        std::vector<eng::WidgetRow> temp{std::move(row)};
-        UISLGBattleLogLayout::AddHeroCard(temp, "goTemp/goSelf", "UISLGBattleLogHeroInfoItem", 0);
-        UISLGBattleLogLayout::AddHeroCard(temp, "goTemp/goTarget", "UISLGBattleLogHeroInfoItem", 0);
-        return battle_log_section_util::ListRows<UISLGBattleLogHeroCom>(
-            "goContent", &UISLGBattleLogHeroCom::_goContent, std::move(temp), &UISLGBattleLogHeroCom::_goTemp);
-    }();
+    static const BindTable<UISLGBattleLogHeroCom> table = battle_log_section_util::ListBindings<UISLGBattleLogHeroCom>(
+        "goContent", &UISLGBattleLogHeroCom::_goContent, "goTemp", "UISLGBattleLogHeroItem",
+        &UISLGBattleLogHeroCom::_goTemp);
     return table;
 }
 
+// How the widgets are laid out: the row template saved hidden, with the own and the enemy hero's cards.
+const LayoutHintTable& UISLGBattleLogHeroCom::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using V = eng::LayoutValue;
+        eng::WidgetRow row = HiddenHint("goTemp");
+        row.values = {{"_selfHero", V::String("goTemp/goSelf")}, {"_targetHero", V::String("goTemp/goTarget")}};
+        LayoutHintTable t{std::move(row)};
+        UISLGBattleLogLayout::AddHeroCard(t, "goTemp/goSelf", "UISLGBattleLogHeroInfoItem", 0);
+        UISLGBattleLogLayout::AddHeroCard(t, "goTemp/goTarget", "UISLGBattleLogHeroInfoItem", 0);
+        return t;
+    }();
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UISLGBattleLogHeroCom::Widgets(const std::string& path) {
-    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogHeroCom"});
+    return widget_put::PartAt(Bindings(), LayoutHints(), path, {"UISLGBattleLogHeroCom"});
 }
 
 void UISLGBattleLogHeroCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }

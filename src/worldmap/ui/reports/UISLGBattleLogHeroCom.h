@@ -39,6 +39,8 @@ private:
     friend BoundComponent<UISLGBattleLogHeroCom, UICommonBaseCom>;
     /// The block's widgets and what it binds to them.
     static const BindTable<UISLGBattleLogHeroCom>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::shared_ptr<SlgReportHeroData> _showData;
     eng::Ref<eng::SceneObject> _goTemp;

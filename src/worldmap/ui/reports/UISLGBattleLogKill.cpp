@@ -13,6 +13,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -28,6 +29,9 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kHeroPart = "goHeroKill";  ///< the hero part
+constexpr const char* kUnitPart = "goUnitKill";  ///< the participant part
+
 struct ContentSlot {
     eng::Ref<eng::RectTransform> content;  ///< the open dialog's "goLogContent"
     eng::Ref<UISLGBattleLogKill> owner;    ///< the dialog it belongs to
@@ -40,24 +44,34 @@ eng::RectTransform* RectOf(eng::SceneObject* o) {
 }  // namespace
 
 // The dialog's widgets, each named once: the mask and the close button close it; the scrolling content, and the hero
-// and participant parts with their own rows.
+// and participant parts (each part's object carries its own link).
 const BindTable<UISLGBattleLogKill>& UISLGBattleLogKill::Bindings() {
     static const BindTable<UISLGBattleLogKill> table = [] {
         using K = eng::WidgetKind;
         using U = UISLGBattleLogKill;
-        BindTable<U> t{
+        return BindTable<U>{
             widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Img, ""}, &U::Dispose),
             Bind::OnClick("btnClose", &U::Dispose),
-            Bind::Widget(eng::WidgetRow{"goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_goLogContent)};
-        Append(t, Bind::PartRows(UISLGBattleLogKillHeroCom::Widgets("goHeroKill"), "goHeroKill", &U::_heroCom));
-        Append(t, Bind::PartRows(UISLGBattleLogKillUnitCom::Widgets("goUnitKill"), "goUnitKill", &U::_unitCom));
-        return t;
+            Bind::Widget(eng::WidgetRow{"goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_goLogContent),
+            Bind::Widget(eng::WidgetRow{kHeroPart, K::Registered, "UILink"}, &U::_heroCom),
+            Bind::Widget(eng::WidgetRow{kUnitPart, K::Registered, "UILink"}, &U::_unitCom),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the hero and participant parts with their own rows.
+const LayoutHintTable& UISLGBattleLogKill::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t = widget_put::PartHints(UISLGBattleLogKillHeroCom::Widgets(kHeroPart), kHeroPart);
+        Append(t, widget_put::PartHints(UISLGBattleLogKillUnitCom::Widgets(kUnitPart), kUnitPart));
+        return t;
+    }();
+    return hints;
+}
+
 void UISLGBattleLogKill::RegisterClass() {
-    DialogRegistry::RegisterBound<UISLGBattleLogKill, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISLGBattleLogKill, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 UISLGBattleLogKill::UISLGBattleLogKill() = default;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -57,6 +58,8 @@ private:
 
     /// The widgets and what the dialog binds to them.
     static const BindTable<UISLGBattleLogKill>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::SceneObject> _goLogContent;      ///< the scrolling content
     eng::Ref<UISLGBattleLogKillHeroCom> _heroCom;  ///< "goHeroKill"

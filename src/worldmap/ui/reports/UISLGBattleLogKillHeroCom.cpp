@@ -17,6 +17,7 @@
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/framework/UIContex.h"
 #include "ui/shared/WidgetShow.h"
@@ -28,6 +29,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRow = "goHeroTemp";  ///< the row template
 
 void RegisterTypes(eng::UiTypeTable& table) {
     table.Register<UISLGBattleLogKillHeroCom>("UISLGBattleLogKillHeroCom", {});
@@ -55,35 +58,39 @@ void AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card) {
 
 }  // namespace
 
-// The part's widgets, each named once: the row template with the own and the enemy hero's cards, the rows' parent, the
-// fold arrow and the description and fold buttons.
+// The part's widgets, each named once: the row template, the rows' parent, the fold arrow and the description and fold
+// buttons.
 const BindTable<UISLGBattleLogKillHeroCom>& UISLGBattleLogKillHeroCom::Bindings() {
     static const BindTable<UISLGBattleLogKillHeroCom> table = [] {
-        using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         using U = UISLGBattleLogKillHeroCom;
-        const std::string row = "goHeroTemp";
-        eng::WidgetRow heroRow{row, K::Registered, "UISLGBattleLogKillHeroItem"};
-        heroRow.inactive = true;
-        heroRow.values = {{"_selfHero", V::String(row + "/goSelf")}, {"_targetHero", V::String(row + "/goTarget")}};
-        std::vector<eng::WidgetRow> cards;
-        AddHeroCard(cards, row + "/goSelf");
-        AddHeroCard(cards, row + "/goTarget");
-        BindTable<U> t{Bind::Widget(std::move(heroRow), &U::_goTemp)};
-        for (eng::WidgetRow& card : cards) {
-            t.emplace_back(std::move(card));
-        }
-        t.push_back(Bind::Object("goContent", &U::_goContent));
-        t.push_back(Bind::Object("imgState", &U::_goShowState));
-        t.push_back(Bind::OnClick("btnDesc", &U::OnClickDesc));
-        t.push_back(Bind::OnClick("btnShow", &U::OnClickShow));
-        return t;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{kRow, eng::WidgetKind::Registered, "UISLGBattleLogKillHeroItem"}, &U::_goTemp),
+            Bind::Object("goContent", &U::_goContent),
+            Bind::Object("imgState", &U::_goShowState),
+            Bind::OnClick("btnDesc", &U::OnClickDesc),
+            Bind::OnClick("btnShow", &U::OnClickShow),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the row template saved hidden, with the own and the enemy hero's cards.
+const LayoutHintTable& UISLGBattleLogKillHeroCom::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using V = eng::LayoutValue;
+        const std::string row = kRow;
+        eng::WidgetRow heroRow = HiddenHint(row);
+        heroRow.values = {{"_selfHero", V::String(row + "/goSelf")}, {"_targetHero", V::String(row + "/goTarget")}};
+        LayoutHintTable t{std::move(heroRow)};
+        AddHeroCard(t, row + "/goSelf");
+        AddHeroCard(t, row + "/goTarget");
+        return t;
+    }();
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UISLGBattleLogKillHeroCom::Widgets(const std::string& path) {
-    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogKillHeroCom"});
+    return widget_put::PartAt(Bindings(), LayoutHints(), path, {"UISLGBattleLogKillHeroCom"});
 }
 
 void UISLGBattleLogKillHeroCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }

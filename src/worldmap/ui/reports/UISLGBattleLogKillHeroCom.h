@@ -49,6 +49,8 @@ private:
     friend BoundComponent<UISLGBattleLogKillHeroCom>;
     /// The part's widgets and what it binds to them.
     static const BindTable<UISLGBattleLogKillHeroCom>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::SceneObject> _goTemp;         ///< "goHeroTemp"
     eng::Ref<eng::RectTransform> _goContent;    ///< "goContent"

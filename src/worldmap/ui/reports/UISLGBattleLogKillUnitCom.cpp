@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiTypeTable.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
@@ -18,6 +19,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kUnit = "goUnitTemp";  ///< the row template
 
 void RegisterTypes(eng::UiTypeTable& table) {
     table.Register<UISLGBattleLogKillUnitCom>("UISLGBattleLogKillUnitCom", {});
@@ -30,40 +33,48 @@ void RegisterTypes(eng::UiTypeTable& table) {
 
 }  // namespace
 
-// The part's widgets, each named once: the row template with its fold button, its troops by type and its kill line
-// template, and both sides' rows' parents.
+// The part's widgets, each named once: the row template and both sides' rows' parents.
 const BindTable<UISLGBattleLogKillUnitCom>& UISLGBattleLogKillUnitCom::Bindings() {
     static const BindTable<UISLGBattleLogKillUnitCom> table = [] {
-        using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         using U = UISLGBattleLogKillUnitCom;
-        const std::string unit = "goUnitTemp";
-        eng::WidgetRow unitRow{unit, K::Registered, "UISLGBattleLogKillUnitItem"};
-        unitRow.inactive = true;
-        unitRow.values = {{"_goUnitInfo", V::String(unit + "/goUnitInfo")},
-                          {"_goUnitKillTemp", V::String(unit + "/goLineTemp")},
-                          {"_btnShow", V::String(unit + "/btnShow")}};
-        BindTable<U> t{Bind::Widget(std::move(unitRow), &U::_goTemp), {eng::WidgetRow{unit + "/btnShow", K::Btn, ""}}};
-        eng::WidgetRow byType{unit + "/goUnitInfo", K::Registered, "UISLGBattleLogUnitItem"};
-        byType.refLists = {
-            {"_allUnitTypeItems",
-             {unit + "/goUnitInfo/goType1", unit + "/goUnitInfo/goType2", unit + "/goUnitInfo/goType3"}}};
-        t.push_back({std::move(byType)});
-        for (const char* type : {"goType1", "goType2", "goType3"}) {
-            t.push_back({eng::WidgetRow{unit + "/goUnitInfo/" + type, K::Registered, "UISLGBattleLogUnitTypeItem"}});
-        }
-        eng::WidgetRow line{unit + "/goLineTemp", K::Registered, "UISLGBattleLogKillUnitKillItem"};
-        line.inactive = true;
-        t.push_back({std::move(line)});
-        t.push_back(Bind::Object("goSelfContent", &U::_goSelfContent));
-        t.push_back(Bind::Object("goTargetContent", &U::_goTargetContent));
-        return t;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{kUnit, eng::WidgetKind::Registered, "UISLGBattleLogKillUnitItem"}, &U::_goTemp),
+            Bind::Object("goSelfContent", &U::_goSelfContent),
+            Bind::Object("goTargetContent", &U::_goTargetContent),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the row template saved hidden, with its fold button, its troops by type and its kill
+// line template (saved hidden too).
+const LayoutHintTable& UISLGBattleLogKillUnitCom::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string unit = kUnit;
+        eng::WidgetRow unitRow = HiddenHint(unit);
+        unitRow.values = {{"_goUnitInfo", V::String(unit + "/goUnitInfo")},
+                          {"_goUnitKillTemp", V::String(unit + "/goLineTemp")},
+                          {"_btnShow", V::String(unit + "/btnShow")}};
+        eng::WidgetRow byType{unit + "/goUnitInfo", K::Registered, "UISLGBattleLogUnitItem"};
+        byType.refLists = {
+            {"_allUnitTypeItems",
+             {unit + "/goUnitInfo/goType1", unit + "/goUnitInfo/goType2", unit + "/goUnitInfo/goType3"}}};
+        LayoutHintTable t{std::move(unitRow), eng::WidgetRow{unit + "/btnShow", K::Btn, ""}, std::move(byType)};
+        for (const char* type : {"goType1", "goType2", "goType3"}) {
+            t.push_back(eng::WidgetRow{unit + "/goUnitInfo/" + type, K::Registered, "UISLGBattleLogUnitTypeItem"});
+        }
+        eng::WidgetRow line{unit + "/goLineTemp", K::Registered, "UISLGBattleLogKillUnitKillItem"};
+        line.inactive = true;
+        t.push_back(std::move(line));
+        return t;
+    }();
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UISLGBattleLogKillUnitCom::Widgets(const std::string& path) {
-    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogKillUnitCom"});
+    return widget_put::PartAt(Bindings(), LayoutHints(), path, {"UISLGBattleLogKillUnitCom"});
 }
 
 void UISLGBattleLogKillUnitCom::OnBound() { widget_show::SetShown(_goTemp.get(), false); }

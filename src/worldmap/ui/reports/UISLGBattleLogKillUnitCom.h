@@ -48,6 +48,8 @@ private:
     friend BoundComponent<UISLGBattleLogKillUnitCom>;
     /// The part's widgets and what it binds to them.
     static const BindTable<UISLGBattleLogKillUnitCom>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::SceneObject> _goTemp;             ///< "goUnitTemp"
     eng::Ref<eng::RectTransform> _goSelfContent;    ///< "goSelfContent"

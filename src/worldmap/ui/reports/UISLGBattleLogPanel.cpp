@@ -14,6 +14,7 @@
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/UICommonBaseCom.h"
 #include "worldmap/reports/SlgBattleLogData.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
@@ -38,6 +39,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTempRoot = "goTempRoot";  ///< the root of the section templates
 
 void RegisterType(eng::UiTypeTable& table) { table.Register<UISLGBattleLogPanel>("UISLGBattleLogPanel", {}); }
 
@@ -81,37 +84,37 @@ UISLGBattleLogPanel::UISLGBattleLogPanel() {
 
 UISLGBattleLogPanel::~UISLGBattleLogPanel() { CEventManager::UnregEventHandler(this); }
 
-// The panel's widgets, each named once: the live sections' parent, the pool and template roots (saved hidden) and
-// every section's template below the template root, each with its own rows.
+// The panel's widgets, each named once: the list content the live sections stand in, the pool root and the template
+// root.
 const BindTable<UISLGBattleLogPanel>& UISLGBattleLogPanel::Bindings() {
     static const BindTable<UISLGBattleLogPanel> table = [] {
         using K = eng::WidgetKind;
         using U = UISLGBattleLogPanel;
-        eng::WidgetRow pool{"goPoolRoot", K::Go, ""};
-        pool.inactive = true;
-        eng::WidgetRow temps{"goTempRoot", K::Go, ""};
-        temps.inactive = true;
-        // The live sections stand one below the other in a scroll view, so a long report scrolls on the screen.
-        eng::WidgetRow view{"svLog", K::Registered, "ScrollRect"};
-        view.lines = 8;
-        BindTable<U> t{
-            {std::move(view)},
+        return BindTable<U>{
             Bind::Widget(eng::WidgetRow{"svLog/goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_rectContent),
-            Bind::Widget(std::move(pool), &U::_poolContent),
-            Bind::Widget(std::move(temps), &U::_tempRoot)};
-        std::vector<eng::WidgetRow> sections;
-        UISLGBattleLogLayout::AddBattleSections(sections, "goTempRoot");
-        UISLGBattleLogLayout::AddScoutSections(sections, "goTempRoot");
-        for (eng::WidgetRow& section : sections) {
-            t.emplace_back(std::move(section));
-        }
-        return t;
+            Bind::Widget(eng::WidgetRow{"goPoolRoot", K::Go, ""}, &U::_poolContent),
+            Bind::Widget(eng::WidgetRow{kTempRoot, K::Go, ""}, &U::_tempRoot)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the live sections stand one below the other in a scroll view, so a long report
+// scrolls on the screen; the pool and the template root are saved hidden, the templates of every section kind below
+// the latter.
+const LayoutHintTable& UISLGBattleLogPanel::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow view{"svLog", eng::WidgetKind::Registered, "ScrollRect"};
+        view.lines = 8;
+        LayoutHintTable t{std::move(view), HiddenHint("goPoolRoot"), HiddenHint(kTempRoot)};
+        UISLGBattleLogLayout::AddBattleSections(t, kTempRoot);
+        UISLGBattleLogLayout::AddScoutSections(t, kTempRoot);
+        return t;
+    }();
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UISLGBattleLogPanel::Widgets(const std::string& path) {
-    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogPanel"});
+    return widget_put::PartAt(Bindings(), LayoutHints(), path, {"UISLGBattleLogPanel"});
 }
 
 void UISLGBattleLogPanel::Awake() {

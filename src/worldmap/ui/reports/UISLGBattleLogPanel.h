@@ -74,6 +74,8 @@ private:
     friend BoundComponent<UISLGBattleLogPanel>;
     /// The panel's widgets and what it binds to them.
     static const BindTable<UISLGBattleLogPanel>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void RecycleAll();
     void RebuildContent();

@@ -8,6 +8,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityTime.h"
@@ -34,19 +35,23 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogResCo
 // The block's widgets, each named once: the title, the time, the cells' parent, the cell template and the position.
 const BindTable<UISLGBattleLogResCom>& UISLGBattleLogResCom::Bindings() {
     static const BindTable<UISLGBattleLogResCom> table = [] {
-        using K = eng::WidgetKind;
         using U = UISLGBattleLogResCom;
-        eng::WidgetRow cell{"goRes", K::Registered, "ResItem"};
-        cell.inactive = true;
         return BindTable<U>{Bind::Text("txtResTitle", &U::_txtTitle), Bind::Text("txtTime", &U::_txtTime),
-                            Bind::Object("goResContent", &U::_goContent), Bind::Widget(std::move(cell), &U::_goItem),
+                            Bind::Object("goResContent", &U::_goContent),
+                            Bind::Widget(eng::WidgetRow{"goRes", eng::WidgetKind::Registered, "ResItem"}, &U::_goItem),
                             Bind::Part("txtPos", &U::_comPos)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the cell template saved hidden.
+const LayoutHintTable& UISLGBattleLogResCom::LayoutHints() {
+    static const LayoutHintTable hints{HiddenHint("goRes")};
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UISLGBattleLogResCom::Widgets(const std::string& path, const std::string& type) {
-    return widget_put::PartAt(Bindings(), path, {type});
+    return widget_put::PartAt(Bindings(), LayoutHints(), path, {type});
 }
 
 void UISLGBattleLogResCom::OnBound() { widget_show::SetShown(_goItem.get(), false); }

@@ -58,6 +58,8 @@ private:
     friend BoundComponent<UISLGBattleLogResCom, UICommonBaseCom>;
     /// The block's widgets and what it binds to them.
     static const BindTable<UISLGBattleLogResCom>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::shared_ptr<SlgReportResData> _showData;
     int32_t _showResIndex = -1;

@@ -12,6 +12,7 @@
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleLogData.h"
@@ -40,18 +41,21 @@ const BindTable<UISLGBattleLogRewardCom>& UISLGBattleLogRewardCom::Bindings() {
     static const BindTable<UISLGBattleLogRewardCom> table = [] {
         using K = eng::WidgetKind;
         using U = UISLGBattleLogRewardCom;
-        eng::WidgetRow prop{"goPropItem", K::Registered, "UIPropItem"};
-        prop.inactive = true;
-        return BindTable<U>{
-            Bind::Object("goContent", &U::_goContent), Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Widget(std::move(prop), &U::_goItem),
-            Bind::Widget(eng::WidgetRow{"btnAction", K::Btn, "", {"GrayGraphics"}}, &U::_grayGraphics, &U::OnClickGet)};
+        return BindTable<U>{Bind::Object("goContent", &U::_goContent), Bind::Text("txtTitle", &U::_txtTitle),
+                            Bind::Widget(eng::WidgetRow{"goPropItem", K::Registered, "UIPropItem"}, &U::_goItem),
+                            Bind::Widget(eng::WidgetRow{"btnAction", K::Btn, ""}, &U::_grayGraphics, &U::OnClickGet)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the cell template saved hidden, and the claim button, which greys out once claimed.
+const LayoutHintTable& UISLGBattleLogRewardCom::LayoutHints() {
+    static const LayoutHintTable hints{HiddenHint("goPropItem"), GreyHint("btnAction")};
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UISLGBattleLogRewardCom::Widgets(const std::string& path) {
-    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogRewardCom"});
+    return widget_put::PartAt(Bindings(), LayoutHints(), path, {"UISLGBattleLogRewardCom"});
 }
 
 void UISLGBattleLogRewardCom::OnBound() { widget_show::SetShown(_goItem.get(), false); }

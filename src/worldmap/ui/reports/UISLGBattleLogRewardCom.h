@@ -49,6 +49,8 @@ private:
     friend BoundComponent<UISLGBattleLogRewardCom, UICommonBaseCom>;
     /// The block's widgets and what it binds to them.
     static const BindTable<UISLGBattleLogRewardCom>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::SceneObject> _goItem;
     eng::Ref<eng::RectTransform> _goContent;

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UiTypeTable.h"
+#include "ui/framework/LayoutHints.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogUnitItem.h"
@@ -20,6 +23,9 @@ namespace {
 
 using battle_log_section_util::Arg;
 using battle_log_section_util::RectOf;
+
+/// Each side's counts by unit kind: the own, then the enemy's.
+constexpr const char* kSides[] = {"goSelf", "goTarget"};
 
 void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogUnitCom>("UISLGBattleLogUnitCom", {}); }
 
@@ -36,31 +42,44 @@ const BindTable<UISLGBattleLogUnitCom>& UISLGBattleLogUnitCom::Bindings() {
     static const BindTable<UISLGBattleLogUnitCom> table = [] {
         using K = eng::WidgetKind;
         using U = UISLGBattleLogUnitCom;
-        BindTable<U> t{
-            Bind::Image("imgSelf1", &U::_imgSelfSoldierPer),  Bind::Image("imgSelf2", &U::_imgSelfTankPer),
-            Bind::Image("imgSelf3", &U::_imgSelfAirPlanePer), Bind::Image("imgTarget1", &U::_imgTargetSoldierPer),
-            Bind::Image("imgTarget2", &U::_imgTargetTankPer), Bind::Image("imgTarget3", &U::_imgTargetAirPlanePer)};
-        for (const auto& [side, member] :
-             {std::pair{"goSelf", &U::_selfUnitInfo}, std::pair{"goTarget", &U::_targetUnitInfo}}) {
+        return BindTable<U>{
+            Bind::Image("imgSelf1", &U::_imgSelfSoldierPer),
+            Bind::Image("imgSelf2", &U::_imgSelfTankPer),
+            Bind::Image("imgSelf3", &U::_imgSelfAirPlanePer),
+            Bind::Image("imgTarget1", &U::_imgTargetSoldierPer),
+            Bind::Image("imgTarget2", &U::_imgTargetTankPer),
+            Bind::Image("imgTarget3", &U::_imgTargetAirPlanePer),
+            Bind::Widget(eng::WidgetRow{kSides[0], K::Registered, "UISLGBattleLogUnitItem"}, &U::_selfUnitInfo),
+            Bind::Widget(eng::WidgetRow{kSides[1], K::Registered, "UISLGBattleLogUnitItem"}, &U::_targetUnitInfo),
+        };
+    }();
+    return table;
+}
+
+// How the widgets are laid out: each side's counts fill one cell per unit kind.
+const LayoutHintTable& UISLGBattleLogUnitCom::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (const char* side : kSides) {
             const std::string path = side;
             std::vector<std::string> types;
             for (const char* type : {"goType1", "goType2", "goType3"}) {
                 types.push_back(path + "/" + type);
             }
-            eng::WidgetRow item{path, K::Registered, "UISLGBattleLogUnitItem"};
+            eng::WidgetRow item = HintFor(path);
             item.refLists = {{"_allUnitTypeItems", types}};
-            t.push_back(Bind::Widget(std::move(item), member));
+            t.push_back(std::move(item));
             for (const std::string& type : types) {
-                t.push_back({eng::WidgetRow{type, K::Registered, "UISLGBattleLogUnitTypeItem"}});
+                t.push_back(eng::WidgetRow{type, eng::WidgetKind::Registered, "UISLGBattleLogUnitTypeItem"});
             }
         }
         return t;
     }();
-    return table;
+    return hints;
 }
 
 std::vector<eng::WidgetRow> UISLGBattleLogUnitCom::Widgets(const std::string& path) {
-    return widget_put::PartAt(Bindings(), path, {"UISLGBattleLogUnitCom"});
+    return widget_put::PartAt(Bindings(), LayoutHints(), path, {"UISLGBattleLogUnitCom"});
 }
 
 eng::RectTransform* UISLGBattleLogUnitCom::Bar(size_t kind, bool self) const {

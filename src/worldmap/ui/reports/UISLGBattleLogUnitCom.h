@@ -45,6 +45,8 @@ private:
     friend BoundComponent<UISLGBattleLogUnitCom, UICommonBaseCom>;
     /// The block's widgets and what it binds to them.
     static const BindTable<UISLGBattleLogUnitCom>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::RectTransform> _imgSelfTankPer;
     eng::Ref<eng::RectTransform> _imgSelfSoldierPer;

@@ -9,6 +9,7 @@
 #include "events/CEventManager.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -18,25 +19,28 @@
 
 namespace wendle {
 
-// The list's widgets, each named once: the title, the row template, the rows' parent, the empty note and the close
-// button.
+// The list's widgets, each named once: the row template, the rows' parent, the empty note and the close button.
 const BindTable<UIDeclareWarList>& UIDeclareWarList::Bindings() {
     static const BindTable<UIDeclareWarList> table = [] {
-        using K = eng::WidgetKind;
         using U = UIDeclareWarList;
-        eng::WidgetRow item{"goItem", K::Registered, "UIDeclareWarListItem"};
-        item.inactive = true;
         return BindTable<U>{
-            {eng::WidgetRow{"txtTitle", K::Txt, {}}},  Bind::Widget(std::move(item), &U::_goItem),
-            Bind::Object("goContent", &U::_goContent), Bind::Text("txtEmpty", &U::_txtEmpty),
+            Bind::Widget(eng::WidgetRow{"goItem", eng::WidgetKind::Registered, "UIDeclareWarListItem"}, &U::_goItem),
+            Bind::Object("goContent", &U::_goContent),
+            Bind::Text("txtEmpty", &U::_txtEmpty),
             Bind::OnClick("btnClose", &U::Dispose),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the title first, and the row template saved hidden.
+const LayoutHintTable& UIDeclareWarList::LayoutHints() {
+    static const LayoutHintTable hints{eng::WidgetRow{"txtTitle", eng::WidgetKind::Txt, {}}, HiddenHint("goItem")};
+    return hints;
+}
+
 void UIDeclareWarList::RegisterClass() {
-    DialogRegistry::RegisterBound<UIDeclareWarList, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIDeclareWarList, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIDeclareWarList::OnUIEnable() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "ui/framework/WidgetBinding.h"
@@ -44,6 +45,8 @@ public:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UIDeclareWarList>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void reqDeclareWarListInfo_();           ///< `_ReqDeclareWarListInfo`
     void refreshUI_(const UnionList* list);  ///< `_RefreshUI`

@@ -12,6 +12,7 @@
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
@@ -31,27 +32,28 @@ constexpr int32_t kKingCityType = 2;
 
 }  // namespace
 
-// The dialog's widgets, each named once: the title, the cities held, occupied and declared on, the declarations
-// left, and the close and declare buttons.
+// The dialog's widgets, each named once: the cities held, occupied and declared on, the declarations left, and the
+// close and declare buttons.
 const BindTable<UISysDeclareWarConfirm>& UISysDeclareWarConfirm::Bindings() {
     static const BindTable<UISysDeclareWarConfirm> table = [] {
-        using K = eng::WidgetKind;
         using U = UISysDeclareWarConfirm;
         return BindTable<U>{
-            {eng::WidgetRow{"txtTitle", K::Txt, {}}},
-            Bind::Text("txtCnt", &U::_txtCnt),
-            Bind::Text("txtOccupied", &U::_txtOccupied),
-            Bind::Text("txtDeclare", &U::_txtDeclare),
-            Bind::Text("txtRemainDeclare", &U::_txtRemainDeclare),
-            Bind::OnClick("btnClose", &U::Dispose),
-            Bind::OnClick("btnDeclare", &U::onDeclareClick_),
+            Bind::Text("txtCnt", &U::_txtCnt),         Bind::Text("txtOccupied", &U::_txtOccupied),
+            Bind::Text("txtDeclare", &U::_txtDeclare), Bind::Text("txtRemainDeclare", &U::_txtRemainDeclare),
+            Bind::OnClick("btnClose", &U::Dispose),    Bind::OnClick("btnDeclare", &U::onDeclareClick_),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the title first.
+const LayoutHintTable& UISysDeclareWarConfirm::LayoutHints() {
+    static const LayoutHintTable hints{eng::WidgetRow{"txtTitle", eng::WidgetKind::Txt, {}}};
+    return hints;
+}
+
 void UISysDeclareWarConfirm::RegisterClass() {
-    DialogRegistry::RegisterBound<UISysDeclareWarConfirm, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISysDeclareWarConfirm, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISysDeclareWarConfirm::OnUIEnable() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/messages/WorldMapMessages.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "ui/framework/WidgetBinding.h"
@@ -38,6 +39,8 @@ public:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISysDeclareWarConfirm>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void refreshUI_();  ///< `_RefreshUI`
     [[nodiscard]] int32_t DeclaredCnt() const;

@@ -23,6 +23,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -81,7 +82,6 @@ const BindTable<UISlgCreep>& UISlgCreep::Bindings() {
             Bind::Image("imgIcon", &U::_imgIcon),
             Bind::Text("txtInfoShow", &U::_txtInfoShow),
             Bind::Part("goPropItem", &U::_goPropItem),
-            {eng::WidgetRow{"goPropItem/imgMult", K::Img, {}}},
             Bind::Text("txtZhanLi", &U::_txtZhanLi),
             Bind::Text("txtLimitLV", &U::_txtLimitLV),
             Bind::Button("btnGO", &U::_btnGO, &U::OnBtnGO),
@@ -95,7 +95,16 @@ const BindTable<UISlgCreep>& UISlgCreep::Bindings() {
     return table;
 }
 
-void UISlgCreep::RegisterClass() { DialogRegistry::RegisterBound<UISlgCreep, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the reward cell's multiple mark.
+const LayoutHintTable& UISlgCreep::LayoutHints() {
+    static const LayoutHintTable hints{HintFor("goPropItem"),
+                                       eng::WidgetRow{"goPropItem/imgMult", eng::WidgetKind::Img, {}}};
+    return hints;
+}
+
+void UISlgCreep::RegisterClass() {
+    RegisterBoundWithHints<UISlgCreep, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UISlgCreep::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -9,6 +9,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/math/Color.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
@@ -95,6 +96,8 @@ public:
 private:
     /// The pop-up's widgets and what it binds to them.
     static const BindTable<UISlgCreep>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// Writes "own/cost" into `txt`, red when short.
     void SetStamina(eng::Text* txt) const;
     /// Whether the player has less stamina than an attack costs.

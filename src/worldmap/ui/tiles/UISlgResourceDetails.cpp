@@ -16,6 +16,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -24,12 +25,15 @@
 #include "worldmap/buffs/SlgBuffMgr.h"
 #include "worldmap/ui/march/UIHeroItem.h"
 #include "worldmap/ui/tiles/UISlgSoliderItem.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
 
 using widget_show::SetShown;
 using widget_show::SetText;
+
+constexpr const char* kSoldier = "goSoldierList/UISlgSoliderItem";  ///< the troop row template
 
 int32_t Clamp32(int64_t v) {
     return static_cast<int32_t>(
@@ -39,12 +43,11 @@ int32_t Clamp32(int64_t v) {
 }  // namespace
 
 // The dialog's widgets, each named once: the close button, the tile's level, amount, speed, time, gathered amount and
-// troops, the empty note, the hero grid with its cells and the troop list with its row template.
+// troops, the empty note, the hero grid and the troop list's row template.
 const BindTable<UISlgResourceDetails>& UISlgResourceDetails::Bindings() {
     static const BindTable<UISlgResourceDetails> table = [] {
-        using K = eng::WidgetKind;
         using U = UISlgResourceDetails;
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Text("txtTItleLv", &U::_txtTItleLv),
             Bind::Text("txtTotalNum", &U::_txtTotalNum),
@@ -54,20 +57,28 @@ const BindTable<UISlgResourceDetails>& UISlgResourceDetails::Bindings() {
             Bind::Text("txtSoilderNum", &U::_txtSoilderNum),
             Bind::Text("txtNull", &U::_txtNull),
             Bind::Object("goHeroGrid", &U::_goHeroGrid),
-            {eng::WidgetRow{"goSoldierList", K::Go, {}}},
+            Bind::Part(kSoldier, &U::_uISlgSoliderItem),
         };
-        for (size_t i = 1; i <= kHeroItems; ++i) {
-            t.push_back({eng::WidgetRow{"goHeroGrid/UIHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"}});
-        }
-        const std::string soldier = "goSoldierList/UISlgSoliderItem";
-        Append(t, Bind::PartRows(UISlgSoliderItem::Widgets(soldier), soldier, &U::_uISlgSoliderItem));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the troop list, the hero grid's cells, and the troop row template's own widgets.
+const LayoutHintTable& UISlgResourceDetails::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{HintFor("goHeroGrid"), eng::WidgetRow{"goSoldierList", eng::WidgetKind::Go, {}}};
+        for (size_t i = 1; i <= kHeroItems; ++i) {
+            t.push_back(
+                eng::WidgetRow{"goHeroGrid/UIHeroItem" + std::to_string(i), eng::WidgetKind::Registered, "UIHeroItem"});
+        }
+        Append(t, widget_put::PartHints(UISlgSoliderItem::Widgets(kSoldier), kSoldier));
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgResourceDetails::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgResourceDetails, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgResourceDetails, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgResourceDetails::Awake() {

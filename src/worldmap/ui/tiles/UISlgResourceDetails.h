@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
@@ -61,6 +62,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISlgResourceDetails>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void SetHeroes();
     void SetSoldiers();

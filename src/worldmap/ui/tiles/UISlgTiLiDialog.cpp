@@ -19,6 +19,7 @@
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -35,6 +36,7 @@ using widget_show::SetShown;
 using widget_show::SetText;
 
 constexpr const char* kFullTime = "00:00:00";
+constexpr const char* kCell = "goTiLiItemCell";  ///< the stamina item cell
 
 /// Seconds from 64-bit server times, clamped into the 32 bits the time texts take.
 int32_t Clamp32(int64_t v) {
@@ -50,20 +52,16 @@ int32_t Purchases(int32_t shopId) {
 }  // namespace
 
 // The dialog's widgets, each named once: the stamina, the next and full recovery times with the bar, the stamina item
-// cell with its price, the purchases left, the effect note, and the close, back and confirm buttons.
+// cell, the purchases left, the effect note, and the close, back and confirm buttons.
 const BindTable<UISlgTiLiDialog>& UISlgTiLiDialog::Bindings() {
     static const BindTable<UISlgTiLiDialog> table = [] {
-        using K = eng::WidgetKind;
         using U = UISlgTiLiDialog;
-        eng::WidgetRow cell{"goTiLiItemCell", K::Registered, "TiLiItemCell"};
-        cell.values = {{"_txtConstNum", eng::LayoutValue::String("goTiLiItemCell/goPrice/txtConstNum")}};
         return BindTable<U>{
             Bind::Text("txtTiLiNum", &U::_txtTiLiNum),
             Bind::Text("txtNextTime", &U::_txtNextTime),
             Bind::Text("txtAllTime", &U::_txtAllTime),
             Bind::Image("imgJinDu", &U::_imgJinDu),
-            Bind::Widget(std::move(cell), &U::_goTiLiItemCell),
-            {eng::WidgetRow{"goTiLiItemCell/goPrice/txtConstNum", K::Txt, {}}},
+            Bind::Widget(eng::WidgetRow{kCell, eng::WidgetKind::Registered, "TiLiItemCell"}, &U::_goTiLiItemCell),
             Bind::Text("txtBuyTime", &U::_txtBuyTime),
             Bind::Text("txtEffectDes", &U::_txtEffectDes),
             Bind::OnClick("btnClose", &U::Dispose),
@@ -74,8 +72,19 @@ const BindTable<UISlgTiLiDialog>& UISlgTiLiDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the item cell's price text, which the cell fills.
+const LayoutHintTable& UISlgTiLiDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string price = std::string(kCell) + "/goPrice/txtConstNum";
+        eng::WidgetRow cell = HintFor(kCell);
+        cell.values = {{"_txtConstNum", eng::LayoutValue::String(price)}};
+        return LayoutHintTable{std::move(cell), eng::WidgetRow{price, eng::WidgetKind::Txt, {}}};
+    }();
+    return hints;
+}
+
 void UISlgTiLiDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgTiLiDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgTiLiDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgTiLiDialog::OnUIEnable() {

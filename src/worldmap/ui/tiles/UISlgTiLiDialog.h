@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -64,6 +65,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISlgTiLiDialog>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// The purchase count and price texts of the selected item's shop entry.
     void SetBuyTiLiInfo();

@@ -28,16 +28,17 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kSoldiers = "txtSoilderNum";   ///< the soldiers' count
-constexpr const char* kTeamList = "goTeamList";      ///< the team list
-constexpr const char* kProportion = "goProportion";  ///< the share panel
+constexpr const char* kSoldiers = "txtSoilderNum";          ///< the soldiers' count
+constexpr const char* kTeamList = "goTeamList";             ///< the team list
+constexpr const char* kProportion = "goProportion";         ///< the share panel
+constexpr const char* kCell = "goTeamList/goTeamInfoCell";  ///< the team row template
 
 int64_t OwnPlayerId() { return SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId(); }
 
 }  // namespace
 
 // The dialog's widgets, each named once: the close, disband, join and recall buttons, the share button with its
-// panel of the three kinds' shares, the team and troop counts, and the team list with its row template.
+// panel of the three kinds' shares, the team and troop counts, and the team list's row template.
 const BindTable<UISlgAssembleInfo>& UISlgAssembleInfo::Bindings() {
     static const BindTable<UISlgAssembleInfo> table = [] {
         using K = eng::WidgetKind;
@@ -57,19 +58,20 @@ const BindTable<UISlgAssembleInfo>& UISlgAssembleInfo::Bindings() {
                 eng::WidgetRow{std::string(kProportion) + "/txtNum" + std::to_string(i + 1), K::Txt, {}},
                 [i](U& owner, eng::Text* text) { owner._listProportion[i] = text; }));
         }
-        const std::string cell = std::string(kTeamList) + "/goTeamInfoCell";
-        Append(t, Bind::PartRows(SlgGoTeamInfoCell::Widgets(cell), cell, &U::_goTeamInfoCell));
+        t.push_back(Bind::Widget(eng::WidgetRow{kCell, K::Registered, "SlgGoTeamInfoCell"}, &U::_goTeamInfoCell));
         return t;
     }();
     return table;
 }
 
-// How the widgets are laid out: the team list's node, and the share panel saved hidden.
+// How the widgets are laid out: the team list's node, the share panel saved hidden, and the row template's own
+// widgets.
 const LayoutHintTable& UISlgAssembleInfo::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow panel = HiddenHint(kProportion);
-        return LayoutHintTable{HintFor(kSoldiers), eng::WidgetRow{kTeamList, eng::WidgetKind::Go, {}},
-                               std::move(panel)};
+        LayoutHintTable t{HintFor(kSoldiers), eng::WidgetRow{kTeamList, eng::WidgetKind::Go, {}}, std::move(panel)};
+        Append(t, widget_put::PartHints(SlgGoTeamInfoCell::Widgets(kCell), kCell));
+        return t;
     }();
     return hints;
 }

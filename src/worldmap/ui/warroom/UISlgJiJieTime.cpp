@@ -13,32 +13,50 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
+namespace {
 
-// The picker's widgets, each named once: the close and rally buttons and each entry's node with its time button.
+/// The node of time entry `i`, from 0.
+std::string TimeNode(size_t i) { return "goTimeNode" + std::to_string(i + 1); }
+
+}  // namespace
+
+// The picker's widgets, each named once: the close and rally buttons and each entry's node.
 const BindTable<UISlgJiJieTime>& UISlgJiJieTime::Bindings() {
     static const BindTable<UISlgJiJieTime> table = [] {
-        using K = eng::WidgetKind;
         using U = UISlgJiJieTime;
         BindTable<U> t{Bind::OnClick("btnClose", &U::OnClickClose), Bind::OnClick("btnJiJie", &U::OnClickJiJie)};
         for (size_t i = 0; i < kEntries; ++i) {
-            const std::string node = "goTimeNode" + std::to_string(i + 1);
-            t.push_back(widget_put::Put<U>(eng::WidgetRow{node, K::Go, {}}, [i](U& owner, eng::SceneObject* object) {
-                owner._goTimeNodeList[i] = object;
-            }));
-            t.push_back({eng::WidgetRow{node + "/btnTime", K::Btn, {}, {"GrayGraphics"}}});
+            t.push_back(
+                widget_put::Put<U>(eng::WidgetRow{TimeNode(i), eng::WidgetKind::Go, {}},
+                                   [i](U& owner, eng::SceneObject* object) { owner._goTimeNodeList[i] = object; }));
         }
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: each entry's time button, which greys out while another time is chosen.
+const LayoutHintTable& UISlgJiJieTime::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (size_t i = 0; i < kEntries; ++i) {
+            const std::string node = TimeNode(i);
+            t.push_back(HintFor(node));
+            t.push_back(eng::WidgetRow{node + "/btnTime", eng::WidgetKind::Btn, {}, {"GrayGraphics"}});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgJiJieTime::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgJiJieTime, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgJiJieTime, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgJiJieTime::OnUIEnable() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
@@ -57,6 +58,8 @@ public:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISlgJiJieTime>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     int32_t _index = 0;                              ///< the chosen entry
     std::shared_ptr<SlgReqMarchData> _reqMarchData;  ///< the request handed in

@@ -17,6 +17,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/grid/SLGMainMgr.h"
@@ -27,6 +28,10 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kPanel = "goContent";        ///< the sliding panel
+constexpr const char* kList = "goContent/goList";  ///< the list the cells go in
+constexpr const char* kCell = "goQueueTemp";       ///< the cell template
+
 void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISlgQueue>("UISlgQueue", {}); }
 
 }  // namespace
@@ -36,34 +41,44 @@ const eng::Vector2 UISlgQueue::_contentSize{100, 360};
 void UISlgQueue::RegisterClass() { eng::UiTypeTable::Ship(&RegisterTypes); }
 
 // The panel's widgets, each named once: the open and close buttons, the count line, the sliding content, the list the
-// cells go in and the cell template with its progress bar.
+// cells go in and the cell template.
 const BindTable<UISlgQueue>& UISlgQueue::Bindings() {
     static const BindTable<UISlgQueue> table = [] {
         using K = eng::WidgetKind;
         using Q = UISlgQueue;
-        const std::string cell = "goQueueTemp";
-        const std::string bar = cell + "/goBar";
-        const std::string fill = bar + "/imgFill";
-        const std::string panel = "goContent";
-        eng::WidgetRow cellRow{cell, K::Registered, "UISlgQueueItem"};
-        cellRow.inactive = true;
-        cellRow.values = {{"_imgSlider", eng::LayoutValue::String(fill)}};
         return BindTable<Q>{
             Bind::Button("btnShow", &Q::_btnShow, &Q::OnClickShow),
             Bind::Button("btnClose", &Q::_btnHide, &Q::OnClickShow),
             Bind::Text("txtCount", &Q::_txtMarch),
-            Bind::Object(panel, &Q::_targetRect),
-            // The cells stand one below the other on the sliding panel, which grows with them.
-            Bind::Widget(eng::WidgetRow{panel + "/goList", K::Go, {}, {"VerticalLayoutGroup"}}, &Q::_rectContent),
-            Bind::Widget(std::move(cellRow), &Q::_goPathTemp),
-            {eng::WidgetRow{bar, K::Go, {}}},
-            {eng::WidgetRow{fill, K::Img, {}}}};
+            Bind::Object(kPanel, &Q::_targetRect),
+            Bind::Widget(eng::WidgetRow{kList, K::Go, {}}, &Q::_rectContent),
+            Bind::Widget(eng::WidgetRow{kCell, K::Registered, "UISlgQueueItem"}, &Q::_goPathTemp),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the cells stand one below the other on the sliding panel, which grows with them; the
+// cell template is saved hidden, with its progress bar.
+const LayoutHintTable& UISlgQueue::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string bar = std::string(kCell) + "/goBar";
+        const std::string fill = bar + "/imgFill";
+        eng::WidgetRow cell = HiddenHint(kCell);
+        cell.values = {{"_imgSlider", eng::LayoutValue::String(fill)}};
+        return LayoutHintTable{
+            HintWithParts(kList, {"VerticalLayoutGroup"}),
+            std::move(cell),
+            eng::WidgetRow{bar, K::Go, {}},
+            eng::WidgetRow{fill, K::Img, {}},
+        };
+    }();
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UISlgQueue::Widgets(const std::string& path) {
-    return widget_put::PartAt(Bindings(), path, {"UISlgQueue"});
+    return widget_put::PartAt(Bindings(), LayoutHints(), path, {"UISlgQueue"});
 }
 
 void UISlgQueue::BindOwnWidgets(UILink& link) { BindWidgets(Bindings(), *this, link); }

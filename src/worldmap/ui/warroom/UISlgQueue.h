@@ -74,6 +74,8 @@ protected:
 private:
     /// The panel's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISlgQueue>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::Text> _txtMarch;                    ///< the count line
     eng::Ref<eng::SceneObject> _goPathTemp;           ///< the cell template

@@ -11,37 +11,51 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/grid/WorldMapRecords.h"
 #include "worldmap/ui/march/UIHeroItem.h"
 #include "worldmap/ui/tiles/UISlgSoliderItem.h"
 #include "worldmap/ui/warroom/WarRoomWidgets.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
+namespace {
 
-// The dialog's widgets, each named once: the close button, the troop count, the empty note, the hero grid with its
-// cells and the troop list with its row template.
+constexpr const char* kSoldier = "goSoldierList/UISlgSoliderItem";  ///< the troop row template
+
+}  // namespace
+
+// The dialog's widgets, each named once: the close button, the troop count, the empty note, the hero grid and the
+// troop list's row template.
 const BindTable<UISlgTeamInfo>& UISlgTeamInfo::Bindings() {
     static const BindTable<UISlgTeamInfo> table = [] {
-        using K = eng::WidgetKind;
         using U = UISlgTeamInfo;
-        const std::string soldier = "goSoldierList/UISlgSoliderItem";
-        BindTable<U> t{
-            Bind::OnClick("btnClose", &U::OnClickClose),  Bind::Text("txtSoilderNum", &U::_txtSoilderNum),
-            Bind::Text("txtNull", &U::_txtNull),          Bind::Object("goHeroGrid", &U::_goHeroGrid),
-            {eng::WidgetRow{"goSoldierList", K::Go, {}}},
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose), Bind::Text("txtSoilderNum", &U::_txtSoilderNum),
+            Bind::Text("txtNull", &U::_txtNull),         Bind::Object("goHeroGrid", &U::_goHeroGrid),
+            Bind::Part(kSoldier, &U::uISlgSoliderItem_),
         };
-        for (size_t i = 1; i <= kHeroItems; ++i) {
-            t.push_back({eng::WidgetRow{"goHeroGrid/UIHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"}});
-        }
-        Append(t, Bind::PartRows(UISlgSoliderItem::Widgets(soldier), soldier, &U::uISlgSoliderItem_));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the troop list, the hero grid's cells, and the troop row template's own widgets.
+const LayoutHintTable& UISlgTeamInfo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{HintFor("goHeroGrid"), eng::WidgetRow{"goSoldierList", eng::WidgetKind::Go, {}}};
+        for (size_t i = 1; i <= kHeroItems; ++i) {
+            t.push_back(
+                eng::WidgetRow{"goHeroGrid/UIHeroItem" + std::to_string(i), eng::WidgetKind::Registered, "UIHeroItem"});
+        }
+        Append(t, widget_put::PartHints(UISlgSoliderItem::Widgets(kSoldier), kSoldier));
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgTeamInfo::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgTeamInfo, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgTeamInfo, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgTeamInfo::Awake() {

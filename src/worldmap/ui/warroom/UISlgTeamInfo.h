@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
@@ -58,6 +59,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISlgTeamInfo>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::shared_ptr<SoldierTeamData> _soldierTeamData;  ///< the team shown
     std::vector<eng::Ref<UIHeroItem>> _heroItems;       ///< one per child of "goHeroGrid", collected on creation

@@ -9,29 +9,42 @@
 #include "engine/scene/SceneObject.h"
 #include "events/CEventManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/warroom/SlgGoTeamInfoCell.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
+namespace {
 
-// The dialog's widgets, each named once: the close button and the team list with its row template.
+constexpr const char* kCell = "goTeamList/goTeamInfoCell";  ///< the team row template
+
+}  // namespace
+
+// The dialog's widgets, each named once: the close button and the team list's row template.
 const BindTable<UISlgTeamListInfo>& UISlgTeamListInfo::Bindings() {
     static const BindTable<UISlgTeamListInfo> table = [] {
-        using K = eng::WidgetKind;
         using U = UISlgTeamListInfo;
-        const std::string cell = "goTeamList/goTeamInfoCell";
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
-            {eng::WidgetRow{"goTeamList", K::Go, {}}},
+            Bind::Widget(eng::WidgetRow{kCell, eng::WidgetKind::Registered, "SlgGoTeamInfoCell"}, &U::_goTeamInfoCell),
         };
-        Append(t, Bind::PartRows(SlgGoTeamInfoCell::Widgets(cell), cell, &U::_goTeamInfoCell));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the team list, and the row template's own widgets.
+const LayoutHintTable& UISlgTeamListInfo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{HintFor("btnClose"), eng::WidgetRow{"goTeamList", eng::WidgetKind::Go, {}}};
+        Append(t, widget_put::PartHints(SlgGoTeamInfoCell::Widgets(kCell), kCell));
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgTeamListInfo::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgTeamListInfo, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgTeamListInfo, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgTeamListInfo::OnUIEnable() {

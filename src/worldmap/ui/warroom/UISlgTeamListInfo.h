@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
@@ -43,6 +44,8 @@ public:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISlgTeamListInfo>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::shared_ptr<const TeamList> _teamList;       ///< the teams; null when none were handed in
     std::vector<eng::Ref<SlgGoTeamInfoCell>> rows_;  ///< the rows of the latest showing

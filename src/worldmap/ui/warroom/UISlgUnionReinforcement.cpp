@@ -15,6 +15,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/WidgetBinding.h"
@@ -22,33 +23,45 @@
 #include "worldmap/ui/warroom/SlgTeamCell.h"
 #include "worldmap/ui/warroom/UISlgReinforcementSend.h"
 #include "worldmap/ui/warroom/WarRoomWidgets.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kCell = "goTeamList/goSlgTeamCell";  ///< the team cell template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the close, reinforce and description buttons, the reinforcement and troop
-// counts, the empty note and the team list with its row template.
+// counts, the empty note and the team list's row template.
 const BindTable<UISlgUnionReinforcement>& UISlgUnionReinforcement::Bindings() {
     static const BindTable<UISlgUnionReinforcement> table = [] {
-        using K = eng::WidgetKind;
         using U = UISlgUnionReinforcement;
-        const std::string cell = "goTeamList/goSlgTeamCell";
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Button("btnReinforcement", &U::_btnReinforcement, &U::OnBtnReinforce),
             Bind::OnClick("btnDes", &U::OnDesClick),
             Bind::Text("txtReinforcementNum", &U::_txtReinforcementNum),
             Bind::Text("txtSolderNum", &U::_txtSolderNum),
             Bind::Object("goEmpty", &U::_goEmpty),
-            {eng::WidgetRow{"goTeamList", K::Go, {}}},
+            Bind::Widget(eng::WidgetRow{kCell, eng::WidgetKind::Registered, "SlgTeamCell"}, &U::_goSlgTeamCell),
         };
-        Append(t, Bind::PartRows(SlgTeamCell::Widgets(cell), cell, &U::_goSlgTeamCell));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the team list, and the row template's own widgets.
+const LayoutHintTable& UISlgUnionReinforcement::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{HintFor("goEmpty"), eng::WidgetRow{"goTeamList", eng::WidgetKind::Go, {}}};
+        Append(t, widget_put::PartHints(SlgTeamCell::Widgets(kCell), kCell));
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgUnionReinforcement::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgUnionReinforcement, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgUnionReinforcement, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgUnionReinforcement::OnUIEnable() {

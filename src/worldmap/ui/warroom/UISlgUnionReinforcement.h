@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
@@ -59,6 +60,8 @@ public:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISlgUnionReinforcement>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     CityInfo _cityInfo;                         ///< the city, copied from the context
     int32_t _maxTeamNum = 0;                    ///< the team limit

@@ -17,6 +17,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/WidgetBinding.h"
@@ -25,9 +26,15 @@
 #include "worldmap/ui/warroom/SlgAssembleCell.h"
 #include "worldmap/ui/warroom/UISlgEarlyWarningItem.h"
 #include "worldmap/ui/warroom/WarRoomWidgets.h"
+#include "worldmap/ui/WidgetPut.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kAssemblePage = "goAssembleNode";                               ///< the rally page
+constexpr const char* kWarningPage = "goWarningNode";                                 ///< the warning page
+constexpr const char* kAssembleCell = "goAssembleNode/svList/goList/goAssembleCell";  ///< the rally row template
+constexpr const char* kWarningCell = "goWarningNode/UISlgEarlyWarningItem";           ///< the warning row template
 
 /// The war room made last, held weakly and cleared when it is disposed.
 struct WarRoomInstance {
@@ -38,43 +45,56 @@ eng::SceneObject* EmptyMark(eng::SceneObject* page) { return page ? page->FindCh
 
 }  // namespace
 
-// The room's widgets, each named once: the close and description buttons, the two tabs, the rally page with its
-// empty note, its list and the list's row template, and the warning page with its empty note, its list and its row
-// template.
+// The room's widgets, each named once: the close and description buttons, the two tabs, the rally page with the
+// list's row template, and the warning page with its list and its row template.
 const BindTable<UISlgWar>& UISlgWar::Bindings() {
     static const BindTable<UISlgWar> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgWar;
-        eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
-        tabs.tabs = 2;
-        tabs.tabType = "TabButton";
-        // The rallies stand one below the other in a scroll view, as the warnings do, tall enough for two cells.
-        eng::WidgetRow rallies{"goAssembleNode/svList", K::Registered, "ScrollRect"};
-        rallies.lines = 9;
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnDes", &U::OnClickDes),
-            Bind::Widget(std::move(tabs), &U::_goTabs),
-            Bind::Object("goAssembleNode", &U::_goAssembleNode),
-            {eng::WidgetRow{"goAssembleNode/goEmpty", K::Go, {}}},
-            {std::move(rallies)},
-            {eng::WidgetRow{"goAssembleNode/svList/goList", K::Go, {}, {"VerticalLayoutGroup"}}},
-            Bind::Object("goWarningNode", &U::_goWarningNode),
-            {eng::WidgetRow{"goWarningNode/goEmpty", K::Go, {}}},
+            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup"}, &U::_goTabs),
+            Bind::Object(kAssemblePage, &U::_goAssembleNode),
+            Bind::Object(kWarningPage, &U::_goWarningNode),
             Bind::Widget(eng::WidgetRow{"goWarningNode/ScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfEW),
+            Bind::Widget(eng::WidgetRow{kAssembleCell, K::Registered, "SlgAssembleCell"}, &U::_goAssembleCell),
+            Bind::Widget(eng::WidgetRow{kWarningCell, K::Registered, "UISlgEarlyWarningItem"}, &U::_ewItem),
         };
-        const std::string cell = "goAssembleNode/svList/goList/goAssembleCell";
-        Append(t, Bind::PartRows(SlgAssembleCell::Widgets(cell), cell, &U::_goAssembleCell));
-        const std::string warning = "goWarningNode/UISlgEarlyWarningItem";
-        Append(t, Bind::PartRows(UISlgEarlyWarningItem::Widgets(warning), warning, &U::_ewItem));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: two tabs; each page's empty note; the rallies one below the other in a scroll view,
+// as the warnings are, tall enough for two cells; and the two row templates with their own widgets.
+const LayoutHintTable& UISlgWar::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow tabs = HintFor("goTabs");
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        const std::string rallies = std::string(kAssemblePage) + "/svList";
+        eng::WidgetRow ralliesView{rallies, K::Registered, "ScrollRect"};
+        ralliesView.lines = 9;
+        LayoutHintTable t{
+            std::move(tabs),
+            HintFor(kAssemblePage),
+            eng::WidgetRow{std::string(kAssemblePage) + "/goEmpty", K::Go, {}},
+            std::move(ralliesView),
+            eng::WidgetRow{rallies + "/goList", K::Go, {}, {"VerticalLayoutGroup"}},
+            HintFor(kWarningPage),
+            eng::WidgetRow{std::string(kWarningPage) + "/goEmpty", K::Go, {}},
+        };
+        Append(t, widget_put::PartHints(SlgAssembleCell::Widgets(kAssembleCell), kAssembleCell));
+        Append(t, widget_put::PartHints(UISlgEarlyWarningItem::Widgets(kWarningCell), kWarningCell));
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgWar::RegisterClass() {
     SlgAssembleCell::RegisterClass();
-    DialogRegistry::RegisterBound<UISlgWar, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgWar, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 UISlgWar* UISlgWar::Instance() {

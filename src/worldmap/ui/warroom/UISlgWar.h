@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
@@ -70,6 +71,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISlgWar>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     int32_t _curShowIndex = -1;                                 ///< the tab shown; −1 before the first
     std::vector<eng::Ref<SlgAssembleCell>> _listAssembleCells;  ///< the rally cell pool
