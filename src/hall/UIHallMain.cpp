@@ -65,6 +65,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHallMainQuestIcon.h"
@@ -149,6 +150,36 @@ constexpr const char* kActivityTemplate = "goActivityTemp";  ///< the activity f
 constexpr const char* kContent = "/_goActivityContent";      ///< a corner group's row of buttons, below the group
 constexpr const char* kFuncOut = "/btnFuncOut";              ///< a corner group's toggle, below the group
 constexpr const char* kFuncOutImg = "/imgFuncOut";           ///< the toggle's arrow, below the toggle
+constexpr const char* kTopLeft = "goRoot/goTopLeft";         ///< the corner groups, under the root
+constexpr const char* kTopRight = "goRoot/goTopRight";
+constexpr const char* kBotLeft = "goRoot/goBotLeft";
+constexpr const char* kBotRight = "goRoot/goBotRight";
+constexpr const char* kBotRightUp = "goRoot/goBotRightUp";
+constexpr const char* kGvgBox = "goRoot/goTopRight/goGVGBox";  ///< the top-right group's alliance war box
+constexpr const char* kChat = "goChat";                        ///< the chat strip
+constexpr const char* kPvpScore = "goPVPScore";                ///< the arena score's block
+constexpr const char* kAchivement = "btnAchivement";           ///< the buttons with a count badge
+constexpr const char* kEmail = "btnEmail";
+constexpr const char* kChatButton = "btnChat";
+constexpr const char* kShop = "btnShop";
+constexpr const char* kFight = "btnFight";
+constexpr const char* kRescue = "btnOperationRescueBeauty";  ///< the operation buttons, with a countdown and a dot
+constexpr const char* kDefend = "btnDefendTarget";
+
+/// The corner groups of function buttons, each with its corner, in the order of the screen's table.
+std::vector<std::pair<std::string, EMainFuncPos>> Corners() {
+    return {{kTopLeft, EMainFuncPos::TopLeft},
+            {kTopRight, EMainFuncPos::TopRight},
+            {kBotLeft, EMainFuncPos::BotLeft},
+            {kBotRight, EMainFuncPos::BotRight},
+            {kBotRightUp, EMainFuncPos::BotRightUp}};
+}
+
+/// The message slots of the chat strip, the newest first.
+std::vector<std::string> ChatSlots() {
+    const std::string chat = kChat;
+    return {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
+}
 
 /// The line of the screen each corner group's row and toggle stand on (negative: from the bottom): the top groups on
 /// the first lines, the bottom ones on the last.
@@ -167,11 +198,11 @@ int CornerLine(EMainFuncPos pos) {
     }
 }
 
-/// The corner group on `corner`: its corner value, the hall's name list, the activity template, its row and its toggle
-/// with the arrow; the top-right one lists the alliance war box `gvgBox` among its boxes.
-eng::WidgetRow FuncGroup(const std::string& corner, EMainFuncPos pos, const std::string& gvgBox = {}) {
+/// The layout of the corner group on `corner`: its corner value, the hall's name list, the activity template, its row
+/// and its toggle with the arrow; the top-right one lists the alliance war box among its boxes.
+eng::WidgetRow FuncGroupHint(const std::string& corner, EMainFuncPos pos) {
     using V = eng::LayoutValue;
-    eng::WidgetRow group{corner, eng::WidgetKind::Registered, "UIHallMainFunc"};
+    eng::WidgetRow group = HintFor(corner);
     group.values = {{"funcListPosType", V::Number(static_cast<int32_t>(pos))},
                     {"_uiLink", V::String(".")},
                     {"_goActivityContent", V::String(corner + kContent)},
@@ -179,7 +210,7 @@ eng::WidgetRow FuncGroup(const std::string& corner, EMainFuncPos pos, const std:
                     {"_btnFuncOut", V::String(corner + kFuncOut)},
                     {"_goFuncOutImg", V::String(corner + kFuncOut + kFuncOutImg)}};
     if (pos == EMainFuncPos::TopRight) {
-        group.refLists = {{"_goActivityBoxs", {gvgBox}}};
+        group.refLists = {{"_goActivityBoxs", {kGvgBox}}};
         group.parts = {"UIHallMainTriggerGift", "UIHallMainTriggerGuide"};
     }
     return group;
@@ -202,28 +233,27 @@ std::vector<eng::WidgetRow> CornerRowAndToggle(const std::string& corner, EMainF
     return {std::move(row), std::move(toggle)};
 }
 
-/// The chat strip on `strip` with its three message slots `slots`, the newest first. Its background takes the taps
-/// and swipes the strip handles, so they do not fall through to the map below.
-eng::WidgetRow ChatStrip(const std::string& strip, const std::vector<std::string>& slots) {
-    eng::WidgetRow row{strip, eng::WidgetKind::Registered, "UIHallMainLastChat", {"Image"}};
-    row.refLists = {{"_txtMsgs", slots}};
+/// The layout of the chat strip with its three message slots, the newest first. Its background takes the taps and
+/// swipes the strip handles, so they do not fall through to the map below.
+eng::WidgetRow ChatStripHint() {
+    eng::WidgetRow row = HintWithParts(kChat, {"Image"});
+    row.refLists = {{"_txtMsgs", ChatSlots()}};
     return row;
 }
 
-/// What the corner groups `corners` need besides themselves: each row, toggle and arrow, the top-right war box
-/// `gvgBox`, the button templates (inactive, cloned by the groups) and the medal's own template with its label.
-std::vector<eng::WidgetRow> FuncGroupParts(const std::vector<std::pair<std::string, EMainFuncPos>>& corners,
-                                           const std::string& gvgBox) {
+/// What the corner groups need besides themselves: each row, toggle and arrow, the top-right war box, the button
+/// templates (inactive, cloned by the groups) and the medal's own template with its label.
+std::vector<eng::WidgetRow> FuncGroupParts() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     std::vector<eng::WidgetRow> w;
-    for (const auto& [at, pos] : corners) {
+    for (const auto& [at, pos] : Corners()) {
         for (eng::WidgetRow& row : CornerRowAndToggle(at, pos)) {
             w.push_back(std::move(row));
         }
         w.push_back({at + kFuncOut + kFuncOutImg, K::Img, {}});
     }
-    w.push_back({gvgBox, K::Registered, "UIHallMainGVGBox"});
+    w.push_back({kGvgBox, K::Registered, "UIHallMainGVGBox"});
     for (const char* name : {UIHallMainFunc::kNormalTemplate, kActivityTemplate}) {
         eng::WidgetRow tmpl{name, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
         tmpl.inactive = true;
@@ -278,18 +308,10 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
     static const BindTable<UIHallMain> table = [] {
         using K = eng::WidgetKind;
         using U = UIHallMain;
-        const std::string root = "goRoot";
-        const std::string topLeft = root + "/goTopLeft";
-        const std::string topRight = root + "/goTopRight";
-        const std::string botLeft = root + "/goBotLeft";
-        const std::string botRight = root + "/goBotRight";
-        const std::string botRightUp = root + "/goBotRightUp";
-        const std::string gvgBox = topRight + "/goGVGBox";
+        const std::string topLeft = kTopLeft;
         const std::string playerInfo = topLeft + "/goPlayerInfo";
         const std::string pop = playerInfo + "/goPopInfo";
-        const std::string chat = "goChat";
-        const std::vector<std::string> chatSlots = {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
-        const std::string pvpScore = "goPVPScore";
+        const std::string pvpScore = kPvpScore;
         const std::string first = "btnFirst";
         const std::string six = "btnSix";
         const std::string limitHero = "goLimitHero";
@@ -298,32 +320,24 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
         const std::string shovel = "btnShovel";
         const std::string seven = "btnSeven";
         const std::string slgOnRank = "btnSlgOnRank";
-        const std::string achivement = "btnAchivement";
-        const std::string email = "btnEmail";
-        const std::string chatButton = "btnChat";
-        const std::string shop = "btnShop";
-        const std::string fight = "btnFight";
-        const std::string rescue = "btnOperationRescueBeauty";
-        const std::string defend = "btnDefendTarget";
-        BindTable<U> t = {
-            // The screen stands over the map: small cells, the corner groups on the edge lines and the rest beside
-            // them, so the map between them takes its taps.
-            eng::WidgetRow{.name = "", .kind = K::Go, .type = {}, .cols = kHallColumns, .lines = kHallLines},
-            Bind::Widget(FuncGroup(topLeft, EMainFuncPos::TopLeft), &U::_goTopLeft),
+        // A corner group of function buttons.
+        const auto group = [](const char* corner) { return eng::WidgetRow{corner, K::Registered, "UIHallMainFunc"}; };
+        return BindTable<U>{
+            Bind::Widget(group(kTopLeft), &U::_goTopLeft),
             Bind::Object(playerInfo + "/imgCircleBg", &U::_imgCircleBg, &U::OnClickHead),
             Bind::Object(pop, &U::_goPopInfo),
-            Bind::Widget(FuncGroup(topRight, EMainFuncPos::TopRight, gvgBox), &U::_goTopRight),
-            Bind::Widget(FuncGroup(botLeft, EMainFuncPos::BotLeft), &U::_goBotLeft),
-            Bind::Widget(FuncGroup(botRight, EMainFuncPos::BotRight), &U::_goBotRight),
-            Bind::Widget(FuncGroup(botRightUp, EMainFuncPos::BotRightUp), &U::_goBotRightUp),
-            Bind::Object(root + "/goMidLeft", &U::_goMidLeft),
+            Bind::Widget(group(kTopRight), &U::_goTopRight),
+            Bind::Widget(group(kBotLeft), &U::_goBotLeft),
+            Bind::Widget(group(kBotRight), &U::_goBotRight),
+            Bind::Widget(group(kBotRightUp), &U::_goBotRightUp),
+            Bind::Object("goRoot/goMidLeft", &U::_goMidLeft),
             Bind::Object("goHonor", &U::_goHonor),
             Bind::Image("imggoHonorIcon", &U::_imggoHonorIcon),
             Bind::Text("txtgoHonorCount", &U::_txtgoHonorCount),
             Bind::Text("txtLv", &U::_txtUserLv),
             Bind::Image("imgProcess", &U::_imgLvProc),
-            Bind::Button(achivement, &U::_btnAchivement, &U::OnClickAchivement),
-            Bind::Button(email, &U::_btnEmail, &U::OnClickEmail),
+            Bind::Button(kAchivement, &U::_btnAchivement, &U::OnClickAchivement),
+            Bind::Button(kEmail, &U::_btnEmail, &U::OnClickEmail),
             Bind::Image("imgVipBg", &U::_goVip),
             Bind::Text("txtVipLv", &U::_txtVipLv),
             Bind::Text("txtUserName", &U::_txtUserName),
@@ -345,17 +359,12 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
             Bind::OnClick(pop + "/btnJX", &U::OnClickJX),
             Bind::Part(pop + "/imgMiniGame", &U::miniGameBtnView),
             Bind::Button(pop + "/imgBg/btnMiniGame", &U::_btnMiniGame, &U::OnClickMiniGameView),
-            Bind::Button(chatButton, &U::_btnChat, &U::OnClickChat),
-            Bind::Widget(ChatStrip(chat, chatSlots), &U::_goChat),
-        };
-        for (const std::string& slot : chatSlots) {
-            t.emplace_back(eng::WidgetRow{slot, K::Txt, {}});
-        }
-        BindTable<U> more = {
-            Bind::Button(shop, &U::_btnShop, &U::OnClickShop),
+            Bind::Button(kChatButton, &U::_btnChat, &U::OnClickChat),
+            Bind::Widget(eng::WidgetRow{kChat, K::Registered, "UIHallMainLastChat"}, &U::_goChat),
+            Bind::Button(kShop, &U::_btnShop, &U::OnClickShop),
             Bind::Button("btnRefresh", &U::_btnRefresh, &U::OnClickRefresh),
             Bind::Image("imgArrow", &U::_imgArrow),
-            Bind::Button(fight, &U::_btnFight, &U::OnClickFight),
+            Bind::Button(kFight, &U::_btnFight, &U::OnClickFight),
             Bind::Button("btnHome", &U::_btnHome, &U::OnClickHome),
             Bind::Button("btnRank", &U::_btnRank, &U::OnClickRank),
             Bind::Part("goR1", &U::_resR1),
@@ -363,14 +372,13 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
             Bind::Part("goR5", &U::_resR5),
             Bind::Part("goR6", &U::_resR6),
             Bind::Text("txtCreditsCnt", &U::_txtCreditsCnt),
-            eng::WidgetRow{pvpScore, K::Go, {}},
             Bind::Text(pvpScore + "/txtPVPScore", &U::_txtPVPScore),
             Bind::Text("txtTicketCnt", &U::_txtTicketCnt),
             Bind::Button(first, &U::_btnFirst, &U::OnClickFirst),
             Bind::Image(first + "/imgFirstRed", &U::_goFirstRed),
             Bind::Button(six, &U::_btnSix, &U::OnClickSix),
             Bind::Image(six + "/imgSixRed", &U::_goSixRed),
-            Bind::Widget(eng::WidgetRow{"goBottom", K::Go, {}, {"UIMainFunButtonInfo"}}, &U::_goBottom),
+            Bind::Object("goBottom", &U::_goBottom),
             Bind::Object("goSeaMap", &U::seaMap_),
             Bind::Button("btnFreeAct", &U::_btnFreeAct, &U::OnClickFreeAct),
             Bind::Object(limitHero, &U::_goLimitHero),
@@ -390,45 +398,64 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
             Bind::Image(seven + "/imgSevenDot", &U::_imgSevenDot),
             Bind::Button(slgOnRank, &U::_btnSlgOnRank, &U::OnClickSlgOnRank),
             Bind::Image(slgOnRank + "/imgSlgOnRankDot", &U::_imgSlgOnRankRed),
-            Bind::Widget(eng::WidgetRow{"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}}, &U::_goQuest),
-            Bind::Widget(eng::WidgetRow{rescue, K::Btn, {}, {"OperationRescueBeautyBtnInfo"}},
-                         &U::_btnOperationRescueBeauty, &U::OnOperationRescueBeauty),
-            Bind::Widget(eng::WidgetRow{defend, K::Btn, {}, {"OperationDefendTargetBtnInfo"}},
-                         &U::_btnOperationDefendTarget, &U::OnOperationDefendTarget),
+            Bind::Object("goQuest", &U::_goQuest),
+            Bind::Button(kRescue, &U::_btnOperationRescueBeauty, &U::OnOperationRescueBeauty),
+            Bind::Button(kDefend, &U::_btnOperationDefendTarget, &U::OnOperationDefendTarget),
             Bind::OnClick("btnCharge", &U::OnClickCharge),
             Bind::OnClick("btnCharge2", &U::OnClickCharge2),
             Bind::OnClick("btnBag", &U::OnClickBag),
             Bind::OnClick("btnNotice", &U::OnClickNotice),
             Bind::OnClick("btnSlgBattle", &U::OnClickSlgBattle),
         };
-        Append(t, std::move(more));
-        // ---- the corner groups of function buttons, their templates and the top-right group's war box
-        for (eng::WidgetRow& row : FuncGroupParts({{topLeft, EMainFuncPos::TopLeft},
-                                                   {topRight, EMainFuncPos::TopRight},
-                                                   {botLeft, EMainFuncPos::BotLeft},
-                                                   {botRight, EMainFuncPos::BotRight},
-                                                   {botRightUp, EMainFuncPos::BotRightUp}},
-                                                  gvgBox)) {
-            t.emplace_back(std::move(row));
-        }
-        // The count badges under their buttons: the shop button has the shop badge with its count.
-        for (const std::string* button : {&achivement, &email, &chatButton, &shop, &fight}) {
-            const std::string badge = *button + "/img" + button->substr(3) + "Red";
-            t.emplace_back(eng::WidgetRow{badge, K::Registered, "UIHallMainRedItem"});
-            t.emplace_back(eng::WidgetRow{badge + "/txt" + button->substr(3) + "Red", K::Txt, {}});
-        }
-        // The operation buttons' countdowns and red dots come last, so the built-in layout keeps every other
-        // widget's place on the grid.
-        for (const std::string* button : {&rescue, &defend}) {
-            t.emplace_back(eng::WidgetRow{*button + "/txtTimer", K::Txt, {}});
-            t.emplace_back(eng::WidgetRow{*button + "/imgRed", K::Img, {}});
-        }
-        return t;
     }();
     return table;
 }
 
-void UIHallMain::RegisterClass() { DialogRegistry::RegisterBound<UIHallMain, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: small cells over the map, the corner groups with their rows, toggles and templates,
+// the chat strip's slots, the arena score's block, the count badges and the operation buttons' countdowns and dots.
+const LayoutHintTable& UIHallMain::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        // The screen stands over the map: small cells, the corner groups on the edge lines and the rest beside them,
+        // so the map between them takes its taps.
+        LayoutHintTable t{
+            eng::WidgetRow{.name = "", .kind = K::Go, .type = {}, .cols = kHallColumns, .lines = kHallLines}};
+        for (const auto& [at, pos] : Corners()) {
+            t.push_back(FuncGroupHint(at, pos));
+        }
+        t.push_back(ChatStripHint());
+        for (const std::string& slot : ChatSlots()) {
+            t.push_back(eng::WidgetRow{slot, K::Txt, {}});
+        }
+        t.push_back(HintFor("txtCreditsCnt"));
+        t.push_back(eng::WidgetRow{kPvpScore, K::Go, {}});
+        t.push_back(HintWithParts("goBottom", {"UIMainFunButtonInfo"}));
+        t.push_back(HintWithParts("goQuest", {"UIHallMainQuestIcon"}));
+        t.push_back(HintWithParts(kRescue, {"OperationRescueBeautyBtnInfo"}));
+        t.push_back(HintWithParts(kDefend, {"OperationDefendTargetBtnInfo"}));
+        // ---- the corner groups of function buttons, their templates and the top-right group's war box
+        t.push_back(HintFor("btnSlgBattle"));
+        Append(t, FuncGroupParts());
+        // The count badges under their buttons: the shop button has the shop badge with its count.
+        for (const std::string button : {kAchivement, kEmail, kChatButton, kShop, kFight}) {
+            const std::string badge = button + "/img" + button.substr(3) + "Red";
+            t.push_back(eng::WidgetRow{badge, K::Registered, "UIHallMainRedItem"});
+            t.push_back(eng::WidgetRow{badge + "/txt" + button.substr(3) + "Red", K::Txt, {}});
+        }
+        // The operation buttons' countdowns and red dots come last, so the built-in layout keeps every other
+        // widget's place on the grid.
+        for (const std::string button : {kRescue, kDefend}) {
+            t.push_back(eng::WidgetRow{button + "/txtTimer", K::Txt, {}});
+            t.push_back(eng::WidgetRow{button + "/imgRed", K::Img, {}});
+        }
+        return t;
+    }();
+    return hints;
+}
+
+void UIHallMain::RegisterClass() {
+    RegisterBoundWithHints<UIHallMain, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 UIHallMain::UIHallMain() = default;
 UIHallMain::~UIHallMain() = default;

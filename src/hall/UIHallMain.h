@@ -9,6 +9,7 @@
 #include "engine/core/Life.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -282,6 +283,8 @@ protected:
 
     /// The screen's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHallMain>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     // ---- the widgets (null when the layout lacks them); the world-map HUD shows and hides the view's buttons
     eng::SceneObject* _imgCircleBg = nullptr;  ///< the head frame: the head pop-up, and where flying items land

@@ -42,6 +42,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EButtonType.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -88,6 +89,9 @@ float PlaneDistance(eng::Vector3 a, eng::Vector3 b) { return std::hypot(a.x - b.
 
 bool HasDraws(const std::shared_ptr<LotteryData>& l) { return l && l->CanLotteryTimes() > 0; }
 
+constexpr const char* kCards = "goCards";  ///< the card cells' holder
+constexpr const char* kFly = "goFly";      ///< the fly cards' holder
+
 }  // namespace
 
 // ---- the list cell ----
@@ -125,8 +129,6 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
     static const BindTable<UIWeaponCenterYF> table = [] {
         using K = eng::WidgetKind;
         using D = UIWeaponCenterYF;
-        const std::string cards = "goCards";
-        const std::string fly = "goFly";
         BindTable<D> t = {
             Bind::Widget(eng::WidgetRow{"sliderScore", K::Slider, {}}, &D::_sliderScore),
             Bind::Text("txtCurScore", &D::_txtCurScore),
@@ -134,13 +136,11 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
             Bind::Text("txtFreeTips", &D::_txtFreeTips),
             Bind::Text("txtAddScore", &D::_txtAddScore),
             Bind::Text("txtOwnCnt", &D::_txtOwnCnt),
-            // The cards stand side by side, the layout's first card and its copies alike.
-            eng::WidgetRow{cards, K::Go, {}, {"HorizontalLayoutGroup"}},
-            Bind::Part(cards + "/UIWeaponYFCardItem", &D::firstCard_),
+            Bind::Part(std::string(kCards) + "/UIWeaponYFCardItem", &D::firstCard_),
         };
         for (int32_t i = 0; i < 3; ++i) {
             const std::string name = kFeeNames[i];
-            t.emplace_back(eng::WidgetRow{name, K::Btn, {}, {"UIFeeButton"}}, [i, name](D& d, UILink& link) {
+            t.emplace_back(eng::WidgetRow{name, K::Btn, {}}, [i, name](D& d, UILink& link) {
                 d._feeButtons[i] = link.Get<UIFeeButton>(name);
                 link.AddClickEvent(name, [&d, i] {
                     if (UIFeeButton* b = d._feeButtons[i].get()) {
@@ -161,8 +161,7 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
                       Bind::Object("goFlyEndR12", &D::_goFlyEndR12),
                       Bind::Widget(eng::WidgetRow{"scrollView", K::Registered, "ScrollViewFiller"}, &D::_svf),
                       Bind::Widget(eng::WidgetRow{"UIWeaponYFItem", K::Registered, "UIWeaponYFItem"}, &D::_yfItem),
-                      eng::WidgetRow{fly, K::Go, {}},
-                      Bind::Part(fly + "/UIWeaponItemFly", &D::firstFly_),
+                      Bind::Part(std::string(kFly) + "/UIWeaponItemFly", &D::firstFly_),
                       Bind::Part("UIWeaponItemR1", &D::_itemR1),
                       Bind::Part("UIWeaponItemR2", &D::_itemR2),
                       Bind::Image("imgAni", &D::_imgAni),
@@ -172,8 +171,23 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the cards stand side by side, the layout's first card and its copies alike; the fee
+// buttons carry their fee part; the fly cards stand in a holder of their own.
+const LayoutHintTable& UIWeaponCenterYF::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        LayoutHintTable t{HintFor("txtOwnCnt"), eng::WidgetRow{kCards, K::Go, {}, {"HorizontalLayoutGroup"}}};
+        for (const char* name : kFeeNames) {
+            t.push_back(HintWithParts(name, {"UIFeeButton"}));
+        }
+        Append(t, {HintFor("UIWeaponYFItem"), eng::WidgetRow{kFly, K::Go, {}}});
+        return t;
+    }();
+    return hints;
+}
+
 void UIWeaponCenterYF::RegisterClass() {
-    DialogRegistry::RegisterBound<UIWeaponCenterYF, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIWeaponCenterYF, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIWeaponCenterYF::Awake() {

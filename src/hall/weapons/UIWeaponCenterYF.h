@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/IScrollViewFillItem.h"
 #include "ui/framework/UIAttach.h"
 
@@ -127,6 +128,8 @@ protected:
 private:
     /// The page's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIWeaponCenterYF>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::Slider> _sliderScore;        ///< the score bar
     eng::Ref<eng::Text> _txtCurScore;          ///< the score

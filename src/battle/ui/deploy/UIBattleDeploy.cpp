@@ -36,6 +36,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -62,15 +63,17 @@ void PlayClip(const std::string& clip, AudioGroupType group) {
     audio->PlaySound(clip, group, audio->ListenerNode(), 1.0f);
 }
 
+constexpr const char* kBar = "goCreateButtonList";  ///< the unit bar
+constexpr const char* kCell = "goUnitSetItem";      ///< the cell template
+
 }  // namespace
 
 UIBattleDeploy::UIBattleDeploy() = default;
 UIBattleDeploy::~UIBattleDeploy() = default;
 
 // The dialog's widgets, each named once: the stance buttons' group, save and the two select-all buttons, the building
-// panel, the unit bar with its content (its cells side by side, as the authored bar lays them out), the stance and
-// withdraw buttons, the close button, the building's title and description, the population count and bar, and the
-// hidden cell template. Kinds are given by hand where the prefix does not tell them.
+// panel, the unit bar, the stance and withdraw buttons, the close button, the building's title and description, the
+// population count and bar, and the cell template. Kinds are given by hand where the prefix does not tell them.
 const BindTable<UIBattleDeploy>& UIBattleDeploy::Bindings() {
     static const BindTable<UIBattleDeploy> table = [] {
         using U = UIBattleDeploy;
@@ -84,17 +87,13 @@ const BindTable<UIBattleDeploy>& UIBattleDeploy::Bindings() {
         };
         const std::string buttons = "goButtons";
         const std::string info = "goBuildingInfo";
-        const std::string bar = "goCreateButtonList";
-        eng::WidgetRow cell{"goUnitSetItem", K::Registered, "BattleUnitItem"};
-        cell.inactive = true;
         return BindTable<U>{
             Bind::Object(buttons, &U::goButtons_),
             Bind::OnClick("btnSave", &U::OnClickSave),
             Bind::Object("btnAll", &U::btnAll_, &U::OnClickAll),
             Bind::Object("btnAllGlobal", &U::btnAllGlobal_, &U::OnClickAll),
             Bind::Object(info, &U::goBuildingInfo_),
-            Bind::Object(bar, &U::goCreateButtonList_),
-            eng::WidgetRow{bar + "/goContent", K::Go, {}, {"HorizontalLayoutGroup"}},
+            Bind::Object(kBar, &U::goCreateButtonList_),
             Bind::Object("goCreateUnitItem", &U::goCreateUnitItem_),
             button(buttons + "/btnWaitting", &U::OnClickWaitting),
             button(buttons + "/btnDefence", &U::OnClickDefence),
@@ -105,14 +104,25 @@ const BindTable<UIBattleDeploy>& UIBattleDeploy::Bindings() {
             text(info + "/textBuildDesc", &U::textBuildDesc_),
             text("textSoilderPoint", &U::textSoilderPoint_),
             Bind::Widget(eng::WidgetRow{"imgscrollProgress", K::Img, {}}, &U::imgscrollProgress_),
-            Bind::Widget(std::move(cell), &U::goUnitSetItem_),
+            Bind::Widget(eng::WidgetRow{kCell, K::Registered, "BattleUnitItem"}, &U::goUnitSetItem_),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the unit bar's content stands its cells side by side, as the authored bar lays them
+// out, and the cell template is saved hidden.
+const LayoutHintTable& UIBattleDeploy::LayoutHints() {
+    static const LayoutHintTable hints{
+        HintFor(kBar),
+        eng::WidgetRow{std::string(kBar) + "/goContent", eng::WidgetKind::Go, {}, {"HorizontalLayoutGroup"}},
+        HiddenHint(kCell),
+    };
+    return hints;
+}
+
 void UIBattleDeploy::RegisterClass() {
-    DialogRegistry::RegisterBound<UIBattleDeploy, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIBattleDeploy, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 eng::Routine UIBattleDeploy::ShowBattleDeploy(std::shared_ptr<CJsonPlayer> record) {

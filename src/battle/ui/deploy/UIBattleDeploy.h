@@ -9,6 +9,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/SingleInstanceUI.h"
 
@@ -66,6 +67,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIBattleDeploy>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickWaitting();  ///< the idle stance (sic)
     void OnClickDefence();   ///< the defend stance
     void OnClickAttack();    ///< the attack stance

@@ -36,6 +36,7 @@
 #include "ui/framework/CellRows.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
@@ -84,14 +85,16 @@ std::string DefenderName() {
     return std::to_string(defender->user ? defender->user->id : 0);
 }
 
+constexpr const char* kCell = "goUnitSetItem";  ///< the cell template
+
 }  // namespace
 
 UIHeroBattleGround::UIHeroBattleGround() = default;
 UIHeroBattleGround::~UIHeroBattleGround() = default;
 
 // The screen's widgets, each named once: start, reset, confirm and exit, the cells' content, the hidden cells'
-// parent, the lower bar, the two names and the countdown, the close button, the two power bars and the cell template
-// with its icon. "text" is no kind prefix: the texts get their kind by hand.
+// parent, the lower bar, the two names and the countdown, the close button, the two power bars and the cell template.
+// "text" is no kind prefix: the texts get their kind by hand.
 const BindTable<UIHeroBattleGround>& UIHeroBattleGround::Bindings() {
     static const BindTable<UIHeroBattleGround> table = [] {
         using U = UIHeroBattleGround;
@@ -102,19 +105,12 @@ const BindTable<UIHeroBattleGround>& UIHeroBattleGround::Bindings() {
         const auto slider = [](std::string name, eng::Ref<eng::Slider> U::*member) {
             return Bind::Widget(eng::WidgetRow{std::move(name), K::Slider, {}}, member);
         };
-        const std::string cellPath = "goUnitSetItem";
-        const std::string iconField = "imgUnitIcon";  // the cell's field of its icon, the icon named after it
-        const std::string icon = cellPath + "/" + iconField;
-        // The cell template, saved hidden, its widgets inside one cell, and the content that stands the cells side by
-        // side, so every hero's cell shows on the screen.
-        eng::WidgetRow cell = cell_rows::OneCellTemplate(cellPath, "HeroUnitItem");
-        cell.values = {{iconField, eng::LayoutValue::String(icon)}};
         return BindTable<U>{
             Bind::Object("btnStart", &U::btnStart_, &U::OnClickStart),
             Bind::Object("btnReset", &U::btnReset_, &U::OnClickReset),
             Bind::Object("btnDeployConfirm", &U::btnDeployConfirm_, &U::OnClickDeployConfirm),
             Bind::Object("btnExit", &U::btnExit_, &U::OnClickExit),
-            Bind::Widget(eng::WidgetRow{"goContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::goContent_),
+            Bind::Object("goContent", &U::goContent_),
             Bind::Object("goUnactivieTrans", &U::goUnactivieTrans_),
             Bind::Object("goDown", &U::goDown_),
             text("textLeftName", &U::textLeftName_),
@@ -123,15 +119,32 @@ const BindTable<UIHeroBattleGround>& UIHeroBattleGround::Bindings() {
             Bind::Widget(eng::WidgetRow{"goBtnClose", K::Btn, {}}, &U::goBtnClose_, &U::OnClickClose),
             slider("goSliderLeft", &U::goSliderLeft_),
             slider("goSliderRight", &U::goSliderRight_),
-            Bind::Widget(std::move(cell), &U::goUnitSetItem_),
-            eng::WidgetRow{icon, K::Btn, {}, {"GrayGraphics"}},
+            Bind::Widget(eng::WidgetRow{kCell, K::Registered, "HeroUnitItem"}, &U::goUnitSetItem_),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the cell template, saved hidden, its widgets (its icon among them, greyed as a whole)
+// inside one cell, and the content that stands the cells side by side, so every hero's cell shows on the screen.
+const LayoutHintTable& UIHeroBattleGround::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string cellPath = kCell;
+        const std::string iconField = "imgUnitIcon";  // the cell's field of its icon, the icon named after it
+        const std::string icon = cellPath + "/" + iconField;
+        eng::WidgetRow cell = cell_rows::OneCellTemplateHint(cellPath);
+        cell.values = {{iconField, eng::LayoutValue::String(icon)}};
+        return LayoutHintTable{
+            HintWithParts("goContent", {"HorizontalLayoutGroup"}),
+            std::move(cell),
+            eng::WidgetRow{icon, eng::WidgetKind::Btn, {}, {"GrayGraphics"}},
+        };
+    }();
+    return hints;
+}
+
 void UIHeroBattleGround::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroBattleGround, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroBattleGround, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 eng::Routine UIHeroBattleGround::OpenUI(EHeroBattleGroundType type) {

@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -80,6 +81,8 @@ protected:
 private:
     /// The screen's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroBattleGround>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void InitView();        ///< `_InitView`
     void ResetAll();        ///< `_resetAll`
     void CreateUnitItem();  ///< `_CreateUnitItem`

@@ -18,6 +18,7 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -36,31 +37,43 @@ int32_t CurrentGroup() {
         static_cast<int32_t>(ranks ? ranks->ArenaRankType() : ERankType::RANK_TYPE_BATTLE_ZONE_ARENA));
 }
 
+constexpr const char* kList = "svfScrollView";  ///< the log list
+constexpr const char* kRow = "UIArenaLogItem";  ///< its row template
+
 }  // namespace
 
-// The log's widgets, each named once: the content, the title, the empty-log tip, the two ways out, the list (rows a
-// made-up template's height apart, so none covers another) and its hidden row template.
+// The log's widgets, each named once: the content, the title, the empty-log tip, the two ways out, the list and its
+// row template.
 const BindTable<UIArenaLogDialog>& UIArenaLogDialog::Bindings() {
     static const BindTable<UIArenaLogDialog> table = [] {
-        using K = eng::WidgetKind;
         using U = UIArenaLogDialog;
-        eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-        list.values = {{"CellSize", eng::LayoutValue::Number(60)}, {"CellSpace", eng::LayoutValue::Number(10)}};
-        list.lines = 6;  // the screen's main part: room for the latest fights
-        eng::WidgetRow row{"UIArenaLogItem", K::Registered, "UIArenaLogItem"};
-        row.inactive = true;
         return BindTable<U>{
-            Bind::Object("goContent", &U::_goContent),   Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtTip", &U::_txtTip),           Bind::OnClick("btnReturn", &U::OnClickReturn),
-            Bind::OnClick("btnClose", &U::OnClickClose), Bind::Widget(std::move(list), &U::_svfScrollView),
-            Bind::Widget(std::move(row), &U::_logItem),
+            Bind::Object("goContent", &U::_goContent),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTip", &U::_txtTip),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Part(kList, &U::_svfScrollView),
+            Bind::Part(kRow, &U::_logItem),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the list's rows a made-up template's height apart, so none covers another, and its
+// row template saved hidden.
+const LayoutHintTable& UIArenaLogDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"CellSize", eng::LayoutValue::Number(60)}, {"CellSpace", eng::LayoutValue::Number(10)}};
+        list.lines = 6;  // the screen's main part: room for the latest fights
+        return LayoutHintTable{std::move(list), HiddenHint(kRow)};
+    }();
+    return hints;
+}
+
 void UIArenaLogDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIArenaLogDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIArenaLogDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIArenaLogDialog::Awake() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -60,6 +61,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIArenaLogDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     std::vector<eng::Ref<UIArenaLogItem>> _itemList;  ///< never filled: the rows belong to the list
     std::vector<std::shared_ptr<CJsonBattleLog>> _logs;
 };

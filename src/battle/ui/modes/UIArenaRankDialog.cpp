@@ -17,6 +17,7 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -36,32 +37,38 @@ std::shared_ptr<CJsonPlayerBase> MadeUpRow(int32_t rank) {
     return row;
 }
 
+constexpr const char* kList = "svfScrollView";         ///< the ranking list
+constexpr const char* kRow = "UIArenaRankRewardItem";  ///< its row template
+
 }  // namespace
 
-// The ranking's widgets, each named once: the title, the two ways out, the list (rows a made-up template's height
-// apart, so none covers another) and its hidden row template.
+// The ranking's widgets, each named once: the title, the two ways out, the list and its row template.
 const BindTable<UIArenaRankDialog>& UIArenaRankDialog::Bindings() {
     static const BindTable<UIArenaRankDialog> table = [] {
-        using K = eng::WidgetKind;
         using U = UIArenaRankDialog;
-        eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-        list.values = {{"CellSize", eng::LayoutValue::Number(60)}, {"CellSpace", eng::LayoutValue::Number(10)}};
-        list.lines = 6;  // the screen's main part: room for the top places
-        eng::WidgetRow row{"UIArenaRankRewardItem", K::Registered, "UIArenaRankRewardItem"};
-        row.inactive = true;
         return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnReturn", &U::OnClickReturn),
-            Bind::Widget(std::move(list), &U::_svfScrollView),
-            Bind::Widget(std::move(row), &U::_rankRewardItem),
+            Bind::Text("txtTitle", &U::_txtTitle),         Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn), Bind::Part(kList, &U::_svfScrollView),
+            Bind::Part(kRow, &U::_rankRewardItem),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the list's rows a made-up template's height apart, so none covers another, and its
+// row template saved hidden.
+const LayoutHintTable& UIArenaRankDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow list = HintFor(kList);
+        list.values = {{"CellSize", eng::LayoutValue::Number(60)}, {"CellSpace", eng::LayoutValue::Number(10)}};
+        list.lines = 6;  // the screen's main part: room for the top places
+        return LayoutHintTable{std::move(list), HiddenHint(kRow)};
+    }();
+    return hints;
+}
+
 void UIArenaRankDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIArenaRankDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIArenaRankDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIArenaRankDialog::Awake() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -58,6 +59,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIArenaRankDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The list shown, shared with the filler; never null.
     std::shared_ptr<std::vector<std::shared_ptr<CJsonPlayerBase>>> rows_ =
         std::make_shared<std::vector<std::shared_ptr<CJsonPlayerBase>>>();

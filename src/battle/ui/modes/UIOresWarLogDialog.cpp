@@ -16,6 +16,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -31,30 +32,39 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
+constexpr const char* kLog = "svLog";                ///< the rows' scroll view
+constexpr const char* kContent = "svLog/goContent";  ///< its content, the rows' parent
+
 }  // namespace
 
 // The log's widgets, each named once: the title, the empty-log tip, the rows' parent, the row template and the two
 // ways out.
 const BindTable<UIOresWarLogDialog>& UIOresWarLogDialog::Bindings() {
     static const BindTable<UIOresWarLogDialog> table = [] {
-        using K = eng::WidgetKind;
         using U = UIOresWarLogDialog;
         return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtTip", &U::_txtTip),
-            // The rows stand one below the other in a scroll view.
-            {eng::WidgetRow{"svLog", K::Registered, "ScrollRect"}},
-            Bind::Widget(eng::WidgetRow{"svLog/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
-            Bind::Widget(eng::WidgetRow{"UIOresWarLogItem", K::Registered, "UIOresWarLogItem"}, &U::_logItem),
-            Bind::OnClick("btnReturn", &U::OnClickReturn),
-            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Text("txtTitle", &U::_txtTitle),         Bind::Text("txtTip", &U::_txtTip),
+            Bind::Object(kContent, &U::_goContent),        Bind::Part("UIOresWarLogItem", &U::_logItem),
+            Bind::OnClick("btnReturn", &U::OnClickReturn), Bind::OnClick("btnClose", &U::OnClickClose),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the rows stand one below the other in a scroll view.
+const LayoutHintTable& UIOresWarLogDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        return LayoutHintTable{
+            HintFor("txtTip"),
+            eng::WidgetRow{kLog, eng::WidgetKind::Registered, "ScrollRect"},
+            HintWithParts(kContent, {"VerticalLayoutGroup"}),
+        };
+    }();
+    return hints;
+}
+
 void UIOresWarLogDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIOresWarLogDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOresWarLogDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIOresWarLogDialog::Awake() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
@@ -54,6 +55,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIOresWarLogDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     eng::Ref<eng::Text> _txtTitle;
     eng::Ref<eng::Text> _txtTip;                        ///< shown when there is no log
     eng::Ref<UIOresWarLogItem> _logItem;                ///< the row template

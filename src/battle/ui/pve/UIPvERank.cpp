@@ -25,6 +25,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHallMainQuestIcon.h"
 #include "ui/shared/UIPropItem.h"
@@ -40,26 +41,25 @@ bool InGuideFightStep(int32_t step) {
     return guide && guide->IsGuideFight() && guide->GuideFightIndex() == step;
 }
 
+constexpr const char* kRewards = "goRewardContent";  ///< the rewards' strip
+constexpr const char* kReward = "goPropItem";        ///< its reward template
+
 }  // namespace
 
-// The dialog's widgets, each named once: the title, the list with its row template, the rewards, the tip, the quest
-// strip and the buttons.
+// The dialog's widgets, each named once: the title, the list with its row template, the rewards with their template,
+// the tip, the quest strip and the buttons.
 const BindTable<UIPvERank>& UIPvERank::Bindings() {
     static const BindTable<UIPvERank> table = [] {
         using K = eng::WidgetKind;
         using D = UIPvERank;
-        eng::WidgetRow reward{"goPropItem", K::Registered, "UIPropItem"};
-        reward.inactive = true;
         BindTable<D> rows = {
-            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * D::*>(nullptr),
-                         &D::OnClickClose),
+            Bind::OnClick(eng::WidgetRow{"imgMask", K::Btn, {}}, &D::OnClickClose),
             Bind::Text("txtTitle", &D::_title),
             Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewEx"}, &D::_scrollView),
-            // The rewards stand side by side on a strip.
-            Bind::Widget(eng::WidgetRow{"goRewardContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &D::_rewardContent),
-            Bind::Widget(std::move(reward), &D::_rewardTemp),
+            Bind::Object(kRewards, &D::_rewardContent),
+            Bind::Widget(eng::WidgetRow{kReward, K::Registered, "UIPropItem"}, &D::_rewardTemp),
             Bind::Object("goGetTip", &D::_gotGetTip),
-            Bind::Widget(eng::WidgetRow{"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}}, &D::_goQuest),
+            Bind::Object("goQuest", &D::_goQuest),
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::OnClick("btnChapter", &D::OnClickChapter),
             Bind::Button("btnBattle", &D::btnBattle_, &D::OnClickBattle),
@@ -71,7 +71,20 @@ const BindTable<UIPvERank>& UIPvERank::Bindings() {
     return table;
 }
 
-void UIPvERank::RegisterClass() { DialogRegistry::RegisterBound<UIPvERank, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the rewards stand side by side on a strip, from a template saved hidden; the quest
+// strip carries the quest icon.
+const LayoutHintTable& UIPvERank::LayoutHints() {
+    static const LayoutHintTable hints{
+        HintWithParts(kRewards, {"HorizontalLayoutGroup"}),
+        HiddenHint(kReward),
+        HintWithParts("goQuest", {"UIHallMainQuestIcon"}),
+    };
+    return hints;
+}
+
+void UIPvERank::RegisterClass() {
+    RegisterBoundWithHints<UIPvERank, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIPvERank::Awake() {
     CGameUI::Awake();

@@ -8,6 +8,7 @@
 #include "battle/pve/ChapterLevelsData.h"
 #include "battle/ui/pve/PveLevelsList.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -64,6 +65,8 @@ protected:
 
 private:
     static const std::vector<BoundWidget<UIPvERank>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose() { Dispose(); }
 
     eng::Ref<eng::Text> _title;

@@ -21,6 +21,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
@@ -57,23 +58,37 @@ std::vector<std::string> Entries(const JCStageLevelData& level, const char* key)
     }
 }
 
+constexpr const char* kBoss = "goBossInfo";  ///< the boss panel
+
 }  // namespace
 
-// The dialog's widgets: the stage banner, title, description, the boss panel with its icon (greyed as a whole) and
-// its trait list with the list's content and hidden trait template, and the close button.
+// The dialog's widgets: the stage banner, the boss panel and the close button.
 const BindTable<UIAttackBoss>& UIAttackBoss::Bindings() {
     static const BindTable<UIAttackBoss> table = [] {
         using U = UIAttackBoss;
         using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Part("goStageInfo", &U::_goStageInfo),
+            Bind::Widget(eng::WidgetRow{kBoss, K::Registered, "UIAttackBossInfo"}, &U::_goBossInfo),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+        };
+    }();
+    return table;
+}
+
+// How the widgets are laid out: the title and description under the banner, and the boss panel's icon (greyed as
+// a whole) and its traits, which stand one below the other in a list that clips and scrolls them, from a hidden row.
+const LayoutHintTable& UIAttackBoss::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        const std::string boss = "goBossInfo";
+        const std::string boss = kBoss;
         const std::string traits = boss + "/goTraits";
         const std::string icon = boss + "/imgBossIcon";
-        // The traits stand one below the other in a list that clips and scrolls them.
         const std::string traitView = traits + "/svfTraits";
         const std::string content = traitView + "/goContent";
         const std::string traitPath = content + "/goItem";
-        eng::WidgetRow panel{boss, K::Registered, "UIAttackBossInfo"};
+        eng::WidgetRow panel = HintFor(boss);
         panel.values = {{"_imgBossIcon", V::String(icon)},
                         {"_bossIconGray", V::String(icon)},
                         {"_attributeList", V::String(traits)}};
@@ -81,24 +96,24 @@ const BindTable<UIAttackBoss>& UIAttackBoss::Bindings() {
         traitList.values = {{"_itemPrefab", V::String(traitPath)}, {"_content", V::String(content)}};
         eng::WidgetRow trait{traitPath, K::Registered, "UIAllianceBossAttributeItem"};
         trait.inactive = true;
-        BindTable<U> t{
-            Bind::Part("goStageInfo", &U::_goStageInfo),
+        return LayoutHintTable{
+            HintFor("goStageInfo"),
+            eng::WidgetRow{"txtTitle", K::Txt, {}},
+            eng::WidgetRow{"txtDesc", K::Txt, {}},
+            std::move(panel),
+            eng::WidgetRow{icon, K::Img, {}, {"GrayGraphics"}},
+            std::move(traitList),
+            eng::WidgetRow{traitView, K::Svf, {}},
+            eng::WidgetRow{content, K::Go, {}, {"VerticalLayoutGroup"}},
+            std::move(trait),
         };
-        t.emplace_back(eng::WidgetRow{"txtTitle", K::Txt, {}});
-        t.emplace_back(eng::WidgetRow{"txtDesc", K::Txt, {}});
-        t.push_back(Bind::Widget(std::move(panel), &U::_goBossInfo));
-        t.emplace_back(eng::WidgetRow{icon, K::Img, {}, {"GrayGraphics"}});
-        t.emplace_back(std::move(traitList));
-        t.emplace_back(eng::WidgetRow{traitView, K::Svf, {}});
-        t.emplace_back(eng::WidgetRow{content, K::Go, {}, {"VerticalLayoutGroup"}});
-        t.emplace_back(std::move(trait));
-        t.push_back(Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose));
-        return t;
     }();
-    return table;
+    return hints;
 }
 
-void UIAttackBoss::RegisterClass() { DialogRegistry::RegisterBound<UIAttackBoss, CGameUI>(kResKey, true, Bindings()); }
+void UIAttackBoss::RegisterClass() {
+    RegisterBoundWithHints<UIAttackBoss, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIAttackBoss::OnUIEnable() {
     CGameUI::OnUIEnable();

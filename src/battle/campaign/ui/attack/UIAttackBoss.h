@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
@@ -39,6 +40,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAttackBoss>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 };
 
 }  // namespace wendle

@@ -24,6 +24,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -36,46 +37,56 @@ void ShowError(const char* text) {
     DialogsPort::Current()->ShowMessage(text, static_cast<int32_t>(EMessageTipsStyle::ERROR));
 }
 
+constexpr const char* kRow = "goItem";                  ///< the enemies' row template
+constexpr const char* kEnemies = "svfEnemy";            ///< the enemies' list
+constexpr const char* kContent = "svfEnemy/goContent";  ///< its content, where the rows go
+
 }  // namespace
 
-// The dialog's widgets, each named once: the stage banner, title, description, the hidden row template with its
-// hidden reward cell and the cells' list, the rows' content and the close button.
+// The dialog's widgets: the stage banner, title, description, the row template, the rows' content and the close
+// button.
 const BindTable<UIAttackEnemy>& UIAttackEnemy::Bindings() {
     static const BindTable<UIAttackEnemy> table = [] {
         using U = UIAttackEnemy;
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        const std::string row = "goItem";
-        const std::string enemies = "svfEnemy";
-        const std::string awards = row + "/goAwards";
-        const std::string cellPath = awards + "/goCell";
-        eng::WidgetRow item{row, K::Registered, "UIAttackEnemyItem"};
-        item.inactive = true;
-        item.values = {{"_awardItem", V::String(cellPath)}, {"_awardList", V::String(awards)}};
-        eng::WidgetRow cell{cellPath, K::Registered, "UIBPAwardItem"};
-        cell.inactive = true;
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::Part("goStageInfo", &U::_goStageInfo),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtDesc", &U::_txtDesc),
-            Bind::Widget(std::move(item), &U::_goItem),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAttackEnemyItem"}, &U::_goItem),
+            Bind::Widget(eng::WidgetRow{kContent, K::Go, {}}, &U::_goContent),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
         };
-        t.emplace_back(eng::WidgetRow{awards, K::Go, {}});
-        t.emplace_back(std::move(cell));
-        Append(t, {
-                      // The enemies' rows stand one below the other in a list that clips and scrolls them.
-                      {eng::WidgetRow{enemies, K::Svf, {}}},
-                      Bind::Widget(eng::WidgetRow{enemies + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}},
-                                   &U::_goContent),
-                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
-                  });
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the row template is saved hidden with its hidden award cell, and the enemies' rows
+// stand one below the other in a list that clips and scrolls them.
+const LayoutHintTable& UIAttackEnemy::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string row = kRow;
+        const std::string awards = row + "/goAwards";
+        const std::string cellPath = awards + "/goCell";
+        eng::WidgetRow item = HiddenHint(row);
+        item.values = {{"_awardItem", V::String(cellPath)}, {"_awardList", V::String(awards)}};
+        eng::WidgetRow cell{cellPath, K::Registered, "UIBPAwardItem"};
+        cell.inactive = true;
+        return LayoutHintTable{
+            std::move(item),
+            eng::WidgetRow{awards, K::Go, {}},
+            std::move(cell),
+            eng::WidgetRow{kEnemies, K::Svf, {}},
+            HintWithParts(kContent, {"VerticalLayoutGroup"}),
+        };
+    }();
+    return hints;
+}
+
 void UIAttackEnemy::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAttackEnemy, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAttackEnemy, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAttackEnemy::OnUIEnable() {

@@ -34,6 +34,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
@@ -57,11 +58,11 @@ constexpr int32_t kButton1 = 1;  ///< `EButtonType.Button1`
 constexpr const char* kPassVar = "pass_1";
 constexpr float kLevelWidth = 200;  ///< a level row's width along the sideways list
 
-/// The widgets of one level row under `root`: the row itself (filling `member`), three cells and three claim buttons.
-template <class Owner, class Member>
-std::vector<BoundWidget<Owner>> RowBindings(const std::string& root, bool inactive, Member Owner::*member) {
+/// The layout of one level row under `root`: the row's hint (saved hidden when `inactive`) with its three cells and
+/// three claim buttons.
+LayoutHintTable RowHints(const std::string& root, bool inactive) {
     using K = eng::WidgetKind;
-    eng::WidgetRow row{root, K::Registered, "UINewBpCamignListItem"};
+    eng::WidgetRow row = HintFor(root);
     row.inactive = inactive;
     std::vector<std::string> cells;
     std::vector<std::string> buttons;
@@ -70,36 +71,31 @@ std::vector<BoundWidget<Owner>> RowBindings(const std::string& root, bool inacti
         buttons.push_back(root + "/btnGet" + std::to_string(i));
     }
     row.refLists = {{"_AwardItemList", cells}, {"_btnGetAwardList", buttons}};
-    std::vector<BoundWidget<Owner>> out;
-    out.push_back(Bind::Widget(std::move(row), member));
+    LayoutHintTable out{std::move(row)};
     for (int i = 0; i < 3; ++i) {
-        out.emplace_back(eng::WidgetRow{cells[static_cast<size_t>(i)], K::Registered, "UINewBpCamignAwardItem"});
-        out.emplace_back(eng::WidgetRow{buttons[static_cast<size_t>(i)], K::Btn, {}});
+        out.push_back(eng::WidgetRow{cells[static_cast<size_t>(i)], K::Registered, "UINewBpCamignAwardItem"});
+        out.push_back(eng::WidgetRow{buttons[static_cast<size_t>(i)], K::Btn, {}});
     }
     return out;
 }
 
 using pass_page::IsGray;
 
+constexpr const char* kLevelList = "svfScrollview";  ///< the sideways level list
+constexpr const char* kLevelRow = "goItem";          ///< its row template
+constexpr const char* kPreviewRow = "goPointItem";   ///< the top level's preview row
+
 }  // namespace
 
-// The dialog's widgets, each named once: the level list with its row template, the preferred list, the two locks,
-// the level, time and points texts with the points bar, the two unlock buttons and claim-all (each greyed as a
-// whole), the rules and close buttons, the fixed labels, the top level's price, and the top level's preview row.
+// The dialog's widgets, each named once: the level list, the preferred list, the two locks, the level, time and
+// points texts with the points bar, the two unlock buttons and claim-all, the rules and close buttons, the level row
+// template and the top level's preview row.
 const BindTable<UINewBPCampaignDialog>& UINewBPCampaignDialog::Bindings() {
     static const BindTable<UINewBPCampaignDialog> table = [] {
         using U = UINewBPCampaignDialog;
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        // The levels run sideways, one level row after the other, each a level row's width apart.
-        const std::string list = "svfScrollview";
-        eng::WidgetRow levelList{list, K::Registered, "ScrollViewFiller"};
-        levelList.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kLevelWidth)}};
-        eng::WidgetRow levelView{list + "/ScrollView", K::Registered, "ScrollRect"};
-        levelView.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
-        BindTable<U> t{
-            Bind::Widget(levelList, &U::_svfScrollview),
-            {levelView},
+        return BindTable<U>{
+            Bind::Part(kLevelList, &U::_svfScrollview),
             Bind::Object("goPreferredList", &U::_goPreferredList),
             Bind::Object("golock", &U::_golock),
             Bind::Object("golockHighest", &U::_golockHighest),
@@ -107,32 +103,54 @@ const BindTable<UINewBPCampaignDialog>& UINewBPCampaignDialog::Bindings() {
             Bind::Text("txtTime", &U::_txtTime),
             Bind::Text("txtExp", &U::_txtExp),
             Bind::Widget(eng::WidgetRow{"sliderExp", K::Slider, {}}, &U::_sliderExp),
-            Bind::Widget(eng::WidgetRow{"btnUnlockBtn", K::Btn, {}, {"GrayGraphics"}}, &U::_btnUnlockBtn,
-                         &U::OnUnlockClick),
-            Bind::Widget(eng::WidgetRow{"btnUnlockHighestBtn", K::Btn, {}, {"GrayGraphics"}}, &U::_btnUnlockHighestBtn,
-                         &U::OnUnlockHighestBtnClick),
-            Bind::Widget(eng::WidgetRow{"btnGetAll", K::Btn, {}, {"GrayGraphics"}}, &U::_btnGetAll, &U::OnGetAllClick),
+            Bind::Button("btnUnlockBtn", &U::_btnUnlockBtn, &U::OnUnlockClick),
+            Bind::Button("btnUnlockHighestBtn", &U::_btnUnlockHighestBtn, &U::OnUnlockHighestBtnClick),
+            Bind::Button("btnGetAll", &U::_btnGetAll, &U::OnGetAllClick),
             Bind::OnClick("btnInfo", &U::OnInfoBtnClick),
             Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+            Bind::Part(kLevelRow, &U::_goItem),
+            Bind::Part(kPreviewRow, &U::_goPointItem),
         };
-        for (eng::WidgetRow row : std::vector<eng::WidgetRow>{{"txtTitle", K::Txt, {}},
-                                                              {"txtTip", K::Txt, {}},
-                                                              {"txtGetAll", K::Txt, {}},
-                                                              {"txtNumber", K::Txt, {}},
-                                                              {"imgRes", K::Img, {}},
-                                                              {"imgReshighest", K::Img, {}},
-                                                              {"txtNumberhighest", K::Txt, {}}}) {
-            t.emplace_back(std::move(row));
-        }
-        Append(t, RowBindings("goItem", true, &U::_goItem));
-        Append(t, RowBindings("goPointItem", false, &U::_goPointItem));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the levels run sideways, one level row after the other, each a level row's width
+// apart; the unlock buttons and claim-all are greyed as a whole; the fixed labels and the top level's price stand
+// after the buttons; the level row template is saved hidden.
+const LayoutHintTable& UINewBPCampaignDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string list = kLevelList;
+        eng::WidgetRow levelList = HintFor(list);
+        levelList.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kLevelWidth)}};
+        eng::WidgetRow levelView{list + "/ScrollView", K::Registered, "ScrollRect"};
+        levelView.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
+        LayoutHintTable t{
+            std::move(levelList),
+            std::move(levelView),
+            GreyHint("btnUnlockBtn"),
+            GreyHint("btnUnlockHighestBtn"),
+            GreyHint("btnGetAll"),
+            HintFor("btnClose"),
+            {"txtTitle", K::Txt, {}},
+            {"txtTip", K::Txt, {}},
+            {"txtGetAll", K::Txt, {}},
+            {"txtNumber", K::Txt, {}},
+            {"imgRes", K::Img, {}},
+            {"imgReshighest", K::Img, {}},
+            {"txtNumberhighest", K::Txt, {}},
+        };
+        Append(t, RowHints(kLevelRow, true));
+        Append(t, RowHints(kPreviewRow, false));
+        return t;
+    }();
+    return hints;
+}
+
 void UINewBPCampaignDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UINewBPCampaignDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINewBPCampaignDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINewBPCampaignDialog::Awake() {

@@ -10,6 +10,7 @@
 #include "activities/UIBaseBattlePassData.h"
 #include "battle/campaign/ui/pass/UINewBpCampaignListItemData.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -82,6 +83,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UINewBPCampaignDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void RefreshActive();  ///< `_RefreshActive`
     void Unlock(int32_t lev, eng::Button* button);
     void OnBuyByCredits(int32_t lev);  ///< `_OnBuyByCredits`

@@ -22,6 +22,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -33,18 +34,39 @@ using widget_show::SetText;
 
 constexpr int32_t kRepairReward = 2;  ///< the stage reward type of a repair
 
+constexpr const char* kList = "svfFix";               ///< the rows' list
+constexpr const char* kContent = "svfFix/goContent";  ///< the list's content, where the rows go
+constexpr const char* kItem = "goItem";               ///< the row template
+
 }  // namespace
 
-// The dialog's widgets: the stage banner, title, description, the rows' content, the hidden row template with its
-// duration, progress, cost and reward parts, and the close button and mask, which both close it.
+// The dialog's widgets: the stage banner, title, description, the rows' content, the row template, and the close
+// button and mask, which both close it.
 const BindTable<UICampaignFix>& UICampaignFix::Bindings() {
     static const BindTable<UICampaignFix> table = [] {
         using U = UICampaignFix;
         using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::Part("goStageInfo", &U::_goStageInfo),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Widget(eng::WidgetRow{kContent, K::Go, {}}, &U::_goContent),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UICampaignFixItem"}, &U::_goItem),
+            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+            Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Img, {}}, &CGameUI::Dispose),
+        };
+    }();
+    return table;
+}
+
+// How the widgets are laid out: the rows stand one below the other in a list that clips and scrolls them; the row
+// template is saved hidden, with its duration, progress, cost and reward parts.
+const LayoutHintTable& UICampaignFix::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
         using V = eng::LayoutValue;
         // The row's countdown, progress and cost parts sit in holders of their own, which the row shows and hides.
-        eng::WidgetRow item{"goItem", K::Registered, "UICampaignFixItem"};
-        item.inactive = true;
+        eng::WidgetRow item = HiddenHint(kItem);
         const std::string duration = item.name + "/goDuration";
         const std::string progress = item.name + "/goProgress";
         const std::string cost = item.name + "/goCost";
@@ -65,33 +87,23 @@ const BindTable<UICampaignFix>& UICampaignFix::Bindings() {
             item.values.emplace_back(field, V::String(row.name));
             w.push_back(std::move(row));
         }
-        const std::string list = "svfFix";
-        BindTable<U> t{
-            Bind::Part("goStageInfo", &U::_goStageInfo),
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtDesc", &U::_txtDesc),
-            // The rows stand one below the other in a list that clips and scrolls them.
-            {eng::WidgetRow{list, K::Svf, {}}},
-            Bind::Widget(eng::WidgetRow{list + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
-            Bind::Widget(std::move(item), &U::_goItem),
-        };
         for (int32_t i = 0; i < UICampaignFixItem::kRewardCells; ++i) {
             w.push_back({rewards + "/prop" + std::to_string(i) + "/goProp", K::Registered, "UIPropItem"});
         }
-        for (eng::WidgetRow& row : w) {
-            t.emplace_back(std::move(row));
-        }
-        Append(t, {
-                      Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
-                      Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Img, {}}, &CGameUI::Dispose),
-                  });
+        LayoutHintTable t{
+            HintFor("txtDesc"),
+            eng::WidgetRow{kList, K::Svf, {}},
+            HintWithParts(kContent, {"VerticalLayoutGroup"}),
+            std::move(item),
+        };
+        Append(t, std::move(w));
         return t;
     }();
-    return table;
+    return hints;
 }
 
 void UICampaignFix::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignFix, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignFix, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UICampaignFix::OnUIEnable() {

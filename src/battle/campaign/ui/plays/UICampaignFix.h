@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -58,6 +59,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UICampaignFix>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// "campaign_text_181" with the points of mission `id`, when it is one of the dialog's; then the content again.
     void ShowCompletion(int32_t id);
 
