@@ -11,6 +11,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIChargeItem.h"
 
@@ -24,29 +25,37 @@ namespace {
 
 constexpr int32_t kExchangeTab = 2;  ///< the tab of the ticket exchanges
 
+constexpr const char* kTabs = "goTabs";                  ///< the tab bar
+constexpr const char* kList = "svfCharge";               ///< the entry list
+constexpr const char* kContent = "svfCharge/goContent";  ///< the list's content, where the entries stand
+
 }  // namespace
 
 // The dialog's widgets, each named once: the close button, the tabs and the entry template.
 const BindTable<UICharge>& UICharge::Bindings() {
     static const BindTable<UICharge> table = [] {
         using U = UICharge;
-        using K = eng::WidgetKind;
-        // The entries stand one below the other in a list that clips and scrolls them, the layout's entry first and
-        // its copies after it.
-        const std::string list = "svfCharge";
-        const std::string content = list + "/goContent";
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::CloseAbsolute),
-            Bind::Part("goTabs", &U::_tabs),
-            {eng::WidgetRow{list, K::Svf, {}}},
-            {eng::WidgetRow{content, K::Go, {}, {"VerticalLayoutGroup"}}},
-            Bind::Part(content + "/UIChargeItem", &U::_chargeItem),
+            Bind::Part(kTabs, &U::_tabs),
+            Bind::Part(std::string(kContent) + "/UIChargeItem", &U::_chargeItem),
         };
     }();
     return table;
 }
 
-void UICharge::RegisterClass() { DialogRegistry::RegisterBound<UICharge, CGameUI>(kResKey, true, Bindings()); }
+// The entries stand one below the other in a list that clips and scrolls them, the layout's entry first and its
+// copies after it.
+const LayoutHintTable& UICharge::LayoutHints() {
+    static const LayoutHintTable hints{
+        HintFor(kTabs),
+        eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
+        eng::WidgetRow{kContent, eng::WidgetKind::Go, {}, {"VerticalLayoutGroup"}},
+    };
+    return hints;
+}
+
+void UICharge::RegisterClass() { RegisterBoundWithHints<UICharge, CGameUI>(kResKey, true, Bindings(), LayoutHints()); }
 
 void UICharge::Awake() {
     CGameUI::Awake();

@@ -33,7 +33,9 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kDesc = "txtDesc";  ///< the description
+constexpr const char* kDesc = "txtDesc";               ///< the description
+constexpr const char* kRewardRoom = "goRewards";       ///< the reward grid's room
+constexpr const char* kButtonRow = "goButtonContent";  ///< the row the buttons are cloned into
 
 struct RewardState {
     eng::Ref<UIPopupReward> _instance;
@@ -95,16 +97,11 @@ const BindTable<UIPopupReward>& UIPopupReward::Bindings() {
     static const BindTable<UIPopupReward> table = [] {
         using K = eng::WidgetKind;
         using U = UIPopupReward;
-        // The reward grid stands in the room the other widgets leave in the middle, which it scrolls within.
-        const std::string room = "goRewards";
-        eng::WidgetRow roomRow{room, K::Go, {}};
-        roomRow.area = true;
         return BindTable<U>{
-            {std::move(roomRow)},
-            Bind::Widget(eng::WidgetRow{room + "/goRewardLayout", K::Registered, "GridLayoutGroup"}, &U::_layContent),
+            Bind::Widget(eng::WidgetRow{std::string(kRewardRoom) + "/goRewardLayout", K::Registered, "GridLayoutGroup"},
+                         &U::_layContent),
             Bind::Part("goItemTemp", &U::_propItem),
-            // The buttons cloned from the template stand side by side inside the row, not at the template's place.
-            Bind::Widget(eng::WidgetRow{"goButtonContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goBtnContent),
+            Bind::Object(kButtonRow, &U::_goBtnContent),
             Bind::Part("goBtnTemplate", &U::_linkBtnTemplate),
             Bind::Button("btnMask", &U::_btnMask),
             Bind::Text("txtTip", &U::_txtTip),
@@ -125,9 +122,21 @@ const BindTable<UIPopupReward>& UIPopupReward::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the background picture after the description.
+// How the widgets are laid out: the reward grid's room, the button row's layout group and the background picture
+// after the description.
 const LayoutHintTable& UIPopupReward::LayoutHints() {
-    static const LayoutHintTable hints{HintFor(kDesc), eng::WidgetRow{"imgBackground", eng::WidgetKind::Img, {}}};
+    static const LayoutHintTable hints = [] {
+        // The reward grid stands in the room the other widgets leave in the middle, which it scrolls within.
+        eng::WidgetRow room{kRewardRoom, eng::WidgetKind::Go, {}};
+        room.area = true;
+        return LayoutHintTable{
+            std::move(room),
+            // The buttons cloned from the template stand side by side inside the row, not at the template's place.
+            HintWithParts(kButtonRow, {"HorizontalLayoutGroup"}),
+            HintFor(kDesc),
+            eng::WidgetRow{"imgBackground", eng::WidgetKind::Img, {}},
+        };
+    }();
     return hints;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIWaiting.h"
@@ -33,7 +34,13 @@ namespace {
 constexpr float kLoadingSeconds = 2;                      ///< the longest the loading screen covers a page load
 constexpr std::array<int32_t, 3> kClassBits = {1, 2, 4};  ///< `_classShowTag` bit of each class tab
 
-constexpr const char* kRed = "imgRed";  ///< the badge under a tab
+constexpr const char* kRed = "imgRed";                      ///< the badge under a tab
+constexpr const char* kClassTabs = "goClassTabs";           ///< the class tab bar
+constexpr const char* kContent = "goContent";               ///< the feature tab bar
+constexpr const char* kFeature = "goContent/UIActItemTab";  ///< the feature tab template
+
+/// The class tab `k` of the class tab bar.
+std::string ClassTab(size_t k) { return std::string(kClassTabs) + "/btnClass" + std::to_string(k); }
 
 /// Binds the badge under a tab to a function's total.
 void BindRed(eng::Component* tab, int32_t funcID) {
@@ -48,32 +55,22 @@ using widget_show::SetShown;
 }  // namespace
 
 // The dialog's widgets, each named once. The page host comes first: both tab bars are drawn over a page whose rows
-// reach them. The feature tabs are copies of the template, which the bar lays out side by side.
+// reach them.
 const BindTable<UIActNewCenter>& UIActNewCenter::Bindings() {
     static const BindTable<UIActNewCenter> table = [] {
         using U = UIActNewCenter;
         using K = eng::WidgetKind;
-        const std::vector<std::string> tab = {"TabButton"};
-        const std::string classTabs = "goClassTabs";
-        const std::string content = "goContent";
-        const std::string feature = content + "/UIActItemTab";
-        const std::string red = std::string("/") + kRed;
         BindTable<U> t{
             Bind::Area("goContainer", &U::_goContainer),
-            Bind::Widget(eng::WidgetRow{classTabs, K::Registered, "TabButtonGroup"}, &U::_tabsClassGroup),
+            Bind::Widget(eng::WidgetRow{kClassTabs, K::Registered, "TabButtonGroup"}, &U::_tabsClassGroup),
         };
         const std::array<eng::Ref<TabButton> U::*, 3> classes = {&U::_tabFL, &U::_tabAct, &U::_tabOther};
         for (size_t k = 0; k < classes.size(); ++k) {
-            const std::string button = classTabs + "/btnClass" + std::to_string(k);
-            t.push_back(Bind::Widget(eng::WidgetRow{button, K::Btn, {}, tab}, classes[k]));
-            t.emplace_back(eng::WidgetRow{button + red, K::Registered, "RedDotCom"});
+            t.push_back(Bind::Widget(eng::WidgetRow{ClassTab(k), K::Btn, {}}, classes[k]));
         }
         Append(t, {
-                      Bind::Widget(eng::WidgetRow{content, K::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}},
-                                   &U::_tabsActItemGroup),
-                      Bind::Widget(eng::WidgetRow{feature, K::Registered, "UIActItemTab", {"Button", "TabButton"}},
-                                   &U::_tabActItem),
-                      eng::WidgetRow{feature + red, K::Registered, "RedDotCom"},
+                      Bind::Widget(eng::WidgetRow{kContent, K::Registered, "TabButtonGroup"}, &U::_tabsActItemGroup),
+                      Bind::Widget(eng::WidgetRow{kFeature, K::Registered, "UIActItemTab"}, &U::_tabActItem),
                       Bind::OnClick("btnBack", &U::Dispose),
                   });
         return t;
@@ -81,8 +78,31 @@ const BindTable<UIActNewCenter>& UIActNewCenter::Bindings() {
     return table;
 }
 
+// How the tabs are laid out: each tab a tab button with its badge under it; the feature tabs are copies of the
+// template, which the bar lays out side by side.
+const LayoutHintTable& UIActNewCenter::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string red = std::string("/") + kRed;
+        const auto badge = [&red](const std::string& tab) {
+            return eng::WidgetRow{tab + red, eng::WidgetKind::Registered, "RedDotCom"};
+        };
+        LayoutHintTable rows;
+        for (size_t k = 0; k < kClassBits.size(); ++k) {
+            rows.push_back(HintWithParts(ClassTab(k), {"TabButton"}));
+            rows.push_back(badge(ClassTab(k)));
+        }
+        Append(rows, {
+                         HintWithParts(kContent, {"HorizontalLayoutGroup"}),
+                         HintWithParts(kFeature, {"Button", "TabButton"}),
+                         badge(kFeature),
+                     });
+        return rows;
+    }();
+    return hints;
+}
+
 void UIActNewCenter::RegisterClass() {
-    DialogRegistry::RegisterBound<UIActNewCenter, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIActNewCenter, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIActNewCenter::Awake() {

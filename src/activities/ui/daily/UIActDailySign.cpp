@@ -2,6 +2,7 @@
 #include "activities/ui/daily/UIActDailySign.h"
 
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -12,7 +13,7 @@ const BindTable<UIActDailySign>& UIActDailySign::Bindings() {
 }
 
 void UIActDailySign::RegisterClass() {
-    DialogRegistry::RegisterBound<UIActDailySign, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIActDailySign, UIAttach>(kResKey, true, Bindings(), DailySignCalendar::LayoutHints());
 }
 
 void UIActDailySign::OnEnable() { calendar_.OnShow(this, &transform()); }

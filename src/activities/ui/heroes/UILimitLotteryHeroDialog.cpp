@@ -39,6 +39,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
@@ -78,7 +79,8 @@ std::shared_ptr<const JCLotteryData> RowCopy(int32_t id) {
     return row ? std::make_shared<const JCLotteryData>(*row) : nullptr;
 }
 
-constexpr int kShowcaseColumns = 7;  ///< the showcase's width in columns of the layout
+constexpr int kShowcaseColumns = 7;              ///< the showcase's width in columns of the layout
+constexpr const char* kShowcase = "goShowcase";  ///< the showcase, the pedestals' parent
 
 }  // namespace
 
@@ -90,11 +92,7 @@ const BindTable<UILimitLotteryHeroDialog>& UILimitLotteryHeroDialog::Bindings() 
         using U = UILimitLotteryHeroDialog;
         const std::string sale = "goSale";
         const std::string single = "goSingle";
-        const std::string showcase = "goShowcase";
-        // The showcase's three pedestals stand a quarter of a pedestal apart around its middle: it takes the width
-        // they span, so they reach over none of the draw buttons.
-        BoundWidget<U> showcaseRow = Bind::Object(showcase, &U::goShowcase);
-        showcaseRow.cols = kShowcaseColumns;
+        const std::string showcase = kShowcase;
         return BindTable<U>{
             Bind::Text("txtTitle", &U::txtTitle),
             Bind::Text("txtInfo", &U::txtInfo),
@@ -116,7 +114,7 @@ const BindTable<UILimitLotteryHeroDialog>& UILimitLotteryHeroDialog::Bindings() 
             Bind::Text("txtThirtyPrice", &U::txtThirtyPrice),
             Bind::Text("txtThirtyConfine", &U::txtThirtyConfine),
             Bind::OnClick("btnThirty", &U::OnClickThirty),
-            std::move(showcaseRow),
+            Bind::Object(showcase, &U::goShowcase),
             Bind::Part(showcase + "/UIHeroStageItem", &U::heroStageBase),
             Bind::OnClick("btnInfo", &U::OnClickInfo),
             Bind::OnClick("btnClose", &U::OnClickClose),
@@ -132,11 +130,22 @@ UILimitLotteryHeroDialog::~UILimitLotteryHeroDialog() = default;
 
 UIHeroStageItem* UILimitLotteryHeroDialog::Stage(size_t i) const { return stages_->At(i); }
 
+// The showcase's three pedestals stand a quarter of a pedestal apart around its middle: it takes the width they span,
+// so they reach over none of the draw buttons.
+const LayoutHintTable& UILimitLotteryHeroDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow showcase = HintFor(kShowcase);
+        showcase.cols = kShowcaseColumns;
+        return LayoutHintTable{std::move(showcase)};
+    }();
+    return hints;
+}
+
 void UILimitLotteryHeroDialog::RegisterClass() {
     UIHeroStageItem::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
-    DialogRegistry::RegisterBound<UILimitLotteryHeroDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UILimitLotteryHeroDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UILimitLotteryHeroDialog::Awake() {

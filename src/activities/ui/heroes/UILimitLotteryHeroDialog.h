@@ -110,6 +110,8 @@ protected:
 
 private:
     static const BindTable<UILimitLotteryHeroDialog>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void Draw(int32_t id);
     void StopSaleTimer();
     static void StopTimer(eng::Ref<GameTimer>& timer);

@@ -7,30 +7,53 @@
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
+namespace {
 
-// The cards' widgets, each named once, each card's kind a layout value: the three cards in shop-group order.
+constexpr int kCards = 3;            ///< the cards, in shop-group order
+constexpr int kFirstShopGroup = 22;  ///< the first card's shop group
+
+/// The widget of card `i`.
+std::string Card(int i) { return "UIMonthCardItem" + std::to_string(i); }
+
+}  // namespace
+
+// The cards' widgets, each named once: the three cards in shop-group order.
 const BindTable<MonthCardHost>& MonthCardHost::Bindings() {
     static const BindTable<MonthCardHost> table = [] {
-        using K = eng::WidgetKind;
         using H = MonthCardHost;
         eng::Ref<UIMonthCardItem> H::*const cards[] = {&H::_monthN, &H::_monthH, &H::_monthF};
         BindTable<H> t;
-        for (int i = 0; i < 3; ++i) {
-            eng::WidgetRow row{"UIMonthCardItem" + std::to_string(i), K::Registered, "UIMonthCardItem"};
-            row.values = {{"MonthCardShopGroup", eng::LayoutValue::Number(22 + i)}};
-            t.push_back(Bind::Widget(std::move(row), cards[i]));
+        for (int i = 0; i < kCards; ++i) {
+            t.push_back(Bind::Part(Card(i), cards[i]));
         }
         return t;
     }();
     return table;
 }
 
-std::vector<eng::WidgetRow> MonthCardHost::Widgets() { return WidgetRows(Bindings()); }
+// Each card's kind is a layout value: its shop group.
+const LayoutHintTable& MonthCardHost::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable rows;
+        for (int i = 0; i < kCards; ++i) {
+            eng::WidgetRow row = HintFor(Card(i));
+            row.values = {{"MonthCardShopGroup", eng::LayoutValue::Number(kFirstShopGroup + i)}};
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }();
+    return hints;
+}
+
+std::vector<eng::WidgetRow> MonthCardHost::Widgets() {
+    return PartLayoutRows("MonthCardHost", Bindings(), LayoutHints());
+}
 
 void MonthCardHost::Bind(UILink* link) {
     if (link) {

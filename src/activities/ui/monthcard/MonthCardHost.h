@@ -37,6 +37,8 @@ public:
 private:
     /// The cards' widgets and what the host binds to them.
     static const std::vector<BoundWidget<MonthCardHost>>& Bindings();
+    /// How a synthesised layout lays the cards out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 };
 
 }  // namespace wendle

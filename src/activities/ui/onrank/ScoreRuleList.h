@@ -14,6 +14,7 @@
 namespace eng {
 class SceneObject;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -46,6 +47,9 @@ public:
 protected:
     /// The dialog's widgets and what it binds to them; each concrete class registers with it.
     static const std::vector<BoundWidget<Self>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h"); each concrete class registers
+    /// with it.
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// Binds the bubble; the rest binds from the table.
     void Awake() override;
 
@@ -61,6 +65,8 @@ protected:
     [[nodiscard]] eng::Text* Time() const { return _txtTime.get(); }
 
 private:
+    static constexpr const char* kRowTemplate = "goItem";  ///< the rule row template
+
     void OnClickClose() { Dispose(); }
 
     eng::Ref<eng::Text> _txtStagName;

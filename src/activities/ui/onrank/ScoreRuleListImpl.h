@@ -13,31 +13,36 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-// The dialog's widgets, each named once: the stage name, time type and time, the rows' content with the hidden row
-// template, the close button and the rule bubble's widgets.
+// The dialog's widgets, each named once: the stage name, time type and time, the rows' content with the row template
+// and the close button.
 template <class Self, class Row>
 const BindTable<Self>& ScoreRuleList<Self, Row>::Bindings() {
     static const BindTable<Self> table = [] {
         using U = ScoreRuleList;
-        BoundWidget<U> row = Bind::Part("goItem", &U::_goItem);
-        row.inactive = true;
-        BindTable<Self> t = {
+        return BindTable<Self>{
             Bind::Text("txtStagName", &U::_txtStagName), Bind::Text("txtTimeType", &U::_txtTimeType),
             Bind::Text("txtTime", &U::_txtTime),         Bind::Object("goContent", &U::_goContent),
-            Bind::OnClick("btnClose", &U::OnClickClose), std::move(row),
+            Bind::OnClick("btnClose", &U::OnClickClose), Bind::Part(kRowTemplate, &U::_goItem),
         };
-        std::vector<eng::WidgetRow> bubble;
-        ScoreDetailBubble::AddWidgets(bubble);
-        for (eng::WidgetRow& w : bubble) {
-            t.emplace_back(std::move(w));
-        }
-        return t;
     }();
     return table;
+}
+
+// How the widgets are laid out: the row template saved hidden, the rule bubble's widgets (which the bubble binds
+// itself) after it.
+template <class Self, class Row>
+const LayoutHintTable& ScoreRuleList<Self, Row>::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable rows{HiddenHint(kRowTemplate)};
+        ScoreDetailBubble::AddWidgets(rows);
+        return rows;
+    }();
+    return hints;
 }
 
 template <class Self, class Row>

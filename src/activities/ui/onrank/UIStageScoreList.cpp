@@ -18,6 +18,7 @@
 #include "player/RankMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
@@ -35,7 +36,7 @@ using widget_show::SetText;
 template class ScoreRuleList<UIStageScoreList, UIScoreListItem>;
 
 void UIStageScoreList::RegisterClass() {
-    DialogRegistry::RegisterBound<UIStageScoreList, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIStageScoreList, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIStageScoreList::OnUIEnable() {

@@ -17,6 +17,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -37,6 +38,10 @@ using widget_show::SetShown;
 constexpr const char* kIcon1 = "imgRank (1)";
 constexpr const char* kIcon2 = "imgRank (2)";
 
+constexpr const char* kOne = "goOne";                ///< the group of one number
+constexpr const char* kTwo = "goTwo";                ///< the group of a range
+constexpr const char* kRewardItem = "goRewardItem";  ///< the reward template
+
 void SetText(eng::Text* t, const std::string& s) {
     if (t) {
         t->SetText(s);
@@ -56,46 +61,54 @@ void Rebuild(eng::SceneObject* group) {
 
 }  // namespace
 
-// The row's widgets, each named once: the title, the tier's icon, the group of one number and the group of a range
-// (each with the icons beside its numbers), the rewards' content and the hidden reward template.
+// The row's widgets, each named once: the title, the tier's icon, the group of one number and the group of a range,
+// the rewards' content and the reward template.
 const BindTable<UActivitySSPVPDescItem>& UActivitySSPVPDescItem::Bindings() {
     static const BindTable<UActivitySSPVPDescItem> table = [] {
         using I = UActivitySSPVPDescItem;
         using K = eng::WidgetKind;
-        const std::string one = "goOne";
-        const std::string two = "goTwo";
         return BindTable<I>{
             Bind::Text("txtTitle", &I::_txtTitle),
             Bind::Image("imgRank", &I::_imgRank),
-            Bind::Object(one, &I::_goScoreA),
-            Bind::Text(one + "/txt1Score", &I::_txtScoreA),
-            eng::WidgetRow{one + "/" + kIcon1, K::Img, {}},
-            Bind::Object(two, &I::_goScoreB),
-            Bind::Text(two + "/txt2MinScore", &I::_txtMinScoreB),
-            eng::WidgetRow{two + "/" + kIcon1, K::Img, {}},
-            Bind::Text(two + "/txt2MaxScore", &I::_txtMaxScoreB),
-            eng::WidgetRow{two + "/" + kIcon2, K::Img, {}},
+            Bind::Object(kOne, &I::_goScoreA),
+            Bind::Text(std::string(kOne) + "/txt1Score", &I::_txtScoreA),
+            Bind::Object(kTwo, &I::_goScoreB),
+            Bind::Text(std::string(kTwo) + "/txt2MinScore", &I::_txtMinScoreB),
+            Bind::Text(std::string(kTwo) + "/txt2MaxScore", &I::_txtMaxScoreB),
             Bind::Object("goContent", &I::_goRewardContent),
-            Bind::Widget(eng::WidgetRow{"goRewardItem", K::Registered, "UIPropItem", {}, 0, {}, true},
-                         &I::_goRewardItem),
+            Bind::Widget(eng::WidgetRow{kRewardItem, K::Registered, "UIPropItem"}, &I::_goRewardItem),
         };
     }();
     return table;
 }
 
+// How the row is laid out: the icons beside each group's numbers, and the reward template saved hidden.
+const LayoutHintTable& UActivitySSPVPDescItem::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        const std::string one = kOne;
+        const std::string two = kTwo;
+        return LayoutHintTable{
+            HintFor(one + "/txt1Score"),    eng::WidgetRow{one + "/" + kIcon1, K::Img, {}},
+            HintFor(two + "/txt2MinScore"), eng::WidgetRow{two + "/" + kIcon1, K::Img, {}},
+            HintFor(two + "/txt2MaxScore"), eng::WidgetRow{two + "/" + kIcon2, K::Img, {}},
+            HiddenHint(kRewardItem),
+        };
+    }();
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UActivitySSPVPDescItem::Widgets(const std::string& path) {
     // The row's link names the widgets it binds.
     std::vector<std::string> linked;
-    std::vector<eng::WidgetRow> rows;
     for (const BoundWidget<UActivitySSPVPDescItem>& row : Bindings()) {
-        if (row.bind) {
-            linked.push_back(row.name);
-        }
-        eng::WidgetRow under = row;
-        under.name = path + "/" + row.name;
-        rows.push_back(std::move(under));
+        linked.push_back(row.name);
     }
-    rows.insert(rows.begin(), UILink::NestedRow(path, linked, {"UActivitySSPVPDescItem"}, true));
+    std::vector<eng::WidgetRow> rows{UILink::NestedRow(path, linked, {"UActivitySSPVPDescItem"}, true)};
+    for (eng::WidgetRow& row : PartLayoutRows("UActivitySSPVPDescItem", Bindings(), LayoutHints())) {
+        row.name = path + "/" + row.name;
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

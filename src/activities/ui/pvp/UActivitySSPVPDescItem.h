@@ -44,6 +44,8 @@ public:
 private:
     /// The row's widgets and what it binds to them.
     static const std::vector<BoundWidget<UActivitySSPVPDescItem>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void Bind();
 
     eng::Ref<UILink> _uiLink;

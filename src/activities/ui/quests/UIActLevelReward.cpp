@@ -9,29 +9,47 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kList = "svfList";                   ///< the rows' list
+constexpr const char* kContent = "svfList/scrollContent";  ///< the list's content, where the rows stand
+constexpr const char* kItem = "UILevelRewardItem";         ///< the row template
+
+}  // namespace
 
 // The page's widgets, each named once: the rows stand in a scrolling list, the row template beside it.
 const BindTable<UIActLevelReward>& UIActLevelReward::Bindings() {
     static const BindTable<UIActLevelReward> table = [] {
-        using K = eng::WidgetKind;
         using U = UIActLevelReward;
-        const std::string list = "svfList";
-        BindTable<U> rows = {Bind::Text("txtTitle", &U::_txtTitle)};
-        rows.emplace_back(eng::WidgetRow{list, K::Svf, {}});
-        rows.push_back(Bind::Widget(eng::WidgetRow{list + "/scrollContent", K::Go, {}, {"VerticalLayoutGroup"}},
-                                    &U::_scrollContent));
-        const std::string item = "UILevelRewardItem";
-        Append(rows, Bind::PartRows(UILevelRewardItem::Widgets(item), item, &U::_levelRewardItem));
-        return rows;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Object(kContent, &U::_scrollContent),
+            Bind::Part(kItem, &U::_levelRewardItem),
+        };
     }();
     return table;
 }
 
+// How the rows are laid out: one below the other in the list's content, the template (saved hidden) with its own rows.
+const LayoutHintTable& UIActLevelReward::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable rows{
+            HintFor("txtTitle"),
+            eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
+            HintWithParts(kContent, {"VerticalLayoutGroup"}),
+        };
+        Append(rows, UILevelRewardItem::Widgets(kItem));
+        return rows;
+    }();
+    return hints;
+}
+
 void UIActLevelReward::RegisterClass() {
-    DialogRegistry::RegisterBound<UIActLevelReward, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIActLevelReward, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIActLevelReward::Awake() {

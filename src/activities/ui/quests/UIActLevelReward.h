@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/ui/quests/LevelRewardList.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/UIAttach.h"
 
 namespace eng {
@@ -39,6 +40,8 @@ protected:
 private:
     /// The page's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIActLevelReward>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     UILevelRewardItem* _levelRewardItem = nullptr;  ///< row template, hidden
     eng::SceneObject* _scrollContent = nullptr;     ///< parent of the rows

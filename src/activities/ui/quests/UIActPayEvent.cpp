@@ -25,6 +25,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -38,58 +39,70 @@ namespace {
 using widget_show::SetShown;
 
 constexpr float kItemHeight = 140;
+constexpr const char* kList = "svfScrollView";    ///< the list's filler
+constexpr const char* kItem = "UIPayEventItem2";  ///< the item template
 
 }  // namespace
 
 // The page's widgets, each named once: the list first, so its items stand on the screen.
+// The page's widgets, each named once: the list first, so its items stand on the screen.
 const BindTable<UIActPayEvent>& UIActPayEvent::Bindings() {
     static const BindTable<UIActPayEvent> table = [] {
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         using U = UIActPayEvent;
-        const std::string list = "svfScrollView";
-        eng::WidgetRow filler{list, K::Registered, "ScrollViewFiller"};
-        filler.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kItemHeight)}};
-        eng::WidgetRow item{"UIPayEventItem2", K::Registered, "UIPayEventItem2"};
-        item.inactive = true;
-        // A row's reward icons stand side by side, each pressed for its details.
-        const std::string rewards = item.name + "/_goReward";
-        item.values = {{"_goReward", V::String(rewards)}};
         const std::string recharge = "goRecharge";
         const std::string timeEnd = "goTimeEnd";
-        BindTable<U> rows = {Bind::Widget(std::move(filler), &U::_svfScrollView)};
-        rows.emplace_back(eng::WidgetRow{list + "/ScrollView", K::Registered, "ScrollRect"});
-        rows.push_back(Bind::Widget(std::move(item), &U::_payEventItem));
-        // An item's widgets in the order of its fields, its rewards side by side in its reward area, each copy laid
-        // out there.
-        const std::string at = "UIPayEventItem2/";
-        for (eng::WidgetRow own : std::vector<eng::WidgetRow>{{at + "_btnClaim", K::Btn, {}},
-                                                              {at + "_txtName", K::Txt, {}},
-                                                              {at + "_txtProgress", K::Txt, {}},
-                                                              {at + "_txtClaim", K::Txt, {}},
-                                                              {at + "_imgDone", K::Img, {}},
-                                                              {at + "_goReward", K::Go, {}, {"HorizontalLayoutGroup"}},
-                                                              {at + "_propItem", K::Registered, "UIPropItem"}}) {
-            // The reward template is only copied.
-            own.inactive = own.name == at + "_propItem";
-            rows.emplace_back(std::move(own));
-        }
-        rows.push_back(Bind::Image("imgBanner", &U::_imgBanner));
-        rows.push_back(Bind::Object(recharge, &U::_goRecharge));
-        rows.push_back(Bind::Text(recharge + "/txtTotalNumber", &U::_txtTotalNumber));
-        rows.push_back(Bind::Text(recharge + "/txtTodayNumber", &U::_txtTodayNumber));
-        rows.push_back(Bind::Text("txtTime1", &U::_txtTime1));
-        rows.push_back(Bind::Text("txtTitle1", &U::_txtTitle1));
-        rows.push_back(Bind::Object(timeEnd, &U::_goTimeEnd));
-        rows.push_back(Bind::Text(timeEnd + "/txtTime2", &U::_txtTime2));
-        rows.push_back(Bind::Text(timeEnd + "/txtTitle2", &U::_txtTitle2));
-        return rows;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{kList, K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UIPayEventItem2"}, &U::_payEventItem),
+            Bind::Image("imgBanner", &U::_imgBanner),
+            Bind::Object(recharge, &U::_goRecharge),
+            Bind::Text(recharge + "/txtTotalNumber", &U::_txtTotalNumber),
+            Bind::Text(recharge + "/txtTodayNumber", &U::_txtTodayNumber),
+            Bind::Text("txtTime1", &U::_txtTime1),
+            Bind::Text("txtTitle1", &U::_txtTitle1),
+            Bind::Object(timeEnd, &U::_goTimeEnd),
+            Bind::Text(timeEnd + "/txtTime2", &U::_txtTime2),
+            Bind::Text(timeEnd + "/txtTitle2", &U::_txtTitle2),
+        };
     }();
     return table;
 }
 
+// How the list is laid out: its filler on its scroll view, and the item template (saved hidden) with its widgets in
+// the order of its fields.
+const LayoutHintTable& UIActPayEvent::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string list = kList;
+        eng::WidgetRow filler = HintFor(list);
+        filler.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kItemHeight)}};
+        // A row's reward icons stand side by side, each pressed for its details.
+        const std::string at = std::string(kItem) + "/";
+        eng::WidgetRow item = HiddenHint(kItem);
+        item.values = {{"_goReward", V::String(at + "_goReward")}};
+        eng::WidgetRow reward{at + "_propItem", K::Registered, "UIPropItem"};
+        // The reward template is only copied, each copy laid out in the reward area.
+        reward.inactive = true;
+        return LayoutHintTable{
+            std::move(filler),
+            eng::WidgetRow{list + "/ScrollView", K::Registered, "ScrollRect"},
+            std::move(item),
+            eng::WidgetRow{at + "_btnClaim", K::Btn, {}},
+            eng::WidgetRow{at + "_txtName", K::Txt, {}},
+            eng::WidgetRow{at + "_txtProgress", K::Txt, {}},
+            eng::WidgetRow{at + "_txtClaim", K::Txt, {}},
+            eng::WidgetRow{at + "_imgDone", K::Img, {}},
+            eng::WidgetRow{at + "_goReward", K::Go, {}, {"HorizontalLayoutGroup"}},
+            std::move(reward),
+        };
+    }();
+    return hints;
+}
+
 void UIActPayEvent::RegisterClass() {
-    DialogRegistry::RegisterBound<UIActPayEvent, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIActPayEvent, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIActPayEvent::Awake() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/UIAttach.h"
 
 namespace eng {
@@ -53,6 +54,8 @@ protected:
 private:
     /// The page's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIActPayEvent>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnTimer();
 
     UIPayEventItem2* _payEventItem = nullptr;  ///< the item template

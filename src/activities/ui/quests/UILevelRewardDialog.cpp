@@ -10,34 +10,48 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kList = "svfList";                   ///< the rows' list
+constexpr const char* kContent = "svfList/scrollContent";  ///< the list's content, where the rows stand
+constexpr const char* kItem = "UILevelRewardItem";         ///< the row template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the rows stand in a scrolling list, the row template beside it.
 const BindTable<UILevelRewardDialog>& UILevelRewardDialog::Bindings() {
     static const BindTable<UILevelRewardDialog> table = [] {
-        using K = eng::WidgetKind;
         using U = UILevelRewardDialog;
-        const std::string list = "svfList";
-        BindTable<U> rows = {
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnReturn", &U::OnClickReturn),
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),         Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn), Bind::Object(kContent, &U::_scrollContent),
+            Bind::Part(kItem, &U::_levelRewardItem),
         };
-        rows.emplace_back(eng::WidgetRow{list, K::Svf, {}});
-        rows.push_back(Bind::Widget(eng::WidgetRow{list + "/scrollContent", K::Go, {}, {"VerticalLayoutGroup"}},
-                                    &U::_scrollContent));
-        const std::string item = "UILevelRewardItem";
-        Append(rows, Bind::PartRows(UILevelRewardItem::Widgets(item), item, &U::_levelRewardItem));
-        return rows;
     }();
     return table;
 }
 
+// How the rows are laid out: one below the other in the list's content, the template (saved hidden) with its own rows.
+const LayoutHintTable& UILevelRewardDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable rows{
+            HintFor("btnReturn"),
+            eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
+            HintWithParts(kContent, {"VerticalLayoutGroup"}),
+        };
+        Append(rows, UILevelRewardItem::Widgets(kItem));
+        return rows;
+    }();
+    return hints;
+}
+
 void UILevelRewardDialog::RegisterClass() {
     (void)UILevelRewardPreview::Shipped();
-    DialogRegistry::RegisterBound<UILevelRewardDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UILevelRewardDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 // The widgets are bound by now (see `Bindings`).

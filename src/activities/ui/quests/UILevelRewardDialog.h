@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/ui/quests/LevelRewardList.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -45,6 +46,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UILevelRewardDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     UILevelRewardItem* _levelRewardItem = nullptr;  ///< row template, hidden
     eng::SceneObject* _scrollContent = nullptr;     ///< parent of the rows

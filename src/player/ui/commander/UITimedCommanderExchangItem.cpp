@@ -15,12 +15,17 @@
 #include "player/ui/commander/CommanderBookItemCell.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kList = "ScrollView";               ///< the cells' list
+constexpr const char* kContent = "ScrollView/goContent";  ///< the list's content, where the cells stand
+constexpr const char* kCell = "goCommanderBookItemCell";  ///< the cell template
 
 std::shared_ptr<HeroCardData> CardArg(const UIContex* ctx, size_t i) {
     if (!ctx || i >= ctx->args.size()) {
@@ -36,27 +41,31 @@ std::shared_ptr<HeroCardData> CardArg(const UIContex* ctx, size_t i) {
 // button.
 const BindTable<UITimedCommanderExchangItem>& UITimedCommanderExchangItem::Bindings() {
     static const BindTable<UITimedCommanderExchangItem> table = [] {
-        using K = eng::WidgetKind;
         using D = UITimedCommanderExchangItem;
-        const std::string list = "ScrollView";
-        BindTable<D> t{
+        return BindTable<D>{
             Bind::Text("txtTitle", &D::_txtTitle),
-            Bind::Widget(eng::WidgetRow{list, K::Svf, {}}, &D::_scrollRect),
-            Bind::Widget(eng::WidgetRow{list + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &D::_content),
+            Bind::Widget(eng::WidgetRow{kList, eng::WidgetKind::Svf, {}}, &D::_scrollRect),
+            Bind::Object(kContent, &D::_content),
+            Bind::Part(kCell, &D::_commanderBookItemCell),
+            Bind::OnClick<D>("btnClose", &D::OnClickClose),
         };
-        std::vector<eng::WidgetRow> cell = CommanderBookItemCell::Widgets("goCommanderBookItemCell", false);
-        t.push_back(Bind::Widget(cell.front(), &D::_commanderBookItemCell));
-        for (size_t i = 1; i < cell.size(); ++i) {
-            t.emplace_back(std::move(cell[i]));
-        }
-        t.push_back(Bind::OnClick<D>("btnClose", &D::OnClickClose));
-        return t;
     }();
     return table;
 }
 
+// How the cells are laid out: one below the other in the list's content, the template (saved hidden) with its own
+// rows.
+const LayoutHintTable& UITimedCommanderExchangItem::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable rows{HintWithParts(kContent, {"VerticalLayoutGroup"})};
+        Append(rows, CommanderBookItemCell::Widgets(kCell, false));
+        return rows;
+    }();
+    return hints;
+}
+
 void UITimedCommanderExchangItem::RegisterClass() {
-    DialogRegistry::RegisterBound<UITimedCommanderExchangItem, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UITimedCommanderExchangItem, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UITimedCommanderExchangItem::Awake() {

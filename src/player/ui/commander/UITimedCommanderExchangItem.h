@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -46,6 +47,8 @@ protected:
 private:
     /// The widgets and what the picker binds to them (sic).
     static const std::vector<BoundWidget<UITimedCommanderExchangItem>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The cards from the context, then one cell per candidate (sic).
     void Intialize();
 

@@ -35,7 +35,9 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kTabBar = "goTabs";  ///< the tab bar
+constexpr const char* kTabBar = "goTabs";          ///< the tab bar
+constexpr const char* kCard = "UIPlayerInfoItem";  ///< the player card
+constexpr const char* kMenu = "UIPopMenu";         ///< the player pop-up menu
 /// The four lists and their row templates.
 constexpr const char* kLists[] = {"ScrollView", "ScrollView1", "ScrollView2", "ScrollView3"};
 constexpr const char* kTemplates[] = {"UIRankBaseItem", "UIRankBaseItem1", "UIRankBaseItem2", "UIRankHeroEquip"};
@@ -96,9 +98,8 @@ const BindTable<UIRank>& UIRank::Bindings() {
             Bind::Button("btnReturn", &U::_btnReturn, &U::OnClickReturn),
             Bind::Part(kTabBar, &U::_tabBtns),
         };
-        const std::string card = "UIPlayerInfoItem";
-        Append(rows, Bind::PartRows(UIPlayerInfoItem::Widgets(card), card, &U::playerInfoItem_));
         Append(rows, {
+                         Bind::Part(kCard, &U::playerInfoItem_),
                          Bind::Part(kLists[0], &U::_svf),
                          Bind::Part(kLists[1], &U::_svf2),
                          Bind::Part(kLists[2], &U::_svf3),
@@ -108,15 +109,15 @@ const BindTable<UIRank>& UIRank::Bindings() {
                          Bind::Widget(eng::WidgetRow{kTemplates[2], K::Registered, "UIRankBaseItem"}, &U::_baseItem2),
                          Bind::Part(kTemplates[3], &U::_baseHeroEquip),
                      });
-        const std::string menu = "UIPopMenu";
-        Append(rows, Bind::PartRows(UIPopMenu::Widgets(menu), menu, &U::_popMenu));
+        rows.push_back(Bind::Widget(eng::WidgetRow{kMenu, K::Img, {}}, &U::_popMenu));
         return rows;
     }();
     return table;
 }
 
-// How the widgets are laid out: the tab bar's tabs; each list a filler over a scroll view of its own (a made-up
-// layout's rows take a line each, so its lists show a few at once); the four row templates saved hidden.
+// How the widgets are laid out: the tab bar's tabs; the card's and the menu's own widgets; each list a filler over a
+// scroll view of its own (a made-up layout's rows take a line each, so its lists show a few at once); the four row
+// templates saved hidden.
 const LayoutHintTable& UIRank::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -125,6 +126,7 @@ const LayoutHintTable& UIRank::LayoutHints() {
         tabs.tabs = kTabs;
         tabs.tabType = "TabButton";
         LayoutHintTable out{std::move(tabs)};
+        Append(out, UIPlayerInfoItem::Widgets(kCard));
         const std::string view = "goView";
         for (const char* name : kLists) {
             eng::WidgetRow filler = HintFor(name);
@@ -137,6 +139,7 @@ const LayoutHintTable& UIRank::LayoutHints() {
             eng::WidgetRow row = HiddenHint(name);
             out.push_back(std::move(row));
         }
+        Append(out, UIPopMenu::Widgets(kMenu));
         return out;
     }();
     return hints;

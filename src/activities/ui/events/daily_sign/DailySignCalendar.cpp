@@ -23,6 +23,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -30,7 +31,12 @@ namespace wendle {
 namespace {
 
 constexpr const char* kSignVar = "sign";
-constexpr float kStripHalf = 230;  ///< the cumulative strip runs from -230 to +230
+constexpr const char* kSignView = "svfSign";                 ///< the day cells' scroll view
+constexpr const char* kSignLayout = "svfSign/goSignLayout";  ///< the day cells' grid
+constexpr const char* kSignItem = "UIDailySignItem";         ///< the day template
+constexpr const char* kPointLayout = "goPointLayout";        ///< the cumulative cells' strip
+constexpr const char* kPointItem = "UIDailySignPointItem";   ///< the cumulative template
+constexpr float kStripHalf = 230;                            ///< the cumulative strip runs from -230 to +230
 constexpr float kStripWidth = 460;
 
 using widget_show::SetShown;
@@ -61,22 +67,9 @@ const BindTable<DailySignCalendar>& DailySignCalendar::Bindings() {
     static const BindTable<DailySignCalendar> table = [] {
         using C = DailySignCalendar;
         using K = eng::WidgetKind;
-        const auto hiddenTemplate = [](const char* type) {
-            eng::WidgetRow row{type, K::Registered, type};
-            row.inactive = true;
-            return row;
-        };
-        // The month's cells stand in a grid that scrolls under its own view; the cumulative cells stand over the
-        // progress bar they mark, so the bar comes first and the strip of cells after it.
-        const std::string signView = "svfSign";
-        eng::WidgetRow signLayout{signView + "/goSignLayout", K::Go, {}, {"GridLayoutGroup"}};
-        // The cumulative cells are spread over the strip's whole width about its centre.
-        eng::WidgetRow pointLayout{"goPointLayout", K::Go, {}};
-        pointLayout.cols = 3;
         return BindTable<C>{
-            eng::WidgetRow{signView, K::Svf, {}},
-            Bind::Widget(signLayout, &C::goSignLayout_),
-            Bind::Widget(hiddenTemplate("UIDailySignItem"), &C::signItem_),
+            Bind::Widget(eng::WidgetRow{kSignLayout, K::Go, {}}, &C::goSignLayout_),
+            Bind::Part(kSignItem, &C::signItem_),
             Bind::Button("btnSign", &C::btnSign_, &C::OnClickSign),
             Bind::Text("txtSign", &C::txtSign_),
             Bind::Button("btnDouble", &C::btnDouble_, &C::OnClickDouble),
@@ -85,12 +78,30 @@ const BindTable<DailySignCalendar>& DailySignCalendar::Bindings() {
             Bind::Text("txtPrice", &C::txtPrice_),
             Bind::Image("imgPriceIcon", &C::imgPriceIcon_),
             Bind::Image("imgProgress", &C::imgProgress_),
-            Bind::Widget(pointLayout, &C::goPointLayout_),
-            Bind::Widget(hiddenTemplate("UIDailySignPointItem"), &C::pointItem_),
+            Bind::Widget(eng::WidgetRow{kPointLayout, K::Go, {}}, &C::goPointLayout_),
+            Bind::Part(kPointItem, &C::pointItem_),
             Bind::OnClick("btnMonthly", &C::OnClickMonthly),
         };
     }();
     return table;
+}
+
+// The month's cells stand in a grid that scrolls under its own view; the cumulative cells stand over the progress bar
+// they mark, so the bar comes first and the strip of cells after it. Both cell templates are saved hidden.
+const LayoutHintTable& DailySignCalendar::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        // The cumulative cells are spread over the strip's whole width about its centre.
+        eng::WidgetRow pointLayout = HintFor(kPointLayout);
+        pointLayout.cols = 3;
+        return LayoutHintTable{
+            eng::WidgetRow{kSignView, eng::WidgetKind::Svf, {}},
+            HintWithParts(kSignLayout, {"GridLayoutGroup"}),
+            HiddenHint(kSignItem),
+            std::move(pointLayout),
+            HiddenHint(kPointItem),
+        };
+    }();
+    return hints;
 }
 
 void DailySignCalendar::OnShow(CEventOwner* owner, const eng::Transform* from) {

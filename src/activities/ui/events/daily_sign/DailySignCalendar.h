@@ -44,6 +44,9 @@ public:
         }
         return rows;
     }
+    /// How a synthesised layout lays the calendar's widgets out, for the layout hints of a screen that holds it (see
+    /// "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// Subscribes for `owner` (the fly-out starts at `from`), takes the month's rows, rebuilds the cumulative cells
     /// and redraws.

@@ -2,6 +2,7 @@
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -18,7 +19,7 @@ const BindTable<UIDailySignDialog>& UIDailySignDialog::Bindings() {
 }
 
 void UIDailySignDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIDailySignDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIDailySignDialog, CGameUI>(kResKey, true, Bindings(), DailySignCalendar::LayoutHints());
 }
 
 void UIDailySignDialog::OnClickClose() { Dispose(); }

@@ -9,30 +9,39 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonRewardIcon.h"
 
 namespace wendle {
+namespace {
 
-// The icons' row (laid out, so each icon's tap area can be pressed), the icon template and the close button.
+constexpr const char* kRewardRow = "goRewardLayout";       ///< the icons' row
+constexpr const char* kRewardIcon = "UICommonRewardIcon";  ///< the icon template
+
+}  // namespace
+
+// The icons' row, the icon template and the close button.
 const BindTable<UIFestivalRewardDialog>& UIFestivalRewardDialog::Bindings() {
     static const BindTable<UIFestivalRewardDialog> table = [] {
-        using K = eng::WidgetKind;
         using U = UIFestivalRewardDialog;
-        BindTable<U> rows;
-        rows.push_back(
-            Bind::Widget(eng::WidgetRow{"goRewardLayout", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goRewardLayout));
-        BoundWidget<U> icon = Bind::Part("UICommonRewardIcon", &U::_rewardIcon);
-        icon.inactive = true;
-        rows.push_back(std::move(icon));
-        rows.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
-        return rows;
+        return BindTable<U>{
+            Bind::Object(kRewardRow, &U::_goRewardLayout),
+            Bind::Part(kRewardIcon, &U::_rewardIcon),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
     }();
     return table;
 }
 
+// The icons' row is laid out, so each icon's tap area can be pressed; the icon template is saved hidden.
+const LayoutHintTable& UIFestivalRewardDialog::LayoutHints() {
+    static const LayoutHintTable hints{HintWithParts(kRewardRow, {"HorizontalLayoutGroup"}), HiddenHint(kRewardIcon)};
+    return hints;
+}
+
 void UIFestivalRewardDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIFestivalRewardDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIFestivalRewardDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIFestivalRewardDialog::OnUIEnable() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -37,6 +38,8 @@ public:
 
 private:
     static const std::vector<BoundWidget<UIFestivalRewardDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::SceneObject* _goRewardLayout = nullptr;          ///< `_goRewardLayout`
     UICommonRewardIcon* _rewardIcon = nullptr;            ///< `_rewardIcon`, the template

@@ -19,6 +19,7 @@
 #include "events/CEventManager.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/time/DateTime.h"
 #include "util/time/UtilityTime.h"
@@ -27,35 +28,43 @@ namespace wendle {
 namespace {
 
 constexpr int32_t kGroup = ActivitySignMgr::kNewYearGroup;
+constexpr const char* kLayout = "goSignLayout";  ///< where the day cells stand
 
 int32_t Today() { return Utility::GetServerDateTime(true).Day(); }
 
 }  // namespace
 
-// The calendar's widgets, each named once: the sign layout with its day cells, the two paging buttons and the way
-// out.
+// The calendar's widgets, each named once: the sign layout, the two paging buttons and the way out.
 const BindTable<UINewYearSign>& UINewYearSign::Bindings() {
     static const BindTable<UINewYearSign> table = [] {
         using U = UINewYearSign;
-        const std::string layout = "goSignLayout";
-        BindTable<U> t{Bind::Object(layout, &U::goSignLayout_)};
-        for (int32_t i = 1; i <= kCells; ++i) {
-            t.emplace_back(
-                eng::WidgetRow{layout + "/Day" + std::to_string(i), eng::WidgetKind::Registered, "UINewYearSignItem"});
-        }
-        Append(t, {
-                      Bind::Button("btnLeft", &U::btnLeft_, &U::OnClickLeft),
-                      Bind::Button("btnRight", &U::btnRight_, &U::OnClickRight),
-                      Bind::OnClick("btnClose", &U::OnClickClose),
-                  });
-        return t;
+        return BindTable<U>{
+            Bind::Object(kLayout, &U::goSignLayout_),
+            Bind::Button("btnLeft", &U::btnLeft_, &U::OnClickLeft),
+            Bind::Button("btnRight", &U::btnRight_, &U::OnClickRight),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
     }();
     return table;
 }
 
+// The day cells stand in the sign layout.
+const LayoutHintTable& UINewYearSign::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string layout = kLayout;
+        LayoutHintTable t{HintFor(layout)};
+        for (int32_t i = 1; i <= kCells; ++i) {
+            t.push_back(
+                eng::WidgetRow{layout + "/Day" + std::to_string(i), eng::WidgetKind::Registered, "UINewYearSignItem"});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UINewYearSign::RegisterClass() {
     (void)UINewYearSignItem::Shipped();
-    DialogRegistry::RegisterBound<UINewYearSign, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINewYearSign, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINewYearSign::OnUIEnable() {

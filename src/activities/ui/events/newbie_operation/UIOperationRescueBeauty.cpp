@@ -26,6 +26,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
@@ -45,13 +46,16 @@ struct RescueDurationLog {
 
 constexpr const char* kNum = "txtNum";  ///< a goal cell's count
 
+/// The goal cell `i` (from 0).
+std::string GoalCell(size_t i) { return "goCell" + std::to_string(i + 1); }
+
 constexpr int32_t kRunning = static_cast<int32_t>(ETaskState::QUEST_STAT_RUNNING);
 constexpr int32_t kCompleted = static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
 
 }  // namespace
 
 // The dialog's widgets, each named once: the way out, the countdown block with its three texts, the task line, the
-// done text, the two action buttons and the goal cells with their counts.
+// done text, the two action buttons and the goal cells.
 const BindTable<UIOperationRescueBeauty>& UIOperationRescueBeauty::Bindings() {
     static const BindTable<UIOperationRescueBeauty> table = [] {
         using U = UIOperationRescueBeauty;
@@ -70,18 +74,29 @@ const BindTable<UIOperationRescueBeauty>& UIOperationRescueBeauty::Bindings() {
         };
         // The goal cells fill the slots of one array, so each row binds its own slot.
         for (size_t i = 0; i < kGoalCells; ++i) {
-            const std::string cell = "goCell" + std::to_string(i + 1);
+            const std::string cell = GoalCell(i);
             t.emplace_back(eng::WidgetRow{cell, K::Go, {}},
                            [i, cell](U& u, UILink& link) { u._objList[i] = link.Get(cell); });
-            t.emplace_back(eng::WidgetRow{cell + "/" + kNum, K::Txt, {}});
         }
         return t;
     }();
     return table;
 }
 
+// Each goal cell shows its count under it.
+const LayoutHintTable& UIOperationRescueBeauty::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (size_t i = 0; i < kGoalCells; ++i) {
+            Append(t, {HintFor(GoalCell(i)), eng::WidgetRow{GoalCell(i) + "/" + kNum, eng::WidgetKind::Txt, {}}});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIOperationRescueBeauty::RegisterClass() {
-    DialogRegistry::RegisterBound<UIOperationRescueBeauty, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOperationRescueBeauty, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 std::string UIOperationRescueBeauty::VarKey() { return "qg_" + std::to_string(kTaskList); }

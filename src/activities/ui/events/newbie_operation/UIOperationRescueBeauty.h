@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/CSTcpMsg.h"
 #include "player/TaskItemData.h"
 #include "ui/framework/CGameUI.h"
@@ -80,6 +81,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIOperationRescueBeauty>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void StartCountdown();
     void StopCountdown();
     void ShowTime(const std::string& h, const std::string& m, const std::string& s);

@@ -17,6 +17,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
@@ -36,8 +37,9 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<NianPlayerInfoCell
 
 using widget_show::SetShown;
 
-constexpr const char* kEf1 = "ef1";  ///< the firecracker's flight, under its object
-constexpr const char* kEf2 = "ef2";  ///< its hit
+constexpr const char* kEf1 = "ef1";                       ///< the firecracker's flight, under its object
+constexpr const char* kEf2 = "ef2";                       ///< its hit
+constexpr const char* kBaoZhu = "goPlayerInfo/goBaoZhu";  ///< the firecracker
 
 void SetLabel(const eng::Ref<eng::Text>& t, const std::string& text) {
     if (eng::Text* p = t.get()) {
@@ -53,24 +55,20 @@ eng::SceneObject* ChildOf(const eng::Ref<eng::SceneObject>& o, const char* name)
 
 }  // namespace
 
-// The cell's widgets, each named once: the member's view (level, name, progress, weapon and the firecracker with its
-// two effects) and the empty view (its fixed text and the team-up button).
+// The cell's widgets, each named once: the member's view (level, name, progress, weapon and the firecracker) and the
+// empty view (its fixed text and the team-up button).
 const BindTable<NianPlayerInfoCell>& NianPlayerInfoCell::Bindings() {
     static const BindTable<NianPlayerInfoCell> table = [] {
         using C = NianPlayerInfoCell;
-        using K = eng::WidgetKind;
         const std::string info = "goPlayerInfo";
         const std::string none = "goPlayerInfoNull";
-        const std::string baoZhu = info + "/goBaoZhu";
         return BindTable<C>{
             Bind::Object(info, &C::goPlayerInfo_),
             Bind::Text(info + "/txtLv", &C::txtLv_),
             Bind::Text(info + "/txtName", &C::txtName_),
             Bind::Text(info + "/txtJinDu", &C::txtJinDu_),
             Bind::Image(info + "/imgIcon", &C::imgIcon_),
-            Bind::Object(baoZhu, &C::goBaoZhu_),
-            eng::WidgetRow{baoZhu + "/" + kEf1, K::Effect, {}},
-            eng::WidgetRow{baoZhu + "/" + kEf2, K::Effect, {}},
+            Bind::Object(kBaoZhu, &C::goBaoZhu_),
             Bind::Object(none, &C::goPlayerInfoNull_),
             nian_cells::Label<C>(none + "/txtDes", "nian_beast_35"),
             Bind::OnClick(none + "/btnTeamUp", &C::onClickTeamUp),
@@ -79,10 +77,23 @@ const BindTable<NianPlayerInfoCell>& NianPlayerInfoCell::Bindings() {
     return table;
 }
 
+// How the cell is laid out: the firecracker's two effects under it.
+const LayoutHintTable& NianPlayerInfoCell::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string baoZhu = kBaoZhu;
+        return LayoutHintTable{
+            HintFor(baoZhu),
+            eng::WidgetRow{baoZhu + "/" + kEf1, eng::WidgetKind::Effect, {}},
+            eng::WidgetRow{baoZhu + "/" + kEf2, eng::WidgetKind::Effect, {}},
+        };
+    }();
+    return hints;
+}
+
 std::vector<eng::WidgetRow> NianPlayerInfoCell::Widgets(const std::string& path) {
     // The link names every widget but the firecracker's effects, which are found below it.
-    return TemplateRows(path, WidgetRows(Bindings()), "NianPlayerInfoCell", false,
-                        [](const eng::WidgetRow& row) { return row.kind != eng::WidgetKind::Effect; });
+    return TemplateRows(path, PartLayoutRows("NianPlayerInfoCell", Bindings(), LayoutHints()), "NianPlayerInfoCell",
+                        false, [](const eng::WidgetRow& row) { return row.kind != eng::WidgetKind::Effect; });
 }
 
 void NianPlayerInfoCell::Bind() { nian_cells::BindOnce(*this, bound_, Bindings()); }

@@ -47,6 +47,8 @@ protected:
 private:
     /// The cell's widgets and what it binds to them.
     static const std::vector<BoundWidget<NianPlayerInfoCell>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void Bind();
 
     bool bound_ = false;

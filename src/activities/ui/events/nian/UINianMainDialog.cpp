@@ -152,12 +152,10 @@ const LayoutHintTable& UINianMainDialog::LayoutHints() {
         using K = eng::WidgetKind;
         const std::string stage2 = kStage2;
         const std::string mine = kMine;
-        eng::WidgetRow attack = HintFor(kGetAward);
-        attack.parts = {"GrayGraphics"};
         LayoutHintTable t{
             HintFor(kTask),
             eng::WidgetRow{std::string(kTask) + "/" + kDes, K::Txt, {}},
-            std::move(attack),
+            GreyHint(kGetAward),
             HintFor(kStateNode),
         };
         for (int i = 0; i < kStageCells; ++i) {

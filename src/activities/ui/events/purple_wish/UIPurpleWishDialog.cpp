@@ -57,11 +57,12 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kItem = "UIPurpleWishItem";  ///< the store row template
-constexpr const char* kWishItem = "goWishItem";    ///< the wish cell template
-constexpr const char* kPopup = "txtPopup";         ///< the pop-up text
-constexpr const char* kTitle = "txtTitle";         ///< the title
-constexpr const char* kList = "svfScrollView";     ///< the store list
+constexpr const char* kItem = "UIPurpleWishItem";    ///< the store row template
+constexpr const char* kWishItem = "goWishItem";      ///< the wish cell template
+constexpr const char* kWishLayout = "goWishLayout";  ///< where the wish's rewards stand
+constexpr const char* kPopup = "txtPopup";           ///< the pop-up text
+constexpr const char* kTitle = "txtTitle";           ///< the title
+constexpr const char* kList = "svfScrollView";       ///< the store list
 
 constexpr const char* kCommonAtlas = "Assets/ArtResources/Textures/Atlas/Common/";
 constexpr const char* kFullFolder = "Assets/ArtResources/Textures/FullTextures/PurpleWish/";
@@ -122,8 +123,7 @@ const BindTable<UIPurpleWishDialog>& UIPurpleWishDialog::Bindings() {
             Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UIPurpleWishItem"}, &U::itemTemplate_),
             Bind::Part(kWishItem, &U::goWishItem_),
             Bind::Object("goStoreLayout", &U::goStoreLayout_),
-            // The wish's rewards stand side by side.
-            Bind::Widget(eng::WidgetRow{"goWishLayout", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::goWishLayout_),
+            Bind::Object(kWishLayout, &U::goWishLayout_),
             Bind::Object("goBtm", &U::goBtm_),
             Bind::Object("goPopup", &U::goPopup_),
             Bind::Object("goReward", &U::goReward_),
@@ -153,17 +153,17 @@ const BindTable<UIPurpleWishDialog>& UIPurpleWishDialog::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the row and wish cell templates and the pop-up text saved hidden, the title with its
-// gradient, the list a scroll view with its filler.
+// How the widgets are laid out: the row and wish cell templates and the pop-up text saved hidden, the wish's rewards
+// side by side, the title with its gradient, the list a scroll view with its filler.
 const LayoutHintTable& UIPurpleWishDialog::LayoutHints() {
-    static const LayoutHintTable hints = [] {
-        const auto with = [](const char* name, const char* part) {
-            eng::WidgetRow row = HintWithParts(name, {part});
-            return row;
-        };
-        return LayoutHintTable{HiddenHint(kItem), HiddenHint(kWishItem), HiddenHint(kPopup), with(kTitle, "Gradient"),
-                               with(kList, "ScrollViewFiller")};
-    }();
+    static const LayoutHintTable hints{
+        HiddenHint(kItem),
+        HiddenHint(kWishItem),
+        HintWithParts(kWishLayout, {"HorizontalLayoutGroup"}),
+        HiddenHint(kPopup),
+        HintWithParts(kTitle, {"Gradient"}),
+        HintWithParts(kList, {"ScrollViewFiller"}),
+    };
     return hints;
 }
 

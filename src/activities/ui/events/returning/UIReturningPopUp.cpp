@@ -12,11 +12,15 @@
 #include "player/ReturnMgr.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRewardRow = "goUnitContent";  ///< the rewards' content
+constexpr const char* kReward = "UIAwardItem";       ///< the reward template
 
 class ReturningPopUpShow final : public ReturningPopUpPort {
 public:
@@ -34,10 +38,8 @@ const BindTable<UIReturningPopUp>& UIReturningPopUp::Bindings() {
         return BindTable<U>{
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::OnClickClose),
-            // The rewards stand side by side.
-            Bind::Widget(eng::WidgetRow{"goUnitContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::content_),
-            Bind::Widget(eng::WidgetRow{"UIAwardItem", K::Registered, "UIPropItem", {}, 0, {}, true},
-                         &U::awardTemplate_),
+            Bind::Object(kRewardRow, &U::content_),
+            Bind::Widget(eng::WidgetRow{kReward, K::Registered, "UIPropItem"}, &U::awardTemplate_),
             Bind::OnClick("btnGo", &U::OnClickGo),
             Bind::OnClick("btnClose", &U::OnClickClose),
         };
@@ -45,8 +47,14 @@ const BindTable<UIReturningPopUp>& UIReturningPopUp::Bindings() {
     return table;
 }
 
+// How the rewards are laid out: side by side, copied from the template saved hidden.
+const LayoutHintTable& UIReturningPopUp::LayoutHints() {
+    static const LayoutHintTable hints{HintWithParts(kRewardRow, {"HorizontalLayoutGroup"}), HiddenHint(kReward)};
+    return hints;
+}
+
 void UIReturningPopUp::RegisterClass() {
-    DialogRegistry::RegisterBound<UIReturningPopUp, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIReturningPopUp, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIReturningPopUp::InstallPort() { ReturningPopUpPort::Install(std::make_shared<ReturningPopUpShow>()); }

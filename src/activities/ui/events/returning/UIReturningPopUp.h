@@ -5,6 +5,7 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -43,6 +44,8 @@ public:
 private:
     /// The pop-up's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIReturningPopUp>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose() { Dispose(); }
 
     eng::Ref<eng::SceneObject> awardTemplate_;    ///< the reward template, a hidden object carrying a `UIPropItem`

@@ -10,28 +10,38 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
 
-// The dialog's widgets, each named once: the close button, the goods list and its hidden row template.
+constexpr const char* kRow = "UICommonStoreItem";  ///< the goods row template
+
+}  // namespace
+
+// The dialog's widgets, each named once: the close button, the goods list and its row template.
 const BindTable<UIShovelStoreDialog>& UIShovelStoreDialog::Bindings() {
     static const BindTable<UIShovelStoreDialog> table = [] {
-        using K = eng::WidgetKind;
         using U = UIShovelStoreDialog;
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Part("svfScrollView", &U::_svfScrollView),
-            Bind::Widget(eng::WidgetRow{"UICommonStoreItem", K::Registered, "UICommonStoreItem", {}, 0, {}, true},
-                         &U::_storeItem),
+            Bind::Part(kRow, &U::_storeItem),
         };
     }();
     return table;
 }
 
+// The row template is saved hidden.
+const LayoutHintTable& UIShovelStoreDialog::LayoutHints() {
+    static const LayoutHintTable hints{HiddenHint(kRow)};
+    return hints;
+}
+
 void UIShovelStoreDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIShovelStoreDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIShovelStoreDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIShovelStoreDialog::Awake() {

@@ -44,6 +44,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIShovelStoreDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     eng::Ref<ScrollViewFiller> _svfScrollView;
     eng::Ref<UICommonStoreItem> _storeItem;  ///< the row template
 };

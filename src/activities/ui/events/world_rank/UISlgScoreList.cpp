@@ -10,6 +10,7 @@
 #include "config/JCManager.h"
 #include "config/tables/JCShop.gen.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -17,7 +18,7 @@ namespace wendle {
 template class ScoreRuleList<UISlgScoreList, UISlgScoreListItem>;
 
 void UISlgScoreList::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgScoreList, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgScoreList, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgScoreList::OnUIEnable() {
