@@ -69,9 +69,13 @@ const BindTable<UIHeroRankUpBreak>& UIHeroRankUpBreak::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the hero cell template is saved hidden.
+// How the widgets are laid out: the shared ones', and the hero cell template saved hidden.
 const LayoutHintTable& UIHeroRankUpBreak::LayoutHints() {
-    static const LayoutHintTable hints = {HiddenHint(CellPath())};
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out = SharedLayoutHints();
+        out.push_back(HiddenHint(CellPath()));
+        return out;
+    }();
     return hints;
 }
 
