@@ -45,8 +45,9 @@ using Tab = LotteryMgr::ELotteryClicking;
 constexpr const char* kHeroIconRoot = "Assets/ArtResources/Textures/Atlas/HeroLotIcon/";
 constexpr const char* kBackgroundRoot = "Assets/ArtResources/Textures/FullTextures/Hero/";
 constexpr float kTimerPeriod = 1.0f;
-constexpr const char* kLeft = "goLeft";     ///< the left bar with the tab buttons
-constexpr const char* kLight = "imgLight";  ///< a tab button's selection light
+constexpr const char* kLeft = "goLeft";            ///< the left bar with the tab buttons
+constexpr const char* kLight = "imgLight";         ///< a tab button's selection light
+constexpr const char* kContainer = "goContainer";  ///< where the pages attach
 
 /// The tab table: value, button name, page class.
 struct TabRow {
@@ -106,7 +107,7 @@ const BindTable<UIHeroRecruitDialog>& UIHeroRecruitDialog::Bindings() {
             tab(3, &U::OnClickNormal),
             tab(4, &U::OnClickHonor),
             Bind::Text(honor + "/txtHonorTimer", &U::txtHonorTimer),
-            Bind::Area("goContainer", &U::goContainer),
+            Bind::Object(kContainer, &U::goContainer),
             Bind::Text("txtCreditsCnt", &U::txtCreditsCnt),
             Bind::OnClick("btnCharge", &U::OnClickCharge),
             Bind::Object(prop1, &U::goProp1),
@@ -119,7 +120,8 @@ const BindTable<UIHeroRecruitDialog>& UIHeroRecruitDialog::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: each tab button holds its own selection light, the same name under every button.
+// How the widgets are laid out: each tab button holds its own selection light, the same name under every button, and
+// the pages' container takes the room left below the other widgets.
 const LayoutHintTable& UIHeroRecruitDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable out;
@@ -128,6 +130,9 @@ const LayoutHintTable& UIHeroRecruitDialog::LayoutHints() {
             out.push_back(HintFor(button));
             out.push_back(eng::WidgetRow{button + "/" + kLight, eng::WidgetKind::Img, {}});
         }
+        eng::WidgetRow container = HintFor(kContainer);
+        container.area = true;
+        out.push_back(std::move(container));
         return out;
     }();
     return hints;
