@@ -29,6 +29,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -44,6 +45,8 @@ using EditorKind = CEvent::AllianceCityInfo::eType;
 using CityBuilding = CEvent::AllianceCityBuilding::eType;
 
 using widget_show::SetText;
+
+constexpr const char* kBottom = "goBottom";  ///< the function bar
 
 /// Calls the screen's countdown after each fixed step until the routine is stopped with the screen's routines.
 eng::Routine EveryFixedStep(UIAllianceCityMain* screen) {
@@ -86,14 +89,20 @@ const BindTable<UIAllianceCityMain>& UIAllianceCityMain::Bindings() {
             Bind::OnClick("btnHome", &D::OnClickHome),
             Bind::Object(corner, &D::_goBotLeft),
             Bind::Button(corner + "/btnBuild", &D::_btnBuild, &D::OnClickBuild),
-            Bind::Widget(eng::WidgetRow{"goBottom", K::Go, {}, {"UIAllianceCityFunButtonInfo"}}, &D::_goBottom),
+            Bind::Object(kBottom, &D::_goBottom),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the function bar carries its buttons' table.
+const LayoutHintTable& UIAllianceCityMain::LayoutHints() {
+    static const LayoutHintTable hints = {HintWithParts(kBottom, {"UIAllianceCityFunButtonInfo"})};
+    return hints;
+}
+
 void UIAllianceCityMain::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceCityMain, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceCityMain, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceCityMain::Awake() {

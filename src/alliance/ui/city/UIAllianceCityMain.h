@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -84,6 +85,8 @@ private:
 
     /// The screen's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceCityMain>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::Text> _level;                         ///< the alliance's level
     eng::Ref<eng::Text> _name;                          ///< its name

@@ -19,9 +19,17 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kView = "svFlags";                   ///< the flags' scroll view
+constexpr const char* kContent = "svFlags/goFlagContent";  ///< where the cells go
+constexpr const char* kItem = "goFlagItem";                ///< the cell template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the cells' content with the hidden cell template and its flag and toggle,
 // the price, the change button and the two ways out.
@@ -29,21 +37,9 @@ const BindTable<UIAllianceFlag>& UIAllianceFlag::Bindings() {
     static const BindTable<UIAllianceFlag> table = [] {
         using U = UIAllianceFlag;
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
-        const std::string item = "goFlagItem";
-        const std::string flag = item + "/imgFlag";
-        const std::string toggle = item + "/toggle";
-        eng::WidgetRow cell{item, K::Registered, "UIAllianceFlagItem"};
-        cell.inactive = true;
-        cell.values = {{"_imgFlag", V::String(flag)}, {"_toggle", V::String(toggle)}};
-        // The flags stand in a grid under a scroll view, each where a player sees and picks it.
-        const std::string view = "svFlags";
         return BindTable<U>{
-            {eng::WidgetRow{view, K::Registered, "ScrollRect"}},
-            Bind::Widget(eng::WidgetRow{view + "/goFlagContent", K::Go, {}, {"GridLayoutGroup"}}, &U::_flagContent),
-            Bind::Widget(std::move(cell), &U::_flagItem),
-            eng::WidgetRow{flag, K::Img, {}},
-            eng::WidgetRow{toggle, K::Toggle, {}},
+            Bind::Widget(eng::WidgetRow{kContent, K::Go, {}}, &U::_flagContent),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UIAllianceFlagItem"}, &U::_flagItem),
             Bind::Text("txtCost", &U::_txtCost),
             Bind::OnClick("btnChange", &U::OnClickConfirm),
             Bind::OnClick("btnClose", &U::OnClickClose),
@@ -54,8 +50,30 @@ const BindTable<UIAllianceFlag>& UIAllianceFlag::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the flags stand in a grid under a scroll view, each where a player sees and picks it;
+// the cell template is saved hidden with its flag and toggle.
+const LayoutHintTable& UIAllianceFlag::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string item = kItem;
+        const std::string flag = item + "/imgFlag";
+        const std::string toggle = item + "/toggle";
+        eng::WidgetRow cell = HiddenHint(item);
+        cell.values = {{"_imgFlag", V::String(flag)}, {"_toggle", V::String(toggle)}};
+        return LayoutHintTable{
+            eng::WidgetRow{kView, K::Registered, "ScrollRect"},
+            HintWithParts(kContent, {"GridLayoutGroup"}),
+            std::move(cell),
+            eng::WidgetRow{flag, K::Img, {}},
+            eng::WidgetRow{toggle, K::Toggle, {}},
+        };
+    }();
+    return hints;
+}
+
 void UIAllianceFlag::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceFlag, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceFlag, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 int64_t UIAllianceFlag::_changeCost() {

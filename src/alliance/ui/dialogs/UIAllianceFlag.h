@@ -7,6 +7,7 @@
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -48,6 +49,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceFlag>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose();
     eng::Routine BuildFlags();
     void OnClickFlagItem(UIAllianceFlagItem* item);

@@ -26,6 +26,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -33,6 +34,12 @@ namespace wendle {
 namespace {
 
 constexpr int32_t kUnionChatTab = 1;
+
+constexpr const char* kTarget = "goTarget";                   ///< the rival's banner
+constexpr const char* kView = "svLayout";                     ///< the layout rows' scroll view
+constexpr const char* kContent = "svLayout/goLayoutContent";  ///< where the layout rows go
+constexpr const char* kChat = "goChat";                       ///< the chat strip
+constexpr const char* kLayout = "goLayoutTemp";               ///< the hidden layout row template
 
 void OpenWaiting(const char* name, std::shared_ptr<UIContex> context = nullptr) {
     if (CUIManager* mgr = CUIManager::Current()) {
@@ -48,16 +55,7 @@ const BindTable<UIAllianceWarBattle>& UIAllianceWarBattle::Bindings() {
     static const BindTable<UIAllianceWarBattle> table = [] {
         using K = eng::WidgetKind;
         using D = UIAllianceWarBattle;
-        // The layout rows stand one below the other in a scroll view, the screen's main part.
-        const std::string view = "svLayout";
-        const std::string content = view + "/goLayoutContent";
-        eng::WidgetRow viewRow{view, K::Registered, "ScrollRect"};
-        viewRow.lines = 8;
-        const std::string chat = "goChat";
-        const std::vector<std::string> slots = {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
-        eng::WidgetRow chatRow{chat, K::Registered, "UIHallMainLastChat"};
-        chatRow.refLists = {{"_txtMsgs", slots}};
-        BindTable<D> t = {
+        return BindTable<D>{
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::OnClick("btnDetail", &D::OnClickDetail),
             Bind::OnClick("btnDeploy", &D::OnClickDeploy),
@@ -66,24 +64,40 @@ const BindTable<UIAllianceWarBattle>& UIAllianceWarBattle::Bindings() {
             Bind::OnClick("btnLog", &D::OnClickLog),
             Bind::Text("txtTime", &D::_txtTime),
             Bind::Part("goSelf", &D::_selfUnion),
-            Bind::Part("goTarget", &D::_targetUnion),
-            {std::move(viewRow)},
-            Bind::Widget(eng::WidgetRow{content, K::Registered, "VerticalLayoutGroup"}, &D::_rectContent),
-            Bind::Object(content + "/goLayoutMax", &D::_layMaxTemp),
-            Bind::Widget(std::move(chatRow), &D::_chatCom),
+            Bind::Part(kTarget, &D::_targetUnion),
+            Bind::Widget(eng::WidgetRow{kContent, K::Go, {}}, &D::_rectContent),
+            Bind::Object(std::string(kContent) + "/goLayoutMax", &D::_layMaxTemp),
+            Bind::Part(kChat, &D::_chatCom),
+            Bind::Widget(eng::WidgetRow{kLayout, K::Registered, "UILink"}, &D::_layTemp),
         };
-        for (const std::string& slot : slots) {
-            t.emplace_back(eng::WidgetRow{slot, K::Txt, {}});
-        }
-        const std::string layout = "goLayoutTemp";
-        Append(t, Bind::PartRows(UIAllianceLayouItem::LayoutRows(layout, true), layout, &D::_layTemp));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the layout rows stand one below the other in a scroll view, the screen's main part;
+// the chat strip's three message lines, and the hidden layout row template with its sides' positions.
+const LayoutHintTable& UIAllianceWarBattle::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow view{kView, K::Registered, "ScrollRect"};
+        view.lines = 8;
+        const std::string chat = kChat;
+        const std::vector<std::string> slots = {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
+        eng::WidgetRow chatRow = HintFor(chat);
+        chatRow.refLists = {{"_txtMsgs", slots}};
+        LayoutHintTable out{HintFor(kTarget), std::move(view), HintWithParts(kContent, {"VerticalLayoutGroup"}),
+                            std::move(chatRow)};
+        for (const std::string& slot : slots) {
+            out.push_back(eng::WidgetRow{slot, K::Txt, {}});
+        }
+        Append(out, UIAllianceLayouItem::LayoutRows(kLayout, true));
+        return out;
+    }();
+    return hints;
+}
+
 void UIAllianceWarBattle::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceWarBattle, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceWarBattle, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceWarBattle::Awake() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
@@ -58,6 +59,8 @@ protected:
 private:
     /// The screen's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceWarBattle>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose() { Dispose(); }
     void OnClickDetail();  ///< the war's description
     void OnClickDeploy();  ///< the battle editor with the alliance war's troops

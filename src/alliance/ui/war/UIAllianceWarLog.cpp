@@ -23,6 +23,7 @@
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -30,7 +31,9 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kTabText = "txtTab";  ///< a cycle tab's label, below the tab
+constexpr const char* kTabTemp = "goLeftTemp";  ///< the cycle tab template
+constexpr const char* kTabText = "txtTab";      ///< a cycle tab's label, below the tab
+constexpr const char* kRecord = "goLogInfo";    ///< the shown cycle's record
 
 }  // namespace
 
@@ -40,25 +43,33 @@ const BindTable<UIAllianceWarLog>& UIAllianceWarLog::Bindings() {
     static const BindTable<UIAllianceWarLog> table = [] {
         using D = UIAllianceWarLog;
         using K = eng::WidgetKind;
-        const std::string tabTempPath = "goLeftTemp";
-        eng::WidgetRow tabTemp{tabTempPath, K::Btn, {}, {std::string(eng::SimpleTypeName<TabButton>())}};
-        tabTemp.inactive = true;
-        const std::string record = "goLogInfo";
-        BindTable<D> t = {
+        return BindTable<D>{
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::OnClick("imgMask", &D::OnClickClose),
             Bind::Part("goTab", &D::_tabButtonGroup),
-            Bind::Widget(std::move(tabTemp), &D::_tabBtnTemp),
-            BoundWidget<D>(eng::WidgetRow{tabTempPath + "/" + kTabText, K::Txt, {}}),
+            Bind::Button(kTabTemp, &D::_tabBtnTemp),
+            Bind::Widget(eng::WidgetRow{kRecord, K::Registered, "UILink"}, &D::_logCom),
         };
-        Append(t, Bind::PartRows(UIAllianceWarLogCom::Widgets(record), record, &D::_logCom));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the hidden cycle tab template (a tab button) with its label, and the record's own
+// widgets.
+const LayoutHintTable& UIAllianceWarLog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tabTemp = HiddenHint(kTabTemp);
+        tabTemp.parts = {std::string(eng::SimpleTypeName<TabButton>())};
+        LayoutHintTable out{std::move(tabTemp),
+                            eng::WidgetRow{std::string(kTabTemp) + "/" + kTabText, eng::WidgetKind::Txt, {}}};
+        Append(out, UIAllianceWarLogCom::Widgets(kRecord));
+        return out;
+    }();
+    return hints;
+}
+
 void UIAllianceWarLog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceWarLog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceWarLog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceWarLog::Awake() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/CEvent.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
@@ -59,6 +60,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceWarLog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose() { Dispose(); }
     void OnLogResult(const CEvent::AllianceWarCampaignStats& e);
 

@@ -19,6 +19,7 @@
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -30,7 +31,12 @@ namespace {
     return true;
 }();
 
-constexpr int kTabs = 4;  ///< the summary and the three battle lists
+constexpr int kTabs = 4;                   ///< the summary and the three battle lists
+constexpr const char* kTabBar = "goTabs";  ///< the tab bar
+constexpr const char* kPages = "goPages";  ///< the pages' holder
+
+/// The battle lists' page.
+std::string BattlesPath() { return std::string(kPages) + "/goBattleLog"; }
 
 eng::SceneObject* ParentOf(eng::Component* c) { return c ? c->GameObject().parent() : nullptr; }
 
@@ -41,38 +47,42 @@ eng::SceneObject* ParentOf(eng::Component* c) { return c ? c->GameObject().paren
 const BindTable<UIAllianceWarLogCom>& UIAllianceWarLogCom::Bindings() {
     static const BindTable<UIAllianceWarLogCom> table = [] {
         using C = UIAllianceWarLogCom;
-        using K = eng::WidgetKind;
-        eng::WidgetRow tabs{"goTabs", K::Registered, std::string(eng::SimpleTypeName<TabButtonGroup>())};
-        tabs.tabs = kTabs;
-        tabs.tabType = eng::SimpleTypeName<TabButton>();
-        const std::string pages = "goPages";
-        const std::string battles = pages + "/goBattleLog";
-        eng::WidgetRow row{battles + "/goLogTemp", K::Registered,
-                           std::string(eng::SimpleTypeName<UIAllianceWarLogBattleItem>())};
-        row.inactive = true;
         return BindTable<C>{
-            Bind::Widget(std::move(tabs), &C::_tabButtonGroup),
-            BoundWidget<C>(eng::WidgetRow{pages, K::Go, {}}),
-            Bind::Part(pages + "/goAllInfo", &C::_dataCom),
-            Bind::Part(battles, &C::_battleComCom),
-            BoundWidget<C>(std::move(row)),
+            Bind::Part(kTabBar, &C::_tabButtonGroup),
+            Bind::Part(std::string(kPages) + "/goAllInfo", &C::_dataCom),
+            Bind::Part(BattlesPath(), &C::_battleComCom),
             Bind::Object("goEmpty", &C::_goEmpty),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the tab bar's tabs, the pages' holder after it, and the battle lists' hidden row
+// template.
+const LayoutHintTable& UIAllianceWarLogCom::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        eng::WidgetRow tabs = HintFor(kTabBar);
+        tabs.tabs = kTabs;
+        tabs.tabType = eng::SimpleTypeName<TabButton>();
+        eng::WidgetRow row{BattlesPath() + "/goLogTemp", K::Registered,
+                           std::string(eng::SimpleTypeName<UIAllianceWarLogBattleItem>())};
+        row.inactive = true;
+        return LayoutHintTable{std::move(tabs), eng::WidgetRow{kPages, K::Go, {}}, HintFor(BattlesPath()),
+                               std::move(row)};
+    }();
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UIAllianceWarLogCom::Widgets(const std::string& path) {
-    const BindTable<UIAllianceWarLogCom>& table = Bindings();
     std::vector<std::string> names;
-    std::vector<eng::WidgetRow> rows;
-    for (const BoundWidget<UIAllianceWarLogCom>& own : table) {
-        if (own.bind) {
-            names.push_back(own.name);
-        }
-        eng::WidgetRow row = own;
+    for (const BoundWidget<UIAllianceWarLogCom>& own : Bindings()) {
+        names.push_back(own.name);
+    }
+    std::vector<eng::WidgetRow> rows =
+        PartLayoutRows(eng::SimpleTypeName<UIAllianceWarLogCom>(), Bindings(), LayoutHints());
+    for (eng::WidgetRow& row : rows) {
         row.name = path + "/" + row.name;
-        rows.push_back(std::move(row));
     }
     // The battle lists' page holds its row template as a layout field, named from the dialog's root.
     const auto typed = [&rows](std::string_view type) {

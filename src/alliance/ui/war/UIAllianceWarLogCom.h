@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class SceneObject;
@@ -53,6 +54,8 @@ public:
 private:
     /// The record's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceWarLogCom>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     UILink* _uiLink = nullptr;
     TabButtonGroup* _tabButtonGroup = nullptr;                           ///< the four tabs

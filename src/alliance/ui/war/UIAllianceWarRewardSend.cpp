@@ -26,6 +26,7 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kGroup = "goGroup";     ///< the rows' group
 constexpr const char* kRow = "goMemberTemp";  ///< the member row template
 
 struct AssignResState {
@@ -48,19 +49,17 @@ const BindTable<UIAllianceWarRewardSend>& UIAllianceWarRewardSend::Bindings() {
             Bind::Text("txtName", &U::_txtPropName),
             Bind::Text("txtCount", &U::_txtPropCount),
             Bind::Part("goProp", &U::_propItem),
-            Bind::Widget(eng::WidgetRow{"goGroup", K::Registered, "VerticalLayoutGroup"}, &U::_rectContent),
+            Bind::Widget(eng::WidgetRow{kGroup, K::Go, {}}, &U::_rectContent),
             Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAllianceWarSendMemberItem"}, &U::_goMemberTemp),
         };
     }();
     return table;
 }
 
-// How the widgets are laid out: the member row template saved hidden.
+// How the widgets are laid out: the rows copied into the group stand one below the other, and the member row template
+// is saved hidden.
 const LayoutHintTable& UIAllianceWarRewardSend::LayoutHints() {
-    static const LayoutHintTable hints = [] {
-        eng::WidgetRow row = HiddenHint(kRow);
-        return LayoutHintTable{std::move(row)};
-    }();
+    static const LayoutHintTable hints = {HintWithParts(kGroup, {"VerticalLayoutGroup"}), HiddenHint(kRow)};
     return hints;
 }
 

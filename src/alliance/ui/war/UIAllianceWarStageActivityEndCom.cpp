@@ -16,30 +16,44 @@
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kRow = "goLogItem";      ///< the cycle row template
+constexpr const char* kContent = "goContent";  ///< where the cycle rows go
+
+}  // namespace
 
 const BindTable<UIAllianceWarStageActivityEndCom>& UIAllianceWarStageActivityEndCom::Bindings() {
     static const BindTable<UIAllianceWarStageActivityEndCom> table = [] {
         using P = UIAllianceWarStageActivityEndCom;
         using K = eng::WidgetKind;
-        eng::WidgetRow row{"goLogItem", K::Registered, std::string(eng::SimpleTypeName<UIAllianceWarUnoionLogItem>())};
-        row.inactive = true;
-        return BindTable<P>{
-            HeaderRow(),
-            SelfCardRow(),
-            Bind::Widget(std::move(row), &P::_goLogItem),
-            Bind::Widget(eng::WidgetRow{"goContent", K::Registered, "VerticalLayoutGroup"}, &P::_goContent),
-            Bind::OnClick("btnBattleLog", &P::OnClickBattleLog),
-            Bind::OnClick("btnReward", &P::OnClickReward),
-            MemberRow()};
+        return BindTable<P>{HeaderRow(),
+                            SelfCardRow(),
+                            Bind::Widget(eng::WidgetRow{kRow, K::Registered,
+                                                        std::string(eng::SimpleTypeName<UIAllianceWarUnoionLogItem>())},
+                                         &P::_goLogItem),
+                            Bind::Widget(eng::WidgetRow{kContent, K::Go, {}}, &P::_goContent),
+                            Bind::OnClick("btnBattleLog", &P::OnClickBattleLog),
+                            Bind::OnClick("btnReward", &P::OnClickReward),
+                            MemberRow()};
     }();
     return table;
 }
 
+// How the widgets are laid out: the cycle row template is saved hidden, and the rows copied into their parent stand one
+// below the other.
+const LayoutHintTable& UIAllianceWarStageActivityEndCom::LayoutHints() {
+    static const LayoutHintTable hints = {HiddenHint(kRow), HintWithParts(kContent, {"VerticalLayoutGroup"})};
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UIAllianceWarStageActivityEndCom::Widgets(const std::string& path) {
-    return PanelRows(path, eng::SimpleTypeName<UIAllianceWarStageActivityEndCom>(), WidgetRows(Bindings()));
+    constexpr std::string_view type = eng::SimpleTypeName<UIAllianceWarStageActivityEndCom>();
+    return PanelRows(path, type, PartLayoutRows(type, Bindings(), LayoutHints()));
 }
 
 void UIAllianceWarStageActivityEndCom::OnAwake() {

@@ -10,6 +10,7 @@
 
 #include "alliance/ui/war/AllianceWarStageCom.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/CEvent.h"
 #include "ui/common/widgets/ServerListBound.h"
 
@@ -47,6 +48,8 @@ protected:
 private:
     /// The panel's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceWarStageActivityEndCom>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickBattleLog() { Open("UIAllianceWarLog"); }
     void OnClickReward() { Open("UIAllianceWarStorage"); }
     void OnEndLog(const CEvent::AllianceWarEndLog& e);

@@ -20,6 +20,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int16_t kLeaderRank = 5;
 constexpr const char* kRowTemplate = "goPlayerTemp";  ///< the roster's row template
 constexpr const char* kOwnRow = "goPlayerSelf";
+constexpr const char* kList = "goPlayerList";  ///< the roster's list
 
 [[maybe_unused]] const bool kShipped = [] {
     eng::UiTypeTable::Ship(
@@ -78,8 +80,7 @@ const BindTable<UIAllianceWarStagePrepareCom>& UIAllianceWarStagePrepareCom::Bin
             Bind::Button("btnChange", &P::_btnChange, &P::OnClickChange),
             Bind::Object("goFail", &P::_goFail),
             Bind::Object("goInfo", &P::_goInfo),
-            Bind::Part("goPlayerList", &P::_scrollView),
-            BoundWidget<P>(eng::WidgetRow{"goPlayerContent", eng::WidgetKind::Go, {}}),
+            Bind::Part(kList, &P::_scrollView),
             Bind::Object(kRowTemplate, &P::_playerTemp),
             Bind::Part(kOwnRow, &P::_selfCom),
         };
@@ -87,10 +88,17 @@ const BindTable<UIAllianceWarStagePrepareCom>& UIAllianceWarStagePrepareCom::Bin
     return table;
 }
 
+// How the widgets are laid out: the roster's content after its list.
+const LayoutHintTable& UIAllianceWarStagePrepareCom::LayoutHints() {
+    static const LayoutHintTable hints = {HintFor(kList), eng::WidgetRow{"goPlayerContent", eng::WidgetKind::Go, {}}};
+    return hints;
+}
+
 std::vector<eng::WidgetRow> UIAllianceWarStagePrepareCom::Widgets(const std::string& path) {
+    constexpr std::string_view type = eng::SimpleTypeName<UIAllianceWarStagePrepareCom>();
     // The row template brings its own binder and the own row its layout fields, both named from the dialog's root.
     return PanelRows(
-        path, eng::SimpleTypeName<UIAllianceWarStagePrepareCom>(), WidgetRows(Bindings()),
+        path, type, PartLayoutRows(type, Bindings(), LayoutHints()),
         {{kRowTemplate, &UIAllianceWarPlayerListItem::Widgets}, {kOwnRow, &UIAllianceWarPlayerSelfCom::Widgets}});
 }
 

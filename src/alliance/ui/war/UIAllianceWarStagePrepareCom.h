@@ -10,6 +10,7 @@
 #include "alliance/ui/war/AllianceWarStageCom.h"
 #include "alliance/ui/war/WarRowCache.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class RectTransform;
@@ -59,6 +60,8 @@ protected:
 private:
     /// The panel's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceWarStagePrepareCom>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickChange() { Open("UIAllianceWarChangePerson"); }
     void OnClickLock();
 

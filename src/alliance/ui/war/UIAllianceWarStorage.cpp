@@ -23,6 +23,7 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kGroup = "goGroup";     ///< the rows' group
 constexpr const char* kRow = "goRewardTemp";  ///< a row template
 
 }  // namespace
@@ -36,19 +37,17 @@ const BindTable<UIAllianceWarStorage>& UIAllianceWarStorage::Bindings() {
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("imgMask", &U::OnClickClose),
             Bind::Text("txtTip", &U::_txtTip),
-            Bind::Widget(eng::WidgetRow{"goGroup", K::Registered, "VerticalLayoutGroup"}, &U::_rectContent),
+            Bind::Widget(eng::WidgetRow{kGroup, K::Go, {}}, &U::_rectContent),
             Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAllianceWarStorageItem"}, &U::_goRewardTemp),
         };
     }();
     return table;
 }
 
-// How the widgets are laid out: the reward row template saved hidden.
+// How the widgets are laid out: the rows copied into the group stand one below the other, and the reward row template
+// is saved hidden.
 const LayoutHintTable& UIAllianceWarStorage::LayoutHints() {
-    static const LayoutHintTable hints = [] {
-        eng::WidgetRow row0 = HiddenHint(kRow);
-        return LayoutHintTable{std::move(row0)};
-    }();
+    static const LayoutHintTable hints = {HintWithParts(kGroup, {"VerticalLayoutGroup"}), HiddenHint(kRow)};
     return hints;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UINoticeTopDialog.h"
@@ -33,6 +34,10 @@ using Lot = LotteryMgr::ELotteryClicking;
 /// The items header's quality: its colour.
 constexpr int32_t kPropHeaderQuality = 2;
 
+/// The five row and cell templates, each named after its type.
+constexpr const char* kTemplates[] = {"UIHeroLotHeroRowItems", "UIHeroLotInfoClassItem", "UIHeroLotHeroItem",
+                                      "UIHeroLotPropRowItems", "UIHeroLotPropItem"};
+
 }  // namespace
 
 // The pool information's widgets, each named once: the rows' list, its five hidden templates (a hero row, a group
@@ -40,25 +45,27 @@ constexpr int32_t kPropHeaderQuality = 2;
 const BindTable<UIHeroLotInfo>& UIHeroLotInfo::Bindings() {
     static const BindTable<UIHeroLotInfo> table = [] {
         using U = UIHeroLotInfo;
-        // Each template is named after its type.
-        const auto hidden = [](const char* type, auto member) {
-            eng::WidgetRow row{type, eng::WidgetKind::Registered, type};
-            row.inactive = true;
-            return Bind::Widget(std::move(row), member);
-        };
         return BindTable<U>{
-            Bind::Part("svfScrollView", &U::svfScrollView),
-            hidden("UIHeroLotHeroRowItems", &U::rowItem_),
-            hidden("UIHeroLotInfoClassItem", &U::classifyItem_),
-            hidden("UIHeroLotHeroItem", &U::heroItem_),
-            hidden("UIHeroLotPropRowItems", &U::pRowItem_),
-            hidden("UIHeroLotPropItem", &U::propItem_),
-            Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::Part("svfScrollView", &U::svfScrollView), Bind::Part(kTemplates[0], &U::rowItem_),
+            Bind::Part(kTemplates[1], &U::classifyItem_),   Bind::Part(kTemplates[2], &U::heroItem_),
+            Bind::Part(kTemplates[3], &U::pRowItem_),       Bind::Part(kTemplates[4], &U::propItem_),
+            Bind::OnClick("btnClose", &U::OnClickClose),    Bind::OnClick("btnReturn", &U::OnClickReturn),
             Bind::OnClick("btnGL", &U::OnClickGL),
         };
     }();
     return table;
+}
+
+// How the widgets are laid out: the five templates are saved hidden.
+const LayoutHintTable& UIHeroLotInfo::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out;
+        for (const char* name : kTemplates) {
+            out.push_back(HiddenHint(name));
+        }
+        return out;
+    }();
+    return hints;
 }
 
 void UIHeroLotInfo::RegisterClass() {
@@ -67,7 +74,7 @@ void UIHeroLotInfo::RegisterClass() {
     UIHeroLotInfoClassItem::RegisterClass();
     UIHeroLotPropItem::RegisterClass();
     UIHeroLotPropRowItems::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroLotInfo, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroLotInfo, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroLotInfo::Awake() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/catalogue/CatalogueRowPool.h"
 #include "heroes/ui/catalogue/HeroLotRowData.h"
 #include "ui/framework/CGameUI.h"
@@ -59,6 +60,8 @@ protected:
 private:
     /// The pool information's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroLotInfo>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void FillItem(int32_t index, eng::RectTransform* item);
     [[nodiscard]] const HeroLotRowData* RowAt(int32_t index) const;

@@ -14,22 +14,27 @@
 #include "heroes/ui/drill/UIHeroDrillSmallItem.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kContent = "goContent";  ///< the heroes' list
+
+/// The list's hidden cell template.
+std::string CellPath() { return std::string(kContent) + "/UIHeroDrillSmallItem"; }
+
+}  // namespace
 
 // The choice's widgets, each named once: the heroes' list with its hidden cell, the train button and the close.
 const BindTable<UIHeroDrillChoice>& UIHeroDrillChoice::Bindings() {
     static const BindTable<UIHeroDrillChoice> table = [] {
         using U = UIHeroDrillChoice;
-        using K = eng::WidgetKind;
-        const std::string content = "goContent";
-        eng::WidgetRow cell{content + "/UIHeroDrillSmallItem", K::Registered, "UIHeroDrillSmallItem"};
-        cell.inactive = true;
         return BindTable<U>{
-            Bind::Object(content, &U::_goContent),
-            Bind::Widget(std::move(cell), &U::_drillItem),
+            Bind::Object(kContent, &U::_goContent),
+            Bind::Part(CellPath(), &U::_drillItem),
             Bind::Button("btnDrill", &U::_btnDrill, &U::OnClickDrill),
             Bind::OnClick("btnClose", &U::OnClickClose),
         };
@@ -37,9 +42,15 @@ const BindTable<UIHeroDrillChoice>& UIHeroDrillChoice::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the cell template is saved hidden.
+const LayoutHintTable& UIHeroDrillChoice::LayoutHints() {
+    static const LayoutHintTable hints = {HiddenHint(CellPath())};
+    return hints;
+}
+
 void UIHeroDrillChoice::RegisterClass() {
     UIHeroDrillSmallItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroDrillChoice, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroDrillChoice, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroDrillChoice::OnUIEnable() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
@@ -52,6 +53,8 @@ public:
 private:
     /// The choice's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroDrillChoice>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void ClearList();
 
     std::vector<eng::Ref<UIHeroDrillSmallItem>> _itemList;

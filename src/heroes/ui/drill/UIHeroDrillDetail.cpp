@@ -19,6 +19,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -28,6 +29,11 @@ namespace {
 
 using widget_show::SetShown;
 using widget_show::SetText;
+
+constexpr const char* kStars = "goStars";  ///< the star row
+
+/// The star row's hidden star template.
+std::string StarPath() { return std::string(kStars) + "/imgStar"; }
 
 void OpenWithHero(const char* dialog, const std::shared_ptr<UIHeroBagItemData>& hero) {
     DialogContext ctx;
@@ -42,23 +48,30 @@ void OpenWithHero(const char* dialog, const std::shared_ptr<UIHeroBagItemData>& 
 const BindTable<UIHeroDrillDetail>& UIHeroDrillDetail::Bindings() {
     static const BindTable<UIHeroDrillDetail> table = [] {
         using U = UIHeroDrillDetail;
-        using K = eng::WidgetKind;
-        const std::string stars = "goStars";
-        eng::WidgetRow star{stars + "/imgStar", K::Img, {}};
-        star.inactive = true;
         return BindTable<U>{
-            Bind::Image("imgHeroIcon", &U::_imgHeroIcon),     Bind::Image("imgHeroType", &U::_imgHeroType),
-            Bind::Text("txtHeroLv", &U::_txtHeroLv),          Bind::Object(stars, &U::_goStars),
-            Bind::Widget(std::move(star), &U::_imgStar),      Bind::Text("txtName", &U::_txtName),
-            Bind::Button("btnUp", &U::_btnUp, &U::OnClickUp), Bind::Image("imgUpRed", &U::_goUpRed),
-            Bind::OnClick("btnClose", &U::OnClickClose),      Bind::OnClick("btnStop", &U::OnClickStop),
+            Bind::Image("imgHeroIcon", &U::_imgHeroIcon),
+            Bind::Image("imgHeroType", &U::_imgHeroType),
+            Bind::Text("txtHeroLv", &U::_txtHeroLv),
+            Bind::Object(kStars, &U::_goStars),
+            Bind::Image(StarPath(), &U::_imgStar),
+            Bind::Text("txtName", &U::_txtName),
+            Bind::Button("btnUp", &U::_btnUp, &U::OnClickUp),
+            Bind::Image("imgUpRed", &U::_goUpRed),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnStop", &U::OnClickStop),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the star template is saved hidden.
+const LayoutHintTable& UIHeroDrillDetail::LayoutHints() {
+    static const LayoutHintTable hints = {HiddenHint(StarPath())};
+    return hints;
+}
+
 void UIHeroDrillDetail::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroDrillDetail, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroDrillDetail, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroDrillDetail::Awake() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -68,6 +69,8 @@ protected:
 private:
     /// The slot details' widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroDrillDetail>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void ClearStars();
 
     std::vector<eng::Ref<eng::SceneObject>> _starsList;

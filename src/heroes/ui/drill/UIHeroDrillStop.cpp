@@ -18,6 +18,7 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "net/records/HeroRecords.gen.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -28,6 +29,11 @@ namespace {
 
 using widget_show::SetText;
 
+constexpr const char* kStars = "goStars";  ///< the star row
+
+/// The star row's hidden star template.
+std::string StarPath() { return std::string(kStars) + "/imgStar"; }
+
 }  // namespace
 
 // The stop notice's widgets, each named once: the hero's picture, type and the two levels, the time left, the star
@@ -35,23 +41,25 @@ using widget_show::SetText;
 const BindTable<UIHeroDrillStop>& UIHeroDrillStop::Bindings() {
     static const BindTable<UIHeroDrillStop> table = [] {
         using U = UIHeroDrillStop;
-        using K = eng::WidgetKind;
-        const std::string stars = "goStars";
-        eng::WidgetRow star{stars + "/imgStar", K::Img, {}};
-        star.inactive = true;
         return BindTable<U>{
             Bind::Image("imgHeroIcon", &U::_imgHeroIcon), Bind::Image("imgHeroType", &U::_imgHeroType),
             Bind::Text("txtHeroLv1", &U::_txtHeroLv1),    Bind::Text("txtHeroLv2", &U::_txtHeroLv2),
-            Bind::Text("txtTimer", &U::_txtTimer),        Bind::Object(stars, &U::_goStars),
-            Bind::Widget(std::move(star), &U::_imgStar),  Bind::OnClick("btnClose", &U::Close),
+            Bind::Text("txtTimer", &U::_txtTimer),        Bind::Object(kStars, &U::_goStars),
+            Bind::Image(StarPath(), &U::_imgStar),        Bind::OnClick("btnClose", &U::Close),
             Bind::OnClick("btnCancel", &U::Close),        Bind::OnClick("btnConfirm", &U::OnClickConfirm),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the star template is saved hidden.
+const LayoutHintTable& UIHeroDrillStop::LayoutHints() {
+    static const LayoutHintTable hints = {HiddenHint(StarPath())};
+    return hints;
+}
+
 void UIHeroDrillStop::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroDrillStop, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroDrillStop, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroDrillStop::OnUIEnable() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -57,6 +58,8 @@ public:
 private:
     /// The stop notice's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroDrillStop>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     std::shared_ptr<CJsonHeroesShareLevel> _config;
     std::shared_ptr<UIHeroBagItemData> _bagItemData;
     std::vector<eng::Ref<eng::SceneObject>> _starsList;

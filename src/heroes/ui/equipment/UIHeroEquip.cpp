@@ -66,8 +66,10 @@ struct AttrRow {
 
 namespace {
 
+constexpr const char* kAttr = "goAttr";  ///< the attribute row template
+
 /// The attribute row template and its widgets.
-std::vector<eng::WidgetRow> AttrTemplateRows() { return PlainTemplateRows("goAttr", WidgetRows(AttrRow::Bindings())); }
+std::vector<eng::WidgetRow> AttrTemplateRows() { return PlainTemplateRows(kAttr, WidgetRows(AttrRow::Bindings())); }
 
 }  // namespace
 
@@ -84,7 +86,7 @@ const BindTable<UIHeroEquip>& UIHeroEquip::Bindings() {
         return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Image("imgIcon", &U::_imgHeroIcon),
-            Bind::Widget(AttrTemplateRows().front(), &U::_attrTemp),
+            Bind::Widget(eng::WidgetRow{kAttr, K::Registered, "UILink"}, &U::_attrTemp),
             Bind::Object("goAttrContent", &U::_attrContent),
             Bind::Object(kSpEquip, &U::_spEquipGray),
             Bind::Part(std::string(kSpEquip) + "/goSpecialEquip", &U::_specialEquip),
@@ -111,8 +113,9 @@ const LayoutHintTable& UIHeroEquip::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         eng::WidgetRow spEquip = HintWithParts(kSpEquip, {"GrayGraphics"});
-        LayoutHintTable out{std::move(spEquip), HintFor(kDesc)};
         std::vector<eng::WidgetRow> attr = AttrTemplateRows();
+        // The template's own link and hidden flag; its widgets stand after the description button.
+        LayoutHintTable out{std::move(attr.front()), std::move(spEquip), HintFor(kDesc)};
         out.insert(out.end(), std::make_move_iterator(attr.begin() + 1), std::make_move_iterator(attr.end()));
         for (int32_t n = 1; n <= HeroEquipSlots::kParts; ++n) {
             const std::string slot = std::string(kBase) + "/goEquip" + std::to_string(n);

@@ -19,6 +19,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -42,6 +43,14 @@ struct AttrLine {
         return table;
     }
 };
+
+/// The attribute lines, each with its own link naming its name and value: both sides' base lines and the row
+/// template, saved hidden.
+struct LineRow {
+    const char* path;
+    bool hidden;
+};
+constexpr LineRow kLines[] = {{"goTargetBaseAttr", false}, {"goCurBaseAttr", false}, {"goAttrTemp", true}};
 
 void SetAttrLine(UILink* line, const HeroEquipAttrData& attr) {
     const AttrLine texts = BindRow<AttrLine>(line);
@@ -82,20 +91,30 @@ const BindTable<UIHeroEquipCompare>& UIHeroEquipCompare::Bindings() {
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::Dispose),
         };
-        const auto line = [&widgets](const std::string& side, bool temp, auto member) {
-            Append(widgets,
-                   Bind::PartRows(PlainTemplateRows(side, WidgetRows(AttrLine::Bindings()), {}, temp), side, member));
-        };
-        line("goTargetBaseAttr", false, &U::_linkTargetAttr);
-        line("goCurBaseAttr", false, &U::_linkCurAttr);
-        line("goAttrTemp", true, &U::_attrTemp);
+        Append(widgets, {
+                            Bind::Part(kLines[0].path, &U::_linkTargetAttr),
+                            Bind::Part(kLines[1].path, &U::_linkCurAttr),
+                            Bind::Widget(eng::WidgetRow{kLines[2].path, K::Registered, "UILink"}, &U::_attrTemp),
+                        });
         return widgets;
     }();
     return table;
 }
 
+// How the widgets are laid out: each attribute line's link and texts.
+const LayoutHintTable& UIHeroEquipCompare::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out;
+        for (const LineRow& line : kLines) {
+            Append(out, PlainTemplateRows(line.path, WidgetRows(AttrLine::Bindings()), {}, line.hidden));
+        }
+        return out;
+    }();
+    return hints;
+}
+
 void UIHeroEquipCompare::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroEquipCompare, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroEquipCompare, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroEquipCompare::OnUIEnable() {

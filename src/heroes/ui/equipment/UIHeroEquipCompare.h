@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/equipment/HeroEquipAttrData.h"
 #include "heroes/ui/equipment/HeroEquipCompareData.h"
 #include "ui/framework/CGameUI.h"
@@ -66,6 +67,8 @@ public:
 private:
     /// The comparison's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroEquipCompare>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::shared_ptr<HeroEquipCompareData> _compareData;
     std::vector<eng::Ref<UILink>> _listDescItem;

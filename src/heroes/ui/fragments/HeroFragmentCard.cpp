@@ -19,6 +19,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
@@ -26,6 +27,11 @@
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kCompose = "btnComposed";  ///< the compose button
+
+}  // namespace
 
 // The rows both cards share, each named once.
 BindTable<HeroFragmentCard> HeroFragmentCard::HeadBindings() {
@@ -38,10 +44,17 @@ BindTable<HeroFragmentCard> HeroFragmentCard::HeadBindings() {
 }
 
 BoundWidget<HeroFragmentCard> HeroFragmentCard::ComposeBinding() {
-    using C = HeroFragmentCard;
-    return Bind::Widget(eng::WidgetRow{"btnComposed", eng::WidgetKind::Btn, {}, {"GrayGraphics"}}, &C::_btnComposed,
-                        &C::OnClickComposed);
+    BoundWidget<HeroFragmentCard> row = ComposeButton();
+    row.parts = ComposeHint().parts;
+    return row;
 }
+
+BoundWidget<HeroFragmentCard> HeroFragmentCard::ComposeButton() {
+    using C = HeroFragmentCard;
+    return Bind::Button(kCompose, &C::_btnComposed, &C::OnClickComposed);
+}
+
+eng::WidgetRow HeroFragmentCard::ComposeHint() { return GreyHint(kCompose); }
 
 BindTable<HeroFragmentCard> HeroFragmentCard::CloseBindings() {
     using C = HeroFragmentCard;

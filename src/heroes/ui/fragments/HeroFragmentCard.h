@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -54,8 +55,12 @@ public:
 protected:
     /// The rows both cards begin with (the fragment stack's icon, the hero's picture and name) and what they bind.
     [[nodiscard]] static std::vector<BoundWidget<HeroFragmentCard>> HeadBindings();
-    /// The compose button's row.
+    /// The compose button's row, with its grey-out, for a card whose bindings still carry its layout.
     [[nodiscard]] static BoundWidget<HeroFragmentCard> ComposeBinding();
+    /// The compose button's row as it binds; `ComposeHint()` is its layout.
+    [[nodiscard]] static BoundWidget<HeroFragmentCard> ComposeButton();
+    /// The compose button's layout hint: it can be greyed.
+    [[nodiscard]] static eng::WidgetRow ComposeHint();
     /// The rows both cards end with: the close and the mask destroy the card, the return goes back.
     [[nodiscard]] static std::vector<BoundWidget<HeroFragmentCard>> CloseBindings();
     void Awake() override;

@@ -13,6 +13,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -22,20 +23,23 @@ namespace wendle {
 using widget_show::SetShown;
 using widget_show::SetText;
 
+namespace {
+
+constexpr const char* kFragment = "goFragment";  ///< the fragment count's frame
+
+}  // namespace
+
 // The fragment card's widgets, each named once: the shared head, the fragment count, the tip, the skill's icon, name,
 // description, experience and level, then the compose button and the shared ways out.
 const BindTable<UIHeroFragmentDetails>& UIHeroFragmentDetails::Bindings() {
     static const BindTable<UIHeroFragmentDetails> table = [] {
         using U = UIHeroFragmentDetails;
-        using K = eng::WidgetKind;
         BindTable<U> t;
         for (BoundWidget<HeroFragmentCard>& row : HeadBindings()) {
             t.emplace_back(std::move(row));
         }
-        const std::string fragment = "goFragment";
         Append(t, {
-                      eng::WidgetRow{fragment, K::Go, {}},
-                      Bind::Text(fragment + "/txtFragmentNum", &U::_txtFragmentNum),
+                      Bind::Text(std::string(kFragment) + "/txtFragmentNum", &U::_txtFragmentNum),
                       Bind::Text("txtTip", &U::_txtTip),
                       Bind::Image("imgSkill", &U::_imgSkill),
                       Bind::Text("txtSkillName", &U::_txtSkillName),
@@ -43,7 +47,7 @@ const BindTable<UIHeroFragmentDetails>& UIHeroFragmentDetails::Bindings() {
                       Bind::Text("txtExp", &U::_txtExp),
                       Bind::Text("txtSkillLevel", &U::_txtSkillLevel),
                   });
-        t.emplace_back(ComposeBinding());
+        t.emplace_back(ComposeButton());
         for (BoundWidget<HeroFragmentCard>& row : CloseBindings()) {
             t.emplace_back(std::move(row));
         }
@@ -52,8 +56,15 @@ const BindTable<UIHeroFragmentDetails>& UIHeroFragmentDetails::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the fragment count's frame after the shared head, and the compose button's grey-out.
+const LayoutHintTable& UIHeroFragmentDetails::LayoutHints() {
+    static const LayoutHintTable hints = {HintFor(HeadBindings().back().name),
+                                          eng::WidgetRow{kFragment, eng::WidgetKind::Go, {}}, ComposeHint()};
+    return hints;
+}
+
 void UIHeroFragmentDetails::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroFragmentDetails, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroFragmentDetails, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 std::shared_ptr<HeroData> UIHeroFragmentDetails::BuildHero(int32_t heroType) const {

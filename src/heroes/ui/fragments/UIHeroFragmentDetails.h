@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/fragments/HeroFragmentCard.h"
 
 namespace eng {
@@ -42,6 +43,8 @@ protected:
 private:
     /// The fragment card's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroFragmentDetails>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 };
 
 }  // namespace wendle

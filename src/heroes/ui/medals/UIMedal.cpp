@@ -29,6 +29,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/ResItem.h"
@@ -61,15 +62,11 @@ BoundWidget<UIMedal> RectRow(eng::WidgetRow row, eng::Ref<eng::RectTransform> UI
             }};
 }
 
-/// The rows of a hidden template at `path`, its root filling the rect `member`.
-void AddRectTemplate(BindTable<UIMedal>& t, const std::string& path, std::vector<eng::WidgetRow> rows,
-                     eng::Ref<eng::RectTransform> UIMedal::*member) {
-    std::vector<eng::WidgetRow> made = PlainTemplateRows(path, std::move(rows));
-    t.push_back(RectRow(std::move(made.front()), member));
-    for (size_t i = 1; i < made.size(); ++i) {
-        t.emplace_back(std::move(made[i]));
-    }
-}
+constexpr const char* kTemplateA = "goMedalTempLateA";  ///< the title line template
+constexpr const char* kTemplateB = "goMedalTempLateB";  ///< the medal line template
+constexpr const char* kTab = "btnTabTemp";              ///< the type tab template
+constexpr const char* kTabBar = "goTab";                ///< the type tabs' bar
+constexpr const char* kLight = "goLight";               ///< the light's frame
 
 eng::Vector2 SizeOf(const eng::RectTransform* rt) {
     return rt ? eng::Vector2{rt->rect().width, rt->rect().height} : eng::Vector2{};
@@ -86,41 +83,47 @@ const BindTable<UIMedal>& UIMedal::Bindings() {
     static const BindTable<UIMedal> table = [] {
         using U = UIMedal;
         using K = eng::WidgetKind;
-        const std::string tab = "btnTabTemp";
         const std::string cell = "UIMedalItem";
-        BindTable<U> t{
-            Bind::Part("goDropDown", &U::_dropdown),    Bind::Text("txtNullTip", &U::_txtNullTip),
-            Bind::Part("goAResItem", &U::_honorItem),   Bind::Part("goBResItem", &U::_fightItem),
+        return BindTable<U>{
+            Bind::Part("goDropDown", &U::_dropdown),
+            Bind::Text("txtNullTip", &U::_txtNullTip),
+            Bind::Part("goAResItem", &U::_honorItem),
+            Bind::Part("goBResItem", &U::_fightItem),
             Bind::Part("goMedalList", &U::_scrollView),
+            RectRow(eng::WidgetRow{kTemplateA, K::Registered, "UILink"}, &U::_heroMedalComTemplateA),
+            RectRow(eng::WidgetRow{kTemplateB, K::Registered, "UILink"}, &U::_heroMedalComTemplateB),
+            Bind::Widget(eng::WidgetRow{kTab, K::Registered, "UILink"}, &U::_goTypeTemp),
+            Bind::Part(kTabBar, &U::_goTypeContent),
+            Bind::Object(std::string(kLight) + "/effectLight", &U::_effectLight),
+            {eng::WidgetRow{cell, K::Registered, "UIMedalItem"},
+             [cell](U&, UILink& link) { UIMedalCom::Template() = link.Get(cell); }},
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+            Bind::OnClick("btnAddValue", &U::OnClickValue),
+            Bind::OnClick("btnMedalDraw", &U::OnClickDraw),
+            Bind::OnClick("btnMedalShop", &U::OnClickShop),
         };
-        AddRectTemplate(t, "goMedalTempLateA", {{"imgTitle", K::Img, {}}, {"txtTitle", K::Txt, {}}},
-                        &U::_heroMedalComTemplateA);
-        AddRectTemplate(t, "goMedalTempLateB", {{"goList", K::Go, {}}}, &U::_heroMedalComTemplateB);
-        Append(t,
-               Bind::PartRows(PlainTemplateRows(tab, WidgetRows(TypeTab::Bindings()), {"Image", "Button", "TabButton"}),
-                              tab, &U::_goTypeTemp));
-        const std::string light = "goLight";
-        Append(t, {
-                      // The type tabs copied into the bar stand side by side along it.
-                      Bind::Widget(eng::WidgetRow{"goTab", K::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}},
-                                   &U::_goTypeContent),
-                      eng::WidgetRow{light, K::Go, {}},
-                      Bind::Object(light + "/effectLight", &U::_effectLight),
-                      {eng::WidgetRow{cell, K::Registered, "UIMedalItem"},
-                       [cell](U&, UILink& link) { UIMedalCom::Template() = link.Get(cell); }},
-                      Bind::OnClick("btnClose", &U::Dispose),
-                      Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
-                                   &U::Dispose),
-                      Bind::OnClick("btnAddValue", &U::OnClickValue),
-                      Bind::OnClick("btnMedalDraw", &U::OnClickDraw),
-                      Bind::OnClick("btnMedalShop", &U::OnClickShop),
-                  });
-        return t;
     }();
     return table;
 }
 
-void UIMedal::RegisterClass() { DialogRegistry::RegisterBound<UIMedal, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the three hidden templates with their own widgets (the type tab a tab button), the
+// type tabs copied into the bar standing side by side along it, and the light's frame.
+const LayoutHintTable& UIMedal::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        LayoutHintTable out = PlainTemplateRows(kTemplateA, {{"imgTitle", K::Img, {}}, {"txtTitle", K::Txt, {}}});
+        Append(out, PlainTemplateRows(kTemplateB, {{"goList", K::Go, {}}}));
+        Append(out, PlainTemplateRows(kTab, WidgetRows(TypeTab::Bindings()), {"Image", "Button", "TabButton"}));
+        out.push_back(HintWithParts(kTabBar, {"HorizontalLayoutGroup"}));
+        out.push_back(eng::WidgetRow{kLight, K::Go, {}});
+        return out;
+    }();
+    return hints;
+}
+
+void UIMedal::RegisterClass() { RegisterBoundWithHints<UIMedal, CGameUI>(kResKey, true, Bindings(), LayoutHints()); }
 
 void UIMedal::Awake() {
     CGameUI::Awake();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -82,6 +83,8 @@ protected:
 private:
     /// The medal list's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIMedal>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void InitDropDownInfo();
     /// Builds the tab buttons (sic).

@@ -19,6 +19,7 @@
 #include "heroes/ui/medals/UIMedalItem.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -26,6 +27,12 @@
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kLine = "goAttrItem";           ///< the attribute line template
+constexpr const char* kCosts = "goActiveResContent";  ///< the cost cells' parent
+
+}  // namespace
 
 // The activation's widgets, each named once: the medal, its description, the attribute block with the skill text and
 // the level and star parents, the hidden attribute line, the cost cells' parent with the hidden cost cell, the
@@ -35,7 +42,6 @@ const BindTable<UIMedalActive>& UIMedalActive::Bindings() {
         using U = UIMedalActive;
         using K = eng::WidgetKind;
         const std::string attr = "goAttr";
-        const std::string line = "goAttrItem";
         BindTable<U> t{
             Bind::Part("UIMedalItem", &U::_medalItem),
             Bind::Text("txtDesc", &U::_txtDesc),
@@ -44,11 +50,9 @@ const BindTable<UIMedalActive>& UIMedalActive::Bindings() {
             Bind::Object(attr + "/goLevelContent", &U::_goLevelContent),
             Bind::Object(attr + "/goStarContent", &U::_goStarContent),
         };
-        Append(t, Bind::PartRows(MedalLineFiller::AttrLineRows(line), line, &U::_attrItem));
         Append(t, {
-                      // The cost lines copied into it stand side by side along it.
-                      Bind::Widget(eng::WidgetRow{"goActiveResContent", K::Go, {}, {"HorizontalLayoutGroup"}},
-                                   &U::_goActiveResContent),
+                      Bind::Widget(eng::WidgetRow{kLine, K::Registered, "UILink"}, &U::_attrItem),
+                      Bind::Widget(eng::WidgetRow{kCosts, K::Go, {}}, &U::_goActiveResContent),
                       Bind::Widget(eng::WidgetRow{"goActiveRes", K::Registered, "ResItem"}, &U::_activeResItem),
                       Bind::Text("txtNotOpen", &U::_txtNotOpen),
                       Bind::Button("btnMedalActive", &U::_btnMedalActive, &U::OnClickActive),
@@ -61,8 +65,19 @@ const BindTable<UIMedalActive>& UIMedalActive::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the attribute line template with its own widgets, and the cost lines copied into
+// their parent standing side by side along it.
+const LayoutHintTable& UIMedalActive::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out = MedalLineFiller::AttrLineRows(kLine);
+        out.push_back(HintWithParts(kCosts, {"HorizontalLayoutGroup"}));
+        return out;
+    }();
+    return hints;
+}
+
 void UIMedalActive::RegisterClass() {
-    DialogRegistry::RegisterBound<UIMedalActive, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIMedalActive, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIMedalActive::Awake() {

@@ -23,6 +23,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -30,6 +31,7 @@ namespace wendle {
 namespace {
 
 constexpr const char* kTargetColour = "<color=#00A8D7>";
+constexpr const char* kTab = "btnTemp";  ///< the hidden tab template
 /// A tab's label, bound through the tab's own link.
 struct Tab {
     eng::Ref<eng::Text> title;
@@ -100,25 +102,31 @@ const BindTable<UIMedalAttr>& UIMedalAttr::Bindings() {
     static const BindTable<UIMedalAttr> table = [] {
         using U = UIMedalAttr;
         using K = eng::WidgetKind;
-        const std::string tab = "btnTemp";
-        BindTable<U> t{Bind::Part("goTabContent", &U::_goTapGroup)};
-        Append(t, Bind::PartRows(PlainTemplateRows(tab, WidgetRows(Tab::Bindings()), {"Image", "Button", "TabButton"}),
-                                 tab, &U::_tabBtnItem));
-        Append(t, {
-                      Bind::Object("goAttrContent", &U::_goAttrContent),
-                      Bind::Widget(eng::WidgetRow{"goAttrItem", K::Txt, {}}, &U::_attrItem),
-                      Bind::Object("goTip", &U::_goTip),
-                      Bind::Button("btnReturn", &U::btnReturn_),
-                      Bind::OnClick("btnClose", &U::Dispose),
-                      Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
-                                   &U::Dispose),
-                  });
-        return t;
+        return BindTable<U>{
+            Bind::Part("goTabContent", &U::_goTapGroup),
+            Bind::Widget(eng::WidgetRow{kTab, K::Registered, "UILink"}, &U::_tabBtnItem),
+            Bind::Object("goAttrContent", &U::_goAttrContent),
+            Bind::Widget(eng::WidgetRow{"goAttrItem", K::Txt, {}}, &U::_attrItem),
+            Bind::Object("goTip", &U::_goTip),
+            Bind::Button("btnReturn", &U::btnReturn_),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Dispose),
+        };
     }();
     return table;
 }
 
-void UIMedalAttr::RegisterClass() { DialogRegistry::RegisterBound<UIMedalAttr, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the hidden tab template (a tab button) with its label.
+const LayoutHintTable& UIMedalAttr::LayoutHints() {
+    static const LayoutHintTable hints =
+        PlainTemplateRows(kTab, WidgetRows(Tab::Bindings()), {"Image", "Button", "TabButton"});
+    return hints;
+}
+
+void UIMedalAttr::RegisterClass() {
+    RegisterBoundWithHints<UIMedalAttr, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIMedalAttr::Awake() {
     CGameUI::Awake();

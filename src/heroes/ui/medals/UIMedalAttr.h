@@ -9,6 +9,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/SlgBuffData.h"
 #include "ui/framework/CGameUI.h"
 
@@ -79,6 +80,8 @@ protected:
 private:
     /// The medal attributes' widgets and what it binds to them.
     static const std::vector<BoundWidget<UIMedalAttr>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void InitAllAttrInfo();
     void InitTab();

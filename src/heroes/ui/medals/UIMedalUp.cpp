@@ -44,6 +44,7 @@ namespace {
 constexpr eng::Vector2 kHeroAttrSize{460, 40};
 constexpr const char* kStars = "goStars";          ///< the star row
 constexpr const char* kTypeFrame = "goTypeFrame";  ///< the type's frame
+constexpr const char* kLine = "goAttrItem";        ///< the attribute line template
 constexpr eng::Vector2 kOtherAttrSize{460, 170};
 
 void Rebuild(eng::SceneObject* parent) {
@@ -64,7 +65,6 @@ const BindTable<UIMedalUp>& UIMedalUp::Bindings() {
         using K = eng::WidgetKind;
         const std::string type = kTypeFrame;
         const std::string attr = "goMedalAttr";
-        const std::string line = "goAttrItem";
         const std::string level = "goLevelUp";
         const std::string rank = "goRankUp";
         BindTable<U> t{
@@ -84,8 +84,8 @@ const BindTable<UIMedalUp>& UIMedalUp::Bindings() {
             Bind::Object(attr + "/goLevelContent", &U::_goLevelContent),
             Bind::Object(attr + "/goStarContent", &U::_goStarContent),
         };
-        Append(t, Bind::PartRows(MedalLineFiller::AttrLineRows(line), line, &U::_attrItem));
         Append(t, {
+                      Bind::Widget(eng::WidgetRow{kLine, K::Registered, "UILink"}, &U::_attrItem),
                       Bind::Text("txtTitleSkill", &U::_goTitleSkill),
                       Bind::Text("txtTitleStar", &U::_goTitleStar),
                       Bind::Widget(eng::WidgetRow{"goSkillDesc", K::Txt, {}}, &U::_goSkillDesc),
@@ -108,9 +108,13 @@ const BindTable<UIMedalUp>& UIMedalUp::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the type's frame.
+// How the widgets are laid out: the type's frame, and the attribute line template with its own widgets.
 const LayoutHintTable& UIMedalUp::LayoutHints() {
-    static const LayoutHintTable hints{HintFor(kStars), eng::WidgetRow{kTypeFrame, eng::WidgetKind::Go, {}}};
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out{HintFor(kStars), eng::WidgetRow{kTypeFrame, eng::WidgetKind::Go, {}}};
+        Append(out, MedalLineFiller::AttrLineRows(kLine));
+        return out;
+    }();
     return hints;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -39,6 +40,9 @@ struct PreviewState {
 
 PreviewState& State() { return eng::Global<PreviewState>(); }
 
+constexpr const char* kHeroType = "txtHeroType";  ///< the hero's type
+constexpr const char* kSkill = "goSkill";         ///< the skill's name and description
+
 }  // namespace
 
 // The preview's widgets, each named once: the mask that closes it, the hero's picture, the skill's icon, the title,
@@ -47,7 +51,7 @@ const BindTable<UIHeroPreview>& UIHeroPreview::Bindings() {
     static const BindTable<UIHeroPreview> table = [] {
         using U = UIHeroPreview;
         using K = eng::WidgetKind;
-        const std::string skill = "goSkill";
+        const std::string skill = kSkill;
         return BindTable<U>{
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::OnClickClose),
@@ -55,8 +59,7 @@ const BindTable<UIHeroPreview>& UIHeroPreview::Bindings() {
             Bind::Image("imgSkill", &U::_imgSkill),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtHeroName", &U::_txtHeroName),
-            Bind::Text("txtHeroType", &U::_txtHeroType),
-            eng::WidgetRow{skill, K::Go, {}},
+            Bind::Text(kHeroType, &U::_txtHeroType),
             Bind::Text(skill + "/txtSkillName", &U::_txtSkillName),
             Bind::Text(skill + "/txtSkillDesc", &U::_txtSkillDesc),
             Bind::Part("goAttribute", &U::_goAttribute),
@@ -66,8 +69,14 @@ const BindTable<UIHeroPreview>& UIHeroPreview::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the skill's frame stands after the hero's type.
+const LayoutHintTable& UIHeroPreview::LayoutHints() {
+    static const LayoutHintTable hints = {HintFor(kHeroType), eng::WidgetRow{kSkill, eng::WidgetKind::Go, {}}};
+    return hints;
+}
+
 void UIHeroPreview::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroPreview, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroPreview, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 UIHeroPreview* UIHeroPreview::Instance() {

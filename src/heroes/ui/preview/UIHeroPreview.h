@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -74,6 +75,8 @@ protected:
 private:
     /// The preview's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroPreview>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// Runs the show step on the loaded pop-up, or opens one, whose first showing runs it.
     static void StartPresenting();

@@ -13,6 +13,7 @@
 #include "heroes/HeroData.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr eng::Color kEnough{1, 1, 1, 1};
 constexpr eng::Color kShort{1, 0, 0, 1};
+constexpr const char* kCurStars = "goCurStars";  ///< the current star's row
 
 /// One cost's texts and whether the player holds it; a missing cost counts as nothing to pay.
 bool ShowCost(const std::shared_ptr<JCItemData>& cost, eng::Text* amount, eng::Text* owned) {
@@ -47,15 +49,12 @@ bool ShowCost(const std::shared_ptr<JCItemData>& cost, eng::Text* amount, eng::T
 const BindTable<UIHeroRankUp>& UIHeroRankUp::Bindings() {
     static const BindTable<UIHeroRankUp> table = [] {
         using U = UIHeroRankUp;
-        using K = eng::WidgetKind;
-        const std::string cur = "goCurStars";
         BindTable<U> t;
         for (BoundWidget<UIHeroRankUpBase>& row : SharedBindings()) {
             t.emplace_back(std::move(row));
         }
         Append(t, {
-                      eng::WidgetRow{cur, K::Go, {}},
-                      Bind::Image(cur + "/goCurStar", &U::_goCurStar),
+                      Bind::Image(std::string(kCurStars) + "/goCurStar", &U::_goCurStar),
                       Bind::Text("txtCoin", &U::_txtCostCoin),
                       Bind::Text("txtHasCoin", &U::_txtHasCoin),
                       Bind::Text("txtHonor", &U::_txtCostHonor),
@@ -66,7 +65,19 @@ const BindTable<UIHeroRankUp>& UIHeroRankUp::Bindings() {
     return table;
 }
 
-void UIHeroRankUp::RegisterClass() { DialogRegistry::RegisterBound<UIHeroRankUp, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the shared ones', then the current star's row after them.
+const LayoutHintTable& UIHeroRankUp::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out = SharedLayoutHints();
+        out.push_back(eng::WidgetRow{kCurStars, eng::WidgetKind::Go, {}});
+        return out;
+    }();
+    return hints;
+}
+
+void UIHeroRankUp::RegisterClass() {
+    RegisterBoundWithHints<UIHeroRankUp, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIHeroRankUp::ShowContent() {
     if (!TakeHeroes()) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/rankup/UIHeroRankUpBase.h"
 
 namespace eng {
@@ -45,6 +46,8 @@ protected:
 private:
     /// The raise's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroRankUp>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     bool _isCoinEnough = false;
     bool _isHonorEnough = false;

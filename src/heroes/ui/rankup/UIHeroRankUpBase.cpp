@@ -17,6 +17,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr const char* kAttrNames[6] = {"UIHeroUpAttrItem",  "UIHeroUpAttrItem1", "UIHeroUpAttrItem2",
                                        "UIHeroUpAttrItem3", "UIHeroUpAttrItem4", "UIHeroUpAttrItem5"};
+constexpr const char* kIcon = "imgIcon";           ///< the portrait
+constexpr const char* kNextStars = "goNextStars";  ///< the next star's row
 
 }  // namespace
 
@@ -35,11 +38,9 @@ constexpr const char* kAttrNames[6] = {"UIHeroUpAttrItem",  "UIHeroUpAttrItem1",
 BindTable<UIHeroRankUpBase> UIHeroRankUpBase::SharedBindings() {
     using B = UIHeroRankUpBase;
     using K = eng::WidgetKind;
-    const std::string next = "goNextStars";
     BindTable<B> t{
-        Bind::Image("imgIcon", &B::_imgHeroIcon),
-        eng::WidgetRow{next, K::Go, {}},
-        Bind::Image(next + "/goNextStar", &B::_goNextStar),
+        Bind::Image(kIcon, &B::_imgHeroIcon),
+        Bind::Image(std::string(kNextStars) + "/goNextStar", &B::_goNextStar),
         Bind::OnClick("btnClose", &B::Dispose),
         Bind::OnClick("btnReturn", &B::Dispose),
         Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * B::*>(nullptr), &B::Dispose),
@@ -50,6 +51,12 @@ BindTable<UIHeroRankUpBase> UIHeroRankUpBase::SharedBindings() {
         t.push_back(Bind::Part(kAttrNames[i], rows[i]));
     }
     return t;
+}
+
+// How the shared widgets are laid out: the next star's row stands after the portrait; a screen's own layout-only rows
+// that follow stand after the last attribute row.
+LayoutHintTable UIHeroRankUpBase::SharedLayoutHints() {
+    return {HintFor(kIcon), eng::WidgetRow{kNextStars, eng::WidgetKind::Go, {}}, HintFor(std::end(kAttrNames)[-1])};
 }
 
 void UIHeroRankUpBase::OnUIEnable() {

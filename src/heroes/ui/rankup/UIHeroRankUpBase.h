@@ -61,6 +61,9 @@ public:
 protected:
     /// The widget rows both layouts carry and what they bind.
     [[nodiscard]] static std::vector<BoundWidget<UIHeroRankUpBase>> SharedBindings();
+    /// How a synthesised layout lays those widgets out (see "ui/framework/LayoutHints.h"); the hints a screen adds
+    /// after them stand after the shared rows.
+    [[nodiscard]] static std::vector<eng::WidgetRow> SharedLayoutHints();
     /// The success answer's message key.
     [[nodiscard]] virtual const char* AnswerKey() const = 0;
     /// The ids of the heroes the request consumes.

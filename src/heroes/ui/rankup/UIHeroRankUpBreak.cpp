@@ -14,6 +14,7 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -27,6 +28,10 @@ using widget_show::SetText;
 
 constexpr int64_t kBreakLevel = 200;  ///< where the break-through levels start
 constexpr int32_t kLastOrdinaryStar = 10;
+constexpr const char* kContent = "goContent";  ///< the heroes' list
+
+/// The list's hidden cell template.
+std::string CellPath() { return std::string(kContent) + "/UIHeroBreakItem"; }
 
 /// "{0}/{1}" of the level and its cap; past level 200 the break level inside "breaklevel_name_01".
 std::string LevelText(const HeroData& hero) {
@@ -44,11 +49,7 @@ std::string LevelText(const HeroData& hero) {
 const BindTable<UIHeroRankUpBreak>& UIHeroRankUpBreak::Bindings() {
     static const BindTable<UIHeroRankUpBreak> table = [] {
         using U = UIHeroRankUpBreak;
-        using K = eng::WidgetKind;
         const std::string cur = "goStarCur";
-        const std::string content = "goContent";
-        eng::WidgetRow cell{content + "/UIHeroBreakItem", K::Registered, "UIHeroBreakItem"};
-        cell.inactive = true;
         BindTable<U> t;
         for (BoundWidget<UIHeroRankUpBase>& row : SharedBindings()) {
             t.emplace_back(std::move(row));
@@ -58,8 +59,8 @@ const BindTable<UIHeroRankUpBreak>& UIHeroRankUpBreak::Bindings() {
                       Bind::Image(cur + "/goCurStar", &U::_goCurStar),
                       Bind::Text("txtNameCur", &U::_txtNameCur),
                       Bind::Text("txtNameNext", &U::_txtNameNext),
-                      Bind::Object(content, &U::_goContent),
-                      Bind::Widget(std::move(cell), &U::_heroItem),
+                      Bind::Object(kContent, &U::_goContent),
+                      Bind::Part(CellPath(), &U::_heroItem),
                       Bind::Text("txtCost", &U::_txtCost),
                       Bind::Text("txtCostTip", &U::_txtCostTip),
                   });
@@ -68,9 +69,19 @@ const BindTable<UIHeroRankUpBreak>& UIHeroRankUpBreak::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the shared ones', and the hero cell template saved hidden.
+const LayoutHintTable& UIHeroRankUpBreak::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out = SharedLayoutHints();
+        out.push_back(HiddenHint(CellPath()));
+        return out;
+    }();
+    return hints;
+}
+
 void UIHeroRankUpBreak::RegisterClass() {
     UIHeroBreakItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroRankUpBreak, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroRankUpBreak, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroRankUpBreak::OnUIEnable() {

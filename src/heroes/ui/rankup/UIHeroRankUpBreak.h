@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/rankup/UIHeroRankUpBase.h"
 #include "ui/common/widgets/ServerListBound.h"
 
@@ -53,6 +54,8 @@ protected:
 private:
     /// The break's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroRankUpBreak>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void ShowCost();
 
     std::vector<eng::Ref<UIHeroBreakItem>> _itemList;

@@ -25,6 +25,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/images/ImageRefHelper.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/framework/UIWaiting.h"
 #include "ui/framework/WidgetBinding.h"
@@ -44,7 +45,9 @@ using Tab = LotteryMgr::ELotteryClicking;
 constexpr const char* kHeroIconRoot = "Assets/ArtResources/Textures/Atlas/HeroLotIcon/";
 constexpr const char* kBackgroundRoot = "Assets/ArtResources/Textures/FullTextures/Hero/";
 constexpr float kTimerPeriod = 1.0f;
-constexpr const char* kLight = "imgLight";  ///< a tab button's selection light
+constexpr const char* kLeft = "goLeft";            ///< the left bar with the tab buttons
+constexpr const char* kLight = "imgLight";         ///< a tab button's selection light
+constexpr const char* kContainer = "goContainer";  ///< where the pages attach
 
 /// The tab table: value, button name, page class.
 struct TabRow {
@@ -77,9 +80,7 @@ const BindTable<UIHeroRecruitDialog>& UIHeroRecruitDialog::Bindings() {
     static const BindTable<UIHeroRecruitDialog> table = [] {
         using U = UIHeroRecruitDialog;
         using K = eng::WidgetKind;
-        const std::string left = "goLeft";
-        // Each tab button's own light: the name is the same under every button.
-        const auto light = [](const std::string& button) { return eng::WidgetRow{button + "/" + kLight, K::Img, {}}; };
+        const std::string left = kLeft;
         const auto tab = [&left](size_t i, Bind::Click<U> click) {
             const std::string name = kTabs[i].button;
             const int32_t value = kTabs[i].tab;
@@ -89,10 +90,8 @@ const BindTable<UIHeroRecruitDialog>& UIHeroRecruitDialog::Bindings() {
                                       link.AddClickEvent(name, UILink::ClickHandler(&u, click), true, false);
                                   });
         };
-        const std::string hero = left + "/" + kTabs[0].button;
         const std::string limit = left + "/" + kTabs[1].button;
         const std::string choice = left + "/" + kTabs[2].button;
-        const std::string normal = left + "/" + kTabs[3].button;
         const std::string honor = left + "/" + kTabs[4].button;
         const std::string prop1 = "goProp1";
         const std::string prop2 = "goProp2";
@@ -101,19 +100,14 @@ const BindTable<UIHeroRecruitDialog>& UIHeroRecruitDialog::Bindings() {
             Bind::Image("imgBackground", &U::imgBackground),
             Bind::Object(left, &U::goLeft),
             tab(0, &U::OnClickHero),
-            light(hero),
             tab(1, &U::OnClickLimit),
-            light(limit),
             Bind::Text(limit + "/txtLimitTimer", &U::txtLimitTimer),
             tab(2, &U::OnClickChoice),
-            light(choice),
             Bind::Text(choice + "/txtChoiceTimer", &U::txtChoiceTimer),
             tab(3, &U::OnClickNormal),
-            light(normal),
             tab(4, &U::OnClickHonor),
-            light(honor),
             Bind::Text(honor + "/txtHonorTimer", &U::txtHonorTimer),
-            Bind::Area("goContainer", &U::goContainer),
+            Bind::Object(kContainer, &U::goContainer),
             Bind::Text("txtCreditsCnt", &U::txtCreditsCnt),
             Bind::OnClick("btnCharge", &U::OnClickCharge),
             Bind::Object(prop1, &U::goProp1),
@@ -126,8 +120,26 @@ const BindTable<UIHeroRecruitDialog>& UIHeroRecruitDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: each tab button holds its own selection light, the same name under every button, and
+// the pages' container takes the room left below the other widgets.
+const LayoutHintTable& UIHeroRecruitDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out;
+        for (const TabRow& tab : kTabs) {
+            const std::string button = std::string(kLeft) + "/" + tab.button;
+            out.push_back(HintFor(button));
+            out.push_back(eng::WidgetRow{button + "/" + kLight, eng::WidgetKind::Img, {}});
+        }
+        eng::WidgetRow container = HintFor(kContainer);
+        container.area = true;
+        out.push_back(std::move(container));
+        return out;
+    }();
+    return hints;
+}
+
 void UIHeroRecruitDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroRecruitDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroRecruitDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 const char* UIHeroRecruitDialog::PageClass(int32_t tab) {

@@ -9,6 +9,7 @@
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -95,6 +96,8 @@ protected:
 private:
     /// The recruitment dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroRecruitDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void SelectTab(int32_t tab);   ///< `_SelectTab`
     void SwitchPage(int32_t tab);  ///< `_SwitchPage`

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -23,8 +24,14 @@ struct TalentWidgets {
     eng::Ref<eng::Text> level;
     eng::Ref<eng::Text> desc;
 
-    /// The rows of the talent `stem` ("CurTalent" or "Talent") of a dialog, filling its `member`: "img<stem>", the
-    /// line `line` holding "txt<stem>Name" and "txt<stem>Level", and "txt<stem>Desc".
+    /// The bound rows of the talent `stem` ("CurTalent" or "Talent") of a dialog, filling its `member`: "img<stem>",
+    /// "txt<stem>Name" and "txt<stem>Level" in the line `line`, and "txt<stem>Desc".
+    template <class Owner>
+    [[nodiscard]] static std::vector<BoundWidget<Owner>> BoundRows(const std::string& stem, const std::string& line,
+                                                                   TalentWidgets Owner::*member);
+    /// The layout hints of those rows: the line `line` holding the name and level stands right after the icon.
+    [[nodiscard]] static LayoutHintTable LayoutRows(const std::string& stem, const std::string& line);
+    /// Both in one table, for a dialog whose bindings still carry its layout.
     template <class Owner>
     [[nodiscard]] static std::vector<BoundWidget<Owner>> Rows(const std::string& stem, const std::string& line,
                                                               TalentWidgets Owner::*member);
@@ -44,14 +51,25 @@ private:
 };
 
 template <class Owner>
-std::vector<BoundWidget<Owner>> TalentWidgets::Rows(const std::string& stem, const std::string& line,
-                                                    TalentWidgets Owner::*member) {
+std::vector<BoundWidget<Owner>> TalentWidgets::BoundRows(const std::string& stem, const std::string& line,
+                                                         TalentWidgets Owner::*member) {
     using K = eng::WidgetKind;
     return {Row(eng::WidgetRow{"img" + stem, K::Img, {}}, member, &TalentWidgets::icon),
-            eng::WidgetRow{line, K::Go, {}},
             Row(eng::WidgetRow{line + "/txt" + stem + "Name", K::Txt, {}}, member, &TalentWidgets::name),
             Row(eng::WidgetRow{line + "/txt" + stem + "Level", K::Txt, {}}, member, &TalentWidgets::level),
             Row(eng::WidgetRow{"txt" + stem + "Desc", K::Txt, {}}, member, &TalentWidgets::desc)};
+}
+
+inline LayoutHintTable TalentWidgets::LayoutRows(const std::string& stem, const std::string& line) {
+    return {HintFor("img" + stem), eng::WidgetRow{line, eng::WidgetKind::Go, {}}};
+}
+
+template <class Owner>
+std::vector<BoundWidget<Owner>> TalentWidgets::Rows(const std::string& stem, const std::string& line,
+                                                    TalentWidgets Owner::*member) {
+    std::vector<BoundWidget<Owner>> rows = BoundRows(stem, line, member);
+    rows.insert(rows.begin() + 1, BoundWidget<Owner>(LayoutRows(stem, line).back()));
+    return rows;
 }
 
 }  // namespace wendle

@@ -24,6 +24,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -42,6 +43,12 @@ struct TalentCostShared {
 const eng::Color kAffordable{1, 1, 1, 1};
 const eng::Color kShort{1, 0, 0, 1};
 
+constexpr const char* kCurStem = "CurTalent";   ///< the current talent's widgets
+constexpr const char* kCurLine = "goCurName";   ///< their name and level line
+constexpr const char* kNewStem = "Talent";      ///< the rolled talent's widgets
+constexpr const char* kNewLine = "goName";      ///< their name and level line
+constexpr const char* kRefresh = "btnRefresh";  ///< the reroll button, greyed when the cost is short
+
 bool IsTalentItem(const JCItemData& cost) { return cost.type == static_cast<int32_t>(EType::TYPE_TALENT_PROP); }
 
 /// The talent the hero uses now: the spare one when it is chosen.
@@ -58,16 +65,14 @@ JCItemData& UIHeroTalent::TalentCost() { return eng::Global<TalentCostShared>().
 const BindTable<UIHeroTalent>& UIHeroTalent::Bindings() {
     static const BindTable<UIHeroTalent> table = [] {
         using U = UIHeroTalent;
-        using K = eng::WidgetKind;
-        const std::string refresh = "btnRefresh";
+        const std::string refresh = kRefresh;
         BindTable<U> t{Bind::Text("txtCurTalentTitle", &U::_txtCurTalentTitle)};
-        Append(t, TalentWidgets::Rows("CurTalent", "goCurName", &U::_curTalent));
-        Append(t, TalentWidgets::Rows("Talent", "goName", &U::_newTalent));
+        Append(t, TalentWidgets::BoundRows(kCurStem, kCurLine, &U::_curTalent));
+        Append(t, TalentWidgets::BoundRows(kNewStem, kNewLine, &U::_newTalent));
         Append(t, {
                       Bind::OnClick("btnConfirm", &U::OnClickConfirm),
                       Bind::OnClick("btnAbandon", &U::OnClickAbandon),
-                      Bind::Widget(eng::WidgetRow{refresh, K::Btn, {}, {"GrayGraphics"}}, &U::_btnRefresh,
-                                   &U::OnClickRefresh),
+                      Bind::Button(refresh, &U::_btnRefresh, &U::OnClickRefresh),
                       Bind::Text(refresh + "/txtRefresh", &U::_txtRefresh),
                       Bind::Text("txtCost", &U::_txtCost),
                       Bind::Image("imgCost", &U::_imgCost),
@@ -77,7 +82,20 @@ const BindTable<UIHeroTalent>& UIHeroTalent::Bindings() {
     return table;
 }
 
-void UIHeroTalent::RegisterClass() { DialogRegistry::RegisterBound<UIHeroTalent, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: both talents' name lines, and the reroll button's grey-out.
+const LayoutHintTable& UIHeroTalent::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out = TalentWidgets::LayoutRows(kCurStem, kCurLine);
+        Append(out, TalentWidgets::LayoutRows(kNewStem, kNewLine));
+        out.push_back(GreyHint(kRefresh));
+        return out;
+    }();
+    return hints;
+}
+
+void UIHeroTalent::RegisterClass() {
+    RegisterBoundWithHints<UIHeroTalent, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIHeroTalent::Awake() {
     CGameUI::Awake();

@@ -9,6 +9,7 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/talent/TalentWidgets.h"
 #include "ui/framework/CGameUI.h"
 
@@ -78,6 +79,8 @@ protected:
 private:
     /// The reroll's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroTalent>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void ShowCurTalent();
 
     std::shared_ptr<UIHeroBagItemData> _openParam;

@@ -24,6 +24,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -43,6 +44,17 @@ struct CostChoiceShared {
 
 constexpr int32_t kCredit = static_cast<int32_t>(EType::TYPE_CREDIT);
 constexpr int32_t kTalentItem = static_cast<int32_t>(EType::TYPE_TALENT_PROP);
+
+constexpr const char* kStem = "CurTalent";  ///< the current talent's widgets
+constexpr const char* kLine = "goCurName";  ///< their name and level line
+constexpr const char* kView = "goView";     ///< the options' scroll view
+
+/// Its viewport.
+std::string ViewportPath() { return std::string(kView) + "/goViewport"; }
+/// The options' parent.
+std::string ContentPath() { return ViewportPath() + "/goContent"; }
+/// The hidden option row template.
+std::string RowPath() { return ContentPath() + "/goCostTemp"; }
 
 }  // namespace
 
@@ -65,24 +77,37 @@ const BindTable<UIHeroTalentCostChoice>& UIHeroTalentCostChoice::Bindings() {
     static const BindTable<UIHeroTalentCostChoice> table = [] {
         using U = UIHeroTalentCostChoice;
         using K = eng::WidgetKind;
-        const std::string view = "goView";
-        const std::string viewport = view + "/goViewport";
-        const std::string content = viewport + "/goContent";
-        const std::string row = content + "/goCostTemp";
         BindTable<U> t{Bind::Text("txtTalentIndex", &U::_txtTalentIndex)};
-        Append(t, TalentWidgets::Rows("CurTalent", "goCurName", &U::_curTalent));
-        t.emplace_back(eng::WidgetRow{view, K::Go, {}});
-        t.emplace_back(eng::WidgetRow{viewport, K::Go, {}});
-        t.push_back(Bind::Object(content, &U::_goContent));
-        Append(t, Bind::PartRows(PlainTemplateRows(row, WidgetRows(OptionRow::Bindings())), row, &U::_goCostTemp));
-        t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        Append(t, TalentWidgets::BoundRows(kStem, kLine, &U::_curTalent));
+        Append(t, {
+                      Bind::Object(ContentPath(), &U::_goContent),
+                      Bind::Widget(eng::WidgetRow{RowPath(), K::Registered, "UILink"}, &U::_goCostTemp),
+                      Bind::OnClick("btnClose", &U::OnClickClose),
+                  });
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the talent's name line, the options' scroll view with its viewport (after the talent's
+// description), and the hidden option row template with its own widgets.
+const LayoutHintTable& UIHeroTalentCostChoice::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        LayoutHintTable out = TalentWidgets::LayoutRows(kStem, kLine);
+        Append(out, {
+                        HintFor(std::string("txt") + kStem + "Desc"),
+                        eng::WidgetRow{kView, K::Go, {}},
+                        eng::WidgetRow{ViewportPath(), K::Go, {}},
+                    });
+        Append(out, PlainTemplateRows(RowPath(), WidgetRows(OptionRow::Bindings())));
+        return out;
+    }();
+    return hints;
+}
+
 void UIHeroTalentCostChoice::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroTalentCostChoice, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroTalentCostChoice, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroTalentCostChoice::OnClickClose() { Dispose(); }

@@ -7,6 +7,7 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/talent/TalentWidgets.h"
 #include "ui/framework/CGameUI.h"
 
@@ -69,6 +70,8 @@ private:
 
     /// The choice's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroTalentCostChoice>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose();
     void BuildOptions();
     void PlaceContent();
