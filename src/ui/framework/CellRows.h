@@ -22,12 +22,6 @@ inline eng::WidgetRow OneCell(std::string name, std::string type, std::vector<st
     return row;
 }
 
-/// The layout hint of a bound cell at `name` holding its widgets inside one cell of the grid, as `OneCell` lays one
-/// out (the binding gives its type).
-inline eng::WidgetRow OneCellHint(std::string name, std::vector<std::string> parts = {}) {
-    return OneCell(std::move(name), {}, std::move(parts));
-}
-
 /// The same cell saved hidden: the template a screen copies.
 inline eng::WidgetRow OneCellTemplate(std::string name, std::string type, std::vector<std::string> parts = {}) {
     eng::WidgetRow row = OneCell(std::move(name), std::move(type), std::move(parts));
