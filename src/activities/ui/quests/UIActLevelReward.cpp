@@ -15,9 +15,12 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kList = "svfList";                   ///< the rows' list
-constexpr const char* kContent = "svfList/scrollContent";  ///< the list's content, where the rows stand
-constexpr const char* kItem = "UILevelRewardItem";         ///< the row template
+constexpr const char* kItem = "UILevelRewardItem";  ///< the row template
+constexpr const char* kList = "svfList";            ///< the rows' list
+constexpr const char* kTitle = "txtTitle";          ///< the title
+
+/// The list's content, where the rows stand.
+std::string RowsContent() { return std::string(kList) + "/scrollContent"; }
 
 }  // namespace
 
@@ -26,8 +29,8 @@ const BindTable<UIActLevelReward>& UIActLevelReward::Bindings() {
     static const BindTable<UIActLevelReward> table = [] {
         using U = UIActLevelReward;
         return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Object(kContent, &U::_scrollContent),
+            Bind::Text(kTitle, &U::_txtTitle),
+            Bind::Object(RowsContent(), &U::_scrollContent),
             Bind::Part(kItem, &U::_levelRewardItem),
         };
     }();
@@ -38,9 +41,9 @@ const BindTable<UIActLevelReward>& UIActLevelReward::Bindings() {
 const LayoutHintTable& UIActLevelReward::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable rows{
-            HintFor("txtTitle"),
+            HintFor(kTitle),
             eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
-            HintWithParts(kContent, {"VerticalLayoutGroup"}),
+            HintWithParts(RowsContent(), {"VerticalLayoutGroup"}),
         };
         Append(rows, UILevelRewardItem::Widgets(kItem));
         return rows;

@@ -16,9 +16,12 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kList = "svfList";                   ///< the rows' list
-constexpr const char* kContent = "svfList/scrollContent";  ///< the list's content, where the rows stand
-constexpr const char* kItem = "UILevelRewardItem";         ///< the row template
+constexpr const char* kItem = "UILevelRewardItem";  ///< the row template
+constexpr const char* kList = "svfList";            ///< the rows' list
+constexpr const char* kReturn = "btnReturn";        ///< the return button
+
+/// The list's content, where the rows stand.
+std::string RowsContent() { return std::string(kList) + "/scrollContent"; }
 
 }  // namespace
 
@@ -27,8 +30,8 @@ const BindTable<UILevelRewardDialog>& UILevelRewardDialog::Bindings() {
     static const BindTable<UILevelRewardDialog> table = [] {
         using U = UILevelRewardDialog;
         return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),         Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnReturn", &U::OnClickReturn), Bind::Object(kContent, &U::_scrollContent),
+            Bind::Text("txtTitle", &U::_txtTitle),     Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick(kReturn, &U::OnClickReturn), Bind::Object(RowsContent(), &U::_scrollContent),
             Bind::Part(kItem, &U::_levelRewardItem),
         };
     }();
@@ -39,9 +42,9 @@ const BindTable<UILevelRewardDialog>& UILevelRewardDialog::Bindings() {
 const LayoutHintTable& UILevelRewardDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable rows{
-            HintFor("btnReturn"),
+            HintFor(kReturn),
             eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
-            HintWithParts(kContent, {"VerticalLayoutGroup"}),
+            HintWithParts(RowsContent(), {"VerticalLayoutGroup"}),
         };
         Append(rows, UILevelRewardItem::Widgets(kItem));
         return rows;
