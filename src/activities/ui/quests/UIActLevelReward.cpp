@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/ui/quests/LevelRewardList.h"
 #include "activities/ui/quests/UILevelRewardItem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -15,12 +16,7 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kItem = "UILevelRewardItem";  ///< the row template
-constexpr const char* kList = "svfList";            ///< the rows' list
-constexpr const char* kTitle = "txtTitle";          ///< the title
-
-/// The list's content, where the rows stand.
-std::string RowsContent() { return std::string(kList) + "/scrollContent"; }
+constexpr const char* kTitle = "txtTitle";  ///< the title
 
 }  // namespace
 
@@ -30,8 +26,8 @@ const BindTable<UIActLevelReward>& UIActLevelReward::Bindings() {
         using U = UIActLevelReward;
         return BindTable<U>{
             Bind::Text(kTitle, &U::_txtTitle),
-            Bind::Object(RowsContent(), &U::_scrollContent),
-            Bind::Part(kItem, &U::_levelRewardItem),
+            Bind::Object(level_reward::Content(), &U::_scrollContent),
+            Bind::Part(level_reward::kRowTemplate, &U::_levelRewardItem),
         };
     }();
     return table;
@@ -39,15 +35,7 @@ const BindTable<UIActLevelReward>& UIActLevelReward::Bindings() {
 
 // How the rows are laid out: one below the other in the list's content, the template (saved hidden) with its own rows.
 const LayoutHintTable& UIActLevelReward::LayoutHints() {
-    static const LayoutHintTable hints = [] {
-        LayoutHintTable rows{
-            HintFor(kTitle),
-            eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
-            HintWithParts(RowsContent(), {"VerticalLayoutGroup"}),
-        };
-        Append(rows, UILevelRewardItem::Widgets(kItem));
-        return rows;
-    }();
+    static const LayoutHintTable hints = level_reward::ListHints(kTitle);
     return hints;
 }
 
