@@ -31,6 +31,9 @@ namespace wendle {
 namespace {
 
 constexpr const char* kSignVar = "sign";
+constexpr float kStripHalf = 230;  ///< the cumulative strip runs from -230 to +230
+constexpr float kStripWidth = 460;
+
 constexpr const char* kSignView = "svfSign";                ///< the day cells' scroll view
 constexpr const char* kSignItem = "UIDailySignItem";        ///< the day template
 constexpr const char* kPointLayout = "goPointLayout";       ///< the cumulative cells' strip
@@ -38,8 +41,6 @@ constexpr const char* kPointItem = "UIDailySignPointItem";  ///< the cumulative 
 
 /// The day cells' grid, in their scroll view.
 std::string SignLayout() { return std::string(kSignView) + "/goSignLayout"; }
-constexpr float kStripHalf = 230;  ///< the cumulative strip runs from -230 to +230
-constexpr float kStripWidth = 460;
 
 using widget_show::SetShown;
 
