@@ -25,9 +25,11 @@ namespace {
 
 constexpr int32_t kExchangeTab = 2;  ///< the tab of the ticket exchanges
 
-constexpr const char* kTabs = "goTabs";                  ///< the tab bar
-constexpr const char* kList = "svfCharge";               ///< the entry list
-constexpr const char* kContent = "svfCharge/goContent";  ///< the list's content, where the entries stand
+constexpr const char* kTabs = "goTabs";     ///< the tab bar
+constexpr const char* kList = "svfCharge";  ///< the entry list
+
+/// The list's content, where the entries stand.
+std::string Content() { return std::string(kList) + "/goContent"; }
 
 }  // namespace
 
@@ -38,7 +40,7 @@ const BindTable<UICharge>& UICharge::Bindings() {
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::CloseAbsolute),
             Bind::Part(kTabs, &U::_tabs),
-            Bind::Part(std::string(kContent) + "/UIChargeItem", &U::_chargeItem),
+            Bind::Part(Content() + "/UIChargeItem", &U::_chargeItem),
         };
     }();
     return table;
@@ -50,7 +52,7 @@ const LayoutHintTable& UICharge::LayoutHints() {
     static const LayoutHintTable hints{
         HintFor(kTabs),
         eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
-        eng::WidgetRow{kContent, eng::WidgetKind::Go, {}, {"VerticalLayoutGroup"}},
+        eng::WidgetRow{Content(), eng::WidgetKind::Go, {}, {"VerticalLayoutGroup"}},
     };
     return hints;
 }

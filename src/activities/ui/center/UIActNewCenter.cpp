@@ -34,10 +34,13 @@ namespace {
 constexpr float kLoadingSeconds = 2;                      ///< the longest the loading screen covers a page load
 constexpr std::array<int32_t, 3> kClassBits = {1, 2, 4};  ///< `_classShowTag` bit of each class tab
 
-constexpr const char* kRed = "imgRed";                      ///< the badge under a tab
-constexpr const char* kClassTabs = "goClassTabs";           ///< the class tab bar
-constexpr const char* kContent = "goContent";               ///< the feature tab bar
-constexpr const char* kFeature = "goContent/UIActItemTab";  ///< the feature tab template
+constexpr const char* kRed = "imgRed";                ///< the badge under a tab
+constexpr const char* kClassTabs = "goClassTabs";     ///< the class tab bar
+constexpr const char* kContent = "goContent";         ///< the feature tab bar
+constexpr const char* kFeatureName = "UIActItemTab";  ///< the feature tab template, in the feature tab bar
+
+/// The feature tab template.
+std::string FeatureTab() { return std::string(kContent) + "/" + kFeatureName; }
 
 /// The class tab `k` of the class tab bar.
 std::string ClassTab(size_t k) { return std::string(kClassTabs) + "/btnClass" + std::to_string(k); }
@@ -70,7 +73,7 @@ const BindTable<UIActNewCenter>& UIActNewCenter::Bindings() {
         }
         Append(t, {
                       Bind::Widget(eng::WidgetRow{kContent, K::Registered, "TabButtonGroup"}, &U::_tabsActItemGroup),
-                      Bind::Widget(eng::WidgetRow{kFeature, K::Registered, "UIActItemTab"}, &U::_tabActItem),
+                      Bind::Widget(eng::WidgetRow{FeatureTab(), K::Registered, "UIActItemTab"}, &U::_tabActItem),
                       Bind::OnClick("btnBack", &U::Dispose),
                   });
         return t;
@@ -93,8 +96,8 @@ const LayoutHintTable& UIActNewCenter::LayoutHints() {
         }
         Append(rows, {
                          HintWithParts(kContent, {"HorizontalLayoutGroup"}),
-                         HintWithParts(kFeature, {"Button", "TabButton"}),
-                         badge(kFeature),
+                         HintWithParts(FeatureTab(), {"Button", "TabButton"}),
+                         badge(FeatureTab()),
                      });
         return rows;
     }();

@@ -41,6 +41,12 @@ constexpr const char* kIcon2 = "imgRank (2)";
 constexpr const char* kOne = "goOne";                ///< the group of one number
 constexpr const char* kTwo = "goTwo";                ///< the group of a range
 constexpr const char* kRewardItem = "goRewardItem";  ///< the reward template
+constexpr const char* kScore = "txt1Score";          ///< the one number, in its group
+constexpr const char* kMinScore = "txt2MinScore";    ///< the range's low end, in its group
+constexpr const char* kMaxScore = "txt2MaxScore";    ///< the range's high end, in its group
+
+/// The widget `name` in the group `group`.
+std::string In(const char* group, const char* name) { return std::string(group) + "/" + name; }
 
 void SetText(eng::Text* t, const std::string& s) {
     if (t) {
@@ -71,10 +77,10 @@ const BindTable<UActivitySSPVPDescItem>& UActivitySSPVPDescItem::Bindings() {
             Bind::Text("txtTitle", &I::_txtTitle),
             Bind::Image("imgRank", &I::_imgRank),
             Bind::Object(kOne, &I::_goScoreA),
-            Bind::Text(std::string(kOne) + "/txt1Score", &I::_txtScoreA),
+            Bind::Text(In(kOne, kScore), &I::_txtScoreA),
             Bind::Object(kTwo, &I::_goScoreB),
-            Bind::Text(std::string(kTwo) + "/txt2MinScore", &I::_txtMinScoreB),
-            Bind::Text(std::string(kTwo) + "/txt2MaxScore", &I::_txtMaxScoreB),
+            Bind::Text(In(kTwo, kMinScore), &I::_txtMinScoreB),
+            Bind::Text(In(kTwo, kMaxScore), &I::_txtMaxScoreB),
             Bind::Object("goContent", &I::_goRewardContent),
             Bind::Widget(eng::WidgetRow{kRewardItem, K::Registered, "UIPropItem"}, &I::_goRewardItem),
         };
@@ -86,12 +92,10 @@ const BindTable<UActivitySSPVPDescItem>& UActivitySSPVPDescItem::Bindings() {
 const LayoutHintTable& UActivitySSPVPDescItem::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        const std::string one = kOne;
-        const std::string two = kTwo;
         return LayoutHintTable{
-            HintFor(one + "/txt1Score"),    eng::WidgetRow{one + "/" + kIcon1, K::Img, {}},
-            HintFor(two + "/txt2MinScore"), eng::WidgetRow{two + "/" + kIcon1, K::Img, {}},
-            HintFor(two + "/txt2MaxScore"), eng::WidgetRow{two + "/" + kIcon2, K::Img, {}},
+            HintFor(In(kOne, kScore)),    eng::WidgetRow{In(kOne, kIcon1), K::Img, {}},
+            HintFor(In(kTwo, kMinScore)), eng::WidgetRow{In(kTwo, kIcon1), K::Img, {}},
+            HintFor(In(kTwo, kMaxScore)), eng::WidgetRow{In(kTwo, kIcon2), K::Img, {}},
             HiddenHint(kRewardItem),
         };
     }();

@@ -8,11 +8,30 @@
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle::level_reward {
 
 using widget_show::SetShown;
+
+namespace {
+
+constexpr const char* kList = "svfList";  ///< the rows' list
+
+}  // namespace
+
+std::string Content() { return std::string(kList) + "/scrollContent"; }
+
+std::vector<eng::WidgetRow> ListHints(const std::string& after) {
+    LayoutHintTable rows{
+        HintFor(after),
+        eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
+        HintWithParts(Content(), {"VerticalLayoutGroup"}),
+    };
+    Append(rows, UILevelRewardItem::Widgets(kRowTemplate));
+    return rows;
+}
 
 void OnCreate(UILevelRewardItem* rowTemplate, eng::Text* title) {
     SetShown(rowTemplate, false);

@@ -2,6 +2,7 @@
 // hidden.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Life.h"
@@ -10,6 +11,7 @@
 namespace eng {
 class SceneObject;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -19,6 +21,14 @@ class UILevelRewardItem;
 namespace level_reward {
 
 using Rows = std::vector<eng::Ref<UILevelRewardItem>>;
+
+/// The row template, as both screens name it.
+inline constexpr const char* kRowTemplate = "UILevelRewardItem";
+/// The list's content, where the rows stand.
+std::string Content();
+/// The layout hints of the rows' list, standing after the screen's bound widget `after`: the list, its content laying
+/// the rows out one below the other, and the row template (saved hidden) with its own rows.
+std::vector<eng::WidgetRow> ListHints(const std::string& after);
 
 /// On creation: the row template hidden, the title set and shown.
 void OnCreate(UILevelRewardItem* rowTemplate, eng::Text* title);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/ui/quests/LevelRewardList.h"
 #include "activities/ui/quests/UILevelRewardItem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -15,9 +16,7 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kList = "svfList";                   ///< the rows' list
-constexpr const char* kContent = "svfList/scrollContent";  ///< the list's content, where the rows stand
-constexpr const char* kItem = "UILevelRewardItem";         ///< the row template
+constexpr const char* kTitle = "txtTitle";  ///< the title
 
 }  // namespace
 
@@ -26,9 +25,9 @@ const BindTable<UIActLevelReward>& UIActLevelReward::Bindings() {
     static const BindTable<UIActLevelReward> table = [] {
         using U = UIActLevelReward;
         return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Object(kContent, &U::_scrollContent),
-            Bind::Part(kItem, &U::_levelRewardItem),
+            Bind::Text(kTitle, &U::_txtTitle),
+            Bind::Object(level_reward::Content(), &U::_scrollContent),
+            Bind::Part(level_reward::kRowTemplate, &U::_levelRewardItem),
         };
     }();
     return table;
@@ -36,15 +35,7 @@ const BindTable<UIActLevelReward>& UIActLevelReward::Bindings() {
 
 // How the rows are laid out: one below the other in the list's content, the template (saved hidden) with its own rows.
 const LayoutHintTable& UIActLevelReward::LayoutHints() {
-    static const LayoutHintTable hints = [] {
-        LayoutHintTable rows{
-            HintFor("txtTitle"),
-            eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
-            HintWithParts(kContent, {"VerticalLayoutGroup"}),
-        };
-        Append(rows, UILevelRewardItem::Widgets(kItem));
-        return rows;
-    }();
+    static const LayoutHintTable hints = level_reward::ListHints(kTitle);
     return hints;
 }
 

@@ -45,7 +45,6 @@ constexpr const char* kItem = "UIPayEventItem2";  ///< the item template
 }  // namespace
 
 // The page's widgets, each named once: the list first, so its items stand on the screen.
-// The page's widgets, each named once: the list first, so its items stand on the screen.
 const BindTable<UIActPayEvent>& UIActPayEvent::Bindings() {
     static const BindTable<UIActPayEvent> table = [] {
         using K = eng::WidgetKind;
@@ -54,7 +53,7 @@ const BindTable<UIActPayEvent>& UIActPayEvent::Bindings() {
         const std::string timeEnd = "goTimeEnd";
         return BindTable<U>{
             Bind::Widget(eng::WidgetRow{kList, K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
-            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UIPayEventItem2"}, &U::_payEventItem),
+            Bind::Part(kItem, &U::_payEventItem),
             Bind::Image("imgBanner", &U::_imgBanner),
             Bind::Object(recharge, &U::_goRecharge),
             Bind::Text(recharge + "/txtTotalNumber", &U::_txtTotalNumber),

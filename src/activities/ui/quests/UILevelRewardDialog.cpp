@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/ui/quests/LevelRewardList.h"
 #include "activities/ui/quests/UILevelRewardItem.h"
 #include "activities/ui/quests/UILevelRewardPreview.h"
 #include "engine/scene/SceneObject.h"
@@ -16,9 +17,7 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kList = "svfList";                   ///< the rows' list
-constexpr const char* kContent = "svfList/scrollContent";  ///< the list's content, where the rows stand
-constexpr const char* kItem = "UILevelRewardItem";         ///< the row template
+constexpr const char* kReturn = "btnReturn";  ///< the return button
 
 }  // namespace
 
@@ -27,9 +26,11 @@ const BindTable<UILevelRewardDialog>& UILevelRewardDialog::Bindings() {
     static const BindTable<UILevelRewardDialog> table = [] {
         using U = UILevelRewardDialog;
         return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),         Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::OnClick("btnReturn", &U::OnClickReturn), Bind::Object(kContent, &U::_scrollContent),
-            Bind::Part(kItem, &U::_levelRewardItem),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick(kReturn, &U::OnClickReturn),
+            Bind::Object(level_reward::Content(), &U::_scrollContent),
+            Bind::Part(level_reward::kRowTemplate, &U::_levelRewardItem),
         };
     }();
     return table;
@@ -37,15 +38,7 @@ const BindTable<UILevelRewardDialog>& UILevelRewardDialog::Bindings() {
 
 // How the rows are laid out: one below the other in the list's content, the template (saved hidden) with its own rows.
 const LayoutHintTable& UILevelRewardDialog::LayoutHints() {
-    static const LayoutHintTable hints = [] {
-        LayoutHintTable rows{
-            HintFor("btnReturn"),
-            eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
-            HintWithParts(kContent, {"VerticalLayoutGroup"}),
-        };
-        Append(rows, UILevelRewardItem::Widgets(kItem));
-        return rows;
-    }();
+    static const LayoutHintTable hints = level_reward::ListHints(kReturn);
     return hints;
 }
 

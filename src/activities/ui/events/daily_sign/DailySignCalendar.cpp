@@ -31,13 +31,16 @@ namespace wendle {
 namespace {
 
 constexpr const char* kSignVar = "sign";
-constexpr const char* kSignView = "svfSign";                 ///< the day cells' scroll view
-constexpr const char* kSignLayout = "svfSign/goSignLayout";  ///< the day cells' grid
-constexpr const char* kSignItem = "UIDailySignItem";         ///< the day template
-constexpr const char* kPointLayout = "goPointLayout";        ///< the cumulative cells' strip
-constexpr const char* kPointItem = "UIDailySignPointItem";   ///< the cumulative template
-constexpr float kStripHalf = 230;                            ///< the cumulative strip runs from -230 to +230
+constexpr float kStripHalf = 230;  ///< the cumulative strip runs from -230 to +230
 constexpr float kStripWidth = 460;
+
+constexpr const char* kSignView = "svfSign";                ///< the day cells' scroll view
+constexpr const char* kSignItem = "UIDailySignItem";        ///< the day template
+constexpr const char* kPointLayout = "goPointLayout";       ///< the cumulative cells' strip
+constexpr const char* kPointItem = "UIDailySignPointItem";  ///< the cumulative template
+
+/// The day cells' grid, in their scroll view.
+std::string SignLayout() { return std::string(kSignView) + "/goSignLayout"; }
 
 using widget_show::SetShown;
 
@@ -68,7 +71,7 @@ const BindTable<DailySignCalendar>& DailySignCalendar::Bindings() {
         using C = DailySignCalendar;
         using K = eng::WidgetKind;
         return BindTable<C>{
-            Bind::Widget(eng::WidgetRow{kSignLayout, K::Go, {}}, &C::goSignLayout_),
+            Bind::Widget(eng::WidgetRow{SignLayout(), K::Go, {}}, &C::goSignLayout_),
             Bind::Part(kSignItem, &C::signItem_),
             Bind::Button("btnSign", &C::btnSign_, &C::OnClickSign),
             Bind::Text("txtSign", &C::txtSign_),
@@ -95,7 +98,7 @@ const LayoutHintTable& DailySignCalendar::LayoutHints() {
         pointLayout.cols = 3;
         return LayoutHintTable{
             eng::WidgetRow{kSignView, eng::WidgetKind::Svf, {}},
-            HintWithParts(kSignLayout, {"GridLayoutGroup"}),
+            HintWithParts(SignLayout(), {"GridLayoutGroup"}),
             HiddenHint(kSignItem),
             std::move(pointLayout),
             HiddenHint(kPointItem),

@@ -37,9 +37,12 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<NianPlayerInfoCell
 
 using widget_show::SetShown;
 
-constexpr const char* kEf1 = "ef1";                       ///< the firecracker's flight, under its object
-constexpr const char* kEf2 = "ef2";                       ///< its hit
-constexpr const char* kBaoZhu = "goPlayerInfo/goBaoZhu";  ///< the firecracker
+constexpr const char* kEf1 = "ef1";            ///< the firecracker's flight, under its object
+constexpr const char* kEf2 = "ef2";            ///< its hit
+constexpr const char* kInfo = "goPlayerInfo";  ///< the member's view
+
+/// The firecracker, in the member's view.
+std::string BaoZhu() { return std::string(kInfo) + "/goBaoZhu"; }
 
 void SetLabel(const eng::Ref<eng::Text>& t, const std::string& text) {
     if (eng::Text* p = t.get()) {
@@ -60,7 +63,7 @@ eng::SceneObject* ChildOf(const eng::Ref<eng::SceneObject>& o, const char* name)
 const BindTable<NianPlayerInfoCell>& NianPlayerInfoCell::Bindings() {
     static const BindTable<NianPlayerInfoCell> table = [] {
         using C = NianPlayerInfoCell;
-        const std::string info = "goPlayerInfo";
+        const std::string info = kInfo;
         const std::string none = "goPlayerInfoNull";
         return BindTable<C>{
             Bind::Object(info, &C::goPlayerInfo_),
@@ -68,7 +71,7 @@ const BindTable<NianPlayerInfoCell>& NianPlayerInfoCell::Bindings() {
             Bind::Text(info + "/txtName", &C::txtName_),
             Bind::Text(info + "/txtJinDu", &C::txtJinDu_),
             Bind::Image(info + "/imgIcon", &C::imgIcon_),
-            Bind::Object(kBaoZhu, &C::goBaoZhu_),
+            Bind::Object(BaoZhu(), &C::goBaoZhu_),
             Bind::Object(none, &C::goPlayerInfoNull_),
             nian_cells::Label<C>(none + "/txtDes", "nian_beast_35"),
             Bind::OnClick(none + "/btnTeamUp", &C::onClickTeamUp),
@@ -80,7 +83,7 @@ const BindTable<NianPlayerInfoCell>& NianPlayerInfoCell::Bindings() {
 // How the cell is laid out: the firecracker's two effects under it.
 const LayoutHintTable& NianPlayerInfoCell::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        const std::string baoZhu = kBaoZhu;
+        const std::string baoZhu = BaoZhu();
         return LayoutHintTable{
             HintFor(baoZhu),
             eng::WidgetRow{baoZhu + "/" + kEf1, eng::WidgetKind::Effect, {}},
