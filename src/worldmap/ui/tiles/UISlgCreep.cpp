@@ -95,7 +95,7 @@ const BindTable<UISlgCreep>& UISlgCreep::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the reward cell's multiple mark.
+// How the widgets are laid out: the reward cell's mark, shown on an event creep whose rewards are multiplied.
 const LayoutHintTable& UISlgCreep::LayoutHints() {
     static const LayoutHintTable hints{HintFor("goPropItem"),
                                        eng::WidgetRow{"goPropItem/imgMult", eng::WidgetKind::Img, {}}};

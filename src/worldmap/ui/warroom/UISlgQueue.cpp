@@ -28,9 +28,11 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kPanel = "goContent";        ///< the sliding panel
-constexpr const char* kList = "goContent/goList";  ///< the list the cells go in
-constexpr const char* kCell = "goQueueTemp";       ///< the cell template
+constexpr const char* kPanel = "goContent";   ///< the sliding panel
+constexpr const char* kCell = "goQueueTemp";  ///< the cell template
+
+/// The list the cells go in, on the sliding panel.
+std::string CellList() { return std::string(kPanel) + "/goList"; }
 
 void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISlgQueue>("UISlgQueue", {}); }
 
@@ -51,7 +53,7 @@ const BindTable<UISlgQueue>& UISlgQueue::Bindings() {
             Bind::Button("btnClose", &Q::_btnHide, &Q::OnClickShow),
             Bind::Text("txtCount", &Q::_txtMarch),
             Bind::Object(kPanel, &Q::_targetRect),
-            Bind::Widget(eng::WidgetRow{kList, K::Go, {}}, &Q::_rectContent),
+            Bind::Widget(eng::WidgetRow{CellList(), K::Go, {}}, &Q::_rectContent),
             Bind::Widget(eng::WidgetRow{kCell, K::Registered, "UISlgQueueItem"}, &Q::_goPathTemp),
         };
     }();
@@ -68,7 +70,7 @@ const LayoutHintTable& UISlgQueue::LayoutHints() {
         eng::WidgetRow cell = HiddenHint(kCell);
         cell.values = {{"_imgSlider", eng::LayoutValue::String(fill)}};
         return LayoutHintTable{
-            HintWithParts(kList, {"VerticalLayoutGroup"}),
+            HintWithParts(CellList(), {"VerticalLayoutGroup"}),
             std::move(cell),
             eng::WidgetRow{bar, K::Go, {}},
             eng::WidgetRow{fill, K::Img, {}},
