@@ -83,8 +83,9 @@ protected:
         net.host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE2"));
         PlatformBridge::ResetStatics();  // the login before the host was there kept no channel
         // The pages' area takes the screen's room below the host's widgets, as the recruitment dialog's does.
-        DialogRegistry::Register<RecruitTestHost, CGameUI>(
-            "Test/RecruitTestHost", true, {{.name = "goPages", .kind = eng::WidgetKind::Go, .area = true}});
+        eng::WidgetRow pages{"goPages", eng::WidgetKind::Go, {}};
+        pages.area = true;
+        DialogRegistry::Register<RecruitTestHost, CGameUI>("Test/RecruitTestHost", true, {pages});
     }
 
     /// Enters the lottery table of `rows` (members of its map) and the shop rows `shops` (members of its map besides

@@ -53,8 +53,9 @@ protected:
         RegisterWorldMapDialogs();
         UseRecordingPassRows();
         // The page's area takes the screen's room below the host's widgets, as the season dialog's does.
-        DialogRegistry::Register<PassHost, CGameUI>("Test/PassHost", true,
-                                                    {{.name = "goPass", .kind = eng::WidgetKind::Go, .area = true}});
+        eng::WidgetRow pass{"goPass", eng::WidgetKind::Go, {}};
+        pass.area = true;
+        DialogRegistry::Register<PassHost, CGameUI>("Test/PassHost", true, {pass});
     }
 
     void SetUp() override {
