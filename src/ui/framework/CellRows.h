@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/LayoutHints.h"
 
 namespace wendle::cell_rows {
 
@@ -21,15 +22,25 @@ inline eng::WidgetRow OneCell(std::string name, std::string type, std::vector<st
     return row;
 }
 
-/// The layout hint of a bound cell at `name` holding its widgets inside one cell of the grid, as `OneCell` lays one
-/// out (the binding gives its type).
-inline eng::WidgetRow OneCellHint(std::string name, std::vector<std::string> parts = {}) {
-    return OneCell(std::move(name), {}, std::move(parts));
-}
-
 /// The same cell saved hidden: the template a screen copies.
 inline eng::WidgetRow OneCellTemplate(std::string name, std::string type, std::vector<std::string> parts = {}) {
     eng::WidgetRow row = OneCell(std::move(name), std::move(type), std::move(parts));
+    row.inactive = true;
+    return row;
+}
+
+/// The layout hint of a bound cell `name` holding its widgets inside one cell (see `OneCell`), carrying `parts`; the
+/// bound row keeps its kind and type.
+inline eng::WidgetRow OneCellHint(std::string name, std::vector<std::string> parts = {}) {
+    eng::WidgetRow row = HintWithParts(std::move(name), std::move(parts));
+    row.cols = 1;
+    row.lines = 1;
+    return row;
+}
+
+/// The same hint of a cell saved hidden: the template a screen copies.
+inline eng::WidgetRow OneCellTemplateHint(std::string name, std::vector<std::string> parts = {}) {
+    eng::WidgetRow row = OneCellHint(std::move(name), std::move(parts));
     row.inactive = true;
     return row;
 }
