@@ -36,7 +36,7 @@ std::string Panel() { return Content() + "/UISlgBuffPropItems"; }
 }  // namespace
 
 // The dialog's widgets, each named once: the close button, the two tabs, the rows' parent with the row template, and
-// the opened row's item panel with its list and its item template.
+// the opened row's item panel.
 const BindTable<UISlgCityBuffDialog>& UISlgCityBuffDialog::Bindings() {
     static const BindTable<UISlgCityBuffDialog> table = [] {
         using K = eng::WidgetKind;

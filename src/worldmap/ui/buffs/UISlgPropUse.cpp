@@ -27,7 +27,7 @@ constexpr const char* kList = "goList";     ///< the items' list
 
 }  // namespace
 
-// The dialog's widgets, each named once: the close button, the title and the item list with its item template.
+// The dialog's widgets, each named once: the close button, the title and the item template.
 const BindTable<UISlgPropUse>& UISlgPropUse::Bindings() {
     static const BindTable<UISlgPropUse> table = [] {
         using U = UISlgPropUse;

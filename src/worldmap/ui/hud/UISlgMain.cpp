@@ -73,8 +73,8 @@ UISlgMainCom* ComOf(eng::SceneObject* o, const char* type) {
 
 }  // namespace
 
-// The HUD's widgets: the hall's, which the hall binds, then the map's own, each named once: the march queue, the
-// position widget, the position label, the five buttons that open their dialogs, the target node and the stamina.
+// The map's own widgets of the HUD, each named once (the hall's, which the hall binds, stand in the hints): the march
+// queue, the position widget, the position label, the five buttons that open their dialogs and the target node.
 const BindTable<UISlgMain>& UISlgMain::Bindings() {
     static const BindTable<UISlgMain> table = [] {
         using U = UISlgMain;
