@@ -32,17 +32,20 @@ constexpr const char* kItem = "goChooseSoldierItem";  ///< the row template
 const BindTable<UIChooseSoldier>& UIChooseSoldier::Bindings() {
     static const BindTable<UIChooseSoldier> table = [] {
         using U = UIChooseSoldier;
-        BindTable<U> t{Bind::OnClick("btnClose", &U::OnBtnClose), Bind::OnClick("btnSure", &U::OnBtnSure),
-                       Bind::Widget(eng::WidgetRow{"svList", eng::WidgetKind::Svf, {}}, &U::_scrollRect)};
-        Append(t, Bind::PartRows(ChooseSoldierItem::Widgets(kItem), kItem, &U::_chooseSoldierItem));
-        return t;
+        return BindTable<U>{Bind::OnClick("btnClose", &U::OnBtnClose), Bind::OnClick("btnSure", &U::OnBtnSure),
+                            Bind::Widget(eng::WidgetRow{"svList", eng::WidgetKind::Svf, {}}, &U::_scrollRect),
+                            Bind::Part(kItem, &U::_chooseSoldierItem)};
     }();
     return table;
 }
 
-// How the widgets are laid out: the row template the rows are copied from is saved hidden.
+// How the widgets are laid out: the row template the rows are copied from is saved hidden, with its own rows.
 const LayoutHintTable& UIChooseSoldier::LayoutHints() {
-    static const LayoutHintTable hints{HiddenHint(kItem)};
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t = PartHints(ChooseSoldierItem::Widgets(kItem), kItem);
+        t.front().inactive = true;
+        return t;
+    }();
     return hints;
 }
 
