@@ -16,10 +16,14 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTitle = "txtTitle";  ///< the title
+constexpr const char* kClose = "btnClose";  ///< the close button
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIProduceFactory::RegisterClass();
@@ -28,26 +32,35 @@ namespace {
 
 }  // namespace
 
-// The dialog's widgets: the title, then the panel's rows (the panel sits on the dialog's own object) with the close
-// button among them where the layout has always had it.
+// The dialog's own widgets: the title and the close button (the rest are the panel's, which sits on the dialog's own
+// object).
 const BindTable<UIProduceFactory>& UIProduceFactory::Bindings() {
     static const BindTable<UIProduceFactory> table = [] {
         using U = UIProduceFactory;
-        BindTable<U> t{Bind::Text("txtTitle", &U::txtTitle)};
-        for (eng::WidgetRow& row : UIProduceFactoryNormal::Widgets("")) {
-            const bool quick = row.name == "btnQuick";
-            t.emplace_back(std::move(row));
-            if (quick) {
-                t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
-            }
-        }
-        return t;
+        return BindTable<U>{Bind::Text(kTitle, &U::txtTitle), Bind::OnClick(kClose, &U::OnClickClose)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the panel's rows after the title (the panel sits on the dialog's own object), with the
+// close button among them where the layout has always had it.
+const LayoutHintTable& UIProduceFactory::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{HintFor(kTitle)};
+        for (eng::WidgetRow& row : UIProduceFactoryNormal::Widgets("")) {
+            const bool quick = row.name == "btnQuick";
+            t.push_back(std::move(row));
+            if (quick) {
+                t.push_back(HintFor(kClose));
+            }
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIProduceFactory::RegisterClass() {
-    DialogRegistry::RegisterBound<UIProduceFactory, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIProduceFactory, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIProduceFactory::Awake() {

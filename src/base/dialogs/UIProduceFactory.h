@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -39,6 +40,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIProduceFactory>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void RefreshContent();  ///< `_RefreshContent`: the context's building, the title, the panel's refresh
     void OnClickClose();    ///< `_OnClickClose`
 

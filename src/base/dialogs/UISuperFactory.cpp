@@ -19,6 +19,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr const char* kSelect = "imgSelect";
 constexpr const char* kUnSelect = "imgUnSelect";
 constexpr const char* kTabName = "txtName";
+constexpr const char* kCreateTab = "btnCreate";  ///< the create page's tab
+constexpr const char* kEquipTab = "btnEquip";    ///< the equip page's tab
 
 constexpr eng::Color kTabSelected{0.80784315f, 1, 0.9843137f, 1};              // #CEFFFB
 constexpr eng::Color kTabUnselected{0.09019608f, 0.3764706f, 0.67058825f, 1};  // #1760AB
@@ -43,27 +46,23 @@ using widget_show::SetShown;
 
 }  // namespace
 
-// The dialog's widgets, each named once: the title and the header's counts, the two tab buttons (each with its
-// selected and unselected marks and its label), the close button, the four store buttons and the two pages.
+// The dialog's widgets, each named once: the title and the header's counts, the two tab buttons, the close button, the
+// four store buttons and the two pages.
 const BindTable<UISuperFactory>& UISuperFactory::Bindings() {
     static const BindTable<UISuperFactory> table = [] {
         using U = UISuperFactory;
         BindTable<U> t{
-            Bind::Text("txtTitle", &U::txtTitle),       Bind::Text("txtStoreCnt", &U::txtStoreCnt),
-            Bind::Text("txtEquipCnt", &U::txtEquipCnt), Bind::Text("txtMetalCnt", &U::txtMetalCnt),
-            Bind::Text("txtOilCnt", &U::txtOilCnt),     Bind::Text("txtUCnt", &U::txtUCnt),
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Text("txtStoreCnt", &U::txtStoreCnt),
+            Bind::Text("txtEquipCnt", &U::txtEquipCnt),
+            Bind::Text("txtMetalCnt", &U::txtMetalCnt),
+            Bind::Text("txtOilCnt", &U::txtOilCnt),
+            Bind::Text("txtUCnt", &U::txtUCnt),
             Bind::Text("txtR6Cnt", &U::txtR6Cnt),
+            Bind::Object(kCreateTab, &U::btnCreate, &U::OnClickCreate),
+            Bind::Object(kEquipTab, &U::btnEquip, &U::OnClickEquip),
+            Bind::OnClick("btnClose", &U::Close),
         };
-        const auto tab = [&t](BoundWidget<U> button) {
-            const std::string at = button.name;
-            t.push_back(std::move(button));
-            for (eng::WidgetRow& mark : eng::WidgetTable(at, {kSelect, kUnSelect, kTabName})) {
-                t.emplace_back(std::move(mark));
-            }
-        };
-        tab(Bind::Object("btnCreate", &U::btnCreate, &U::OnClickCreate));
-        tab(Bind::Object("btnEquip", &U::btnEquip, &U::OnClickEquip));
-        t.push_back(Bind::OnClick("btnClose", &U::Close));
         for (const char* charge : {"btnCharge", "btnCharge1", "btnCharge2", "btnCharge3"}) {
             t.push_back(Bind::OnClick(charge, &U::OnClickCharge));
         }
@@ -74,8 +73,21 @@ const BindTable<UISuperFactory>& UISuperFactory::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: each tab button's selected and unselected marks and its name.
+const LayoutHintTable& UISuperFactory::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (const char* tab : {kCreateTab, kEquipTab}) {
+            t.push_back(HintFor(tab));
+            Append(t, eng::WidgetTable(tab, {kSelect, kUnSelect, kTabName}));
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UISuperFactory::RegisterClass() {
-    DialogRegistry::RegisterBound<UISuperFactory, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISuperFactory, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISuperFactory::Awake() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -59,6 +60,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISuperFactory>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void RefreshContent();   ///< `_RefreshContent`
     void RefreshUICommon();  ///< `_RefreshUICommon`: the header
     void RefreshSelectUI();  ///< `_RefreshSelectUI`: the page shown

@@ -34,8 +34,7 @@ constexpr const char* kNormalPage = "goNormal";  ///< the base units' page
 
 }  // namespace
 
-// The dialog's widgets, each named once: the title, the two tab buttons (each with its selected and unselected marks
-// and its label), the close button and the two pages.
+// The dialog's widgets, each named once: the title, the two tab buttons, the close button and the two pages.
 const BindTable<UIUnitResearchNew>& UIUnitResearchNew::Bindings() {
     static const BindTable<UIUnitResearchNew> table = [] {
         using U = UIUnitResearchNew;

@@ -30,30 +30,33 @@ constexpr const char* kView = "svList";  ///< the rows' scroll view
 /// The rows' content in the scroll view.
 std::string Content() { return std::string(kView) + "/goContent"; }
 
+/// The row template.
+std::string Row() { return Content() + "/UISlgCityBuffItem"; }
+
 /// The opened row's panel, which stands after it.
 std::string Panel() { return Content() + "/UISlgBuffPropItems"; }
 
 }  // namespace
 
 // The dialog's widgets, each named once: the close button, the two tabs, the rows' parent with the row template, and
-// the opened row's item panel with its list and its item template.
+// the opened row's item panel.
 const BindTable<UISlgCityBuffDialog>& UISlgCityBuffDialog::Bindings() {
     static const BindTable<UISlgCityBuffDialog> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgCityBuffDialog;
-        const std::string row = Content() + "/UISlgCityBuffItem";
-        BindTable<U> t{Bind::OnClick("btnClose", &U::OnClose),
-                       Bind::Widget(eng::WidgetRow{kTabs, K::Registered, "TabButtonGroup"}, &U::_tabBtns),
-                       Bind::Widget(eng::WidgetRow{Content(), K::Go, {}}, &U::_traContainer)};
-        Append(t, Bind::PartRows(UISlgCityBuffItem::Widgets(row), row, &U::_buffItem));
-        t.push_back(Bind::Widget(eng::WidgetRow{Panel(), K::Registered, "UISlgBuffPropItems"}, &U::_propItems));
-        return t;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClose),
+            Bind::Widget(eng::WidgetRow{kTabs, K::Registered, "TabButtonGroup"}, &U::_tabBtns),
+            Bind::Widget(eng::WidgetRow{Content(), K::Go, {}}, &U::_traContainer),
+            Bind::Part(Row(), &U::_buffItem),
+            Bind::Widget(eng::WidgetRow{Panel(), K::Registered, "UISlgBuffPropItems"}, &U::_propItems),
+        };
     }();
     return table;
 }
 
 // How the widgets are laid out: two tabs; the rows, and the opened row's panel after it, stand one below the other in
-// a scroll view; the panel's list of items.
+// a scroll view; the row template's own rows; the panel's list of items.
 const LayoutHintTable& UISlgCityBuffDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -68,9 +71,9 @@ const LayoutHintTable& UISlgCityBuffDialog::LayoutHints() {
             std::move(tabs),
             {kView, K::Registered, "ScrollRect"},
             HintWithParts(Content(), {"VerticalLayoutGroup"}),
-            std::move(panel),
-            {list, K::Go, {}},
         };
+        Append(t, PartHints(UISlgCityBuffItem::Widgets(Row()), Row()));
+        Append(t, {std::move(panel), {list, K::Go, {}}});
         Append(t, UISlgBuffPropItem::Widgets(item, "UISlgBuffPropItem"));
         return t;
     }();

@@ -14,28 +14,40 @@
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/buffs/UISlgPropUseItem.h"
 
 namespace wendle {
+namespace {
 
-// The dialog's widgets, each named once: the close button, the title and the item list with its item template.
+constexpr const char* kTitle = "txtTitle";  ///< the title
+constexpr const char* kList = "goList";     ///< the items' list
+
+}  // namespace
+
+// The dialog's widgets, each named once: the close button, the title and the item template.
 const BindTable<UISlgPropUse>& UISlgPropUse::Bindings() {
     static const BindTable<UISlgPropUse> table = [] {
         using U = UISlgPropUse;
-        const std::string list = "goList";
-        const std::string item = list + "/UISlgPropUseItem";
-        BindTable<U> t{Bind::OnClick("btnClose", &U::Dispose),
-                       Bind::Text("txtTitle", &U::_txtTitle),
-                       {eng::WidgetRow{list, eng::WidgetKind::Go, {}}}};
+        const std::string item = std::string(kList) + "/UISlgPropUseItem";
+        BindTable<U> t{Bind::OnClick("btnClose", &U::Dispose), Bind::Text(kTitle, &U::_txtTitle)};
         Append(t, Bind::PartRows(UISlgBuffPropItem::Widgets(item, "UISlgPropUseItem"), item, &U::_propItem));
         return t;
     }();
     return table;
 }
 
-void UISlgPropUse::RegisterClass() { DialogRegistry::RegisterBound<UISlgPropUse, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the items' list node.
+const LayoutHintTable& UISlgPropUse::LayoutHints() {
+    static const LayoutHintTable hints{HintFor(kTitle), {kList, eng::WidgetKind::Go, {}}};
+    return hints;
+}
+
+void UISlgPropUse::RegisterClass() {
+    RegisterBoundWithHints<UISlgPropUse, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UISlgPropUse::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -62,8 +62,7 @@ void AddTabHints(LayoutHintTable& t, const std::string& path) {
 }  // namespace
 
 // The overview's widgets, each named once: the countdown, the four buttons to the rules, the ranking, the rewards and
-// the city list, the close button, the cells' list, the empty tip, the two tabs and the cell template with its jump
-// button and its declared-war mark.
+// the city list, the close button, the cells' parent, the empty tip, the two tabs and the cell template.
 const BindTable<UIOccupySystemCity>& UIOccupySystemCity::Bindings() {
     static const BindTable<UIOccupySystemCity> table = [] {
         using K = eng::WidgetKind;

@@ -30,8 +30,7 @@ constexpr const char* kItem = "goItem";     ///< the row template
 
 }  // namespace
 
-// The list's widgets, each named once: the title, the close button, the rows' list, the package panel and the row
-// template.
+// The list's widgets, each named once: the close button, the rows' parent, the package panel and the row template.
 const BindTable<UISysCityInfoList>& UISysCityInfoList::Bindings() {
     static const BindTable<UISysCityInfoList> table = [] {
         using K = eng::WidgetKind;

@@ -15,30 +15,42 @@
 #include "events/CEventManager.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/ui/march/ChooseSoldierItem.h"
 #include "worldmap/ui/march/MarchContext.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kItem = "goChooseSoldierItem";  ///< the row template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the close and confirm buttons, the list and the row template.
 const BindTable<UIChooseSoldier>& UIChooseSoldier::Bindings() {
     static const BindTable<UIChooseSoldier> table = [] {
         using U = UIChooseSoldier;
-        const std::string item = "goChooseSoldierItem";
-        std::vector<eng::WidgetRow> row = ChooseSoldierItem::Widgets(item);
-        row.front().inactive = true;  // the template the rows are copied from
-        BindTable<U> t{Bind::OnClick("btnClose", &U::OnBtnClose), Bind::OnClick("btnSure", &U::OnBtnSure),
-                       Bind::Widget(eng::WidgetRow{"svList", eng::WidgetKind::Svf, {}}, &U::_scrollRect)};
-        Append(t, Bind::PartRows(std::move(row), item, &U::_chooseSoldierItem));
-        return t;
+        return BindTable<U>{Bind::OnClick("btnClose", &U::OnBtnClose), Bind::OnClick("btnSure", &U::OnBtnSure),
+                            Bind::Widget(eng::WidgetRow{"svList", eng::WidgetKind::Svf, {}}, &U::_scrollRect),
+                            Bind::Part(kItem, &U::_chooseSoldierItem)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the row template the rows are copied from is saved hidden, with its own rows.
+const LayoutHintTable& UIChooseSoldier::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t = PartHints(ChooseSoldierItem::Widgets(kItem), kItem);
+        t.front().inactive = true;
+        return t;
+    }();
+    return hints;
+}
+
 void UIChooseSoldier::RegisterClass() {
-    DialogRegistry::RegisterBound<UIChooseSoldier, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIChooseSoldier, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIChooseSoldier::OnUIEnable() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -58,6 +59,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIChooseSoldier>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::vector<std::shared_ptr<SlgUnitData>> _slgUnitDatas;                ///< the types offered
     std::vector<std::pair<int32_t, std::shared_ptr<Soldier>>> _soldierDic;  ///< the choice by type, in order chosen

@@ -73,10 +73,6 @@ BoundWidget<U> PanelRow(const std::string& path, F put) {
 
 // The dialog's widgets, each named once: the close button; the title with the wounded count, its tip and the tip's
 // button; the list with its empty tip and its row template; the cure panel (the costs, the six buttons, the slider and
-// its time, the instant cure's price and the cure's time); the dismiss panel with its row, which carries the list
-// row's widgets; and the cure-cancel tip.
-// The dialog's widgets, each named once: the close button; the title with the wounded count, its tip and the tip's
-// button; the list with its empty tip and its row template; the cure panel (the costs, the six buttons, the slider and
 // its time, the instant cure's price and the cure's time); the dismiss panel; and the cure-cancel tip.
 const BindTable<UISlgInjured>& UISlgInjured::Bindings() {
     static const BindTable<UISlgInjured> table = [] {

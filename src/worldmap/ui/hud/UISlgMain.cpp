@@ -16,6 +16,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -28,6 +29,9 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kPos = "btnPos";       ///< the position panel
+constexpr const char* kTarget = "goTarget";  ///< the target mark, the last bound widget
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -69,33 +73,41 @@ UISlgMainCom* ComOf(eng::SceneObject* o, const char* type) {
 
 }  // namespace
 
-// The HUD's widgets: the hall's, which the hall binds, then the map's own, each named once: the march queue, the
-// position widget, the position label, the five buttons that open their dialogs, the target node and the stamina.
+// The map's own widgets of the HUD, each named once (the hall's, which the hall binds, stand in the hints): the march
+// queue, the position widget, the position label, the five buttons that open their dialogs and the target node.
 const BindTable<UISlgMain>& UISlgMain::Bindings() {
     static const BindTable<UISlgMain> table = [] {
-        using K = eng::WidgetKind;
         using U = UISlgMain;
-        BindTable<U> t;
-        for (const eng::WidgetRow& w : DialogRegistry::Widgets(*DialogRegistry::Of<UIHallMain>())) {
-            t.emplace_back(w);
-        }
         const std::string queue = "goQueue";
-        const std::string pos = "btnPos";
-        Append(t, widget_put::PartRows<U>(UISlgQueue::Widgets(queue), queue,
-                                          [](U& u, eng::SceneObject* o) { u._marQueue = ComOf(o, "UISlgQueue"); }));
+        const std::string pos = kPos;
+        BindTable<U> t = widget_put::PartRows<U>(
+            UISlgQueue::Widgets(queue), queue, [](U& u, eng::SceneObject* o) { u._marQueue = ComOf(o, "UISlgQueue"); });
         Append(t, widget_put::PartRows<U>(UISlgPos::Widgets(pos), pos, [](U& u, eng::SceneObject* o) {
                    u._posCom = o ? o->GetComponent<UISlgPos>() : nullptr;
                }));
-        t.push_back({eng::WidgetRow{"goPosArrow", K::Registered, "UISlgMapPosArrow"}});
         Append(t, {Bind::Text("txtPos", &U::_txtPos), Bind::OnClick("btnSearch", &U::OnClickSearch),
                    Bind::OnClick("btnBaseDefense", &U::OnClickBaseDefense),
                    Bind::OnClick("btnOccupyCity", &U::OnClickOccupyCity),
                    Bind::OnClick("btnSlgAssemble", &U::OnClickAssemble),
-                   Bind::OnClick("btnKingCity", &U::OnClickKingCity), Bind::Object("goTarget", &U::_goTarget)});
-        t.push_back({eng::WidgetRow{"goTiLi", K::Registered, "UISlgTiLiInfo"}});
+                   Bind::OnClick("btnKingCity", &U::OnClickKingCity), Bind::Object(kTarget, &U::_goTarget)});
         return t;
     }();
     return table;
+}
+
+// How the widgets are laid out: the hall's face first, as the hall lays it out, then the position arrow after the
+// position panel's rows and the stamina panel last.
+const LayoutHintTable& UISlgMain::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        LayoutHintTable t = DialogRegistry::Widgets(*DialogRegistry::Of<UIHallMain>());
+        Append(t, {HintFor(UISlgPos::Widgets(kPos).back().name),
+                   {"goPosArrow", K::Registered, "UISlgMapPosArrow"},
+                   HintFor(kTarget),
+                   {"goTiLi", K::Registered, "UISlgTiLiInfo"}});
+        return t;
+    }();
+    return hints;
 }
 
 UISlgMain* UISlgMain::Instance() {
@@ -108,7 +120,7 @@ void UISlgMain::RegisterClass() {
     UISlgPos::RegisterClass();
     UISlgMapPosArrow::RegisterClass();
     UISlgTiLiInfo::RegisterClass();
-    DialogRegistry::RegisterBound<UISlgMain, UIHallMain>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgMain, UIHallMain>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgMain::Awake() {

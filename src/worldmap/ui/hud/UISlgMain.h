@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "hall/UIHallMain.h"
 
 namespace eng {
@@ -72,6 +73,8 @@ protected:
 private:
     /// The HUD's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISlgMain>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickSearch();       ///< the map search
     void OnClickBaseDefense();  ///< the base defence
     void OnClickOccupyCity();   ///< the system-city overview

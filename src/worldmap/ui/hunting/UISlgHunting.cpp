@@ -82,10 +82,10 @@ void SetColour(eng::Text* text, const eng::Color& colour) {
 
 }  // namespace
 
-// The dialog's widgets, each named once: the close button, the countdown, the rules button, the two tabs (each with
-// its picture and its red dot), the main tab's node with the level picker, the attempts, the item, the points, the
-// free and the plus searches, the tip, the monsters' list with its template, the ranking reward and quest buttons, the
-// ranking list with its row template and its tip, and the shop tab's store page.
+// The dialog's widgets, each named once: the close button, the countdown, the rules button, the two tabs, the main
+// tab's node with the level picker, the attempts, the item, the points, the free and the plus searches, the tip, the
+// monsters' parent with their template, the ranking reward and quest buttons, the ranking list with its row template
+// and its tip, and the shop tab's store page.
 const BindTable<UISlgHunting>& UISlgHunting::Bindings() {
     static const BindTable<UISlgHunting> table = [] {
         using K = eng::WidgetKind;

@@ -17,6 +17,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -32,6 +33,13 @@ using widget_show::SetShown;
 
 constexpr int32_t kRewardTab = 0;
 constexpr int32_t kRuleTab = 1;
+constexpr const char* kInfo = "goRewardInfo";  ///< the reward page
+
+/// The buff lines' parent on the reward page.
+std::string BuffParent() { return std::string(kInfo) + "/goBuffs"; }
+
+/// The buff line template.
+std::string BuffLine() { return BuffParent() + "/txtBuff"; }
 
 /// The localized description of effect `id`; empty when the effect table has no such row.
 std::string EffectDesc(int32_t id) {
@@ -48,28 +56,31 @@ const BindTable<UIKingCityReward>& UIKingCityReward::Bindings() {
     static const BindTable<UIKingCityReward> table = [] {
         using K = eng::WidgetKind;
         using U = UIKingCityReward;
-        const std::string info = "goRewardInfo";
-        const std::string buffs = info + "/goBuffs";
+        const std::string info = kInfo;
         const std::string rule = "goListRule";
-        eng::WidgetRow line{buffs + "/txtBuff", K::Txt, {}};
-        line.inactive = true;
         return BindTable<U>{Bind::OnClick("btnClose", &U::Dispose),
                             Bind::Part("goTabs", &U::tabButtonGroup),
                             Bind::OnClick("btnFirstReward", &U::OnFirstRewardClick),
                             Bind::Button("btnRule", &U::_btnRule, &U::OnRuleClick),
                             Bind::Object(info, &U::_goRewardInfo),
                             Bind::Part(info + "/goItem", &U::_goItem),
-                            Bind::Object(buffs, &U::_goBuffs),
+                            Bind::Object(BuffParent(), &U::_goBuffs),
                             Bind::Object(rule, &U::_goListRule),
                             Bind::Text(rule + "/txtDesc", &U::_txtDesc),
                             Bind::Part("goPkgInfo", &U::pkgInfo),
-                            Bind::Widget(std::move(line), &U::_txtBuff)};
+                            Bind::Widget(eng::WidgetRow{BuffLine(), K::Txt, {}}, &U::_txtBuff)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the buff line template is saved hidden.
+const LayoutHintTable& UIKingCityReward::LayoutHints() {
+    static const LayoutHintTable hints{HiddenHint(BuffLine())};
+    return hints;
+}
+
 void UIKingCityReward::RegisterClass() {
-    DialogRegistry::RegisterBound<UIKingCityReward, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIKingCityReward, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIKingCityReward::Awake() {

@@ -2,6 +2,7 @@
 #include "worldmap/ui/kingcity/UISlgClickKingCity.h"
 
 #include <any>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -41,6 +43,13 @@ namespace {
 
 using widget_show::SetShown;
 using widget_show::SetText;
+
+constexpr const char* kMain = "goMainNode";  ///< the panel
+/// The attack, mass attack, garrison and mass garrison buttons, greyed when their action cannot start.
+constexpr std::array<const char*, 4> kWarButtons{"btnAttack", "btnMassAttack", "btnGarrison", "btnMassGarrison"};
+
+/// The war button `name` on the panel.
+std::string WarButton(const char* name) { return std::string(kMain) + "/" + name; }
 
 int64_t OwnUnionId() {
     return SelfPlayerInfo::HasInstance() ? SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId() : 0;
@@ -77,9 +86,9 @@ const BindTable<UISlgClickKingCity>& UISlgClickKingCity::Bindings() {
     static const BindTable<UISlgClickKingCity> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgClickKingCity;
-        const std::string main = "goMainNode";
-        const auto war = [&main](const char* name, eng::Ref<eng::SceneObject> U::*member, void (U::*click)()) {
-            return Bind::Widget(eng::WidgetRow{main + "/" + name, K::Btn, {}, {"GrayGraphics"}}, member, click);
+        const std::string main = kMain;
+        const auto war = [](const char* name, eng::Ref<eng::SceneObject> U::*member, void (U::*click)()) {
+            return Bind::Widget(eng::WidgetRow{WarButton(name), K::Btn, {}}, member, click);
         };
         return BindTable<U>{widget_put::Click(eng::WidgetRow{"imgMask", K::Btn, {}}, &U::OnClose),
                             Bind::Object(main, &U::_goMainNode),
@@ -94,16 +103,28 @@ const BindTable<UISlgClickKingCity>& UISlgClickKingCity::Bindings() {
                             Bind::Button(main + "/btnRecord", &U::_btnRecord, &U::OnRecordClick),
                             Bind::Button(main + "/btnRule", &U::_btnRule, &U::OnRuleClick),
                             Bind::Button(main + "/btnDefendList", &U::_btnDefendList, &U::OnDefendListClick),
-                            war("btnAttack", &U::_btnAttack, &U::OnAttack),
-                            war("btnMassAttack", &U::_btnMassAttack, &U::OnMassAttack),
-                            war("btnGarrison", &U::_btnGarrison, &U::OnGarrison),
-                            war("btnMassGarrison", &U::_btnMassGarrison, &U::OnMassGarrison)};
+                            war(kWarButtons[0], &U::_btnAttack, &U::OnAttack),
+                            war(kWarButtons[1], &U::_btnMassAttack, &U::OnMassAttack),
+                            war(kWarButtons[2], &U::_btnGarrison, &U::OnGarrison),
+                            war(kWarButtons[3], &U::_btnMassGarrison, &U::OnMassGarrison)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the four war buttons can be greyed.
+const LayoutHintTable& UISlgClickKingCity::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (const char* name : kWarButtons) {
+            t.push_back(GreyHint(WarButton(name)));
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgClickKingCity::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgClickKingCity, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgClickKingCity, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgClickKingCity::OnRecordClick() { OpenWithCity("UISysCityHistory"); }

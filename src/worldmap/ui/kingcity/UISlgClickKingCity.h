@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/CSTcpMsg.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
@@ -52,6 +53,8 @@ public:
 private:
     /// The pop-up's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISlgClickKingCity>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void RefreshOwnerInfo();
     void OnGetSysCityDetailInfo(const CEvent::GetSysCityDetailInfo& e);

@@ -31,6 +31,8 @@ namespace {
     return true;
 }();
 
+constexpr const char* kTemplate = "goTmp";  ///< the list cell template
+
 }  // namespace
 
 // The widgets as the picker's link names them; the slots are "goItem0" .. "goItem2" (sic).
@@ -50,12 +52,16 @@ const BindTable<UIGoOutHeroSelect>& UIGoOutHeroSelect::Bindings() {
         t.push_back(Bind::OnClick("btnCheck", &U::OnCheckClick));
         t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
         t.push_back(Bind::Object("goList/goContent", &U::_goContent));
-        eng::WidgetRow cell{"goTmp", K::Registered, "UIGoHeroItem"};
-        cell.inactive = true;
-        t.push_back(Bind::Widget(std::move(cell), &U::_goTmp));
+        t.push_back(Bind::Widget(eng::WidgetRow{kTemplate, K::Registered, "UIGoHeroItem"}, &U::_goTmp));
         return t;
     }();
     return table;
+}
+
+// How the widgets are laid out: the list cell template is saved hidden.
+const LayoutHintTable& UIGoOutHeroSelect::LayoutHints() {
+    static const LayoutHintTable hints{HiddenHint(kTemplate)};
+    return hints;
 }
 
 void UIGoOutHeroSelect::Awake() {

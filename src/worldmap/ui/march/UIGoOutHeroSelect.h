@@ -72,6 +72,8 @@ private:
     friend BoundComponent<UIGoOutHeroSelect>;
     /// The picker's widgets: the title, the three slots, the buttons, the list's content and its cell template.
     static const BindTable<UIGoOutHeroSelect>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// Hands the slots their click.
     void OnBound() override;
 

@@ -13,11 +13,26 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kRoot = "goTra";  ///< the panel
+
+/// The panel's background.
+std::string Background() { return std::string(kRoot) + "/imgBackground"; }
+
+/// The reward icons' row.
+std::string Layout() { return Background() + "/goLayout"; }
+
+/// The reward icon template.
+std::string Item() { return Layout() + "/UIPropItem"; }
+
+}  // namespace
 
 // The pop-up's widgets, each named once: the placed root, its background with the title and the items' parent with
 // the item template, and the mask.
@@ -25,23 +40,26 @@ const BindTable<UIRewardPreview>& UIRewardPreview::Bindings() {
     static const BindTable<UIRewardPreview> table = [] {
         using K = eng::WidgetKind;
         using U = UIRewardPreview;
-        const std::string root = "goTra";
-        const std::string background = root + "/imgBackground";
-        const std::string layout = background + "/goLayout";
-        return BindTable<U>{
-            Bind::Object(root, &U::_goRoot),
-            Bind::Image(background, &U::_imgBackground),
-            Bind::Text(background + "/txtTitle", &U::_txtTitle),
-            Bind::Object(layout, &U::_goLayout),
-            Bind::Widget(eng::WidgetRow{layout + "/UIPropItem", K::Registered, "UIPropItem", {}, 0, {}, true},
-                         &U::_propItem),
-            Bind::OnClick("btnMask", &U::Close)};
+        const std::string root = kRoot;
+        const std::string background = Background();
+        return BindTable<U>{Bind::Object(root, &U::_goRoot),
+                            Bind::Image(background, &U::_imgBackground),
+                            Bind::Text(background + "/txtTitle", &U::_txtTitle),
+                            Bind::Object(Layout(), &U::_goLayout),
+                            Bind::Widget(eng::WidgetRow{Item(), K::Registered, "UIPropItem"}, &U::_propItem),
+                            Bind::OnClick("btnMask", &U::Close)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the reward icon template is saved hidden.
+const LayoutHintTable& UIRewardPreview::LayoutHints() {
+    static const LayoutHintTable hints{HiddenHint(Item())};
+    return hints;
+}
+
 void UIRewardPreview::RegisterClass() {
-    DialogRegistry::RegisterBound<UIRewardPreview, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIRewardPreview, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIRewardPreview::Show(eng::Vector3 wPos, const std::vector<JCItemData>& data, const std::string& title) {

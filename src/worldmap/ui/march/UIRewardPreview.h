@@ -8,6 +8,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
@@ -53,6 +54,8 @@ protected:
 private:
     /// The pop-up's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIRewardPreview>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void InitReward();  ///< builds the list, places the box and sets the title
     void ClearList();   ///< destroys the previous copies

@@ -23,6 +23,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/EventTriggerUtility.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
@@ -56,24 +57,35 @@ void SetSize(eng::Component* c, eng::Vector2 size) {
 
 eng::PointerEventData* PointerOf(eng::BaseEventData& data) { return dynamic_cast<eng::PointerEventData*>(&data); }
 
-// A marker template, filling `member`: the cell with its names panel (the owner's name; a system city's also the
+constexpr const char* kView = "ScrollView";       ///< the map's scroll view
+constexpr const char* kSysCity = "goSysCity";     ///< the system city marker template
+constexpr const char* kUnionCity = "goUninCity";  ///< the alliance city marker template
+constexpr const char* kMyCity = "goMyCity";       ///< the own city marker template
+constexpr const char* kClick = "goClick";         ///< the pressed place marker template
+
+/// The map picture, the scroll view's content.
+std::string MapPicture() { return std::string(kView) + "/imgRootMap"; }
+
+// A marker template at `name`, filling `member`.
+BoundWidget<UISlgThumbnail> Marker(const std::string& name, eng::Ref<eng::SceneObject> UISlgThumbnail::*member) {
+    return Bind::Widget(eng::WidgetRow{name, eng::WidgetKind::Registered, "UISlgThumbnailCell"}, member);
+}
+
+// A marker template's layout: saved hidden, the cell with its names panel (the owner's name; a system city's also the
 // holder's), the names' rows after it.
-std::vector<BoundWidget<UISlgThumbnail>> Marker(const std::string& name, bool withAlliance,
-                                                eng::Ref<eng::SceneObject> UISlgThumbnail::*member) {
+LayoutHintTable MarkerHints(const std::string& name, bool withAlliance) {
     using K = eng::WidgetKind;
     const std::string names = name + "/goNames/";
     const std::string own = "txtOwnName";
     const std::string alliance = "txtUninName";
-    eng::WidgetRow widgetRow{name, K::Registered, "UISlgThumbnailCell"};
-    widgetRow.inactive = true;
-    widgetRow.values = {{own, eng::LayoutValue::String(names + own)}};
+    eng::WidgetRow cell = HiddenHint(name);
+    cell.values = {{own, eng::LayoutValue::String(names + own)}};
     if (withAlliance) {
-        widgetRow.values.emplace_back("_" + alliance, eng::LayoutValue::String(names + alliance));
+        cell.values.emplace_back("_" + alliance, eng::LayoutValue::String(names + alliance));
     }
-    std::vector<BoundWidget<UISlgThumbnail>> rows{Bind::Widget(std::move(widgetRow), member),
-                                                  {eng::WidgetRow{names + own, K::Txt, {}}}};
+    LayoutHintTable rows{std::move(cell), {names + own, K::Txt, {}}};
     if (withAlliance) {
-        rows.push_back({eng::WidgetRow{names + alliance, K::Txt, {}}});
+        rows.push_back({names + alliance, K::Txt, {}});
     }
     return rows;
 }
@@ -86,27 +98,40 @@ const BindTable<UISlgThumbnail>& UISlgThumbnail::Bindings() {
     static const BindTable<UISlgThumbnail> table = [] {
         using K = eng::WidgetKind;
         using U = UISlgThumbnail;
-        const std::string view = "ScrollView";
-        const std::string map = view + "/imgRootMap";
-        // The map picture is the scroll view's content: it pans inside the view, which clips it.
-        eng::WidgetRow scroll{view, K::Svf, {}};
-        scroll.values = {{"content", eng::LayoutValue::String(map)}};
-        BindTable<U> t{Bind::Widget(std::move(scroll), &U::_scrollRect), Bind::Image(map, &U::_imgRootMap),
-                       Bind::Widget(eng::WidgetRow{"goShowBg1", K::Img, {}}, &U::_goShowBg1),
-                       Bind::Object("goBtnSelect", &U::_goBtnSelect)};
-        Append(t, Marker("goSysCity", true, &U::_goSysCity));
-        Append(t, Marker("goUninCity", false, &U::_goUninCity));
-        Append(t, Marker("goMyCity", false, &U::_goMyCity));
-        Append(t, Marker("goClick", false, &U::_goClick));
-        t.push_back(Bind::OnClick("btnClose", &U::Dispose));
-        t.push_back(Bind::OnClick("btnSelect", &U::OnSelect));
-        return t;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{kView, K::Svf, {}}, &U::_scrollRect),
+            Bind::Image(MapPicture(), &U::_imgRootMap),
+            Bind::Widget(eng::WidgetRow{"goShowBg1", K::Img, {}}, &U::_goShowBg1),
+            Bind::Object("goBtnSelect", &U::_goBtnSelect),
+            Marker(kSysCity, &U::_goSysCity),
+            Marker(kUnionCity, &U::_goUninCity),
+            Marker(kMyCity, &U::_goMyCity),
+            Marker(kClick, &U::_goClick),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::OnClick("btnSelect", &U::OnSelect),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the map picture is the scroll view's content, so it pans inside the view, which clips
+// it; the marker templates are saved hidden with their names' rows.
+const LayoutHintTable& UISlgThumbnail::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow scroll = HintFor(kView);
+        scroll.values = {{"content", eng::LayoutValue::String(MapPicture())}};
+        LayoutHintTable t{std::move(scroll)};
+        Append(t, MarkerHints(kSysCity, true));
+        Append(t, MarkerHints(kUnionCity, false));
+        Append(t, MarkerHints(kMyCity, false));
+        Append(t, MarkerHints(kClick, false));
+        return t;
+    }();
+    return hints;
+}
+
 void UISlgThumbnail::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgThumbnail, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgThumbnail, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgThumbnail::Awake() {

@@ -7,6 +7,7 @@
 #include "engine/core/Life.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "worldmap/ui/tiles/SlgMiniMapInfo.h"
@@ -94,6 +95,8 @@ protected:
 private:
     /// The overview's widgets and what it binds to them.
     static const std::vector<BoundWidget<UISlgThumbnail>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void OnMiniMapInfo(const std::shared_ptr<std::vector<std::shared_ptr<SlgMiniMapData>>>& infos);
     void OnAllSysCityInfo(const std::shared_ptr<MsgRspSlgSysCity>& info);

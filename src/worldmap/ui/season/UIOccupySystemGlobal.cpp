@@ -41,6 +41,8 @@ constexpr int32_t kServerType = 4000;
 constexpr const char* kTab = "goTab/btnTab";                   ///< the tab template
 constexpr const char* kPassPanel = "UISystemGlobalPass";       ///< the pass panel's node
 constexpr const char* kVideoPlayer = "goVideo/goVideoPlayer";  ///< the video's player
+constexpr const char* kInfoPanel = "UISystemGlobalInfo";       ///< the information panel
+constexpr const char* kQuestPanel = "UISystemGlobalQuest";     ///< the quest panel
 constexpr std::array<const char*, 4> kTitles{"slg_world_battle_text_2", "slg_world_battle_text_3",
                                              "slg_world_battle_text_4", "slg_world_battle_text_5"};
 constexpr std::array<int32_t, 4> kDots{30002, 30003, 30004, 30005};
@@ -55,33 +57,31 @@ const BindTable<UIOccupySystemGlobal>& UIOccupySystemGlobal::Bindings() {
     static const BindTable<UIOccupySystemGlobal> table = [] {
         using K = eng::WidgetKind;
         using U = UIOccupySystemGlobal;
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}}, &U::_goTab),
             Bind::Button(kTab, &U::_btnTab),
             Bind::Widget(eng::WidgetRow{kPassPanel, K::Go, {}}, &U::_panelPass),
             Bind::Widget(eng::WidgetRow{"goVideo", K::Btn, {}}, &U::_goVideo, &U::StopVideo),
             Bind::Widget(eng::WidgetRow{kVideoPlayer, K::Registered, "RawImage"}, &U::_videoPlayer),
+            Bind::Part(kInfoPanel, &U::_panelInfo),
+            Bind::Part(kQuestPanel, &U::_panelQuest),
+            Bind::Part("UISystemGlobalGift", &U::_panelGift),
         };
-        Append(t,
-               Bind::PartRows(UISystemGlobalInfo::Widgets("UISystemGlobalInfo"), "UISystemGlobalInfo", &U::_panelInfo));
-        Append(t, Bind::PartRows(UISystemGlobalQuest::Widgets("UISystemGlobalQuest"), "UISystemGlobalQuest",
-                                 &U::_panelQuest));
-        t.push_back(Bind::Part("UISystemGlobalGift", &U::_panelGift));
-        return t;
     }();
     return table;
 }
 
 // How the widgets are laid out: the tabs side by side, the tab template's picture, title and badge, the pass panel in
-// the room left below the other widgets, and the video's player.
+// the room left below the other widgets, the video's player, and the information and quest panels with their own
+// rows.
 const LayoutHintTable& UIOccupySystemGlobal::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         const std::string tab = kTab;
         eng::WidgetRow pass = HintFor(kPassPanel);
         pass.area = true;
-        return LayoutHintTable{
+        LayoutHintTable t{
             HintWithParts("goTab", {"HorizontalLayoutGroup"}),
             HintFor(tab),
             {tab + "/imgTab", K::Img, {}},
@@ -90,6 +90,9 @@ const LayoutHintTable& UIOccupySystemGlobal::LayoutHints() {
             std::move(pass),
             HintWithParts(kVideoPlayer, {"VideoPlayer", "UIVideoPlayer"}),
         };
+        Append(t, PartHints(UISystemGlobalInfo::Widgets(kInfoPanel), kInfoPanel));
+        Append(t, PartHints(UISystemGlobalQuest::Widgets(kQuestPanel), kQuestPanel));
+        return t;
     }();
     return hints;
 }

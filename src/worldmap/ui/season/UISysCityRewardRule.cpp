@@ -14,6 +14,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -33,17 +34,18 @@ constexpr int32_t kFirstTab = 0;
 constexpr int32_t kRewardTab = 1;
 constexpr int32_t kRuleTab = 2;
 
-/// The widgets of a tab button at `path`.
-/// A tab button at `path` with its selected and unselected images and its name, the button filling `member` and
-/// taking `click`.
-template <class Owner>
-void AddTab(BindTable<Owner>& table, const std::string& path, eng::Ref<eng::SceneObject> Owner::*member,
-            Bind::Click<Owner> click) {
+constexpr const char* kFirstRewardTab = "btnFirstReward";  ///< the first-reward tab
+constexpr const char* kRewardTabButton = "btnReward";      ///< the reward tab
+constexpr const char* kRuleTabButton = "btnRule";          ///< the rule tab
+constexpr const char* kItem = "goItem";                    ///< the reward row template
+
+/// The layout of a tab button at `path`: its selected and unselected images and its name.
+void AddTabHints(LayoutHintTable& hints, const std::string& path) {
     using K = eng::WidgetKind;
-    table.push_back(Bind::Button(path, member, click));
-    table.push_back({eng::WidgetRow{path + "/imgSelect", K::Img, {}}});
-    table.push_back({eng::WidgetRow{path + "/imgUnSelect", K::Img, {}}});
-    table.push_back({eng::WidgetRow{path + "/txtName", K::Txt, {}}});
+    Append(hints, {HintFor(path),
+                   {path + "/imgSelect", K::Img, {}},
+                   {path + "/imgUnSelect", K::Img, {}},
+                   {path + "/txtName", K::Txt, {}}});
 }
 
 }  // namespace
@@ -55,26 +57,40 @@ const BindTable<UISysCityRewardRule>& UISysCityRewardRule::Bindings() {
     static const BindTable<UISysCityRewardRule> table = [] {
         using K = eng::WidgetKind;
         using U = UISysCityRewardRule;
-        BindTable<U> t{Bind::OnClick("btnClose", &U::Dispose), Bind::Text("txtTitle", &U::_txtTitle)};
-        AddTab(t, "btnFirstReward", &U::_btnFirstReward, &U::OnFirstRewardClick);
-        AddTab(t, "btnReward", &U::_btnReward, &U::OnRewardClick);
-        AddTab(t, "btnRule", &U::_btnRule, &U::OnRuleClick);
-        eng::WidgetRow item{"goItem", K::Registered, "UISysCityRewardItem"};
-        item.inactive = true;
-        t.push_back(Bind::Widget(std::move(item), &U::_goItem));
-        t.push_back(Bind::Object("goList", &U::_goList));
-        t.push_back(Bind::Object("goList/goContent", &U::_goContent));
-        t.push_back(Bind::Object("goSubTitle", &U::_goSubTitle));
-        t.push_back(Bind::Object("goListRule", &U::_goListRule));
-        t.push_back(Bind::Text("goListRule/txtDesc", &U::_txtDesc));
-        t.push_back(Bind::Part("goPkgInfo", &U::_pkgInfo));
-        return t;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Button(kFirstRewardTab, &U::_btnFirstReward, &U::OnFirstRewardClick),
+            Bind::Button(kRewardTabButton, &U::_btnReward, &U::OnRewardClick),
+            Bind::Button(kRuleTabButton, &U::_btnRule, &U::OnRuleClick),
+            Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISysCityRewardItem"}, &U::_goItem),
+            Bind::Object("goList", &U::_goList),
+            Bind::Object("goList/goContent", &U::_goContent),
+            Bind::Object("goSubTitle", &U::_goSubTitle),
+            Bind::Object("goListRule", &U::_goListRule),
+            Bind::Text("goListRule/txtDesc", &U::_txtDesc),
+            Bind::Part("goPkgInfo", &U::_pkgInfo),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: each tab's selected and unselected images and its name, and the reward row template
+// saved hidden.
+const LayoutHintTable& UISysCityRewardRule::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (const char* tab : {kFirstRewardTab, kRewardTabButton, kRuleTabButton}) {
+            AddTabHints(t, tab);
+        }
+        t.push_back(HiddenHint(kItem));
+        return t;
+    }();
+    return hints;
+}
+
 void UISysCityRewardRule::RegisterClass() {
-    DialogRegistry::RegisterBound<UISysCityRewardRule, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISysCityRewardRule, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISysCityRewardRule::Awake() {

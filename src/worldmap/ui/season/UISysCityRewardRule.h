@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/SingleInstanceUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -49,6 +50,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISysCityRewardRule>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void SelectTab(int32_t index);                          ///< the look, areas and content of a tab
     void RefreshTabUI(eng::SceneObject* btn, bool select);  ///< `_RefreshTabUI`
