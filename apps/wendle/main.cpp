@@ -392,9 +392,13 @@ int main(int argc, char** argv) {
         config.sandboxRoot = std::move(*fresh);
     }
     if (opt.virtualClock) {
-        // Under test: the frames keep to a clock of their own that starts at the wall's time.
+        // Under test: the frames keep to a clock of their own that starts at the wall's time, on a whole second: the
+        // server counts in whole seconds (a march's arrival, a timer's end), so a start part-way through a second
+        // would move the frame each of them falls on from one run to the next, and with it the order of what the
+        // run prints.
         auto time = std::make_shared<eng::VirtualTimeSource>(
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch())
                 .count());
         wendle::app::UseVirtualFrames(time);
         config.timeSource = std::move(time);
