@@ -172,6 +172,9 @@ std::vector<eng::WidgetRow> PartLayoutRows(std::string_view owner, const BindTab
     if (const std::string refused = CheckHintsDressBoundWidgets(owner, table, hints); !refused.empty()) {
         throw std::logic_error(refused);
     }
+    if (const std::string carried = CheckBindingsOnly(owner, table); !carried.empty()) {
+        bind_detail::NoteLayoutInBindings(carried);  // for the list of tables that still do, which only shrinks
+    }
     return WithLayoutHints(table, hints);
 }
 
@@ -197,6 +200,9 @@ const eng::TypeInfo& RegisterBoundWithHints(std::string resKey, bool useBundle, 
     // class, refused before it is registered.
     if (const std::string refused = CheckLayoutHints(eng::SimpleTypeName<T>(), table, hints); !refused.empty()) {
         throw std::logic_error("DialogRegistry: " + refused);
+    }
+    if (const std::string carried = CheckBindingsOnly(eng::SimpleTypeName<T>(), table); !carried.empty()) {
+        bind_detail::NoteLayoutInBindings(carried);  // for the list of tables that still do, which only shrinks
     }
     return DialogRegistry::Register<T, Base>(
         std::move(resKey), useBundle, WithLayoutHints(table, hints),

@@ -253,11 +253,49 @@ std::string CheckBoundNames(std::string_view dialog, const BindTable<Owner>& tab
     return {};
 }
 
+namespace bind_detail {
+
+/// What of a synthesised layout `row` carries ("" when nothing): components besides its kind's, tab buttons, a hidden
+/// flag, field values, reference lists or its room on the grid.
+[[nodiscard]] std::string LayoutCarried(const eng::WidgetRow& row);
+
+/// Keeps `why`, a class's table that carries layout in its bindings (see `CheckBindingsOnly`), for
+/// `TablesWithLayoutInBindings`: the screens still on that form are listed and their list only shrinks, so a new one
+/// cannot take it up.
+void NoteLayoutInBindings(const std::string& why);
+
+}  // namespace bind_detail
+
+/// The classes and parts whose bound table carried layout when they registered, each once, with the first such row.
+[[nodiscard]] std::vector<std::string> TablesWithLayoutInBindings();
+
+/// Why `owner`'s bound table is not bindings alone ("" when it is): a row that binds nothing (a widget only the
+/// layout has) or a bound row that carries its layout. Both belong in the owner's layout hints
+/// ("ui/framework/LayoutHints.h"), so that the bindings say only what the code fills and wires.
+template <class Owner>
+std::string CheckBindingsOnly(std::string_view owner, const BindTable<Owner>& table) {
+    for (const BoundWidget<Owner>& row : table) {
+        if (!row.bind) {
+            return std::string(owner) + ": the row '" + row.name +
+                   "' binds nothing (a widget only the layout has goes in the layout hints)";
+        }
+        if (const std::string carried = bind_detail::LayoutCarried(row); !carried.empty()) {
+            return std::string(owner) + ": the bound row '" + row.name + "' carries " + carried +
+                   " (a widget's layout goes in the layout hints)";
+        }
+    }
+    return {};
+}
+
 template <class T, class Base>
 const eng::TypeInfo& DialogRegistry::RegisterBound(std::string resKey, bool useBundle, const BindTable<T>& table) {
     // A table that could bind a row to another's widget is a fault of the class, refused before it is registered.
     if (const std::string refused = CheckBoundNames(eng::SimpleTypeName<T>(), table); !refused.empty()) {
         throw std::logic_error("DialogRegistry: " + refused);
+    }
+    // A table that still carries layout is noted, for the list of those that do (which only shrinks).
+    if (const std::string carried = CheckBindingsOnly(eng::SimpleTypeName<T>(), table); !carried.empty()) {
+        bind_detail::NoteLayoutInBindings(carried);
     }
     return Register<T, Base>(
         std::move(resKey), useBundle, WidgetRows(table),

@@ -125,19 +125,6 @@ std::vector<eng::WidgetRow> PartAt(const BindTable<Owner>& table, const LayoutHi
                           std::move(parts), inactive);
 }
 
-/// The layout hints of a part's rows `rows` at `path` (its `Widgets(path)`, the part's own object first) in a host
-/// whose bindings bind that object with a row of its own name, kind and type: the object's layout (its parts, hidden
-/// flag, values) dressing the bound row, then the part's other rows, which only its layout has.
-inline LayoutHintTable PartHints(std::vector<eng::WidgetRow> rows, const std::string& path) {
-    if (rows.empty() || rows.front().name != path) {
-        throw std::logic_error("widget_put::PartHints: the part's rows do not start with its object '" + path + "'");
-    }
-    eng::WidgetRow& own = rows.front();
-    own.kind = HintFor(path).kind;
-    own.type.clear();
-    return rows;
-}
-
 /// A row of any kind (a button whose name reads otherwise, "imgMask" laid out as a button) that only takes `click`.
 template <class Owner>
 BoundWidget<Owner> Click(eng::WidgetRow row, Bind::Click<Owner> click) {

@@ -50,15 +50,15 @@ TEST(WidgetPutTest, APartBoundByAHostRowWithItsRowsInTheHostsHintsLaysOutAsWhenT
     const BindTable<Host> bound{Bind::Object("btnClose", &Host::close),
                                 Bind::Widget(eng::WidgetRow{cell, K::Registered, "UILink"}, &Host::cell)};
     LayoutHintTable hints{HintFor("btnClose"), eng::WidgetRow{"goList", K::Go, {}}};
-    Append(hints, widget_put::PartHints(CellRows(cell), cell));
+    Append(hints, PartHints(CellRows(cell), cell));
 
     EXPECT_EQ(CheckLayoutHints("Host", bound, hints), "");
     EXPECT_EQ(Json(WithLayoutHints(bound, hints)), Json(WidgetRows(all)));
 }
 
 TEST(WidgetPutTest, PartHintsRefuseRowsThatDoNotStartWithThePartsObject) {
-    EXPECT_THROW(static_cast<void>(widget_put::PartHints(CellRows("goCell"), "goOther")), std::logic_error);
-    EXPECT_THROW(static_cast<void>(widget_put::PartHints({}, "goCell")), std::logic_error);
+    EXPECT_THROW(static_cast<void>(PartHints(CellRows("goCell"), "goOther")), std::logic_error);
+    EXPECT_THROW(static_cast<void>(PartHints({}, "goCell")), std::logic_error);
 }
 
 TEST(WidgetPutTest, APartWithHintsIsPlacedAsWithEveryRowInItsTableAndItsLinkNamesOnlyWhatItBinds) {

@@ -69,7 +69,7 @@ const LayoutHintTable& UISLGBattleLog::LayoutHints() {
         eng::WidgetRow cell = HintWithParts(kCell, {"Image", "Button"});
         cell.inactive = true;
         LayoutHintTable t{std::move(tabs), std::move(cell)};
-        Append(t, widget_put::PartHints(UISLGBattleLogPanel::Widgets(kPanel), kPanel));
+        Append(t, PartHints(UISLGBattleLogPanel::Widgets(kPanel), kPanel));
         return t;
     }();
     return hints;

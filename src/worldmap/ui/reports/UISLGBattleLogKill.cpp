@@ -63,8 +63,8 @@ const BindTable<UISLGBattleLogKill>& UISLGBattleLogKill::Bindings() {
 // How the widgets are laid out: the hero and participant parts with their own rows.
 const LayoutHintTable& UISLGBattleLogKill::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        LayoutHintTable t = widget_put::PartHints(UISLGBattleLogKillHeroCom::Widgets(kHeroPart), kHeroPart);
-        Append(t, widget_put::PartHints(UISLGBattleLogKillUnitCom::Widgets(kUnitPart), kUnitPart));
+        LayoutHintTable t = PartHints(UISLGBattleLogKillHeroCom::Widgets(kHeroPart), kHeroPart);
+        Append(t, PartHints(UISLGBattleLogKillUnitCom::Widgets(kUnitPart), kUnitPart));
         return t;
     }();
     return hints;

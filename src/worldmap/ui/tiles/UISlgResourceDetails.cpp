@@ -71,7 +71,7 @@ const LayoutHintTable& UISlgResourceDetails::LayoutHints() {
             t.push_back(
                 eng::WidgetRow{"goHeroGrid/UIHeroItem" + std::to_string(i), eng::WidgetKind::Registered, "UIHeroItem"});
         }
-        Append(t, widget_put::PartHints(UISlgSoliderItem::Widgets(kSoldier), kSoldier));
+        Append(t, PartHints(UISlgSoliderItem::Widgets(kSoldier), kSoldier));
         return t;
     }();
     return hints;

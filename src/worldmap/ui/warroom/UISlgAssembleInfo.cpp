@@ -70,7 +70,7 @@ const LayoutHintTable& UISlgAssembleInfo::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow panel = HiddenHint(kProportion);
         LayoutHintTable t{HintFor(kSoldiers), eng::WidgetRow{kTeamList, eng::WidgetKind::Go, {}}, std::move(panel)};
-        Append(t, widget_put::PartHints(SlgGoTeamInfoCell::Widgets(kCell), kCell));
+        Append(t, PartHints(SlgGoTeamInfoCell::Widgets(kCell), kCell));
         return t;
     }();
     return hints;

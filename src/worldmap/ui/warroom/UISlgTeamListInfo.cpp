@@ -37,7 +37,7 @@ const BindTable<UISlgTeamListInfo>& UISlgTeamListInfo::Bindings() {
 const LayoutHintTable& UISlgTeamListInfo::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable t{HintFor("btnClose"), eng::WidgetRow{"goTeamList", eng::WidgetKind::Go, {}}};
-        Append(t, widget_put::PartHints(SlgGoTeamInfoCell::Widgets(kCell), kCell));
+        Append(t, PartHints(SlgGoTeamInfoCell::Widgets(kCell), kCell));
         return t;
     }();
     return hints;

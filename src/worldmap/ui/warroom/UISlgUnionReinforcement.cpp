@@ -54,7 +54,7 @@ const BindTable<UISlgUnionReinforcement>& UISlgUnionReinforcement::Bindings() {
 const LayoutHintTable& UISlgUnionReinforcement::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable t{HintFor("goEmpty"), eng::WidgetRow{"goTeamList", eng::WidgetKind::Go, {}}};
-        Append(t, widget_put::PartHints(SlgTeamCell::Widgets(kCell), kCell));
+        Append(t, PartHints(SlgTeamCell::Widgets(kCell), kCell));
         return t;
     }();
     return hints;

@@ -85,8 +85,8 @@ const LayoutHintTable& UISlgWar::LayoutHints() {
             HintFor(kWarningPage),
             eng::WidgetRow{std::string(kWarningPage) + "/goEmpty", K::Go, {}},
         };
-        Append(t, widget_put::PartHints(SlgAssembleCell::Widgets(kAssembleCell), kAssembleCell));
-        Append(t, widget_put::PartHints(UISlgEarlyWarningItem::Widgets(kWarningCell), kWarningCell));
+        Append(t, PartHints(SlgAssembleCell::Widgets(kAssembleCell), kAssembleCell));
+        Append(t, PartHints(UISlgEarlyWarningItem::Widgets(kWarningCell), kWarningCell));
         return t;
     }();
     return hints;
