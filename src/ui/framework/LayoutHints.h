@@ -60,6 +60,19 @@ inline LayoutHintTable ListOfSmallRows(std::string list, std::string row, double
     return LayoutHintTable{std::move(view), HiddenHint(std::move(row))};
 }
 
+/// The layout hints of a part's own rows `rows` at `path` (a panel's or row item's widget table, the part's object
+/// first) in a host whose bindings bind that object with a row of its own name, kind and type: the object's layout
+/// (its parts, hidden flag, values) dressing the bound row, then the part's other rows, which only its layout has.
+inline LayoutHintTable PartHints(std::vector<eng::WidgetRow> rows, const std::string& path) {
+    if (rows.empty() || rows.front().name != path) {
+        throw std::logic_error("PartHints: the part's rows do not start with its object '" + path + "'");
+    }
+    eng::WidgetRow& own = rows.front();
+    own.kind = eng::WidgetKind::Registered;
+    own.type.clear();
+    return rows;
+}
+
 /// Whether `hint` is a `HintFor` row, which only dresses a bound widget.
 inline bool DressesOnly(const eng::WidgetRow& hint) {
     return hint.kind == eng::WidgetKind::Registered && hint.type.empty();
