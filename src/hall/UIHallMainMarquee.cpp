@@ -36,6 +36,9 @@ MarqueeState& State() { return eng::Global<MarqueeState>(); }
 
 const char* const kFrame = "goMarquee";  ///< the visible frame the marquee text scrolls across
 
+/// The scrolling line, inside the frame.
+std::string Msg() { return std::string(kFrame) + "/txtMsg"; }
+
 }  // namespace
 
 // The lines' widgets, each named once: the line inside the scrolling line's frame and the notice line.
@@ -43,7 +46,7 @@ const BindTable<UIHallMainMarquee>& UIHallMainMarquee::Bindings() {
     static const BindTable<UIHallMainMarquee> table = [] {
         using U = UIHallMainMarquee;
         return BindTable<U>{
-            Bind::Text(std::string(kFrame) + "/txtMsg", &U::_txtMarqueeMsg),
+            Bind::Text(Msg(), &U::_txtMarqueeMsg),
             Bind::Text("txtPopMsg", &U::_txtPopMsg),
         };
     }();
@@ -54,7 +57,7 @@ const BindTable<UIHallMainMarquee>& UIHallMainMarquee::Bindings() {
 const LayoutHintTable& UIHallMainMarquee::LayoutHints() {
     static const LayoutHintTable hints{
         eng::WidgetRow{kFrame, eng::WidgetKind::Go, {}},
-        HintWithParts(std::string(kFrame) + "/txtMsg", {"ContentSizeFitter"}),
+        HintWithParts(Msg(), {"ContentSizeFitter"}),
     };
     return hints;
 }

@@ -65,7 +65,8 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-constexpr const char* kOffers = "goOffers";  ///< the offer cells' holder
+constexpr const char* kOffers = "goOffers";       ///< the offer cells' holder
+constexpr const char* kCurScore = "txtCurScore";  ///< the score's figure
 
 }  // namespace
 
@@ -124,7 +125,7 @@ const BindTable<UIWeaponCenterDH>& UIWeaponCenterDH::Bindings() {
         using U = UIWeaponCenterDH;
         return BindTable<U>{
             Bind::Object("sliderScore", &U::_sliderScore),
-            Bind::Text("txtCurScore", &U::_txtCurScore),
+            Bind::Text(kCurScore, &U::_txtCurScore),
             Bind::Part(std::string(kOffers) + "/UIWeaponDHItem", &U::_firstItem),
         };
     }();
@@ -133,7 +134,7 @@ const BindTable<UIWeaponCenterDH>& UIWeaponCenterDH::Bindings() {
 
 // How the widgets are laid out: the offer cells stand in a holder of their own.
 const LayoutHintTable& UIWeaponCenterDH::LayoutHints() {
-    static const LayoutHintTable hints{HintFor("txtCurScore"), eng::WidgetRow{kOffers, eng::WidgetKind::Go, {}}};
+    static const LayoutHintTable hints{HintFor(kCurScore), eng::WidgetRow{kOffers, eng::WidgetKind::Go, {}}};
     return hints;
 }
 

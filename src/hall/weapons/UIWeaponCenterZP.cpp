@@ -82,9 +82,11 @@ void FireTip(const std::shared_ptr<WeaponData>& weapon, UIWeaponItem* card) {
     CEventManager::FireEvent(EventSender(), CEvent::ShowWeaponTips(weapon, pos));
 }
 
-constexpr const char* kTabs = "goTabs";                          ///< the sub-tabs
-constexpr const char* kSlots = "goSlots";                        ///< the slots' grid
-constexpr const char* kFirstSlot = "goSlots/UIWeaponEquipItem";  ///< the layout's first slot
+constexpr const char* kTabs = "goTabs";    ///< the sub-tabs
+constexpr const char* kSlots = "goSlots";  ///< the slots' grid
+
+/// The layout's first slot, in the slots' grid.
+std::string FirstSlot() { return std::string(kSlots) + "/UIWeaponEquipItem"; }
 
 }  // namespace
 
@@ -170,7 +172,7 @@ const BindTable<UIWeaponCenterZP>& UIWeaponCenterZP::Bindings() {
             Bind::Part("scrollView", &U::_svf),
             Bind::Widget(eng::WidgetRow{"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"}, &U::_zpItem),
             Bind::Part(kTabs, &U::_tabs),
-            Bind::Part(kFirstSlot, &U::_firstSlot),
+            Bind::Part(FirstSlot(), &U::_firstSlot),
         };
     }();
     return table;
@@ -183,7 +185,7 @@ const LayoutHintTable& UIWeaponCenterZP::LayoutHints() {
         eng::WidgetRow tabs = HintFor(kTabs);
         tabs.tabs = kSubTabs;
         tabs.tabType = "TabButton";
-        return LayoutHintTable{std::move(tabs), cell_rows::WholeWidthGrid(kSlots), cell_rows::OneCellHint(kFirstSlot)};
+        return LayoutHintTable{std::move(tabs), cell_rows::WholeWidthGrid(kSlots), cell_rows::OneCellHint(FirstSlot())};
     }();
     return hints;
 }

@@ -43,6 +43,7 @@ bool InGuideFightStep(int32_t step) {
 
 constexpr const char* kRewards = "goRewardContent";  ///< the rewards' strip
 constexpr const char* kReward = "goPropItem";        ///< its reward template
+constexpr const char* kQuest = "goQuest";            ///< the quest strip
 
 }  // namespace
 
@@ -59,7 +60,7 @@ const BindTable<UIPvERank>& UIPvERank::Bindings() {
             Bind::Object(kRewards, &D::_rewardContent),
             Bind::Widget(eng::WidgetRow{kReward, K::Registered, "UIPropItem"}, &D::_rewardTemp),
             Bind::Object("goGetTip", &D::_gotGetTip),
-            Bind::Object("goQuest", &D::_goQuest),
+            Bind::Object(kQuest, &D::_goQuest),
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::OnClick("btnChapter", &D::OnClickChapter),
             Bind::Button("btnBattle", &D::btnBattle_, &D::OnClickBattle),
@@ -76,7 +77,7 @@ const LayoutHintTable& UIPvERank::LayoutHints() {
         LayoutHintTable t{
             HintWithParts(kRewards, {"HorizontalLayoutGroup"}),
             HiddenHint(kReward),
-            HintWithParts("goQuest", {"UIHallMainQuestIcon"}),
+            HintWithParts(kQuest, {"UIHallMainQuestIcon"}),
         };
         Append(t, PartHints(UIPvELevelsContent<ChapterLevelsData>::Widgets(PveContext::kRowTemplate),
                             PveContext::kRowTemplate));

@@ -45,6 +45,7 @@ int32_t At(const std::vector<int32_t>& values, size_t i, const char* what) {
 
 constexpr const char* kPeople = "imgPeople";  ///< the people picture
 constexpr const char* kBullet = "goBullet";   ///< the bullet marks' holder
+constexpr const char* kDesc = "txtDesc";      ///< the description
 
 }  // namespace
 
@@ -62,7 +63,7 @@ const BindTable<UIWarVictoryOver>& UIWarVictoryOver::Bindings() {
         });
         Append(t, {
                       Bind::Object(kBullet, &U::_goBullet),
-                      Bind::Text("txtDesc", &U::_txtDesc),
+                      Bind::Text(kDesc, &U::_txtDesc),
                   });
         return t;
     }();
@@ -72,7 +73,7 @@ const BindTable<UIWarVictoryOver>& UIWarVictoryOver::Bindings() {
 // How the widgets are laid out: the people picture greyed as a whole, and the bullet holder's marks.
 const LayoutHintTable& UIWarVictoryOver::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        LayoutHintTable t{GreyHint(kPeople), HintFor("txtDesc")};
+        LayoutHintTable t{GreyHint(kPeople), HintFor(kDesc)};
         for (int i = 0; i < kMarks; ++i) {
             t.push_back(
                 eng::WidgetRow{std::string(kBullet) + "/imgMark" + std::to_string(i), eng::WidgetKind::Img, {}});
