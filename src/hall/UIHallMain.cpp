@@ -150,15 +150,19 @@ constexpr const char* kActivityTemplate = "goActivityTemp";  ///< the activity f
 constexpr const char* kContent = "/_goActivityContent";      ///< a corner group's row of buttons, below the group
 constexpr const char* kFuncOut = "/btnFuncOut";              ///< a corner group's toggle, below the group
 constexpr const char* kFuncOutImg = "/imgFuncOut";           ///< the toggle's arrow, below the toggle
-constexpr const char* kTopLeft = "goRoot/goTopLeft";         ///< the corner groups, under the root
-constexpr const char* kTopRight = "goRoot/goTopRight";
-constexpr const char* kBotLeft = "goRoot/goBotLeft";
-constexpr const char* kBotRight = "goRoot/goBotRight";
-constexpr const char* kBotRightUp = "goRoot/goBotRightUp";
-constexpr const char* kGvgBox = "goRoot/goTopRight/goGVGBox";  ///< the top-right group's alliance war box
-constexpr const char* kChat = "goChat";                        ///< the chat strip
-constexpr const char* kPvpScore = "goPVPScore";                ///< the arena score's block
-constexpr const char* kAchivement = "btnAchivement";           ///< the buttons with a count badge
+constexpr const char* kRoot = "goRoot";        ///< the root the corner groups and the middle-left block stand under
+constexpr const char* kTopLeft = "goTopLeft";  ///< the corner groups, under the root
+constexpr const char* kTopRight = "goTopRight";
+constexpr const char* kBotLeft = "goBotLeft";
+constexpr const char* kBotRight = "goBotRight";
+constexpr const char* kBotRightUp = "goBotRightUp";
+constexpr const char* kCreditsCnt = "txtCreditsCnt";  ///< the credits' count, before the arena score's block
+constexpr const char* kBottom = "goBottom";           ///< the action bar area
+constexpr const char* kQuest = "goQuest";             ///< the chapter quest icon
+constexpr const char* kSlgBattle = "btnSlgBattle";    ///< the last button of the table
+constexpr const char* kChat = "goChat";               ///< the chat strip
+constexpr const char* kPvpScore = "goPVPScore";       ///< the arena score's block
+constexpr const char* kAchivement = "btnAchivement";  ///< the buttons with a count badge
 constexpr const char* kEmail = "btnEmail";
 constexpr const char* kChatButton = "btnChat";
 constexpr const char* kShop = "btnShop";
@@ -166,13 +170,19 @@ constexpr const char* kFight = "btnFight";
 constexpr const char* kRescue = "btnOperationRescueBeauty";  ///< the operation buttons, with a countdown and a dot
 constexpr const char* kDefend = "btnDefendTarget";
 
+/// The path of `name` under the root.
+std::string UnderRoot(const char* name) { return std::string(kRoot) + "/" + name; }
+
+/// The top-right group's alliance war box.
+std::string GvgBox() { return UnderRoot(kTopRight) + "/goGVGBox"; }
+
 /// The corner groups of function buttons, each with its corner, in the order of the screen's table.
 std::vector<std::pair<std::string, EMainFuncPos>> Corners() {
-    return {{kTopLeft, EMainFuncPos::TopLeft},
-            {kTopRight, EMainFuncPos::TopRight},
-            {kBotLeft, EMainFuncPos::BotLeft},
-            {kBotRight, EMainFuncPos::BotRight},
-            {kBotRightUp, EMainFuncPos::BotRightUp}};
+    return {{UnderRoot(kTopLeft), EMainFuncPos::TopLeft},
+            {UnderRoot(kTopRight), EMainFuncPos::TopRight},
+            {UnderRoot(kBotLeft), EMainFuncPos::BotLeft},
+            {UnderRoot(kBotRight), EMainFuncPos::BotRight},
+            {UnderRoot(kBotRightUp), EMainFuncPos::BotRightUp}};
 }
 
 /// The message slots of the chat strip, the newest first.
@@ -210,7 +220,7 @@ eng::WidgetRow FuncGroupHint(const std::string& corner, EMainFuncPos pos) {
                     {"_btnFuncOut", V::String(corner + kFuncOut)},
                     {"_goFuncOutImg", V::String(corner + kFuncOut + kFuncOutImg)}};
     if (pos == EMainFuncPos::TopRight) {
-        group.refLists = {{"_goActivityBoxs", {kGvgBox}}};
+        group.refLists = {{"_goActivityBoxs", {GvgBox()}}};
         group.parts = {"UIHallMainTriggerGift", "UIHallMainTriggerGuide"};
     }
     return group;
@@ -253,7 +263,7 @@ std::vector<eng::WidgetRow> FuncGroupParts() {
         }
         w.push_back({at + kFuncOut + kFuncOutImg, K::Img, {}});
     }
-    w.push_back({kGvgBox, K::Registered, "UIHallMainGVGBox"});
+    w.push_back({GvgBox(), K::Registered, "UIHallMainGVGBox"});
     for (const char* name : {UIHallMainFunc::kNormalTemplate, kActivityTemplate}) {
         eng::WidgetRow tmpl{name, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
         tmpl.inactive = true;
@@ -308,7 +318,7 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
     static const BindTable<UIHallMain> table = [] {
         using K = eng::WidgetKind;
         using U = UIHallMain;
-        const std::string topLeft = kTopLeft;
+        const std::string topLeft = UnderRoot(kTopLeft);
         const std::string playerInfo = topLeft + "/goPlayerInfo";
         const std::string pop = playerInfo + "/goPopInfo";
         const std::string pvpScore = kPvpScore;
@@ -321,16 +331,18 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
         const std::string seven = "btnSeven";
         const std::string slgOnRank = "btnSlgOnRank";
         // A corner group of function buttons.
-        const auto group = [](const char* corner) { return eng::WidgetRow{corner, K::Registered, "UIHallMainFunc"}; };
+        const auto group = [](std::string corner) {
+            return eng::WidgetRow{std::move(corner), K::Registered, "UIHallMainFunc"};
+        };
         return BindTable<U>{
-            Bind::Widget(group(kTopLeft), &U::_goTopLeft),
+            Bind::Widget(group(UnderRoot(kTopLeft)), &U::_goTopLeft),
             Bind::Object(playerInfo + "/imgCircleBg", &U::_imgCircleBg, &U::OnClickHead),
             Bind::Object(pop, &U::_goPopInfo),
-            Bind::Widget(group(kTopRight), &U::_goTopRight),
-            Bind::Widget(group(kBotLeft), &U::_goBotLeft),
-            Bind::Widget(group(kBotRight), &U::_goBotRight),
-            Bind::Widget(group(kBotRightUp), &U::_goBotRightUp),
-            Bind::Object("goRoot/goMidLeft", &U::_goMidLeft),
+            Bind::Widget(group(UnderRoot(kTopRight)), &U::_goTopRight),
+            Bind::Widget(group(UnderRoot(kBotLeft)), &U::_goBotLeft),
+            Bind::Widget(group(UnderRoot(kBotRight)), &U::_goBotRight),
+            Bind::Widget(group(UnderRoot(kBotRightUp)), &U::_goBotRightUp),
+            Bind::Object(UnderRoot("goMidLeft"), &U::_goMidLeft),
             Bind::Object("goHonor", &U::_goHonor),
             Bind::Image("imggoHonorIcon", &U::_imggoHonorIcon),
             Bind::Text("txtgoHonorCount", &U::_txtgoHonorCount),
@@ -371,14 +383,14 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
             Bind::Part("goR2", &U::_resR2),
             Bind::Part("goR5", &U::_resR5),
             Bind::Part("goR6", &U::_resR6),
-            Bind::Text("txtCreditsCnt", &U::_txtCreditsCnt),
+            Bind::Text(kCreditsCnt, &U::_txtCreditsCnt),
             Bind::Text(pvpScore + "/txtPVPScore", &U::_txtPVPScore),
             Bind::Text("txtTicketCnt", &U::_txtTicketCnt),
             Bind::Button(first, &U::_btnFirst, &U::OnClickFirst),
             Bind::Image(first + "/imgFirstRed", &U::_goFirstRed),
             Bind::Button(six, &U::_btnSix, &U::OnClickSix),
             Bind::Image(six + "/imgSixRed", &U::_goSixRed),
-            Bind::Object("goBottom", &U::_goBottom),
+            Bind::Object(kBottom, &U::_goBottom),
             Bind::Object("goSeaMap", &U::seaMap_),
             Bind::Button("btnFreeAct", &U::_btnFreeAct, &U::OnClickFreeAct),
             Bind::Object(limitHero, &U::_goLimitHero),
@@ -398,14 +410,14 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
             Bind::Image(seven + "/imgSevenDot", &U::_imgSevenDot),
             Bind::Button(slgOnRank, &U::_btnSlgOnRank, &U::OnClickSlgOnRank),
             Bind::Image(slgOnRank + "/imgSlgOnRankDot", &U::_imgSlgOnRankRed),
-            Bind::Object("goQuest", &U::_goQuest),
+            Bind::Object(kQuest, &U::_goQuest),
             Bind::Button(kRescue, &U::_btnOperationRescueBeauty, &U::OnOperationRescueBeauty),
             Bind::Button(kDefend, &U::_btnOperationDefendTarget, &U::OnOperationDefendTarget),
             Bind::OnClick("btnCharge", &U::OnClickCharge),
             Bind::OnClick("btnCharge2", &U::OnClickCharge2),
             Bind::OnClick("btnBag", &U::OnClickBag),
             Bind::OnClick("btnNotice", &U::OnClickNotice),
-            Bind::OnClick("btnSlgBattle", &U::OnClickSlgBattle),
+            Bind::OnClick(kSlgBattle, &U::OnClickSlgBattle),
         };
     }();
     return table;
@@ -427,14 +439,14 @@ const LayoutHintTable& UIHallMain::LayoutHints() {
         for (const std::string& slot : ChatSlots()) {
             t.push_back(eng::WidgetRow{slot, K::Txt, {}});
         }
-        t.push_back(HintFor("txtCreditsCnt"));
+        t.push_back(HintFor(kCreditsCnt));
         t.push_back(eng::WidgetRow{kPvpScore, K::Go, {}});
-        t.push_back(HintWithParts("goBottom", {"UIMainFunButtonInfo"}));
-        t.push_back(HintWithParts("goQuest", {"UIHallMainQuestIcon"}));
+        t.push_back(HintWithParts(kBottom, {"UIMainFunButtonInfo"}));
+        t.push_back(HintWithParts(kQuest, {"UIHallMainQuestIcon"}));
         t.push_back(HintWithParts(kRescue, {"OperationRescueBeautyBtnInfo"}));
         t.push_back(HintWithParts(kDefend, {"OperationDefendTargetBtnInfo"}));
         // ---- the corner groups of function buttons, their templates and the top-right group's war box
-        t.push_back(HintFor("btnSlgBattle"));
+        t.push_back(HintFor(kSlgBattle));
         Append(t, FuncGroupParts());
         // The count badges under their buttons: the shop button has the shop badge with its count.
         for (const std::string button : {kAchivement, kEmail, kChatButton, kShop, kFight}) {

@@ -16,6 +16,7 @@
 #include "events/catalog/CEvent.h"
 #include "foundation/schedule/Scheduler.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -35,25 +36,34 @@ MarqueeState& State() { return eng::Global<MarqueeState>(); }
 
 const char* const kFrame = "goMarquee";  ///< the visible frame the marquee text scrolls across
 
+/// The scrolling line, inside the frame.
+std::string Msg() { return std::string(kFrame) + "/txtMsg"; }
+
 }  // namespace
 
-// The lines' widgets, each named once: the scrolling line's frame, the line inside it and the notice line.
+// The lines' widgets, each named once: the line inside the scrolling line's frame and the notice line.
 const BindTable<UIHallMainMarquee>& UIHallMainMarquee::Bindings() {
     static const BindTable<UIHallMainMarquee> table = [] {
-        using K = eng::WidgetKind;
         using U = UIHallMainMarquee;
         return BindTable<U>{
-            {eng::WidgetRow{kFrame, K::Go, {}}},
-            Bind::Widget(eng::WidgetRow{std::string(kFrame) + "/txtMsg", K::Txt, {}, {"ContentSizeFitter"}},
-                         &U::_txtMarqueeMsg),
+            Bind::Text(Msg(), &U::_txtMarqueeMsg),
             Bind::Text("txtPopMsg", &U::_txtPopMsg),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the scrolling line's frame first, the line inside it as wide as its text.
+const LayoutHintTable& UIHallMainMarquee::LayoutHints() {
+    static const LayoutHintTable hints{
+        eng::WidgetRow{kFrame, eng::WidgetKind::Go, {}},
+        HintWithParts(Msg(), {"ContentSizeFitter"}),
+    };
+    return hints;
+}
+
 void UIHallMainMarquee::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHallMainMarquee, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHallMainMarquee, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHallMainMarquee::Awake() {

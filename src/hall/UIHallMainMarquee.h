@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -70,6 +71,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHallMainMarquee>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// Starts a line's repeating check after `delay`, in place of one already scheduled.
     void StartCheck(void (UIHallMainMarquee::*check)(), float delay);
     /// Cancels a line's repeating check.

@@ -23,6 +23,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/framework/UIWaiting.h"
 #include "ui/framework/WidgetBinding.h"
@@ -38,6 +39,9 @@ namespace {
 
 constexpr float kLoadingSeconds = 2;  ///< the longest the loading screen shows for a page
 
+constexpr const char* kTabs = "goTabs";            ///< the tab bar
+constexpr const char* kContainer = "goContainer";  ///< the pages' container
+
 }  // namespace
 
 // The dialog's widgets, each named once: the title, the tab bar, the pages' container, the output block with its first
@@ -50,9 +54,8 @@ const BindTable<UIWeaponCenter>& UIWeaponCenter::Bindings() {
         const std::string tips = "goWeaponTips";
         return BindTable<D>{
             Bind::Text("txtTitle", &D::_txtTitle),
-            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
-                         &D::_tabs),
-            Bind::Area("goContainer", &D::_goContainer),
+            Bind::Part(kTabs, &D::_tabs),
+            Bind::Object(kContainer, &D::_goContainer),
             Bind::Object(output, &D::_goOutput),
             Bind::Part(output + "/UIWeaponOutputItem", &D::_outputItem),
             Bind::Widget(eng::WidgetRow{tips, K::Btn, {}}, &D::_goWeaponTips, &D::HideWeaponTips),
@@ -64,8 +67,21 @@ const BindTable<UIWeaponCenter>& UIWeaponCenter::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: a tab per page, and the pages' container is the page area, where a page is attached.
+const LayoutHintTable& UIWeaponCenter::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = kTabCount;
+        tabs.tabType = "TabButton";
+        eng::WidgetRow container = HintFor(kContainer);
+        container.area = true;
+        return LayoutHintTable{std::move(tabs), std::move(container)};
+    }();
+    return hints;
+}
+
 void UIWeaponCenter::RegisterClass() {
-    DialogRegistry::RegisterBound<UIWeaponCenter, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIWeaponCenter, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIWeaponCenter::Awake() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -78,6 +79,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIWeaponCenter>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::Text> _txtTitle;             ///< the title: the building's name
     eng::Ref<TabButtonGroup> _tabs;            ///< the tab bar

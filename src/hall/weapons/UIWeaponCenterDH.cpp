@@ -27,6 +27,7 @@
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -63,6 +64,9 @@ void RegisterType(eng::UiTypeTable& table) {
     eng::UiTypeTable::Ship(&RegisterType);
     return true;
 }();
+
+constexpr const char* kOffers = "goOffers";       ///< the offer cells' holder
+constexpr const char* kCurScore = "txtCurScore";  ///< the score's figure
 
 }  // namespace
 
@@ -115,23 +119,27 @@ void UIWeaponDHItem::OnClick() {
 
 // ---- the page ----
 
-// The page's widgets, each named once: the score's slider and figure, and the offers with the layout's first cell.
+// The page's widgets, each named once: the score's slider and figure, and the layout's first offer cell.
 const BindTable<UIWeaponCenterDH>& UIWeaponCenterDH::Bindings() {
     static const BindTable<UIWeaponCenterDH> table = [] {
         using U = UIWeaponCenterDH;
-        const std::string offers = "goOffers";
         return BindTable<U>{
             Bind::Object("sliderScore", &U::_sliderScore),
-            Bind::Text("txtCurScore", &U::_txtCurScore),
-            {eng::WidgetRow{offers, eng::WidgetKind::Go, {}}},
-            Bind::Part(offers + "/UIWeaponDHItem", &U::_firstItem),
+            Bind::Text(kCurScore, &U::_txtCurScore),
+            Bind::Part(std::string(kOffers) + "/UIWeaponDHItem", &U::_firstItem),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the offer cells stand in a holder of their own.
+const LayoutHintTable& UIWeaponCenterDH::LayoutHints() {
+    static const LayoutHintTable hints{HintFor(kCurScore), eng::WidgetRow{kOffers, eng::WidgetKind::Go, {}}};
+    return hints;
+}
+
 void UIWeaponCenterDH::RegisterClass() {
-    DialogRegistry::RegisterBound<UIWeaponCenterDH, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIWeaponCenterDH, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIWeaponCenterDH::Awake() {

@@ -10,6 +10,7 @@
 #include "engine/core/Life.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/UIAttach.h"
 
 namespace eng {
@@ -87,6 +88,8 @@ protected:
 private:
     /// The page's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIWeaponCenterDH>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     eng::Ref<UIWeaponDHItem> _firstItem;           ///< the layout's offer cell, the first of `_items`
     std::vector<eng::Ref<UIWeaponDHItem>> _items;  ///< the offer cells, the layout's first
 };

@@ -89,8 +89,9 @@ float PlaneDistance(eng::Vector3 a, eng::Vector3 b) { return std::hypot(a.x - b.
 
 bool HasDraws(const std::shared_ptr<LotteryData>& l) { return l && l->CanLotteryTimes() > 0; }
 
-constexpr const char* kCards = "goCards";  ///< the card cells' holder
-constexpr const char* kFly = "goFly";      ///< the fly cards' holder
+constexpr const char* kCards = "goCards";     ///< the card cells' holder
+constexpr const char* kFly = "goFly";         ///< the fly cards' holder
+constexpr const char* kOwnCnt = "txtOwnCnt";  ///< the owned count
 
 }  // namespace
 
@@ -135,7 +136,7 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
             Bind::Text("txtNeedScore", &D::_txtNeedScore),
             Bind::Text("txtFreeTips", &D::_txtFreeTips),
             Bind::Text("txtAddScore", &D::_txtAddScore),
-            Bind::Text("txtOwnCnt", &D::_txtOwnCnt),
+            Bind::Text(kOwnCnt, &D::_txtOwnCnt),
             Bind::Part(std::string(kCards) + "/UIWeaponYFCardItem", &D::firstCard_),
         };
         for (int32_t i = 0; i < 3; ++i) {
@@ -176,7 +177,7 @@ const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
 const LayoutHintTable& UIWeaponCenterYF::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
-        LayoutHintTable t{HintFor("txtOwnCnt"), eng::WidgetRow{kCards, K::Go, {}, {"HorizontalLayoutGroup"}}};
+        LayoutHintTable t{HintFor(kOwnCnt), eng::WidgetRow{kCards, K::Go, {}, {"HorizontalLayoutGroup"}}};
         for (const char* name : kFeeNames) {
             t.push_back(HintWithParts(name, {"UIFeeButton"}));
         }

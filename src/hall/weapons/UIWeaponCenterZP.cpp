@@ -25,6 +25,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/CellRows.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -80,6 +81,12 @@ void FireTip(const std::shared_ptr<WeaponData>& weapon, UIWeaponItem* card) {
     }
     CEventManager::FireEvent(EventSender(), CEvent::ShowWeaponTips(weapon, pos));
 }
+
+constexpr const char* kTabs = "goTabs";    ///< the sub-tabs
+constexpr const char* kSlots = "goSlots";  ///< the slots' grid
+
+/// The layout's first slot, in the slots' grid.
+std::string FirstSlot() { return std::string(kSlots) + "/UIWeaponEquipItem"; }
 
 }  // namespace
 
@@ -156,28 +163,35 @@ void UIWeaponZPItem::OnCardClick(bool info) {
 
 // ---- the page ----
 
-// The page's widgets, each named once: the weapon list and its template, the sub-tabs, and the slots with the
-// layout's first slot.
+// The page's widgets, each named once: the weapon list and its template, the sub-tabs, and the layout's first slot.
 const BindTable<UIWeaponCenterZP>& UIWeaponCenterZP::Bindings() {
     static const BindTable<UIWeaponCenterZP> table = [] {
         using K = eng::WidgetKind;
         using U = UIWeaponCenterZP;
-        // The slots stand in a grid across the page: the first slot's copies go beside it.
-        const std::string slots = "goSlots";
         return BindTable<U>{
             Bind::Part("scrollView", &U::_svf),
             Bind::Widget(eng::WidgetRow{"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"}, &U::_zpItem),
-            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kSubTabs, "TabButton"},
-                         &U::_tabs),
-            {cell_rows::WholeWidthGrid(slots)},
-            Bind::Widget(cell_rows::OneCell(slots + "/UIWeaponEquipItem", "UIWeaponEquipItem"), &U::_firstSlot),
+            Bind::Part(kTabs, &U::_tabs),
+            Bind::Part(FirstSlot(), &U::_firstSlot),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: a tab per sub-list, and the slots in a grid across the page: the first slot's copies
+// go beside it.
+const LayoutHintTable& UIWeaponCenterZP::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = kSubTabs;
+        tabs.tabType = "TabButton";
+        return LayoutHintTable{std::move(tabs), cell_rows::WholeWidthGrid(kSlots), cell_rows::OneCellHint(FirstSlot())};
+    }();
+    return hints;
+}
+
 void UIWeaponCenterZP::RegisterClass() {
-    DialogRegistry::RegisterBound<UIWeaponCenterZP, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIWeaponCenterZP, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIWeaponCenterZP::Awake() {

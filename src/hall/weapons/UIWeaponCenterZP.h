@@ -10,6 +10,7 @@
 #include "config/legacy/WeaponEnums.gen.h"
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/IScrollViewFillItem.h"
 #include "ui/framework/UIAttach.h"
 
@@ -117,6 +118,8 @@ protected:
 private:
     /// The page's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIWeaponCenterZP>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     eng::Ref<UIWeaponEquipItem> _firstSlot;                ///< the layout's slot, the first of `_equipItems`
     std::vector<eng::Ref<UIWeaponEquipItem>> _equipItems;  ///< the six slots
     std::vector<std::shared_ptr<WeaponData>> listed_;      ///< the list's weapons

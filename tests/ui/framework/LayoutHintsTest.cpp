@@ -92,6 +92,41 @@ TEST_F(LayoutHintsTest, HintsDressTheirBoundRowsAndStandTheirOwnRowsInOrderWhile
 }
 
 /// A dialog whose hints dress a widget its table does not have.
+// A part's own rows as hints of a host that binds the part's object: the host's table is the part's rows again, the
+// object keeping the binding's kind with the part's dressing; a host that does not bind the object, and rows that do
+// not start with it, are refused.
+TEST(LayoutHintsCheck, APartsOwnRowsDressTheBoundObjectAndFollowItInOrder) {
+    using K = eng::WidgetKind;
+    const BindTable<ListScreen> table{
+        Bind::Text("txtTitle", &ListScreen::title),
+        Bind::Object("goList", &ListScreen::list),
+    };
+    eng::WidgetRow object{"goList", K::Registered, "ScrollRect", {"VerticalLayoutGroup"}};
+    object.inactive = true;
+    object.values = {{"content", eng::LayoutValue::String("goList/goRow")}};
+    const std::vector<eng::WidgetRow> part{object, {"goList/goRow", K::Go, {}}, {"goList/goRow/txtCell", K::Txt, {}}};
+
+    const std::vector<eng::WidgetRow> rows = WithLayoutHints(table, PartHints(part, "goList"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].name, "txtTitle");
+    EXPECT_EQ(rows[1].name, "goList");
+    EXPECT_EQ(rows[1].kind, K::Go);
+    EXPECT_TRUE(rows[1].type.empty());
+    EXPECT_EQ(rows[1].parts, std::vector<std::string>{"VerticalLayoutGroup"});
+    EXPECT_TRUE(rows[1].inactive);
+    EXPECT_EQ(rows[1].values.size(), 1u);
+    EXPECT_EQ(rows[2].name, "goList/goRow");
+    EXPECT_EQ(rows[3].name, "goList/goRow/txtCell");
+    EXPECT_EQ(CheckLayoutHints("Dlg", table, PartHints(part, "goList")), "");
+    // The object only dresses the bound row: a host that does not bind it is refused, as a misspelt hint is.
+    const BindTable<ListScreen> unbound{Bind::Text("txtTitle", &ListScreen::title)};
+    EXPECT_EQ(CheckLayoutHints("Dlg", unbound, PartHints(part, "goList")),
+              "Dlg: the layout hint 'goList' names no widget of its table");
+
+    EXPECT_THROW(PartHints({part[1], part[0]}, "goList"), std::logic_error);
+    EXPECT_THROW(PartHints({}, "goList"), std::logic_error);
+}
+
 class MisnamedHintDialog final : public CGameUI {
 public:
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_WINDOW; }

@@ -86,6 +86,7 @@ std::string DefenderName() {
 }
 
 constexpr const char* kCell = "goUnitSetItem";  ///< the cell template
+constexpr const char* kContent = "goContent";   ///< the cells' content
 
 }  // namespace
 
@@ -110,7 +111,7 @@ const BindTable<UIHeroBattleGround>& UIHeroBattleGround::Bindings() {
             Bind::Object("btnReset", &U::btnReset_, &U::OnClickReset),
             Bind::Object("btnDeployConfirm", &U::btnDeployConfirm_, &U::OnClickDeployConfirm),
             Bind::Object("btnExit", &U::btnExit_, &U::OnClickExit),
-            Bind::Object("goContent", &U::goContent_),
+            Bind::Object(kContent, &U::goContent_),
             Bind::Object("goUnactivieTrans", &U::goUnactivieTrans_),
             Bind::Object("goDown", &U::goDown_),
             text("textLeftName", &U::textLeftName_),
@@ -135,7 +136,7 @@ const LayoutHintTable& UIHeroBattleGround::LayoutHints() {
         eng::WidgetRow cell = cell_rows::OneCellTemplateHint(cellPath);
         cell.values = {{iconField, eng::LayoutValue::String(icon)}};
         return LayoutHintTable{
-            HintWithParts("goContent", {"HorizontalLayoutGroup"}),
+            HintWithParts(kContent, {"HorizontalLayoutGroup"}),
             std::move(cell),
             eng::WidgetRow{icon, eng::WidgetKind::Btn, {}, {"GrayGraphics"}},
         };

@@ -58,6 +58,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UILoading.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -106,11 +107,17 @@ std::string LootText(int64_t value) { return text::Format("{0:N0}", std::max<int
 
 const CJsonPlayer* Attacker() { return BattleMgr::Instance()->PlayerAttacker().PlayerData.get(); }
 
+constexpr const char* kButtonContent = "goButtonContent";  ///< the deploy bar's content
+constexpr const char* kCell = "goUnitSetItem";             ///< the deploy cell template
+constexpr const char* kHeroInfo = "goHeroInfo";            ///< the hero, weapon and top-centre panels
+constexpr const char* kWeaponInfo = "goWeaponInfo";
+constexpr const char* kTopCenter = "goCenterUpInfo";
+
 }  // namespace
 
 // The HUD's widgets, each named once: its labels (the loot counters inside the loot panel), pictures, panels, buttons,
-// the auto toggle and the search input, the deploy bar's content and hidden cell template, the army count, then the
-// hero, weapon and top-centre panels with their own rows.
+// the auto toggle and the search input, the deploy bar's content and cell template, the army count, then the hero,
+// weapon and top-centre panels.
 const BindTable<UIBattleControl>& UIBattleControl::Bindings() {
     static const BindTable<UIBattleControl> table = [] {
         using K = eng::WidgetKind;
@@ -123,10 +130,7 @@ const BindTable<UIBattleControl>& UIBattleControl::Bindings() {
             return Bind::Widget(eng::WidgetRow{std::move(name), K::Btn, ""}, member, click);
         };
         const std::string loot = "goResInfo";
-        const std::string heroInfo = "goHeroInfo";
-        const std::string weaponInfo = "goWeaponInfo";
-        const std::string topCenter = "goCenterUpInfo";
-        BindTable<U> rows{
+        return BindTable<U>{
             label("textTipsUp", &U::textTipsUp_),
             label("texttips", &U::texttips_),
             label("textName", &U::textName_),
@@ -161,22 +165,32 @@ const BindTable<UIBattleControl>& UIBattleControl::Bindings() {
             button("goBtnAdd", static_cast<eng::SceneObject * U::*>(nullptr), &U::OnClickSet),
             Bind::Widget(eng::WidgetRow{"toggleAuto", K::Toggle, ""}, &U::toggleAuto_),
             Bind::Widget(eng::WidgetRow{"goInput", K::Input, ""}, &U::input_),
-            // The deploy cells stand side by side in their content, as the authored bar lays them out.
-            Bind::Widget(eng::WidgetRow{"goButtonContent", K::Go, "", {"HorizontalLayoutGroup"}}, &U::buttonContent_),
-            Bind::Widget(eng::WidgetRow{"goUnitSetItem", K::Registered, "BattleUnitItem", {}, 0, {}, true},
-                         &U::goUnitSetItem_),
+            Bind::Object(kButtonContent, &U::buttonContent_),
+            Bind::Widget(eng::WidgetRow{kCell, K::Registered, "BattleUnitItem"}, &U::goUnitSetItem_),
             Bind::Part("goArmyCnt", &U::armyCnt_),
+            Bind::Part(kHeroInfo, &U::heroInfo_),
+            Bind::Part(kWeaponInfo, &U::weaponInfo_),
+            Bind::Part(kTopCenter, &U::topCenter_),
         };
-        Append(rows, Bind::PartRows(UIBattleHeroInfo::WidgetRows(heroInfo), heroInfo, &U::heroInfo_));
-        Append(rows, Bind::PartRows(UIBattleWeaponInfo::WidgetRows(weaponInfo), weaponInfo, &U::weaponInfo_));
-        Append(rows, Bind::PartRows(BattleTopCenterUI::WidgetRows(topCenter), topCenter, &U::topCenter_));
-        return rows;
     }();
     return table;
 }
 
+// How the widgets are laid out: the deploy cells stand side by side in their content, as the authored bar lays them
+// out, from the hidden cell template; the hero, weapon and top-centre panels bring their own rows.
+const LayoutHintTable& UIBattleControl::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{HintWithParts(kButtonContent, {"HorizontalLayoutGroup"}), HiddenHint(kCell)};
+        Append(t, PartHints(UIBattleHeroInfo::WidgetRows(kHeroInfo), kHeroInfo));
+        Append(t, PartHints(UIBattleWeaponInfo::WidgetRows(kWeaponInfo), kWeaponInfo));
+        Append(t, PartHints(BattleTopCenterUI::WidgetRows(kTopCenter), kTopCenter));
+        return t;
+    }();
+    return hints;
+}
+
 void UIBattleControl::RegisterClass() {
-    DialogRegistry::RegisterBound<UIBattleControl, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIBattleControl, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIBattleControl::Awake() {

@@ -85,6 +85,8 @@ protected:
 private:
     /// The HUD's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIBattleControl>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The reset, when shown and when the battle enters `Observe`.
     void Reset();
     /// The mode layout (`_InitView`).

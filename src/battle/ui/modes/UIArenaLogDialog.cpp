@@ -60,15 +60,16 @@ const BindTable<UIArenaLogDialog>& UIArenaLogDialog::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the list's rows a made-up template's height apart, so none covers another, and its
-// row template saved hidden.
+std::vector<eng::WidgetRow> UIArenaLogDialog::ListHints(const char* list, const char* row) {
+    eng::WidgetRow view = HintFor(list);
+    view.values = {{"CellSize", eng::LayoutValue::Number(60)}, {"CellSpace", eng::LayoutValue::Number(10)}};
+    view.lines = 6;  // the screen's main part: room for the latest fights, or the top places
+    return LayoutHintTable{std::move(view), HiddenHint(row)};
+}
+
+// How the widgets are laid out: the list of made-up rows with its hidden row template.
 const LayoutHintTable& UIArenaLogDialog::LayoutHints() {
-    static const LayoutHintTable hints = [] {
-        eng::WidgetRow list = HintFor(kList);
-        list.values = {{"CellSize", eng::LayoutValue::Number(60)}, {"CellSpace", eng::LayoutValue::Number(10)}};
-        list.lines = 6;  // the screen's main part: room for the latest fights
-        return LayoutHintTable{std::move(list), HiddenHint(kRow)};
-    }();
+    static const LayoutHintTable hints = ListHints(kList, kRow);
     return hints;
 }
 

@@ -41,6 +41,10 @@ public:
 
     /// The arena number of a rank type: 20002 for the zone arena's 5, 20003 for any other.
     [[nodiscard]] static int32_t ArenaGroupOf(int32_t rankType) { return rankType == 5 ? 20002 : 20003; }
+    /// The layout hints of an arena list `list` of made-up rows and of its row template `row` (saved hidden): the rows
+    /// a made-up template's height apart, so none covers another, the list on the screen's main part. The log's and
+    /// the ranking's.
+    [[nodiscard]] static std::vector<eng::WidgetRow> ListHints(const char* list, const char* row);
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -55,15 +55,9 @@ const BindTable<UIArenaRankDialog>& UIArenaRankDialog::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the list's rows a made-up template's height apart, so none covers another, and its
-// row template saved hidden.
+// How the widgets are laid out: the arena's list of made-up rows with its hidden row template.
 const LayoutHintTable& UIArenaRankDialog::LayoutHints() {
-    static const LayoutHintTable hints = [] {
-        eng::WidgetRow list = HintFor(kList);
-        list.values = {{"CellSize", eng::LayoutValue::Number(60)}, {"CellSpace", eng::LayoutValue::Number(10)}};
-        list.lines = 6;  // the screen's main part: room for the top places
-        return LayoutHintTable{std::move(list), HiddenHint(kRow)};
-    }();
+    static const LayoutHintTable hints = UIArenaLogDialog::ListHints(kList, kRow);
     return hints;
 }
 

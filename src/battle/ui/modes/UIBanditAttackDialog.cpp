@@ -19,6 +19,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -30,24 +31,19 @@ namespace {
     return true;
 }();
 
+constexpr const char* kHat = "imgHat";                   ///< the mark template
+constexpr const char* kCell = "goRewardItem";            ///< the alliance fight's reward cell template
+constexpr const char* kSoloCell = "goRewardItemSingle";  ///< the solo fight's
+
 }  // namespace
 
 // The dialog's widgets, each named once: the ways out and the two fights, the token, its name, the two participant
 // counts and the time, the marks' parent and template, and for the alliance and the solo fight a reward cells' parent
-// and hidden cell template.
+// and cell template.
 const BindTable<UIBanditAttackDialog>& UIBanditAttackDialog::Bindings() {
     static const BindTable<UIBanditAttackDialog> table = [] {
-        using K = eng::WidgetKind;
         using U = UIBanditAttackDialog;
-        const auto cellTemplate = [](std::string path, eng::Ref<eng::SceneObject> U::*member) {
-            eng::WidgetRow row{std::move(path), K::Go, {}};
-            row.inactive = true;
-            return Bind::Widget(std::move(row), member);
-        };
-        const std::string cell = "goRewardItem";
-        const std::string soloCell = "goRewardItemSingle";
-        const std::string hat = "imgHat";
-        BindTable<U> rows{
+        return BindTable<U>{
             Bind::OnClick("btnClose", &U::Close),
             Bind::Button("btnAttack", &U::_btnAttack, &U::OnClickAttack),
             Bind::OnClick("btnAttackSingle", &U::OnClickAttackSingle),
@@ -59,23 +55,30 @@ const BindTable<UIBanditAttackDialog>& UIBanditAttackDialog::Bindings() {
             Bind::Object("goHat", &U::_goHat),
             Bind::Object("goContent", &U::_goContent),
             Bind::Object("goContentSingle", &U::_goContentSingle),
+            Bind::Image(kHat, &U::_imgHat),
+            Bind::Object(kCell, &U::_goRewardItem),
+            Bind::Object(kSoloCell, &U::_goRewardItemSingle),
         };
-        Append(rows, Bind::PartRows(bandit_ui::HatRows(hat, true), hat, &U::_imgHat));
-        rows.push_back(cellTemplate(cell, &U::_goRewardItem));
-        for (eng::WidgetRow& row : bandit_ui::RewardRows(cell + "/UICommonReward", false)) {
-            rows.emplace_back(std::move(row));
-        }
-        rows.push_back(cellTemplate(soloCell, &U::_goRewardItemSingle));
-        for (eng::WidgetRow& row : bandit_ui::RewardRows(soloCell + "/UICommonReward", false)) {
-            rows.emplace_back(std::move(row));
-        }
-        return rows;
     }();
     return table;
 }
 
+// How the widgets are laid out: the mark template and the two reward cell templates are saved hidden, each cell with
+// its reward icon.
+const LayoutHintTable& UIBanditAttackDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t = PartHints(bandit_ui::HatRows(kHat, true), kHat);
+        for (const std::string cell : {kCell, kSoloCell}) {
+            t.push_back(HiddenHint(cell));
+            Append(t, bandit_ui::RewardRows(cell + "/UICommonReward", false));
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIBanditAttackDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIBanditAttackDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIBanditAttackDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIBanditAttackDialog::Awake() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -68,6 +69,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIBanditAttackDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     std::vector<eng::Ref<eng::SceneObject>> _rewardList;  ///< the cloned reward cells
     std::shared_ptr<CJsonBandit> _bandit;                 ///< the bandit shown
     std::vector<eng::Ref<eng::Image>> _hatList;           ///< the twelve cloned marks

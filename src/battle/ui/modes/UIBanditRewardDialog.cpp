@@ -20,6 +20,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/BanditRewardData.h"
@@ -38,27 +39,32 @@ const JCItemData* FirstOf(const JCPropData& config, size_t i) {
     return day.empty() ? nullptr : &day.front();
 }
 
+constexpr const char* kCell = "UIBanditRewardItem";  ///< the day cell template
+
 }  // namespace
 
 // The dialog's widgets, each named once: the way back, the claim, the chest's name and description, the day cells'
-// parent and the hidden day cell template.
+// parent and the day cell template.
 const BindTable<UIBanditRewardDialog>& UIBanditRewardDialog::Bindings() {
     static const BindTable<UIBanditRewardDialog> table = [] {
-        using K = eng::WidgetKind;
         using U = UIBanditRewardDialog;
-        eng::WidgetRow cell{"UIBanditRewardItem", K::Registered, "UIBanditRewardItem"};
-        cell.inactive = true;
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::Back),       Bind::Button("btnClaim", &U::_btnClaim, &U::OnClickClaim),
             Bind::Text("txtChest", &U::_txtChest),     Bind::Text("txtTip", &U::_txtTip),
-            Bind::Object("goContent", &U::_goContent), Bind::Widget(std::move(cell), &U::_rewardItem),
+            Bind::Object("goContent", &U::_goContent), Bind::Part(kCell, &U::_rewardItem),
         };
     }();
     return table;
 }
 
+// How the widgets are laid out: the day cell template is saved hidden.
+const LayoutHintTable& UIBanditRewardDialog::LayoutHints() {
+    static const LayoutHintTable hints{HiddenHint(kCell)};
+    return hints;
+}
+
 void UIBanditRewardDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIBanditRewardDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIBanditRewardDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIBanditRewardDialog::OnUIEnable() {

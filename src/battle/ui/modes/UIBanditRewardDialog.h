@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -58,6 +59,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIBanditRewardDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The days received: the owned chest's count, 0 for a preview; sets the claim button's visibility.
     int32_t Received();
 

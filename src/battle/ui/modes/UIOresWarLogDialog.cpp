@@ -34,6 +34,7 @@ using widget_show::SetText;
 
 constexpr const char* kLog = "svLog";                ///< the rows' scroll view
 constexpr const char* kContent = "svLog/goContent";  ///< its content, the rows' parent
+constexpr const char* kTip = "txtTip";               ///< the empty-log tip
 
 }  // namespace
 
@@ -43,7 +44,7 @@ const BindTable<UIOresWarLogDialog>& UIOresWarLogDialog::Bindings() {
     static const BindTable<UIOresWarLogDialog> table = [] {
         using U = UIOresWarLogDialog;
         return BindTable<U>{
-            Bind::Text("txtTitle", &U::_txtTitle),         Bind::Text("txtTip", &U::_txtTip),
+            Bind::Text("txtTitle", &U::_txtTitle),         Bind::Text(kTip, &U::_txtTip),
             Bind::Object(kContent, &U::_goContent),        Bind::Part("UIOresWarLogItem", &U::_logItem),
             Bind::OnClick("btnReturn", &U::OnClickReturn), Bind::OnClick("btnClose", &U::OnClickClose),
         };
@@ -55,7 +56,7 @@ const BindTable<UIOresWarLogDialog>& UIOresWarLogDialog::Bindings() {
 const LayoutHintTable& UIOresWarLogDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         return LayoutHintTable{
-            HintFor("txtTip"),
+            HintFor(kTip),
             eng::WidgetRow{kLog, eng::WidgetKind::Registered, "ScrollRect"},
             HintWithParts(kContent, {"VerticalLayoutGroup"}),
         };

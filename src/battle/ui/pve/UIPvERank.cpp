@@ -43,6 +43,7 @@ bool InGuideFightStep(int32_t step) {
 
 constexpr const char* kRewards = "goRewardContent";  ///< the rewards' strip
 constexpr const char* kReward = "goPropItem";        ///< its reward template
+constexpr const char* kQuest = "goQuest";            ///< the quest strip
 
 }  // namespace
 
@@ -52,33 +53,36 @@ const BindTable<UIPvERank>& UIPvERank::Bindings() {
     static const BindTable<UIPvERank> table = [] {
         using K = eng::WidgetKind;
         using D = UIPvERank;
-        BindTable<D> rows = {
+        return BindTable<D>{
             Bind::OnClick(eng::WidgetRow{"imgMask", K::Btn, {}}, &D::OnClickClose),
             Bind::Text("txtTitle", &D::_title),
             Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewEx"}, &D::_scrollView),
             Bind::Object(kRewards, &D::_rewardContent),
             Bind::Widget(eng::WidgetRow{kReward, K::Registered, "UIPropItem"}, &D::_rewardTemp),
             Bind::Object("goGetTip", &D::_gotGetTip),
-            Bind::Object("goQuest", &D::_goQuest),
+            Bind::Object(kQuest, &D::_goQuest),
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::OnClick("btnChapter", &D::OnClickChapter),
             Bind::Button("btnBattle", &D::btnBattle_, &D::OnClickBattle),
+            Bind::Widget(eng::WidgetRow{PveContext::kRowTemplate, K::Registered, "UILink"}, &D::_temp),
         };
-        Append(rows, Bind::PartRows(UIPvELevelsContent<ChapterLevelsData>::Widgets(PveContext::kRowTemplate),
-                                    PveContext::kRowTemplate, &D::_temp));
-        return rows;
     }();
     return table;
 }
 
 // How the widgets are laid out: the rewards stand side by side on a strip, from a template saved hidden; the quest
-// strip carries the quest icon.
+// strip carries the quest icon; the row template brings its level slots' own rows.
 const LayoutHintTable& UIPvERank::LayoutHints() {
-    static const LayoutHintTable hints{
-        HintWithParts(kRewards, {"HorizontalLayoutGroup"}),
-        HiddenHint(kReward),
-        HintWithParts("goQuest", {"UIHallMainQuestIcon"}),
-    };
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{
+            HintWithParts(kRewards, {"HorizontalLayoutGroup"}),
+            HiddenHint(kReward),
+            HintWithParts(kQuest, {"UIHallMainQuestIcon"}),
+        };
+        Append(t, PartHints(UIPvELevelsContent<ChapterLevelsData>::Widgets(PveContext::kRowTemplate),
+                            PveContext::kRowTemplate));
+        return t;
+    }();
     return hints;
 }
 

@@ -58,7 +58,8 @@ std::vector<std::string> Entries(const JCStageLevelData& level, const char* key)
     }
 }
 
-constexpr const char* kBoss = "goBossInfo";  ///< the boss panel
+constexpr const char* kBoss = "goBossInfo";        ///< the boss panel
+constexpr const char* kStageInfo = "goStageInfo";  ///< the stage banner
 
 }  // namespace
 
@@ -68,7 +69,7 @@ const BindTable<UIAttackBoss>& UIAttackBoss::Bindings() {
         using U = UIAttackBoss;
         using K = eng::WidgetKind;
         return BindTable<U>{
-            Bind::Part("goStageInfo", &U::_goStageInfo),
+            Bind::Part(kStageInfo, &U::_goStageInfo),
             Bind::Widget(eng::WidgetRow{kBoss, K::Registered, "UIAttackBossInfo"}, &U::_goBossInfo),
             Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
         };
@@ -97,7 +98,7 @@ const LayoutHintTable& UIAttackBoss::LayoutHints() {
         eng::WidgetRow trait{traitPath, K::Registered, "UIAllianceBossAttributeItem"};
         trait.inactive = true;
         return LayoutHintTable{
-            HintFor("goStageInfo"),
+            HintFor(kStageInfo),
             eng::WidgetRow{"txtTitle", K::Txt, {}},
             eng::WidgetRow{"txtDesc", K::Txt, {}},
             std::move(panel),

@@ -37,9 +37,11 @@ void ShowError(const char* text) {
     DialogsPort::Current()->ShowMessage(text, static_cast<int32_t>(EMessageTipsStyle::ERROR));
 }
 
-constexpr const char* kRow = "goItem";                  ///< the enemies' row template
-constexpr const char* kEnemies = "svfEnemy";            ///< the enemies' list
-constexpr const char* kContent = "svfEnemy/goContent";  ///< its content, where the rows go
+constexpr const char* kRow = "goItem";        ///< the enemies' row template
+constexpr const char* kEnemies = "svfEnemy";  ///< the enemies' list
+
+/// The enemies' list's content, where the rows go.
+std::string Content() { return std::string(kEnemies) + "/goContent"; }
 
 }  // namespace
 
@@ -54,7 +56,7 @@ const BindTable<UIAttackEnemy>& UIAttackEnemy::Bindings() {
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtDesc", &U::_txtDesc),
             Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAttackEnemyItem"}, &U::_goItem),
-            Bind::Widget(eng::WidgetRow{kContent, K::Go, {}}, &U::_goContent),
+            Bind::Widget(eng::WidgetRow{Content(), K::Go, {}}, &U::_goContent),
             Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
         };
     }();
@@ -79,7 +81,7 @@ const LayoutHintTable& UIAttackEnemy::LayoutHints() {
             eng::WidgetRow{awards, K::Go, {}},
             std::move(cell),
             eng::WidgetRow{kEnemies, K::Svf, {}},
-            HintWithParts(kContent, {"VerticalLayoutGroup"}),
+            HintWithParts(Content(), {"VerticalLayoutGroup"}),
         };
     }();
     return hints;

@@ -19,6 +19,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CellRows.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -32,18 +33,19 @@ constexpr int16_t kStatusOut = 101;  ///< a unit away from the base
 /// A made-up layout's cell width: the cell template holds its widgets inside one cell of the grid (180), and the
 /// dispatch list's view, half the screen's grid (940), holds the five cells it shows before it follows its end.
 constexpr float kCellSize = 188;
+constexpr const char* kDispatchList = "goDispatchList";  ///< the dispatched units' list
+constexpr const char* kHoldList = "goHoldList";          ///< the held units' list
+constexpr const char* kItem = "goItem";                  ///< the lists' cell template
+constexpr const char* kOneSelect = "btnOneSelect";       ///< the one-select button
 
 }  // namespace
 
-// The lists' widgets: four tips, the dispatch and hold lists (each a sideways filler, its object and filler bound,
-// with the scroll view of the table it fills, which takes the lines of a list and clips its cells; the hold list's
-// across the whole screen, so every kind of unit shows in it, as its cells take the drags that start on them), the
-// hidden cell template, whose background takes its presses, and the one-select button (greyed as a whole).
+// The lists' widgets: four tips, the dispatch and hold lists (each a filler, its object and filler bound), the cell
+// template and the one-select button.
 const BindTable<DispatchListsDialog>& DispatchListsDialog::ListBindings() {
     static const BindTable<DispatchListsDialog> table = [] {
         using D = DispatchListsDialog;
         using K = eng::WidgetKind;
-        using V = eng::LayoutValue;
         BindTable<D> t{
             Bind::Text("txtTip1", &D::_txtTip1),
             Bind::Text("txtTip2", &D::_txtTip2),
@@ -51,26 +53,18 @@ const BindTable<DispatchListsDialog>& DispatchListsDialog::ListBindings() {
             Bind::Text("txtTip4", &D::_txtTip4),
         };
         const auto list = [&t](const std::string& name, eng::Ref<eng::SceneObject> D::*object,
-                               eng::Ref<ScrollViewFiller> D::*filler, int cols) {
-            const std::string view = name + "/ScrollView";
-            eng::WidgetRow row{name, K::Registered, "ScrollViewFiller"};
-            row.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(kCellSize)}};
-            t.emplace_back(std::move(row), [name, object, filler](D& d, UILink& link) {
-                d.*object = link.Get(name);
-                d.*filler = d.*object ? (d.*object)->GetComponent<ScrollViewFiller>() : nullptr;
-            });
-            eng::WidgetRow scroll{view, K::Registered, "ScrollRect"};
-            scroll.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
-            scroll.cols = cols;
-            t.emplace_back(std::move(scroll));
+                               eng::Ref<ScrollViewFiller> D::*filler) {
+            t.emplace_back(eng::WidgetRow{name, K::Registered, "ScrollViewFiller"},
+                           [name, object, filler](D& d, UILink& link) {
+                               d.*object = link.Get(name);
+                               d.*filler = d.*object ? (d.*object)->GetComponent<ScrollViewFiller>() : nullptr;
+                           });
         };
-        list("goDispatchList", &D::_goDispatchList, &D::_dispatchFiller, 0);
-        list("goHoldList", &D::_goHoldList, &D::_holdFiller, cell_rows::kWholeWidth);
-        t.push_back(Bind::Widget(cell_rows::OneCellTemplate("goItem", "UIDispatchItem", {"Image"}), &D::_goItemPrefab));
-        eng::WidgetRow select{"btnOneSelect", K::Btn, {}};
-        select.parts = {"GrayGraphics"};
-        const std::string selectName = select.name;
-        t.emplace_back(std::move(select), [selectName](D& d, UILink& link) {
+        list(kDispatchList, &D::_goDispatchList, &D::_dispatchFiller);
+        list(kHoldList, &D::_goHoldList, &D::_holdFiller);
+        t.push_back(Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UIDispatchItem"}, &D::_goItemPrefab));
+        const std::string selectName = kOneSelect;
+        t.emplace_back(eng::WidgetRow{selectName, K::Btn, {}}, [selectName](D& d, UILink& link) {
             if (eng::SceneObject* button = link.Get(selectName)) {
                 d._btnOneSelectGray = button->GetComponent<GrayGraphics>();
                 link.AddClickEvent(selectName, UILink::ClickHandler(&d, &D::OnOneSelectClick), true, false);
@@ -79,6 +73,34 @@ const BindTable<DispatchListsDialog>& DispatchListsDialog::ListBindings() {
         return t;
     }();
     return table;
+}
+
+// How the lists' widgets are laid out: each list a sideways filler with the scroll view of the table it fills, which
+// takes the lines of a list and clips its cells, one cell's size apart; the hold list's across the whole screen, so
+// every kind of unit shows in it, as its cells take the drags that start on them; the cell template saved hidden
+// inside one cell, its background taking its presses; the one-select button greyed as a whole.
+const LayoutHintTable& DispatchListsDialog::ListHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        LayoutHintTable t;
+        const auto list = [&t](const std::string& name, int cols) {
+            const std::string view = name + "/ScrollView";
+            eng::WidgetRow row = HintFor(name);
+            row.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(kCellSize)}};
+            t.push_back(std::move(row));
+            eng::WidgetRow scroll{view, K::Registered, "ScrollRect"};
+            scroll.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
+            scroll.cols = cols;
+            t.push_back(std::move(scroll));
+        };
+        list(kDispatchList, 0);
+        list(kHoldList, cell_rows::kWholeWidth);
+        t.push_back(cell_rows::OneCellTemplateHint(kItem, {"Image"}));
+        t.push_back(GreyHint(kOneSelect));
+        return t;
+    }();
+    return hints;
 }
 
 void DispatchListsDialog::FilterUnits(std::vector<std::shared_ptr<CJsonUnit>>& units) {

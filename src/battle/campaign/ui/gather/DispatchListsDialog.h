@@ -9,6 +9,7 @@
 
 #include "config/legacy/PointerFlags.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/BaseRecords.gen.h"
 #include "ui/framework/CGameUI.h"
 
@@ -92,6 +93,8 @@ protected:
     /// The lists' widgets and what they bind (the one-select button to `OnOneSelectClick`); a dialog's table starts
     /// with them.
     static const std::vector<BoundWidget<DispatchListsDialog>>& ListBindings();
+    /// How a synthesised layout lays the lists' widgets out (see "ui/framework/LayoutHints.h"); a dialog's hints.
+    static const std::vector<eng::WidgetRow>& ListHints();
     [[nodiscard]] Row FindRow(const Rows& rows, const ListItemData& like) const;
     [[nodiscard]] Row NewRow(int32_t useType, int32_t type, int32_t level, bool withDelete);
     enum Fired { kHoldChange, kDispatchChange, kCancelLongPress };

@@ -19,6 +19,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -47,7 +48,9 @@ const BindTable<UIDispatch>& UIDispatch::Bindings() {
     return table;
 }
 
-void UIDispatch::RegisterClass() { DialogRegistry::RegisterBound<UIDispatch, CGameUI>(kResKey, true, Bindings()); }
+void UIDispatch::RegisterClass() {
+    RegisterBoundWithHints<UIDispatch, CGameUI>(kResKey, true, Bindings(), ListHints());
+}
 
 void UIDispatch::OnUIEnable() {
     CEventManager::UnregEventHandler(this);

@@ -18,6 +18,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -50,7 +51,7 @@ const BindTable<UICampaignIntelligenceUnitChoice>& UICampaignIntelligenceUnitCho
 }
 
 void UICampaignIntelligenceUnitChoice::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignIntelligenceUnitChoice, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignIntelligenceUnitChoice, CGameUI>(kResKey, true, Bindings(), ListHints());
 }
 
 void UICampaignIntelligenceUnitChoice::OnUIEnable() {

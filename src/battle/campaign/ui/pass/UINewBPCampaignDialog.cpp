@@ -84,6 +84,10 @@ using pass_page::IsGray;
 constexpr const char* kLevelList = "svfScrollview";  ///< the sideways level list
 constexpr const char* kLevelRow = "goItem";          ///< its row template
 constexpr const char* kPreviewRow = "goPointItem";   ///< the top level's preview row
+constexpr const char* kUnlock = "btnUnlockBtn";      ///< the unlock buttons and claim-all
+constexpr const char* kUnlockHighest = "btnUnlockHighestBtn";
+constexpr const char* kGetAll = "btnGetAll";
+constexpr const char* kClose = "btnClose";
 
 }  // namespace
 
@@ -103,11 +107,11 @@ const BindTable<UINewBPCampaignDialog>& UINewBPCampaignDialog::Bindings() {
             Bind::Text("txtTime", &U::_txtTime),
             Bind::Text("txtExp", &U::_txtExp),
             Bind::Widget(eng::WidgetRow{"sliderExp", K::Slider, {}}, &U::_sliderExp),
-            Bind::Button("btnUnlockBtn", &U::_btnUnlockBtn, &U::OnUnlockClick),
-            Bind::Button("btnUnlockHighestBtn", &U::_btnUnlockHighestBtn, &U::OnUnlockHighestBtnClick),
-            Bind::Button("btnGetAll", &U::_btnGetAll, &U::OnGetAllClick),
+            Bind::Button(kUnlock, &U::_btnUnlockBtn, &U::OnUnlockClick),
+            Bind::Button(kUnlockHighest, &U::_btnUnlockHighestBtn, &U::OnUnlockHighestBtnClick),
+            Bind::Button(kGetAll, &U::_btnGetAll, &U::OnGetAllClick),
             Bind::OnClick("btnInfo", &U::OnInfoBtnClick),
-            Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
+            Bind::OnClick<CGameUI>(kClose, &CGameUI::Dispose),
             Bind::Part(kLevelRow, &U::_goItem),
             Bind::Part(kPreviewRow, &U::_goPointItem),
         };
@@ -130,10 +134,10 @@ const LayoutHintTable& UINewBPCampaignDialog::LayoutHints() {
         LayoutHintTable t{
             std::move(levelList),
             std::move(levelView),
-            GreyHint("btnUnlockBtn"),
-            GreyHint("btnUnlockHighestBtn"),
-            GreyHint("btnGetAll"),
-            HintFor("btnClose"),
+            GreyHint(kUnlock),
+            GreyHint(kUnlockHighest),
+            GreyHint(kGetAll),
+            HintFor(kClose),
             {"txtTitle", K::Txt, {}},
             {"txtTip", K::Txt, {}},
             {"txtGetAll", K::Txt, {}},

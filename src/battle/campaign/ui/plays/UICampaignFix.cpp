@@ -34,9 +34,12 @@ using widget_show::SetText;
 
 constexpr int32_t kRepairReward = 2;  ///< the stage reward type of a repair
 
-constexpr const char* kList = "svfFix";               ///< the rows' list
-constexpr const char* kContent = "svfFix/goContent";  ///< the list's content, where the rows go
-constexpr const char* kItem = "goItem";               ///< the row template
+constexpr const char* kList = "svfFix";   ///< the rows' list
+constexpr const char* kItem = "goItem";   ///< the row template
+constexpr const char* kDesc = "txtDesc";  ///< the description
+
+/// The list's content, where the rows go.
+std::string Content() { return std::string(kList) + "/goContent"; }
 
 }  // namespace
 
@@ -49,8 +52,8 @@ const BindTable<UICampaignFix>& UICampaignFix::Bindings() {
         return BindTable<U>{
             Bind::Part("goStageInfo", &U::_goStageInfo),
             Bind::Text("txtTitle", &U::_txtTitle),
-            Bind::Text("txtDesc", &U::_txtDesc),
-            Bind::Widget(eng::WidgetRow{kContent, K::Go, {}}, &U::_goContent),
+            Bind::Text(kDesc, &U::_txtDesc),
+            Bind::Widget(eng::WidgetRow{Content(), K::Go, {}}, &U::_goContent),
             Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UICampaignFixItem"}, &U::_goItem),
             Bind::OnClick<CGameUI>("btnClose", &CGameUI::Dispose),
             Bind::OnClick<CGameUI>(eng::WidgetRow{"imgMask", K::Img, {}}, &CGameUI::Dispose),
@@ -91,9 +94,9 @@ const LayoutHintTable& UICampaignFix::LayoutHints() {
             w.push_back({rewards + "/prop" + std::to_string(i) + "/goProp", K::Registered, "UIPropItem"});
         }
         LayoutHintTable t{
-            HintFor("txtDesc"),
+            HintFor(kDesc),
             eng::WidgetRow{kList, K::Svf, {}},
-            HintWithParts(kContent, {"VerticalLayoutGroup"}),
+            HintWithParts(Content(), {"VerticalLayoutGroup"}),
             std::move(item),
         };
         Append(t, std::move(w));

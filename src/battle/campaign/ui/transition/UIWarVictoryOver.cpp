@@ -25,6 +25,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
@@ -42,36 +43,48 @@ int32_t At(const std::vector<int32_t>& values, size_t i, const char* what) {
     return 0;
 }
 
+constexpr const char* kPeople = "imgPeople";  ///< the people picture
+constexpr const char* kBullet = "goBullet";   ///< the bullet marks' holder
+constexpr const char* kDesc = "txtDesc";      ///< the description
+
 }  // namespace
 
-// The dialog's widgets, each named once: the people picture (greyed as a whole), the bullet marks' holder with its
-// marks, and the description.
+// The dialog's widgets, each named once: the people picture with its grey-out, the bullet marks' holder and the
+// description.
 const BindTable<UIWarVictoryOver>& UIWarVictoryOver::Bindings() {
     static const BindTable<UIWarVictoryOver> table = [] {
         using U = UIWarVictoryOver;
         using K = eng::WidgetKind;
-        eng::WidgetRow people{"imgPeople", K::Img, {}, {"GrayGraphics"}};
-        const std::string peopleName = people.name;
-        const std::string bullet = "goBullet";
+        const std::string people = kPeople;
         BindTable<U> t;
-        t.emplace_back(std::move(people), [peopleName](U& u, UILink& link) {
-            u._imgPeople = link.Get<eng::Image>(peopleName);
-            u._imgPeopleGray = link.Get<GrayGraphics>(peopleName);
+        t.emplace_back(eng::WidgetRow{people, K::Img, {}}, [people](U& u, UILink& link) {
+            u._imgPeople = link.Get<eng::Image>(people);
+            u._imgPeopleGray = link.Get<GrayGraphics>(people);
         });
         Append(t, {
-                      Bind::Object(bullet, &U::_goBullet),
-                      Bind::Text("txtDesc", &U::_txtDesc),
+                      Bind::Object(kBullet, &U::_goBullet),
+                      Bind::Text(kDesc, &U::_txtDesc),
                   });
-        for (int i = 0; i < kMarks; ++i) {
-            t.emplace_back(eng::WidgetRow{bullet + "/imgMark" + std::to_string(i), K::Img, {}});
-        }
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the people picture greyed as a whole, and the bullet holder's marks.
+const LayoutHintTable& UIWarVictoryOver::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{GreyHint(kPeople), HintFor(kDesc)};
+        for (int i = 0; i < kMarks; ++i) {
+            t.push_back(
+                eng::WidgetRow{std::string(kBullet) + "/imgMark" + std::to_string(i), eng::WidgetKind::Img, {}});
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UIWarVictoryOver::RegisterClass() {
-    DialogRegistry::RegisterBound<UIWarVictoryOver, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIWarVictoryOver, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIWarVictoryOver::OnUIEnable() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -56,6 +57,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIWarVictoryOver>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void KillTweens();
 
     int32_t _grayCount = 0;
