@@ -27,6 +27,7 @@
 #include "events/CEventManager.h"
 #include "player/TriggerPlotMgr.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -155,26 +156,40 @@ void UICampaign::RefreshCampaignData() {
 
 // The screen's rows with its map panel a `UICampaignMapCS`: the base screen binds the rest, and this table binds the
 // map again as the variant it is (the base's binding runs first).
+// The cross-server campaign binds its own map in the campaign's map slot; the campaign's other widgets stand in its
+// layout as they do in the campaign's.
 const BindTable<UICampaign_CS>& UICampaign_CS::Bindings() {
     static const BindTable<UICampaign_CS> table = [] {
         const std::string baseMap(eng::SimpleTypeName<UICampaignMap>());
         BindTable<UICampaign_CS> t;
-        for (eng::WidgetRow row : WidgetRows(UICampaign::Bindings())) {
-            if (row.type != baseMap) {
-                t.emplace_back(std::move(row));
-                continue;
+        for (const eng::WidgetRow& row : WidgetRows(UICampaign::Bindings())) {
+            if (row.type == baseMap) {
+                const std::string name = row.name;
+                t.emplace_back(
+                    eng::WidgetRow{name, row.kind, std::string(eng::SimpleTypeName<UICampaignMapCS>())},
+                    [name](UICampaign_CS& screen, UILink& link) { screen._mapCom = link.Get<UICampaignMapCS>(name); });
             }
-            row.type = std::string(eng::SimpleTypeName<UICampaignMapCS>());
-            const std::string name = row.name;
-            t.emplace_back(std::move(row), [name](UICampaign_CS& screen, UILink& link) {
-                screen._mapCom = link.Get<UICampaignMapCS>(name);
-            });
         }
         return t;
     }();
     return table;
 }
 
-void UICampaign_CS::RegisterClass() { DialogRegistry::RegisterBound<UICampaign_CS, UICampaign>("", true, Bindings()); }
+const LayoutHintTable& UICampaign_CS::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        const std::string baseMap(eng::SimpleTypeName<UICampaignMap>());
+        LayoutHintTable h;
+        for (const eng::WidgetRow& row : WidgetRows(UICampaign::Bindings())) {
+            // The map's own place among them, so the widgets after it follow it as in the campaign's layout.
+            h.push_back(row.type == baseMap ? HintFor(row.name) : row);
+        }
+        return h;
+    }();
+    return hints;
+}
+
+void UICampaign_CS::RegisterClass() {
+    RegisterBoundWithHints<UICampaign_CS, UICampaign>("", true, Bindings(), LayoutHints());
+}
 
 }  // namespace wendle

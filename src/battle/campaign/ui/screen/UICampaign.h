@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
@@ -81,6 +82,8 @@ public:
 private:
     /// The screen's widgets, its map panel the variant, and what it binds to them.
     static const std::vector<BoundWidget<UICampaign_CS>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 };
 
 }  // namespace wendle
