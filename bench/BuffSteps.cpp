@@ -5,12 +5,15 @@
 // times its baseline, with no allocation per step after the warm-up. The totals' pieces are short:
 // with pieces of 16 steps their ratio came out higher, and less steady, as each side then starts
 // further out of the caches the other side filled.
-// Both meet their goals with less than a fifth of room on a loaded machine (the totals 3.6, the
-// creates 4.0 in the last runs; the totals ran up to 5.8 in earlier runs of one build). Each buff
-// of the totals costs its entity record's version check, which the flat array does not have. A
-// create step makes a buff entity for every request up front and drops those a refresh does not
-// need: the recorded removes and destroys and their playback take about half of the step, and the
-// entities are made in the order the battle replays' digests rest on.
+// Both meet their goals with less than a fifth of room on a loaded machine: in the last runs the
+// totals 2.95 to 3.51 (their code as before: the figure moves with the load) and the creates 3.35
+// to 3.44 (3.6 to 3.9 before the creation's mends). Each buff of the totals costs its entity
+// record's version check, which the flat array does not have; the chain of tests on a buff's kind
+// came out faster than a table or a jump by the kind's bit. A create step makes a buff entity for
+// every request up front and drops those a refresh does not need, as the entities are made in the
+// order the battle replays' digests rest on: the making, the recorded strips and destroys and
+// their playback take about a third of the step, the refreshes' reads of targets and buffs
+// scattered over the store most of the rest.
 #include <algorithm>
 #include <array>
 #include <cstdint>

@@ -355,8 +355,15 @@ public:
         const double cpu0 = ThreadSeconds();
         const double real0 = WallSeconds();
         work();
-        real_[side] = std::min(real_[side], WallSeconds() - real0);
-        cpu_[side] = std::min(cpu_[side], ThreadSeconds() - cpu0);
+        const double real = WallSeconds() - real0;
+        const double cpu = ThreadSeconds() - cpu0;
+        // A piece that took wall time but read no CPU time (seen on this shared machine for pieces
+        // of a few microseconds) was misread by the thread's clock: its CPU time is not kept, or
+        // the side's time would be nil and its ratio met whatever the code does.
+        real_[side] = std::min(real_[side], real);
+        if (cpu > 0 || real <= 0) {
+            cpu_[side] = std::min(cpu_[side], cpu);
+        }
     }
 
 private:

@@ -102,6 +102,7 @@ struct TypeIds {
     eng::ecs::TypeId buffTag = eng::ecs::TypeOf<UnitBuffType>();
     eng::ecs::TypeId timeline = eng::ecs::TypeOf<LifeTimeline>();
     eng::ecs::TypeId byTimeline = eng::ecs::TypeOf<DestroyByTimeline>();
+    eng::ecs::TypeId talents = eng::ecs::TypeOf<TalentBuffer>();
 };
 
 const TypeIds& Ids() {
@@ -167,6 +168,9 @@ bool CanAddTo(const eng::ecs::EntityRecord& target, bool fromEnemy, BuffType typ
     }
     return true;
 }
+
+// Requests ahead whose target record is asked for from memory.
+constexpr size_t kTargetsAhead = 4;
 
 // Makes the entities of one list together, before any of its requests is looked at.
 void MakeBuffEntities(BuffCreateJob& job, size_t n, std::vector<Entity>& out) {
@@ -482,7 +486,7 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
         return;
     }
     float time = row->BuffLife();
-    if (fromEnemy) {
+    if (fromEnemy && Has(*targetRecord, ids.talents)) {  // the target's record answers without a look-up
         TryTriggerTalent(target, time);
     }
     if (type == BuffType::ImmuneAll) {
@@ -809,7 +813,17 @@ void BuffCreateSystem::Run(BuffCreateJob& job, std::vector<SkillBuffCreateInfo>&
     if (!skills.empty()) {
         SortRequests(skills, job.sortRoom ? &job.sortRoom->skills : nullptr);
         MakeBuffEntities(job, skills.size(), entities);
+        // The requests go by source, their targets all over the store: each target's record is
+        // asked from memory a few requests ahead of its turn. The address is only a hint, never
+        // read, so tables the requests moved meanwhile would cost nothing but the hint.
+        const eng::ecs::RecordTables records = job.em->Records();
         for (size_t i = 0; i < skills.size(); ++i) {
+            if (i + kTargetsAhead < skills.size()) {
+                if (const auto index = static_cast<uint32_t>(skills[i + kTargetsAhead].target.index);
+                    index < records.logicCount) {
+                    __builtin_prefetch(records.logic + index);
+                }
+            }
             job.HandleSkill(skills[i], entities[i]);
         }
     }

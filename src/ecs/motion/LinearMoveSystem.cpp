@@ -2,6 +2,7 @@
 #include "ecs/motion/LinearMoveSystem.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "config/battle/BattleArgs.gen.h"
 #include "ecs/core/GlobalSetting.h"
@@ -30,7 +31,7 @@ void LinearMoveSystem::OnUpdate() {
         const auto variable = b.Read<TranslateVariable>();
         auto speeds = b.Write<LinearMoveSpeed>();
         auto statuses = b.Write<LinearMoveStatus>();
-        for (uint32_t i = 0; i < b.Count(); ++i) {
+        for (uint32_t i = 0, n = b.Count(); i < n; ++i) {
             LinearMoveRequest& req = requests[i];
             if (!req.enable) {
                 continue;
@@ -65,40 +66,54 @@ void LinearMoveSystem::OnUpdate() {
         auto speeds = b.Write<LinearMoveSpeed>();
         auto statuses = b.Write<LinearMoveStatus>();
         constexpr float dt = GlobalSetting::LOGIC_ELAPSE;
-        for (uint32_t i = 0; i < b.Count(); ++i) {
-            if (turning && turning[i].enable) {
-                continue;
-            }
-            LinearMoveStatus& st = statuses[i];
-            if (!st.enable || st.arrive) {
-                continue;
-            }
-            LinearMoveSpeed& sp = speeds[i];
-            const auto& run = variable[i].runtime;
-            sp.interpolationTime += dt;
-            sp.value = run.acceleration * sp.interpolationTime;
-            if (run.maxSpeed > 0 && sp.value > run.maxSpeed) {
-                sp.value = run.maxSpeed;
-            }
-            eng::Vector2 p = positions[i].position + sp.direction * sp.value * dt;
-            const eng::Vector2 end = st.endPosition;
-            const bool xReached =
-                std::fabs(sp.direction.x) <= 0.0001f || (sp.direction.x > 0 ? p.x >= end.x : p.x <= end.x);
-            const bool yReached =
-                std::fabs(sp.direction.y) <= 0.0001f || (sp.direction.y > 0 ? p.y >= end.y : p.y <= end.y);
-            const eng::Vector2 left = end - p;
-            const bool braking = st.hasBrakeDis && left.x * left.x + left.y * left.y <= fixed[i].brakeDisSq;
-            if ((xReached || braking) && (yReached || braking)) {
-                st.arrive = true;
-                if (!(braking && !(xReached && yReached))) {
-                    p = end;
+        // One loop for blocks with a turn column and one for those without, so no row asks which.
+        const auto moveRows = [&](auto turns) {
+            for (uint32_t i = 0, n = b.Count(); i < n; ++i) {
+                if constexpr (decltype(turns)::value) {
+                    if (turning[i].enable) {
+                        continue;
+                    }
                 }
-                if (!st.keepSpeedArrived) {
-                    sp.interpolationTime = 0;
-                    sp.value = 0;
+                LinearMoveStatus& st = statuses[i];
+                if (!st.enable || st.arrive) {
+                    continue;
                 }
+                // The speed is worked out in locals and stored once.
+                LinearMoveSpeed& sp = speeds[i];
+                const auto& run = variable[i].runtime;
+                float time = sp.interpolationTime + dt;
+                float value = run.acceleration * time;
+                if (run.maxSpeed > 0 && value > run.maxSpeed) {
+                    value = run.maxSpeed;
+                }
+                const eng::Vector2 direction = sp.direction;
+                eng::Vector2 p = positions[i].position + direction * value * dt;
+                const eng::Vector2 end = st.endPosition;
+                const bool xReached =
+                    std::fabs(direction.x) <= 0.0001f || (direction.x > 0 ? p.x >= end.x : p.x <= end.x);
+                const bool yReached =
+                    std::fabs(direction.y) <= 0.0001f || (direction.y > 0 ? p.y >= end.y : p.y <= end.y);
+                const eng::Vector2 left = end - p;
+                const bool braking = st.hasBrakeDis && left.x * left.x + left.y * left.y <= fixed[i].brakeDisSq;
+                if ((xReached || braking) && (yReached || braking)) {
+                    st.arrive = true;
+                    if (!(braking && !(xReached && yReached))) {
+                        p = end;
+                    }
+                    if (!st.keepSpeedArrived) {
+                        time = 0;
+                        value = 0;
+                    }
+                }
+                sp.interpolationTime = time;
+                sp.value = value;
+                positions[i].position = p;
             }
-            positions[i].position = p;
+        };
+        if (turning) {
+            moveRows(std::true_type{});
+        } else {
+            moveRows(std::false_type{});
         }
     });
 }

@@ -30,7 +30,7 @@ void RotateSystem::OnUpdate() {
         auto requests = b.Write<RotateRequest>();
         auto statuses = b.Write<RotateStatus>();
         const TranslateVariable* speeds = b.Has<TranslateVariable>() ? b.Read<TranslateVariable>().data() : nullptr;
-        for (uint32_t i = 0; i < b.Count(); ++i) {
+        for (uint32_t i = 0, n = b.Count(); i < n; ++i) {
             RotateRequest& req = requests[i];
             if (!req.enable) {
                 continue;

@@ -390,10 +390,24 @@ size_t EntityManager::DestroyStrippedRun(std::span<const StrippedDestroy> run) {
         block = nullptr;
     };
     size_t done = 0;
+    // The run's strips mostly repeat one layout and one list of types: once a strip of them is
+    // allowed it stays allowed for the rest of the run, which only takes entities away and makes
+    // no layout, so the layouts the strip would pass through stay empty.
+    const Layout* allowedLayout = nullptr;
+    const StrippedDestroy* allowed = nullptr;
     for (const StrippedDestroy& item : run) {
         EntityRecord* found = FindMutable(item.entity);
-        if (!found || !StripsAway(*found, std::span(item.types.data(), item.typeCount))) {
+        if (!found) {
             break;
+        }
+        const bool known = found->block->layout == allowedLayout && item.typeCount == allowed->typeCount &&
+                           std::equal(item.types.begin(), item.types.begin() + item.typeCount, allowed->types.begin());
+        if (!known) {
+            if (!StripsAway(*found, std::span(item.types.data(), item.typeCount))) {
+                break;
+            }
+            allowedLayout = found->block->layout;
+            allowed = &item;
         }
         EntityRecord& r = *found;
         (void)WriteVersion();

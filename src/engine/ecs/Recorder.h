@@ -188,7 +188,15 @@ private:
         if constexpr (Size > 0) {
             offset = d.AppendBytes(bytes, Size);
         }
-        d.commands.push_back({static_cast<uint8_t>(op), alignedCopy, type, e, offset, static_cast<uint32_t>(Size)});
+        // Filled in place: a command put together on the stack and copied in is read back by
+        // wider loads than the narrow stores that wrote it, which the processor cannot forward.
+        detail::RecordedCommand& cmd = d.commands.emplace_back();
+        cmd.op = static_cast<uint8_t>(op);
+        cmd.alignedCopy = alignedCopy;
+        cmd.type = type;
+        cmd.target = e;
+        cmd.offset = offset;
+        cmd.size = static_cast<uint32_t>(Size);
     }
 
     std::shared_ptr<Data> data_;
