@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/ui/recruit/HeroLotSaleBlock.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle::hero_lot {
@@ -30,21 +31,19 @@ BoundWidget<Owner> SaleRow(eng::WidgetRow row, HeroLotSaleBlock Owner::*sale, T*
             }};
 }
 
-/// The free draw block's rows: the block, its button (filling the page's `HeroLotFreeDraw::btnFree`, pressed to
+/// The free draw block's rows: its button (filling the page's `HeroLotFreeDraw::btnFree`, pressed to
 /// `OnClickFree`), the free draws left (`txtFreeConfine`) and the refill countdown (`txtNextFree`).
 template <class Owner>
 std::vector<BoundWidget<Owner>> FreeRows() {
-    using K = eng::WidgetKind;
     const std::string free = "goFree";
     return {
-        eng::WidgetRow{free, K::Go, {}},
         Bind::Button<Owner, eng::Button*>(free + "/btnFree", &Owner::btnFree, &Owner::OnClickFree),
         Bind::Text<Owner, eng::Text*>(free + "/txtFreeConfine", &Owner::txtFreeConfine),
         Bind::Text<Owner, eng::Text*>(free + "/txtNextFree", &Owner::txtNextFree),
     };
 }
 
-/// The single, discounted and three-draw blocks' rows: each block with its button (`OnClickSingle`, `onSale`,
+/// The single, discounted and three-draw blocks' rows: each block's button (`OnClickSingle`, `onSale`,
 /// `OnClickThree`), its price and today's line (`txtSinglePrice`, `txtSingleConfine`, `txtSalePriceORI`,
 /// `txtSalePrice`, `txtThreePrice`, `txtThreeConfine`); the single and discounted blocks, the discount's allowance
 /// line and its countdown fill the discount block `sale`.
@@ -66,7 +65,6 @@ std::vector<BoundWidget<Owner>> PriceRows(HeroLotSaleBlock Owner::*sale, Bind::C
         Bind::Text(discount + "/txtSalePrice", &Owner::txtSalePrice),
         SaleRow(eng::WidgetRow{discount + "/txtSaleConfine", K::Txt, {}}, sale, &S::txtSaleConfine),
         SaleRow(eng::WidgetRow{"txtNextSale", K::Txt, {}}, sale, &S::txtNextSale),
-        eng::WidgetRow{three, K::Go, {}},
         Bind::OnClick(three + "/btnThree", &Owner::OnClickThree),
         Bind::Text(three + "/txtThreePrice", &Owner::txtThreePrice),
         Bind::Text(three + "/txtThreeConfine", &Owner::txtThreeConfine),
@@ -81,6 +79,23 @@ std::vector<BoundWidget<Owner>> DrawRows(HeroLotSaleBlock Owner::*sale, Bind::Cl
     Append(rows, PriceRows(sale, onSale));
     rows.push_back(Bind::OnClick("btnInfo", &Owner::OnClickInfo));
     return rows;
+}
+
+/// The layout hints of `PriceRows`: the three-draw block, which only the layout has, after the discount's countdown.
+inline LayoutHintTable PriceHints() {
+    return {HintFor("txtNextSale"), eng::WidgetRow{"goThree", eng::WidgetKind::Go, {}}};
+}
+
+/// The layout hints of `DrawRows` standing after the host's bound row `before` ("" when they come first): the free
+/// block, which only the layout has, then `PriceHints`.
+inline LayoutHintTable DrawHints(const std::string& before) {
+    LayoutHintTable hints;
+    if (!before.empty()) {
+        hints.push_back(HintFor(before));
+    }
+    hints.push_back(eng::WidgetRow{"goFree", eng::WidgetKind::Go, {}});
+    Append(hints, PriceHints());
+    return hints;
 }
 
 }  // namespace wendle::hero_lot

@@ -27,6 +27,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
@@ -75,9 +76,15 @@ const BindTable<UIHeroLotteryDialog>& UIHeroLotteryDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the free and three-draw blocks around their rows.
+const LayoutHintTable& UIHeroLotteryDialog::LayoutHints() {
+    static const LayoutHintTable hints = hero_lot::DrawHints("txtInfo");
+    return hints;
+}
+
 void UIHeroLotteryDialog::RegisterClass() {
     UIHeroStageItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroLotteryDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroLotteryDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroLotteryDialog::Awake() {
