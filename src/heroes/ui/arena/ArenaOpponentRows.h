@@ -15,6 +15,9 @@
 
 namespace wendle {
 
+/// The name of opponent `i`'s widget.
+inline std::string ArenaOpponentName(int i) { return "goPlayerItem" + std::to_string(i); }
+
 /// The rows of opponents 1 to `count` under `content`: each opponent widget the layout has fills `list` in order and
 /// is hidden until it is filled; a missing one is skipped.
 template <class Dialog>
@@ -23,7 +26,7 @@ std::vector<BoundWidget<Dialog>> ArenaOpponentRows(const std::string& content, i
     using K = eng::WidgetKind;
     std::vector<BoundWidget<Dialog>> rows;
     for (int i = 1; i <= count; ++i) {
-        const std::string name = "goPlayerItem" + std::to_string(i);
+        const std::string name = ArenaOpponentName(i);
         const std::string row = content + "/" + name;
         rows.emplace_back(eng::WidgetRow{row, K::Registered, "UIHeroBattlePlayerItem"},
                           [name, list](Dialog& dialog, UILink& link) {
@@ -43,7 +46,7 @@ std::vector<BoundWidget<Dialog>> ArenaOpponentRows(const std::string& content, i
 inline LayoutHintTable ArenaOpponentHints(const std::string& content, int count, const std::string& tierIcon) {
     LayoutHintTable hints;
     for (int i = 1; i <= count; ++i) {
-        const std::string row = content + "/goPlayerItem" + std::to_string(i);
+        const std::string row = content + "/" + ArenaOpponentName(i);
         hints.push_back(HintFor(row));
         hints.push_back(eng::WidgetRow{row + "/" + tierIcon, eng::WidgetKind::Img, {}});
     }

@@ -18,6 +18,13 @@
 
 namespace wendle::hero_lot {
 
+inline constexpr const char* kFreeBlock = "goFree";      ///< the free draw block
+inline constexpr const char* kThreeBlock = "goThree";    ///< the three-draw block
+inline constexpr const char* kNextSale = "txtNextSale";  ///< the discount's countdown
+
+/// The last of the price blocks' rows: the three draws' line for today.
+inline std::string LastPriceRow() { return std::string(kThreeBlock) + "/txtThreeConfine"; }
+
 /// A row filling `field` of the owner's discount block `sale`.
 template <class Owner, class T>
 BoundWidget<Owner> SaleRow(eng::WidgetRow row, HeroLotSaleBlock Owner::*sale, T* HeroLotSaleBlock::*field) {
@@ -35,7 +42,7 @@ BoundWidget<Owner> SaleRow(eng::WidgetRow row, HeroLotSaleBlock Owner::*sale, T*
 /// `OnClickFree`), the free draws left (`txtFreeConfine`) and the refill countdown (`txtNextFree`).
 template <class Owner>
 std::vector<BoundWidget<Owner>> FreeRows() {
-    const std::string free = "goFree";
+    const std::string free = kFreeBlock;
     return {
         Bind::Button<Owner, eng::Button*>(free + "/btnFree", &Owner::btnFree, &Owner::OnClickFree),
         Bind::Text<Owner, eng::Text*>(free + "/txtFreeConfine", &Owner::txtFreeConfine),
@@ -53,7 +60,7 @@ std::vector<BoundWidget<Owner>> PriceRows(HeroLotSaleBlock Owner::*sale, Bind::C
     using S = HeroLotSaleBlock;
     const std::string single = "goSingle";
     const std::string discount = "goSale";
-    const std::string three = "goThree";
+    const std::string three = kThreeBlock;
     return {
         SaleRow(eng::WidgetRow{single, K::Go, {}}, sale, &S::goSingle),
         Bind::OnClick(single + "/btnSingle", &Owner::OnClickSingle),
@@ -64,10 +71,10 @@ std::vector<BoundWidget<Owner>> PriceRows(HeroLotSaleBlock Owner::*sale, Bind::C
         Bind::Text(discount + "/txtSalePriceORI", &Owner::txtSalePriceORI),
         Bind::Text(discount + "/txtSalePrice", &Owner::txtSalePrice),
         SaleRow(eng::WidgetRow{discount + "/txtSaleConfine", K::Txt, {}}, sale, &S::txtSaleConfine),
-        SaleRow(eng::WidgetRow{"txtNextSale", K::Txt, {}}, sale, &S::txtNextSale),
+        SaleRow(eng::WidgetRow{kNextSale, K::Txt, {}}, sale, &S::txtNextSale),
         Bind::OnClick(three + "/btnThree", &Owner::OnClickThree),
         Bind::Text(three + "/txtThreePrice", &Owner::txtThreePrice),
-        Bind::Text(three + "/txtThreeConfine", &Owner::txtThreeConfine),
+        Bind::Text(LastPriceRow(), &Owner::txtThreeConfine),
     };
 }
 
@@ -83,7 +90,7 @@ std::vector<BoundWidget<Owner>> DrawRows(HeroLotSaleBlock Owner::*sale, Bind::Cl
 
 /// The layout hints of `PriceRows`: the three-draw block, which only the layout has, after the discount's countdown.
 inline LayoutHintTable PriceHints() {
-    return {HintFor("txtNextSale"), eng::WidgetRow{"goThree", eng::WidgetKind::Go, {}}};
+    return {HintFor(kNextSale), eng::WidgetRow{kThreeBlock, eng::WidgetKind::Go, {}}};
 }
 
 /// The layout hints of `DrawRows` standing after the host's bound row `before` ("" when they come first): the free
@@ -93,7 +100,7 @@ inline LayoutHintTable DrawHints(const std::string& before) {
     if (!before.empty()) {
         hints.push_back(HintFor(before));
     }
-    hints.push_back(eng::WidgetRow{"goFree", eng::WidgetKind::Go, {}});
+    hints.push_back(eng::WidgetRow{kFreeBlock, eng::WidgetKind::Go, {}});
     Append(hints, PriceHints());
     return hints;
 }

@@ -41,6 +41,9 @@ using widget_show::SetText;
 constexpr int32_t kNeedWithoutCost = 100;  // fragments shown as needed when the hero has no composition cost
 constexpr const char* kSkillAtlas = "Assets/ArtResources/Textures/Atlas/Skill/";
 constexpr const char* kFragmentDialog = "UIHeroFragmentDetails2";
+constexpr const char* kPicture = "imgHeroLimitPre";  ///< the hero's picture
+constexpr const char* kRight = "goRight";            ///< the hero's column
+constexpr const char* kThirtyBlock = "goThirty";     ///< the thirty-draw block
 
 }  // namespace
 
@@ -49,12 +52,15 @@ constexpr const char* kFragmentDialog = "UIHeroFragmentDetails2";
 // and the pool information's button.
 BindTable<UIHeroLotFeatured> UIHeroLotFeatured::SharedBindings() {
     using F = UIHeroLotFeatured;
-    const std::string right = "goRight";
-    const std::string thirty = "goThirty";
+    const std::string right = kRight;
+    const std::string thirty = kThirtyBlock;
     BindTable<F> t{
-        Bind::Image("imgHeroLimitPre", &F::imgHeroLimitPre),   Bind::Text(right + "/txtHeroName", &F::txtHeroName),
-        Bind::Text(right + "/txtDesc", &F::txtDesc),           Bind::Image(right + "/imgSkill", &F::imgSkill),
-        Bind::Text(right + "/txtSkillName", &F::txtSkillName), Bind::Text(right + "/txtSkillDesc", &F::txtSkillDesc),
+        Bind::Image(kPicture, &F::imgHeroLimitPre),
+        Bind::Text(right + "/txtHeroName", &F::txtHeroName),
+        Bind::Text(right + "/txtDesc", &F::txtDesc),
+        Bind::Image(right + "/imgSkill", &F::imgSkill),
+        Bind::Text(right + "/txtSkillName", &F::txtSkillName),
+        Bind::Text(right + "/txtSkillDesc", &F::txtSkillDesc),
     };
     Append(t, hero_lot::PriceRows<F>(&F::_sale, &F::OnClickScale));
     Append(t, {
@@ -75,9 +81,9 @@ BindTable<UIHeroLotFeatured> UIHeroLotFeatured::SharedBindings() {
 // rows.
 LayoutHintTable UIHeroLotFeatured::SharedLayoutHints() {
     using K = eng::WidgetKind;
-    LayoutHintTable t{HintFor("imgHeroLimitPre"), eng::WidgetRow{"goRight", K::Go, {}}};
+    LayoutHintTable t{HintFor(kPicture), eng::WidgetRow{kRight, K::Go, {}}};
     Append(t, hero_lot::PriceHints());
-    Append(t, {HintFor("goThree/txtThreeConfine"), eng::WidgetRow{"goThirty", K::Go, {}}});
+    Append(t, {HintFor(hero_lot::LastPriceRow()), eng::WidgetRow{kThirtyBlock, K::Go, {}}});
     return t;
 }
 

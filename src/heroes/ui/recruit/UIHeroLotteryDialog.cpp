@@ -49,6 +49,7 @@ constexpr int32_t kFree = static_cast<int32_t>(Type::FREE);
 constexpr int32_t kSingle = static_cast<int32_t>(Type::SINGLE);
 constexpr int32_t kThree = static_cast<int32_t>(Type::THREE);
 constexpr float kStageY = -125;
+constexpr const char* kInfo = "txtInfo";  ///< the tip, after which the draw rows stand
 
 void Fire(const void* sender, const auto& e) { CEventManager::FireEvent(EventSender(sender), e); }
 
@@ -62,7 +63,7 @@ const BindTable<UIHeroLotteryDialog>& UIHeroLotteryDialog::Bindings() {
         const std::string showcase = "goShowcase";
         BindTable<U> t{
             Bind::Text("txtTitle", &U::txtTitle),
-            Bind::Text("txtInfo", &U::txtInfo),
+            Bind::Text(kInfo, &U::txtInfo),
         };
         Append(t, hero_lot::DrawRows<U>(&U::sale_, &U::OnClickSale));
         Append(t, {
@@ -78,7 +79,7 @@ const BindTable<UIHeroLotteryDialog>& UIHeroLotteryDialog::Bindings() {
 
 // How the widgets are laid out: the free and three-draw blocks around their rows.
 const LayoutHintTable& UIHeroLotteryDialog::LayoutHints() {
-    static const LayoutHintTable hints = hero_lot::DrawHints("txtInfo");
+    static const LayoutHintTable hints = hero_lot::DrawHints(kInfo);
     return hints;
 }
 

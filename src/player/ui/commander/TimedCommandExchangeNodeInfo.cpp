@@ -53,12 +53,16 @@ constexpr const char* kListContent = "goContent";  ///< the list's column
 /// The filter list's path in the panel.
 std::string SortListPath() { return std::string(kRight) + "/sortNode/goSortList"; }
 
-/// The source, placeholder and target slots on the left.
-constexpr const char* kHeroItems[] = {"goLeftNode/heroItemA", "goLeftNode/heroItemB", "goLeftNode/heroItemC"};
-/// The two ways under their root.
-constexpr const char* kNodes = "goLeftNode/chooseNodeRoot";
-constexpr const char* kChooseNodes[] = {"goLeftNode/chooseNodeRoot/A_chooseNode",
-                                        "goLeftNode/chooseNodeRoot/B_chooseNode"};
+constexpr const char* kLeft = "goLeftNode";
+constexpr const char* kHeroItems[] = {"heroItemA", "heroItemB", "heroItemC"};  ///< the slots, under the left node
+constexpr const char* kNodes = "chooseNodeRoot";                               ///< the ways' root, under it
+constexpr const char* kChooseNodes[] = {"A_chooseNode", "B_chooseNode"};       ///< the two ways, under their root
+
+/// The path of `name` under the left node.
+std::string Left(const std::string& name) { return std::string(kLeft) + "/" + name; }
+
+/// The path of the way `name` under its root.
+std::string WayPath(const char* name) { return Left(kNodes) + "/" + name; }
 
 /// The card cell template beside the list.
 std::string CellPath() { return std::string(kRight) + "/CommanderBookItemCell"; }
@@ -83,20 +87,19 @@ const BindTable<TimedCommandExchangeNodeInfo>& TimedCommandExchangeNodeInfo::Bin
     static const BindTable<TimedCommandExchangeNodeInfo> table = [] {
         using K = eng::WidgetKind;
         using P = TimedCommandExchangeNodeInfo;
-        const std::string left = "goLeftNode/";
         const std::string right = std::string(kRight) + "/";
         const std::string exchange = right + kExchange;
         const std::string list = right + kList;
         const std::string sort = right + "sortNode/btnSort";
         return BindTable<P>{
-            Bind::Text(left + "txtTitle", &P::_txtTitle),
-            Bind::Part(kHeroItems[0], &P::_heroItemA),
-            Bind::Part(kHeroItems[1], &P::_heroItemB),
-            Bind::Part(kHeroItems[2], &P::_heroItemC),
-            Bind::Object(kNodes, &P::_chooseNodeRoot),
-            Bind::Part(kChooseNodes[0], &P::_chooseNodeA),
-            Bind::Part(kChooseNodes[1], &P::_chooseNodeB),
-            Bind::Text(left + "txtChooseTip", &P::_txtChooseTip),
+            Bind::Text(Left("txtTitle"), &P::_txtTitle),
+            Bind::Part(Left(kHeroItems[0]), &P::_heroItemA),
+            Bind::Part(Left(kHeroItems[1]), &P::_heroItemB),
+            Bind::Part(Left(kHeroItems[2]), &P::_heroItemC),
+            Bind::Object(Left(kNodes), &P::_chooseNodeRoot),
+            Bind::Part(WayPath(kChooseNodes[0]), &P::_chooseNodeA),
+            Bind::Part(WayPath(kChooseNodes[1]), &P::_chooseNodeB),
+            Bind::Text(Left("txtChooseTip"), &P::_txtChooseTip),
             Bind::Button(exchange, &P::_btnExchange, &P::OnClickExchange),
             Bind::Text(exchange + "/txtChoose", &P::_txtChoose),
             Bind::Widget(eng::WidgetRow{list, K::Svf, {}}, &P::_scrollRect),
@@ -121,10 +124,10 @@ const LayoutHintTable& TimedCommandExchangeNodeInfo::LayoutHints() {
         content.parts = {"VerticalLayoutGroup"};
         LayoutHintTable t;
         for (const char* item : kHeroItems) {
-            Append(t, PartHints(TCHeroItemInfo::Widgets(item), item));
+            Append(t, PartHints(TCHeroItemInfo::Widgets(Left(item)), Left(item)));
         }
         for (const char* node : kChooseNodes) {
-            Append(t, PartHints(TCChooseNodeInfo::Widgets(node), node));
+            Append(t, PartHints(TCChooseNodeInfo::Widgets(WayPath(node)), WayPath(node)));
         }
         Append(t, {std::move(exchange), std::move(content)});
         Append(t, PartHints(CommanderBookItemCell::Widgets(CellPath(), false), CellPath()));
