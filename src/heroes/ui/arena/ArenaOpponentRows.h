@@ -9,20 +9,24 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/arena/UIHeroBattlePlayerItem.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-/// The rows of opponents 1 to `count` under `content`, each with its tier picture `tierIcon`: each opponent widget the
-/// layout has fills `list` in order and is hidden until it is filled; a missing one is skipped.
+/// The name of opponent `i`'s widget.
+inline std::string ArenaOpponentName(int i) { return "goPlayerItem" + std::to_string(i); }
+
+/// The rows of opponents 1 to `count` under `content`: each opponent widget the layout has fills `list` in order and
+/// is hidden until it is filled; a missing one is skipped.
 template <class Dialog>
-std::vector<BoundWidget<Dialog>> ArenaOpponentRows(const std::string& content, int count, const std::string& tierIcon,
+std::vector<BoundWidget<Dialog>> ArenaOpponentRows(const std::string& content, int count,
                                                    std::vector<eng::Ref<UIHeroBattlePlayerItem>> Dialog::*list) {
     using K = eng::WidgetKind;
     std::vector<BoundWidget<Dialog>> rows;
     for (int i = 1; i <= count; ++i) {
-        const std::string name = "goPlayerItem" + std::to_string(i);
+        const std::string name = ArenaOpponentName(i);
         const std::string row = content + "/" + name;
         rows.emplace_back(eng::WidgetRow{row, K::Registered, "UIHeroBattlePlayerItem"},
                           [name, list](Dialog& dialog, UILink& link) {
@@ -33,9 +37,20 @@ std::vector<BoundWidget<Dialog>> ArenaOpponentRows(const std::string& content, i
                                   (dialog.*list).emplace_back(item);
                               }
                           });
-        rows.emplace_back(eng::WidgetRow{row + "/" + tierIcon, K::Img, {}});
     }
     return rows;
+}
+
+/// The layout hints of the rows of `ArenaOpponentRows`: each opponent widget's tier picture `tierIcon`, which only
+/// the layout has, standing right after its opponent.
+inline LayoutHintTable ArenaOpponentHints(const std::string& content, int count, const std::string& tierIcon) {
+    LayoutHintTable hints;
+    for (int i = 1; i <= count; ++i) {
+        const std::string row = content + "/" + ArenaOpponentName(i);
+        hints.push_back(HintFor(row));
+        hints.push_back(eng::WidgetRow{row + "/" + tierIcon, eng::WidgetKind::Img, {}});
+    }
+    return hints;
 }
 
 }  // namespace wendle

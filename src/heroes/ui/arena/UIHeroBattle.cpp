@@ -110,13 +110,14 @@ const BindTable<UIHeroBattle>& UIHeroBattle::Bindings() {
                             Bind::Text("txtRank", &U::_txtRank),
                             Bind::Button(kBattle, &U::_btnBattle, &U::OnClickGoBattle),
                         });
-        Append(widgets, ArenaOpponentRows(kContent, kRows, "imgIconTier", &U::_allPlayer));
+        Append(widgets, ArenaOpponentRows(kContent, kRows, &U::_allPlayer));
         return widgets;
     }();
     return table;
 }
 
-// How the widgets are laid out: each log line's own node, and the opponents' parent before their rows.
+// How the widgets are laid out: each log line's own node, and the opponents' parent before their rows, each row with
+// its tier picture.
 const LayoutHintTable& UIHeroBattle::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -127,6 +128,7 @@ const LayoutHintTable& UIHeroBattle::LayoutHints() {
         }
         t.push_back(HintFor(kBattle));
         t.push_back(eng::WidgetRow{kContent, K::Go, {}});
+        Append(t, ArenaOpponentHints(kContent, kRows, "imgIconTier"));
         return t;
     }();
     return hints;

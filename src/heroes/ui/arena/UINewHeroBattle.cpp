@@ -116,7 +116,7 @@ const BindTable<UINewHeroBattle>& UINewHeroBattle::Bindings() {
                 u._allBattleInfo.emplace_back(link.Get<eng::Text>(line));
             });
         }
-        Append(widgets, ArenaOpponentRows(kContent, kRows, kTierIcon, &U::_allPlayer));
+        Append(widgets, ArenaOpponentRows(kContent, kRows, &U::_allPlayer));
         Append(widgets, {
                             Bind::Button("btnBattle", &U::btnBattle_, &U::OnClickBattle),
                             Bind::OnClick("btnBZ", &U::GoDeploy),
@@ -130,14 +130,19 @@ const BindTable<UINewHeroBattle>& UINewHeroBattle::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the battle count's node, and the opponents' parent before their rows.
+// How the widgets are laid out: the battle count's node, and the opponents' parent before their rows, each row with
+// its tier picture.
 const LayoutHintTable& UINewHeroBattle::LayoutHints() {
-    static const LayoutHintTable hints{
-        HintFor(kTierIcon),
-        eng::WidgetRow{kCount, eng::WidgetKind::Go, {}},
-        HintFor(LogLine(kLogLines)),
-        eng::WidgetRow{kContent, eng::WidgetKind::Go, {}},
-    };
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{
+            HintFor(kTierIcon),
+            eng::WidgetRow{kCount, eng::WidgetKind::Go, {}},
+            HintFor(LogLine(kLogLines)),
+            eng::WidgetRow{kContent, eng::WidgetKind::Go, {}},
+        };
+        Append(t, ArenaOpponentHints(kContent, kRows, kTierIcon));
+        return t;
+    }();
     return hints;
 }
 

@@ -76,10 +76,10 @@ const BindTable<UIHeroCard>& UIHeroCard::Bindings() {
             widgets.push_back(Bind::Object(kGroups[g], groups[g]));
         }
         for (size_t a = 0; a < std::size(kAllRounds); ++a) {
-            Append(widgets, Bind::PartRows(UIHeroCardItem::Widgets(kAllRounds[a]), kAllRounds[a], allRounds[a]));
+            widgets.push_back(Bind::Part(kAllRounds[a], allRounds[a]));
         }
-        Append(widgets, Bind::PartRows(UIHeroCardItem::Widgets(kCell, "UIHeroCardPropItem"), kCell, &U::_itemTemplate));
         Append(widgets, {
+                            Bind::Part(kCell, &U::_itemTemplate),
                             Bind::Part("svfScrollView", &U::_svfScrollView),
                             Bind::Button("btnLeft", &U::_btnLeft, &U::OnChangeLeft),
                             Bind::Button(kRight, &U::_btnRight, &U::OnChangeRight),
@@ -95,8 +95,8 @@ const BindTable<UIHeroCard>& UIHeroCard::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: each group's slots below it, the pack cell template saved hidden, and the pack strip
-// two levels above its content node.
+// How the widgets are laid out: each group's slots below it, the all-round slots and the pack cell template (saved
+// hidden) with their lock buttons, and the pack strip two levels above its content node.
 const LayoutHintTable& UIHeroCard::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -107,8 +107,12 @@ const LayoutHintTable& UIHeroCard::LayoutHints() {
                 Append(out, UIHeroCardItem::Widgets(std::string(group) + "/" + SlotName(i)));
             }
         }
-        eng::WidgetRow cell = HiddenHint(kCell);
-        out.push_back(std::move(cell));
+        for (const char* allRound : kAllRounds) {
+            Append(out, PartHints(UIHeroCardItem::Widgets(allRound), allRound));
+        }
+        LayoutHintTable cell = PartHints(UIHeroCardItem::Widgets(kCell, "UIHeroCardPropItem"), kCell);
+        cell.front().inactive = true;
+        Append(out, std::move(cell));
         out.push_back(HintFor(kRight));
         out.push_back(eng::WidgetRow{kStrip, K::Go, {}});
         out.push_back(eng::WidgetRow{PropView(), K::Go, {}});

@@ -30,21 +30,21 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kTabs = "goTab";  ///< the tab bar
+constexpr const char* kTabs = "goTab";              ///< the tab bar
+constexpr const char* kForge = "goForgePanel";      ///< the forging panel
+constexpr const char* kResolve = "goResolvePanel";  ///< the dismantling panel
 
 constexpr int32_t kForgeTab = 0;
 
 }  // namespace
 
 // The workshop's widgets, each named once: the title, the two tabs, the two tickets, the two pass buttons, the two
-// ways out (each destroys the dialog), the rules button, and the forge and dismantle panels with their own rows.
+// ways out (each destroys the dialog), the rules button, and the forge and dismantle panels.
 const BindTable<UIHeroEquipForge>& UIHeroEquipForge::Bindings() {
     static const BindTable<UIHeroEquipForge> table = [] {
         using U = UIHeroEquipForge;
         using K = eng::WidgetKind;
-        const std::string forge = "goForgePanel";
-        const std::string resolve = "goResolvePanel";
-        BindTable<U> widgets{
+        return BindTable<U>{
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Part(kTabs, &U::_tabButtonGroup),
             Bind::Part("goCredit", &U::_resCredit),
@@ -55,21 +55,23 @@ const BindTable<UIHeroEquipForge>& UIHeroEquipForge::Bindings() {
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::Dispose),
             Bind::OnClick("btnDesc", &U::OnClickDesc),
+            Bind::Widget(eng::WidgetRow{kForge, K::Registered, "UILink"}, &U::_panelForge),
+            Bind::Widget(eng::WidgetRow{kResolve, K::Registered, "UILink"}, &U::_panelResolve),
         };
-        Append(widgets, Bind::PartRows(UIHeroEquipForgePanel::Widgets(forge), forge, &U::_panelForge));
-        Append(widgets, Bind::PartRows(UIHeroEquipResolvePanel::Widgets(resolve), resolve, &U::_panelResolve));
-        return widgets;
     }();
     return table;
 }
 
-// How the widgets are laid out: the tab bar's two tabs.
+// How the widgets are laid out: the tab bar's two tabs, and the forge and dismantle panels' own rows.
 const LayoutHintTable& UIHeroEquipForge::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow tabs = HintFor(kTabs);
         tabs.tabs = 2;
         tabs.tabType = "TabButton";
-        return LayoutHintTable{std::move(tabs)};
+        LayoutHintTable t{std::move(tabs)};
+        Append(t, PartHints(UIHeroEquipForgePanel::Widgets(kForge), kForge));
+        Append(t, PartHints(UIHeroEquipResolvePanel::Widgets(kResolve), kResolve));
+        return t;
     }();
     return hints;
 }

@@ -103,7 +103,7 @@ const BindTable<UIHeroEquipStrengthen>& UIHeroEquipStrengthen::Bindings() {
             Bind::Part(kPartTabs, &U::_tabEquipPartGroup),
             Bind::Widget(eng::WidgetRow{kTemp, K::Registered, "UIHeroEquipStrengthenItem"}, &U::_equipTemp),
             Bind::Object(kContent, &U::_equipContent),
-            Bind::Widget(UIHeroEquipStrengthenInfo::Widgets(kInfo).front(), &U::_equipInfoCom),
+            Bind::Widget(eng::WidgetRow{kInfo, K::Registered, "UILink"}, &U::_equipInfoCom),
             Bind::Object("goEquipEmpty", &U::_equipEmptyInfo),
             Bind::Part("goChangeRedDot", &U::_redChangeDotCom),
             Bind::Part("goLevelRedDot", &U::_redLevelDotCom),
@@ -129,6 +129,8 @@ const LayoutHintTable& UIHeroEquipStrengthen::LayoutHints() {
         modes.tabType = "TabButton";
         eng::WidgetRow row = HiddenHint(kTemp);
         eng::WidgetRow content = HintWithParts(kContent, {"VerticalLayoutGroup"});
+        // The piece panel's own rows stand after the part slots.
+        LayoutHintTable info = PartHints(UIHeroEquipStrengthenInfo::Widgets(kInfo), kInfo);
         LayoutHintTable out{
             eng::WidgetRow{kModeBox, K::Go, {}},
             std::move(modes),
@@ -138,13 +140,13 @@ const LayoutHintTable& UIHeroEquipStrengthen::LayoutHints() {
             eng::WidgetRow{frame, K::Go, {}},
             eng::WidgetRow{frame + "/imgType", K::Img, {}},
             std::move(content),
+            std::move(info.front()),
             HintFor(kDesc),
         };
         for (int32_t n = 1; n <= kParts; ++n) {
             AddPartSlot(out, std::string(kPartTabs) + "/" + PartName(n));
         }
-        std::vector<eng::WidgetRow> infoRows = UIHeroEquipStrengthenInfo::Widgets(kInfo);
-        out.insert(out.end(), std::make_move_iterator(infoRows.begin() + 1), std::make_move_iterator(infoRows.end()));
+        out.insert(out.end(), std::make_move_iterator(info.begin() + 1), std::make_move_iterator(info.end()));
         return out;
     }();
     return hints;

@@ -48,10 +48,12 @@ namespace {
 constexpr const char* kContent = "goSuitContent";  ///< the suits' tab group
 constexpr const char* kMask = "imgMask";           ///< the mask, which closes
 
+/// The suit row template in the list.
+std::string SuitPath() { return std::string(kContent) + "/goSuitTemp"; }
+
 /// The suit row template and its widgets.
 std::vector<eng::WidgetRow> SuitRows() {
-    return PlainTemplateRows(std::string(kContent) + "/goSuitTemp", WidgetRows(SuitRow::Bindings()),
-                             {"Image", "Button", "TabButton"});
+    return PlainTemplateRows(SuitPath(), WidgetRows(SuitRow::Bindings()), {"Image", "Button", "TabButton"});
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ const BindTable<UIHeroEquipSuitChoice>& UIHeroEquipSuitChoice::Bindings() {
         using K = eng::WidgetKind;
         return BindTable<U>{
             Bind::Part(kContent, &U::_tabButtonGroup),
-            Bind::Widget(SuitRows().front(), &U::_suitTemp),
+            Bind::Widget(eng::WidgetRow{SuitPath(), K::Registered, "UILink"}, &U::_suitTemp),
             Bind::OnClick("btnClose", &U::OnClose),
             Bind::Widget(eng::WidgetRow{kMask, K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr), &U::OnClose),
         };
@@ -76,8 +78,8 @@ const BindTable<UIHeroEquipSuitChoice>& UIHeroEquipSuitChoice::Bindings() {
 const LayoutHintTable& UIHeroEquipSuitChoice::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow content = HintWithParts(kContent, {"VerticalLayoutGroup"});
-        LayoutHintTable t{std::move(content), HintFor(kMask)};
-        std::vector<eng::WidgetRow> row = SuitRows();
+        LayoutHintTable row = PartHints(SuitRows(), SuitPath());
+        LayoutHintTable t{std::move(content), std::move(row.front()), HintFor(kMask)};
         t.insert(t.end(), std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end()));
         return t;
     }();

@@ -20,6 +20,7 @@
 #include "ui/common/Util.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -82,15 +83,21 @@ const BindTable<UIHeroExchangeDialog>& UIHeroExchangeDialog::Bindings() {
                 link.AddClickEvent(name, [&u, i] { u.OnClickTab(static_cast<int32_t>(i)); });
             });
         }
-        Append(t, Bind::PartRows(CardTemplate(), kTemplate, &U::_itemTemplate));
+        t.push_back(Bind::Part(kTemplate, &U::_itemTemplate));
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the card template, saved hidden, with its faces, buttons and texts.
+const LayoutHintTable& UIHeroExchangeDialog::LayoutHints() {
+    static const LayoutHintTable hints = PartHints(CardTemplate(), kTemplate);
+    return hints;
+}
+
 void UIHeroExchangeDialog::RegisterClass() {
     UIHeroExchangeItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroExchangeDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroExchangeDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroExchangeDialog::Awake() {

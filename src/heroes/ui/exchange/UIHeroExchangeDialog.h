@@ -8,6 +8,7 @@
 
 #include "config/tables/JCShop.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -58,6 +59,8 @@ protected:
 private:
     /// The shop's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroExchangeDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void ClearItems();
     /// The row belongs on tab `index`.
     [[nodiscard]] static bool OnTab(const JCShopData& row, int32_t index);

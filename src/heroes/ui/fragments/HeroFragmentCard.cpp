@@ -43,12 +43,6 @@ BindTable<HeroFragmentCard> HeroFragmentCard::HeadBindings() {
     };
 }
 
-BoundWidget<HeroFragmentCard> HeroFragmentCard::ComposeBinding() {
-    BoundWidget<HeroFragmentCard> row = ComposeButton();
-    row.parts = ComposeHint().parts;
-    return row;
-}
-
 BoundWidget<HeroFragmentCard> HeroFragmentCard::ComposeButton() {
     using C = HeroFragmentCard;
     return Bind::Button(kCompose, &C::_btnComposed, &C::OnClickComposed);

@@ -55,8 +55,6 @@ public:
 protected:
     /// The rows both cards begin with (the fragment stack's icon, the hero's picture and name) and what they bind.
     [[nodiscard]] static std::vector<BoundWidget<HeroFragmentCard>> HeadBindings();
-    /// The compose button's row, with its grey-out, for a card whose bindings still carry its layout.
-    [[nodiscard]] static BoundWidget<HeroFragmentCard> ComposeBinding();
     /// The compose button's row as it binds; `ComposeHint()` is its layout.
     [[nodiscard]] static BoundWidget<HeroFragmentCard> ComposeButton();
     /// The compose button's layout hint: it can be greyed.

@@ -15,6 +15,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -41,7 +42,7 @@ const BindTable<UIHeroFragmentDetails2>& UIHeroFragmentDetails2::Bindings() {
                       Bind::Part("goPanelMedal", &U::_goPanelMedal),
                       Bind::Part("goPanelTalent", &U::_goPanelTalent),
                   });
-        t.emplace_back(ComposeBinding());
+        t.emplace_back(ComposeButton());
         t.push_back(Bind::OnClick("btnAddPiece", &U::OnClickAddPiece));
         for (BoundWidget<HeroFragmentCard>& row : CloseBindings()) {
             t.emplace_back(std::move(row));
@@ -51,8 +52,14 @@ const BindTable<UIHeroFragmentDetails2>& UIHeroFragmentDetails2::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the compose button can be greyed.
+const LayoutHintTable& UIHeroFragmentDetails2::LayoutHints() {
+    static const LayoutHintTable hints{ComposeHint()};
+    return hints;
+}
+
 void UIHeroFragmentDetails2::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroFragmentDetails2, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroFragmentDetails2, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 std::shared_ptr<HeroData> UIHeroFragmentDetails2::BuildHero(int32_t heroType) const {

@@ -46,6 +46,8 @@ protected:
 private:
     /// The wide fragment card's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroFragmentDetails2>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 };
 
 }  // namespace wendle

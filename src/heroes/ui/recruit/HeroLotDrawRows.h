@@ -13,9 +13,17 @@
 #include "engine/ui/Text.h"
 #include "heroes/ui/recruit/HeroLotSaleBlock.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle::hero_lot {
+
+inline constexpr const char* kFreeBlock = "goFree";      ///< the free draw block
+inline constexpr const char* kThreeBlock = "goThree";    ///< the three-draw block
+inline constexpr const char* kNextSale = "txtNextSale";  ///< the discount's countdown
+
+/// The last of the price blocks' rows: the three draws' line for today.
+inline std::string LastPriceRow() { return std::string(kThreeBlock) + "/txtThreeConfine"; }
 
 /// A row filling `field` of the owner's discount block `sale`.
 template <class Owner, class T>
@@ -30,21 +38,19 @@ BoundWidget<Owner> SaleRow(eng::WidgetRow row, HeroLotSaleBlock Owner::*sale, T*
             }};
 }
 
-/// The free draw block's rows: the block, its button (filling the page's `HeroLotFreeDraw::btnFree`, pressed to
+/// The free draw block's rows: its button (filling the page's `HeroLotFreeDraw::btnFree`, pressed to
 /// `OnClickFree`), the free draws left (`txtFreeConfine`) and the refill countdown (`txtNextFree`).
 template <class Owner>
 std::vector<BoundWidget<Owner>> FreeRows() {
-    using K = eng::WidgetKind;
-    const std::string free = "goFree";
+    const std::string free = kFreeBlock;
     return {
-        eng::WidgetRow{free, K::Go, {}},
         Bind::Button<Owner, eng::Button*>(free + "/btnFree", &Owner::btnFree, &Owner::OnClickFree),
         Bind::Text<Owner, eng::Text*>(free + "/txtFreeConfine", &Owner::txtFreeConfine),
         Bind::Text<Owner, eng::Text*>(free + "/txtNextFree", &Owner::txtNextFree),
     };
 }
 
-/// The single, discounted and three-draw blocks' rows: each block with its button (`OnClickSingle`, `onSale`,
+/// The single, discounted and three-draw blocks' rows: each block's button (`OnClickSingle`, `onSale`,
 /// `OnClickThree`), its price and today's line (`txtSinglePrice`, `txtSingleConfine`, `txtSalePriceORI`,
 /// `txtSalePrice`, `txtThreePrice`, `txtThreeConfine`); the single and discounted blocks, the discount's allowance
 /// line and its countdown fill the discount block `sale`.
@@ -54,7 +60,7 @@ std::vector<BoundWidget<Owner>> PriceRows(HeroLotSaleBlock Owner::*sale, Bind::C
     using S = HeroLotSaleBlock;
     const std::string single = "goSingle";
     const std::string discount = "goSale";
-    const std::string three = "goThree";
+    const std::string three = kThreeBlock;
     return {
         SaleRow(eng::WidgetRow{single, K::Go, {}}, sale, &S::goSingle),
         Bind::OnClick(single + "/btnSingle", &Owner::OnClickSingle),
@@ -65,11 +71,10 @@ std::vector<BoundWidget<Owner>> PriceRows(HeroLotSaleBlock Owner::*sale, Bind::C
         Bind::Text(discount + "/txtSalePriceORI", &Owner::txtSalePriceORI),
         Bind::Text(discount + "/txtSalePrice", &Owner::txtSalePrice),
         SaleRow(eng::WidgetRow{discount + "/txtSaleConfine", K::Txt, {}}, sale, &S::txtSaleConfine),
-        SaleRow(eng::WidgetRow{"txtNextSale", K::Txt, {}}, sale, &S::txtNextSale),
-        eng::WidgetRow{three, K::Go, {}},
+        SaleRow(eng::WidgetRow{kNextSale, K::Txt, {}}, sale, &S::txtNextSale),
         Bind::OnClick(three + "/btnThree", &Owner::OnClickThree),
         Bind::Text(three + "/txtThreePrice", &Owner::txtThreePrice),
-        Bind::Text(three + "/txtThreeConfine", &Owner::txtThreeConfine),
+        Bind::Text(LastPriceRow(), &Owner::txtThreeConfine),
     };
 }
 
@@ -81,6 +86,23 @@ std::vector<BoundWidget<Owner>> DrawRows(HeroLotSaleBlock Owner::*sale, Bind::Cl
     Append(rows, PriceRows(sale, onSale));
     rows.push_back(Bind::OnClick("btnInfo", &Owner::OnClickInfo));
     return rows;
+}
+
+/// The layout hints of `PriceRows`: the three-draw block, which only the layout has, after the discount's countdown.
+inline LayoutHintTable PriceHints() {
+    return {HintFor(kNextSale), eng::WidgetRow{kThreeBlock, eng::WidgetKind::Go, {}}};
+}
+
+/// The layout hints of `DrawRows` standing after the host's bound row `before` ("" when they come first): the free
+/// block, which only the layout has, then `PriceHints`.
+inline LayoutHintTable DrawHints(const std::string& before) {
+    LayoutHintTable hints;
+    if (!before.empty()) {
+        hints.push_back(HintFor(before));
+    }
+    hints.push_back(eng::WidgetRow{kFreeBlock, eng::WidgetKind::Go, {}});
+    Append(hints, PriceHints());
+    return hints;
 }
 
 }  // namespace wendle::hero_lot

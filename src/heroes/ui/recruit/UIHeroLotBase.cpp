@@ -17,6 +17,7 @@
 #include "heroes/ui/recruit/HeroLotDrawRows.h"
 #include "heroes/ui/recruit/HeroLotRules.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -41,8 +42,14 @@ const BindTable<UIHeroLotBase>& UIHeroLotBase::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the free and three-draw blocks around their rows.
+const LayoutHintTable& UIHeroLotBase::LayoutHints() {
+    static const LayoutHintTable hints = hero_lot::DrawHints("");
+    return hints;
+}
+
 void UIHeroLotBase::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroLotBase, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroLotBase, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroLotBase::OnEnable() {

@@ -64,6 +64,8 @@ protected:
 private:
     /// The page's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroLotBase>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// Sends draw `id` with a reply that reaches this page only while it lives.
     void Draw(int32_t id);

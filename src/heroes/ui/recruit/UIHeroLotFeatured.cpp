@@ -27,6 +27,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -40,6 +41,9 @@ using widget_show::SetText;
 constexpr int32_t kNeedWithoutCost = 100;  // fragments shown as needed when the hero has no composition cost
 constexpr const char* kSkillAtlas = "Assets/ArtResources/Textures/Atlas/Skill/";
 constexpr const char* kFragmentDialog = "UIHeroFragmentDetails2";
+constexpr const char* kPicture = "imgHeroLimitPre";  ///< the hero's picture
+constexpr const char* kRight = "goRight";            ///< the hero's column
+constexpr const char* kThirtyBlock = "goThirty";     ///< the thirty-draw block
 
 }  // namespace
 
@@ -48,18 +52,18 @@ constexpr const char* kFragmentDialog = "UIHeroFragmentDetails2";
 // and the pool information's button.
 BindTable<UIHeroLotFeatured> UIHeroLotFeatured::SharedBindings() {
     using F = UIHeroLotFeatured;
-    using K = eng::WidgetKind;
-    const std::string right = "goRight";
-    const std::string thirty = "goThirty";
+    const std::string right = kRight;
+    const std::string thirty = kThirtyBlock;
     BindTable<F> t{
-        Bind::Image("imgHeroLimitPre", &F::imgHeroLimitPre),   eng::WidgetRow{right, K::Go, {}},
-        Bind::Text(right + "/txtHeroName", &F::txtHeroName),   Bind::Text(right + "/txtDesc", &F::txtDesc),
-        Bind::Image(right + "/imgSkill", &F::imgSkill),        Bind::Text(right + "/txtSkillName", &F::txtSkillName),
+        Bind::Image(kPicture, &F::imgHeroLimitPre),
+        Bind::Text(right + "/txtHeroName", &F::txtHeroName),
+        Bind::Text(right + "/txtDesc", &F::txtDesc),
+        Bind::Image(right + "/imgSkill", &F::imgSkill),
+        Bind::Text(right + "/txtSkillName", &F::txtSkillName),
         Bind::Text(right + "/txtSkillDesc", &F::txtSkillDesc),
     };
     Append(t, hero_lot::PriceRows<F>(&F::_sale, &F::OnClickScale));
     Append(t, {
-                  eng::WidgetRow{thirty, K::Go, {}},
                   Bind::OnClick(thirty + "/btnThirty", &F::OnClickThirty),
                   Bind::Text(thirty + "/txtThirtyPrice", &F::txtThirtyPrice),
                   Bind::Text(thirty + "/txtThirtyConfine", &F::txtThirtyConfine),
@@ -70,6 +74,16 @@ BindTable<UIHeroLotFeatured> UIHeroLotFeatured::SharedBindings() {
                   Bind::Text("txtOwned", &F::txtOwned),
                   Bind::OnClick("btnInfo", &F::OnClickInfo),
               });
+    return t;
+}
+
+// How the shared widgets are laid out: the hero's column, the three-draw block and the thirty-draw block around their
+// rows.
+LayoutHintTable UIHeroLotFeatured::SharedLayoutHints() {
+    using K = eng::WidgetKind;
+    LayoutHintTable t{HintFor(kPicture), eng::WidgetRow{kRight, K::Go, {}}};
+    Append(t, hero_lot::PriceHints());
+    Append(t, {HintFor(hero_lot::LastPriceRow()), eng::WidgetRow{kThirtyBlock, K::Go, {}}});
     return t;
 }
 

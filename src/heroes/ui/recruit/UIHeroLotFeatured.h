@@ -70,6 +70,8 @@ public:
 protected:
     /// The widgets both pages carry and what they bind, for their tables.
     [[nodiscard]] static std::vector<BoundWidget<UIHeroLotFeatured>> SharedBindings();
+    /// The layout hints of `SharedBindings` (see "ui/framework/LayoutHints.h").
+    [[nodiscard]] static std::vector<eng::WidgetRow> SharedLayoutHints();
 
     /// The activity type whose open row features the hero.
     [[nodiscard]] virtual int32_t ActivityType() const = 0;

@@ -4,6 +4,7 @@
 #include "activities/LotteryMgr.h"
 #include "foundation/text/AsciiText.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -20,8 +21,13 @@ const BindTable<UIHeroLotLimit>& UIHeroLotLimit::Bindings() {
     return table;
 }
 
+const LayoutHintTable& UIHeroLotLimit::LayoutHints() {
+    static const LayoutHintTable hints = SharedLayoutHints();
+    return hints;
+}
+
 void UIHeroLotLimit::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroLotLimit, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroLotLimit, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 int32_t UIHeroLotLimit::RowId(EDraw draw) {

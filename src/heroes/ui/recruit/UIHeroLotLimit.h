@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/recruit/UIHeroLotFeatured.h"
 
 namespace wendle {
@@ -32,6 +33,8 @@ protected:
 private:
     /// The limited page's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroLotLimit>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 };
 
 }  // namespace wendle

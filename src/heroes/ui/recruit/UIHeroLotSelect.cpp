@@ -9,6 +9,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -47,8 +48,13 @@ const BindTable<UIHeroLotSelect>& UIHeroLotSelect::Bindings() {
     return table;
 }
 
+const LayoutHintTable& UIHeroLotSelect::LayoutHints() {
+    static const LayoutHintTable hints = SharedLayoutHints();
+    return hints;
+}
+
 void UIHeroLotSelect::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroLotSelect, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroLotSelect, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 int32_t UIHeroLotSelect::RowId(EDraw draw) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/recruit/UIHeroLotFeatured.h"
 
 namespace eng {
@@ -41,6 +42,8 @@ protected:
 private:
     /// The page's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroLotSelect>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::SceneObject> btnChoiceOpen_;  ///< the hero choice's button, shown on this page
 };

@@ -27,6 +27,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
@@ -48,6 +49,7 @@ constexpr int32_t kFree = static_cast<int32_t>(Type::FREE);
 constexpr int32_t kSingle = static_cast<int32_t>(Type::SINGLE);
 constexpr int32_t kThree = static_cast<int32_t>(Type::THREE);
 constexpr float kStageY = -125;
+constexpr const char* kInfo = "txtInfo";  ///< the tip, after which the draw rows stand
 
 void Fire(const void* sender, const auto& e) { CEventManager::FireEvent(EventSender(sender), e); }
 
@@ -61,7 +63,7 @@ const BindTable<UIHeroLotteryDialog>& UIHeroLotteryDialog::Bindings() {
         const std::string showcase = "goShowcase";
         BindTable<U> t{
             Bind::Text("txtTitle", &U::txtTitle),
-            Bind::Text("txtInfo", &U::txtInfo),
+            Bind::Text(kInfo, &U::txtInfo),
         };
         Append(t, hero_lot::DrawRows<U>(&U::sale_, &U::OnClickSale));
         Append(t, {
@@ -75,9 +77,15 @@ const BindTable<UIHeroLotteryDialog>& UIHeroLotteryDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the free and three-draw blocks around their rows.
+const LayoutHintTable& UIHeroLotteryDialog::LayoutHints() {
+    static const LayoutHintTable hints = hero_lot::DrawHints(kInfo);
+    return hints;
+}
+
 void UIHeroLotteryDialog::RegisterClass() {
     UIHeroStageItem::RegisterClass();
-    DialogRegistry::RegisterBound<UIHeroLotteryDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroLotteryDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroLotteryDialog::Awake() {

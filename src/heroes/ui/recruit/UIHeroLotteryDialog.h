@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/recruit/HeroLotFreeDraw.h"
 #include "heroes/ui/recruit/HeroLotPriceTexts.h"
 #include "heroes/ui/recruit/HeroLotSaleBlock.h"
@@ -89,6 +90,8 @@ protected:
 private:
     /// The draw dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroLotteryDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     void StopRevealTimer();
     void Draw(int32_t id);

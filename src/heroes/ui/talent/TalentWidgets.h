@@ -31,10 +31,6 @@ struct TalentWidgets {
                                                                    TalentWidgets Owner::*member);
     /// The layout hints of those rows: the line `line` holding the name and level stands right after the icon.
     [[nodiscard]] static LayoutHintTable LayoutRows(const std::string& stem, const std::string& line);
-    /// Both in one table, for a dialog whose bindings still carry its layout.
-    template <class Owner>
-    [[nodiscard]] static std::vector<BoundWidget<Owner>> Rows(const std::string& stem, const std::string& line,
-                                                              TalentWidgets Owner::*member);
     /// The icon from the talent atlas, the name in the level's colour, " (Lv.{level}/{max})" with its holder's
     /// layout rebuilt at once, and the description.
     void Show(TalentData& talent) const;
@@ -62,14 +58,6 @@ std::vector<BoundWidget<Owner>> TalentWidgets::BoundRows(const std::string& stem
 
 inline LayoutHintTable TalentWidgets::LayoutRows(const std::string& stem, const std::string& line) {
     return {HintFor("img" + stem), eng::WidgetRow{line, eng::WidgetKind::Go, {}}};
-}
-
-template <class Owner>
-std::vector<BoundWidget<Owner>> TalentWidgets::Rows(const std::string& stem, const std::string& line,
-                                                    TalentWidgets Owner::*member) {
-    std::vector<BoundWidget<Owner>> rows = BoundRows(stem, line, member);
-    rows.insert(rows.begin() + 1, BoundWidget<Owner>(LayoutRows(stem, line).back()));
-    return rows;
 }
 
 }  // namespace wendle

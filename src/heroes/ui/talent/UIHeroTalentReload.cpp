@@ -13,11 +13,20 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kCurStem = "CurTalent";  ///< the talent held, in its line
+constexpr const char* kCurLine = "goCurName";
+constexpr const char* kNewStem = "Talent";  ///< the talent rolled, in its line
+constexpr const char* kNewLine = "goName";
+
+}  // namespace
 
 // The pending talent's widgets, each named once: the current talent's title and its widgets, the rolled talent's
 // widgets, keep and abandon.
@@ -25,8 +34,8 @@ const BindTable<UIHeroTalentReload>& UIHeroTalentReload::Bindings() {
     static const BindTable<UIHeroTalentReload> table = [] {
         using U = UIHeroTalentReload;
         BindTable<U> t{Bind::Text("txtCurTalentTitle", &U::_txtCurTalentTitle)};
-        Append(t, TalentWidgets::Rows("CurTalent", "goCurName", &U::_curTalent));
-        Append(t, TalentWidgets::Rows("Talent", "goName", &U::_newTalent));
+        Append(t, TalentWidgets::BoundRows(kCurStem, kCurLine, &U::_curTalent));
+        Append(t, TalentWidgets::BoundRows(kNewStem, kNewLine, &U::_newTalent));
         t.push_back(Bind::OnClick("btnConfirm", &U::OnClickConfirm));
         t.push_back(Bind::OnClick("btnAbandon", &U::OnClickAbandon));
         return t;
@@ -34,8 +43,18 @@ const BindTable<UIHeroTalentReload>& UIHeroTalentReload::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: each talent's name and level in their line after its icon.
+const LayoutHintTable& UIHeroTalentReload::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t = TalentWidgets::LayoutRows(kCurStem, kCurLine);
+        Append(t, TalentWidgets::LayoutRows(kNewStem, kNewLine));
+        return t;
+    }();
+    return hints;
+}
+
 void UIHeroTalentReload::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroTalentReload, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroTalentReload, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroTalentReload::OnUIEnable() {

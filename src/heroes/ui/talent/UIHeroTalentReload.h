@@ -47,6 +47,8 @@ public:
 private:
     /// The pending talent's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroTalentReload>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     std::shared_ptr<UIHeroBagItemData> _openParam;
     std::shared_ptr<HeroData> _heroData;
     std::shared_ptr<TalentData> _talentData;

@@ -51,6 +51,7 @@ constexpr const char* kAwards = "goAwardContent";                 ///< the award
 constexpr const char* kAwardCellName = "goAwardCell";             ///< its hidden cell
 constexpr const char* kList = "ScrollViewItem";                   ///< the commander list
 constexpr const char* kListContent = "ScrollViewItem/goContent";  ///< its column
+constexpr const char* kCell = "goCommanderBookItemCell";          ///< the card cell template
 constexpr const char* kSort = "btnSort";
 constexpr const char* kSelect = "btnSelect";
 constexpr const char* kDismantle = "btnBraek";  ///< (sic)
@@ -77,7 +78,6 @@ const BindTable<TimedCommandBreakNodeInfo>& TimedCommandBreakNodeInfo::Bindings(
     static const BindTable<TimedCommandBreakNodeInfo> table = [] {
         using K = eng::WidgetKind;
         using P = TimedCommandBreakNodeInfo;
-        const std::string cell = "goCommanderBookItemCell";
         BindTable<P> t{
             Bind::Text("txtyuLan", &P::_txtyuLan),
             Bind::Text("txtTitle", &P::_txtTitle),
@@ -87,24 +87,22 @@ const BindTable<TimedCommandBreakNodeInfo>& TimedCommandBreakNodeInfo::Bindings(
             Bind::Object(AwardCell(), &P::_goAwardCell),
             Bind::Widget(eng::WidgetRow{kList, K::Svf, {}}, &P::scrollViewItem_),
             Bind::Object(kListContent, &P::_listContent),
+            Bind::Part(kCell, &P::_goCommanderBookItemCell),
+            Bind::Button(kSort, &P::_btnSort, &P::OnClickSort),
+            Bind::Text(std::string(kSort) + "/txtSort", &P::_txtSort),
+            Bind::Object(kSortList, &P::_goSortList),
+            Bind::Button(kSelect, &P::_btnSelect, &P::OnClickSelectAll),
+            Bind::Text(std::string(kSelect) + "/txtSelect", &P::_txtSelect),
+            Bind::Button(kDismantle, &P::_btnBraek, &P::OnClickBreak),
+            Bind::Text(std::string(kDismantle) + "/txtBreak", &P::_txtBreak),
         };
-        Append(t, Bind::PartRows(CommanderBookItemCell::Widgets(cell, false), cell, &P::_goCommanderBookItemCell));
-        Append(t, {
-                      Bind::Button(kSort, &P::_btnSort, &P::OnClickSort),
-                      Bind::Text(std::string(kSort) + "/txtSort", &P::_txtSort),
-                      Bind::Object(kSortList, &P::_goSortList),
-                      Bind::Button(kSelect, &P::_btnSelect, &P::OnClickSelectAll),
-                      Bind::Text(std::string(kSelect) + "/txtSelect", &P::_txtSelect),
-                      Bind::Button(kDismantle, &P::_btnBraek, &P::OnClickBreak),
-                      Bind::Text(std::string(kDismantle) + "/txtBreak", &P::_txtBreak),
-                  });
         return t;
     }();
     return table;
 }
 
-// How the panel is laid out: the award preview's row with its hidden cell, the list's column, the sort list's own
-// rows and the dismantle button greyed as a whole.
+// How the panel is laid out: the award preview's row with its hidden cell, the list's column, the card cell's own
+// rows, the sort list's own rows and the dismantle button greyed as a whole.
 const LayoutHintTable& TimedCommandBreakNodeInfo::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -123,8 +121,9 @@ const LayoutHintTable& TimedCommandBreakNodeInfo::LayoutHints() {
             eng::WidgetRow{awardCell + "/" + kAwardIcon, K::Registered, "UIPropItem"},
             eng::WidgetRow{awardCell + "/" + kAwardName, K::Txt, {}},
             std::move(content),
-            HintFor(kSortList),
         };
+        Append(t, PartHints(CommanderBookItemCell::Widgets(kCell, false), kCell));
+        t.push_back(HintFor(kSortList));
         Append(t, CommanderSortList::Widgets(kSortList));
         t.push_back(std::move(dismantle));
         return t;

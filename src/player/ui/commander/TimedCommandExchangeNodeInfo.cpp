@@ -53,6 +53,20 @@ constexpr const char* kListContent = "goContent";  ///< the list's column
 /// The filter list's path in the panel.
 std::string SortListPath() { return std::string(kRight) + "/sortNode/goSortList"; }
 
+constexpr const char* kLeft = "goLeftNode";
+constexpr const char* kHeroItems[] = {"heroItemA", "heroItemB", "heroItemC"};  ///< the slots, under the left node
+constexpr const char* kNodes = "chooseNodeRoot";                               ///< the ways' root, under it
+constexpr const char* kChooseNodes[] = {"A_chooseNode", "B_chooseNode"};       ///< the two ways, under their root
+
+/// The path of `name` under the left node.
+std::string Left(const std::string& name) { return std::string(kLeft) + "/" + name; }
+
+/// The path of the way `name` under its root.
+std::string WayPath(const char* name) { return Left(kNodes) + "/" + name; }
+
+/// The card cell template beside the list.
+std::string CellPath() { return std::string(kRight) + "/CommanderBookItemCell"; }
+
 void OpenWithCards(const eng::TypeInfo* type, const std::shared_ptr<HeroCardData>& a,
                    const std::shared_ptr<HeroCardData>& b) {
     CUIManager* ui = CUIManager::Current();
@@ -73,38 +87,34 @@ const BindTable<TimedCommandExchangeNodeInfo>& TimedCommandExchangeNodeInfo::Bin
     static const BindTable<TimedCommandExchangeNodeInfo> table = [] {
         using K = eng::WidgetKind;
         using P = TimedCommandExchangeNodeInfo;
-        const std::string left = "goLeftNode/";
-        const std::string nodes = left + "chooseNodeRoot";
         const std::string right = std::string(kRight) + "/";
         const std::string exchange = right + kExchange;
         const std::string list = right + kList;
-        const std::string cell = right + "CommanderBookItemCell";
         const std::string sort = right + "sortNode/btnSort";
-        const std::string sortList = SortListPath();
-        BindTable<P> t{Bind::Text(left + "txtTitle", &P::_txtTitle)};
-        Append(t, Bind::PartRows(TCHeroItemInfo::Widgets(left + "heroItemA"), left + "heroItemA", &P::_heroItemA));
-        Append(t, Bind::PartRows(TCHeroItemInfo::Widgets(left + "heroItemB"), left + "heroItemB", &P::_heroItemB));
-        Append(t, Bind::PartRows(TCHeroItemInfo::Widgets(left + "heroItemC"), left + "heroItemC", &P::_heroItemC));
-        t.push_back(Bind::Object(nodes, &P::_chooseNodeRoot));
-        const std::string nodeA = nodes + "/A_chooseNode";
-        const std::string nodeB = nodes + "/B_chooseNode";
-        Append(t, Bind::PartRows(TCChooseNodeInfo::Widgets(nodeA), nodeA, &P::_chooseNodeA));
-        Append(t, Bind::PartRows(TCChooseNodeInfo::Widgets(nodeB), nodeB, &P::_chooseNodeB));
-        t.push_back(Bind::Text(left + "txtChooseTip", &P::_txtChooseTip));
-        t.push_back(Bind::Button(exchange, &P::_btnExchange, &P::OnClickExchange));
-        t.push_back(Bind::Text(exchange + "/txtChoose", &P::_txtChoose));
-        t.push_back(Bind::Widget(eng::WidgetRow{list, K::Svf, {}}, &P::_scrollRect));
-        t.push_back(Bind::Object(list + "/" + kListContent, &P::_listContent));
-        Append(t, Bind::PartRows(CommanderBookItemCell::Widgets(cell, false), cell, &P::_commanderBookItemCell));
-        t.push_back(Bind::Button(sort, &P::_btnSort, &P::OnClickSort));
-        t.push_back(Bind::Text(sort + "/txtSort", &P::_txtSort));
-        t.push_back(Bind::Object(sortList, &P::_goSortList));
-        return t;
+        return BindTable<P>{
+            Bind::Text(Left("txtTitle"), &P::_txtTitle),
+            Bind::Part(Left(kHeroItems[0]), &P::_heroItemA),
+            Bind::Part(Left(kHeroItems[1]), &P::_heroItemB),
+            Bind::Part(Left(kHeroItems[2]), &P::_heroItemC),
+            Bind::Object(Left(kNodes), &P::_chooseNodeRoot),
+            Bind::Part(WayPath(kChooseNodes[0]), &P::_chooseNodeA),
+            Bind::Part(WayPath(kChooseNodes[1]), &P::_chooseNodeB),
+            Bind::Text(Left("txtChooseTip"), &P::_txtChooseTip),
+            Bind::Button(exchange, &P::_btnExchange, &P::OnClickExchange),
+            Bind::Text(exchange + "/txtChoose", &P::_txtChoose),
+            Bind::Widget(eng::WidgetRow{list, K::Svf, {}}, &P::_scrollRect),
+            Bind::Object(list + "/" + kListContent, &P::_listContent),
+            Bind::Part(CellPath(), &P::_commanderBookItemCell),
+            Bind::Button(sort, &P::_btnSort, &P::OnClickSort),
+            Bind::Text(sort + "/txtSort", &P::_txtSort),
+            Bind::Object(SortListPath(), &P::_goSortList),
+        };
     }();
     return table;
 }
 
-// How the panel is laid out: the exchange button greyed as a whole, the list's column and the sort list's own rows.
+// How the panel is laid out: the slots' and the ways' own rows, the exchange button greyed as a whole, the list's
+// column, the card cell's own rows and the sort list's own rows.
 const LayoutHintTable& TimedCommandExchangeNodeInfo::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string right = std::string(kRight) + "/";
@@ -112,7 +122,16 @@ const LayoutHintTable& TimedCommandExchangeNodeInfo::LayoutHints() {
         exchange.parts = {"GrayGraphics"};
         eng::WidgetRow content = HintFor(right + kList + "/" + kListContent);
         content.parts = {"VerticalLayoutGroup"};
-        LayoutHintTable t{std::move(exchange), std::move(content), HintFor(SortListPath())};
+        LayoutHintTable t;
+        for (const char* item : kHeroItems) {
+            Append(t, PartHints(TCHeroItemInfo::Widgets(Left(item)), Left(item)));
+        }
+        for (const char* node : kChooseNodes) {
+            Append(t, PartHints(TCChooseNodeInfo::Widgets(WayPath(node)), WayPath(node)));
+        }
+        Append(t, {std::move(exchange), std::move(content)});
+        Append(t, PartHints(CommanderBookItemCell::Widgets(CellPath(), false), CellPath()));
+        t.push_back(HintFor(SortListPath()));
         Append(t, CommanderSortList::Widgets(SortListPath()));
         return t;
     }();

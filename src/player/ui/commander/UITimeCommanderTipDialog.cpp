@@ -20,6 +20,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupReward.h"
@@ -39,15 +40,7 @@ std::shared_ptr<HeroCardData> CardArg(const UIContex* ctx, size_t i) {
     return card ? *card : nullptr;
 }
 
-/// A cell row and its widgets, the row filling `member`.
-template <class D>
-void AddCell(BindTable<D>& t, const std::string& path, eng::Ref<CommanderBookItemCell> D::*member) {
-    std::vector<eng::WidgetRow> cell = CommanderBookItemCell::Widgets(path, true, false);
-    t.push_back(Bind::Widget(cell.front(), member));
-    for (size_t i = 1; i < cell.size(); ++i) {
-        t.emplace_back(std::move(cell[i]));
-    }
-}
+constexpr const char* kCells[] = {"goCommanderBookItemCell1", "goCommanderBookItemCell2"};  ///< the two card cells
 
 }  // namespace
 
@@ -57,23 +50,34 @@ const BindTable<UITimeCommanderTipDialog>& UITimeCommanderTipDialog::Bindings() 
     static const BindTable<UITimeCommanderTipDialog> table = [] {
         using D = UITimeCommanderTipDialog;
         const std::string confirm = "btn1";
-        BindTable<D> t{
+        return BindTable<D>{
             Bind::Text("txtTitle", &D::_txtTitle),
             Bind::Button(confirm, &D::_btn1, &D::OnClickBtn1),
             Bind::Text(confirm + "/txt1", &D::_txt1),
             Bind::Button("btn0", &D::_btn0, &D::OnClickBtn0),
+            Bind::Part(kCells[0], &D::_commanderBookItemCell1),
+            Bind::Part(kCells[1], &D::_commanderBookItemCell2),
+            Bind::Object("goheroItemB", &D::_goheroItemB),
+            Bind::OnClick<D>("btnClose", &D::OnClickClose),
         };
-        AddCell(t, "goCommanderBookItemCell1", &D::_commanderBookItemCell1);
-        AddCell(t, "goCommanderBookItemCell2", &D::_commanderBookItemCell2);
-        t.push_back(Bind::Object("goheroItemB", &D::_goheroItemB));
-        t.push_back(Bind::OnClick<D>("btnClose", &D::OnClickClose));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: each card cell's own widgets, its name and description among them.
+const LayoutHintTable& UITimeCommanderTipDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        for (const char* cell : kCells) {
+            Append(t, PartHints(CommanderBookItemCell::Widgets(cell, true, false), cell));
+        }
+        return t;
+    }();
+    return hints;
+}
+
 void UITimeCommanderTipDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UITimeCommanderTipDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UITimeCommanderTipDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UITimeCommanderTipDialog::Awake() {

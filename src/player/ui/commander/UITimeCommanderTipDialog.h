@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -53,6 +54,8 @@ protected:
 
 private:
     static const std::vector<BoundWidget<UITimeCommanderTipDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     /// The cards from the context into the two cells (sic).
     void Intialize();
     /// The conversion reply (`_OnConvertDown`).

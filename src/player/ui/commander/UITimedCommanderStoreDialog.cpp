@@ -38,8 +38,10 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kBar = "goTab";              ///< the tab bar
-constexpr const char* kStoreHost = "goStoreNode";  ///< the store page
+constexpr const char* kBar = "goTab";                    ///< the tab bar
+constexpr const char* kStoreHost = "goStoreNode";        ///< the store page
+constexpr const char* kExchangeHost = "goExchangeNode";  ///< the exchange panel
+constexpr const char* kBreakHost = "goBreakNode";        ///< the dismantle panel
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -79,28 +81,24 @@ const BindTable<UITimedCommanderStoreDialog>& UITimedCommanderStoreDialog::Bindi
     static const BindTable<UITimedCommanderStoreDialog> table = [] {
         using K = eng::WidgetKind;
         using D = UITimedCommanderStoreDialog;
-        const std::string exchangeHost = "goExchangeNode";
-        const std::string breakHost = "goBreakNode";
-        BindTable<D> t{
+        return BindTable<D>{
             Bind::Text("txtTitle", &D::_txtTitle),
             Bind::Text("txtTime", &D::_txtTime),
             Bind::Object(kBar, &D::_goTab),
             Bind::Part("goGoldRes", &D::_goGoldRes),
             Bind::Part("goMoneyRes", &D::_goMoneyRes),
             Bind::Widget(eng::WidgetRow{kStoreHost, K::Registered, "TimedCommandStoreNodeInfo"}, &D::_goStoreNode),
+            Bind::Widget(eng::WidgetRow{kExchangeHost, K::Registered, "UILink"}, &D::_goExchangeNode),
+            Bind::Widget(eng::WidgetRow{kBreakHost, K::Registered, "UILink"}, &D::_goBreakNode),
+            Bind::OnClick<D>("btnClose", &D::OnCloseClick),
+            Bind::OnClick<D>("btnDes", &D::OnDesClick),
         };
-        Append(t,
-               Bind::PartRows(TimedCommandExchangeNodeInfo::RowsAt(exchangeHost), exchangeHost, &D::_goExchangeNode));
-        Append(t, Bind::PartRows(TimedCommandBreakNodeInfo::RowsAt(breakHost), breakHost, &D::_goBreakNode));
-        t.push_back(Bind::OnClick<D>("btnClose", &D::OnCloseClick));
-        t.push_back(Bind::OnClick<D>("btnDes", &D::OnDesClick));
-        return t;
     }();
     return table;
 }
 
 // How the widgets are laid out: the tab bar's buttons, each naming the page it opens, with its selection mark, label
-// and red dot; the store page's own widgets below it.
+// and red dot; the store page's, the exchange panel's and the dismantle panel's own widgets below each.
 const LayoutHintTable& UITimedCommanderStoreDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -116,6 +114,8 @@ const LayoutHintTable& UITimedCommanderStoreDialog::LayoutHints() {
         }
         t.push_back(HintFor(kStoreHost));
         Append(t, TimedCommandStoreNodeInfo::Widgets(kStoreHost));
+        Append(t, PartHints(TimedCommandExchangeNodeInfo::RowsAt(kExchangeHost), kExchangeHost));
+        Append(t, PartHints(TimedCommandBreakNodeInfo::RowsAt(kBreakHost), kBreakHost));
         return t;
     }();
     return hints;

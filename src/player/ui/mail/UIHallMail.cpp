@@ -55,6 +55,7 @@ constexpr const char* kTabs = "goTabs";            ///< the tab bar
 constexpr const char* kLogList = "svfScrollView";  ///< the report list's filler
 constexpr const char* kLogItem = "UILogsItem";     ///< the report row template
 constexpr const char* kMailItem = "UIMailItem";    ///< the mail row template
+constexpr const char* kPopMenu = "UIPopMenu";      ///< a report's menu
 
 }  // namespace
 
@@ -77,15 +78,15 @@ const BindTable<UIHallMail>& UIHallMail::Bindings() {
             Bind::Part(kMailItem, &D::mailItem),
             Bind::Object("goPages", &D::goPages),
             Bind::Text("txtPages", &D::txtPages),
+            Bind::Widget(eng::WidgetRow{kPopMenu, eng::WidgetKind::Img, {}}, &D::_popMenu),
         };
-        Append(table, Bind::PartRows<D>(UIPopMenu::Widgets("UIPopMenu"), "UIPopMenu", &D::_popMenu));
         return table;
     }();
     return table;
 }
 
 // How the widgets are laid out: three tabs, the report list's filler on its scroll view, and the two row templates
-// (saved hidden) with the widgets their rows nest.
+// (saved hidden) with the widgets their rows nest, and the menu's own widgets.
 const LayoutHintTable& UIHallMail::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -127,7 +128,7 @@ const LayoutHintTable& UIHallMail::LayoutHints() {
         }
         eng::WidgetRow iconRow{icon, K::Registered, "UIPropItem"};
         iconRow.inactive = true;
-        return LayoutHintTable{
+        LayoutHintTable t{
             std::move(tabs),
             std::move(logList),
             eng::WidgetRow{logs + "/ScrollView", K::Registered, "ScrollRect"},
@@ -145,6 +146,8 @@ const LayoutHintTable& UIHallMail::LayoutHints() {
             eng::WidgetRow{icons, K::Go, {}, {"HorizontalLayoutGroup"}},
             std::move(iconRow),
         };
+        Append(t, PartHints(UIPopMenu::Widgets(kPopMenu), kPopMenu));
+        return t;
     }();
     return hints;
 }

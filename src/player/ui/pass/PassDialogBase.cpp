@@ -37,6 +37,12 @@ const JCItemData* CostOf(const PassDialogBase::SellRow& sell) {
     return sell && !sell->cost.empty() ? &sell->cost.front() : nullptr;
 }
 
+constexpr const char* kBattle = "btnBattle";   ///< the battle button
+constexpr const char* kList = "goScrollview";  ///< the level list
+constexpr const char* kBuy1 = "btnBuy1";       ///< the two purchases
+constexpr const char* kBuy2 = "btnBuy2";
+constexpr const char* kClaimAll = "btnGetAward";  ///< claim all
+
 }  // namespace
 
 // The widgets every pass dialog binds, each named once: the title and background, the battle button and its label,
@@ -45,42 +51,58 @@ const JCItemData* CostOf(const PassDialogBase::SellRow& sell) {
 BindTable<PassDialogBase> PassDialogBase::CommonBindings(const Host& host) {
     using K = eng::WidgetKind;
     using B = PassDialogBase;
-    const std::string battle = "btnBattle";
-    const std::string buy1 = "btnBuy1";
-    const std::string buy2 = "btnBuy2";
-    const std::string claimAll = "btnGetAward";
     return BindTable<B>{
         Bind::Text("txtTitle", &B::_txtTitle),
         Bind::Image("imgBG", &B::_imgBG),
         Bind::OnClick("btnClose", &B::OnClickClose),
-        Bind::OnClick(battle, &B::OnClickBattle),
-        {eng::WidgetRow{battle + "/txtBattle", K::Txt, {}}},
+        Bind::OnClick(kBattle, &B::OnClickBattle),
         Bind::Text("txtLV", &B::_txtLV),
-        {eng::WidgetRow{"txtDeslv", K::Txt, {}}},
         Bind::Text("txtScore", &B::_txtScore),
         Bind::Text("txtScore1", &B::_txtScore1),
         Bind::Image("imgScore", &B::_imgScore),
         Bind::Text("txtTime", &B::_txtTime),
-        Bind::Part("goScrollview", &B::_goScrollview),
-        {eng::WidgetRow{"goFree", K::Go, {}}},
-        {eng::WidgetRow{"goFree/txtFree", K::Txt, {}}},
-        {eng::WidgetRow{"goAdvanced", K::Go, {}}},
-        {eng::WidgetRow{"goAdvanced/txtAdvanced", K::Txt, {}}},
-        {eng::WidgetRow{"goLavish", K::Go, {}}},
-        {eng::WidgetRow{"goLavish/txtLavish", K::Txt, {}}},
+        Bind::Part(kList, &B::_goScrollview),
         Bind::Object("goSuo1", &B::_goSuo1),
         Bind::Object("goSuo2", &B::_goSuo2),
         Bind::Text("txtTip", &B::_txtTip),
         Bind::OnClick(eng::WidgetRow{host.noticeButton, K::Btn, {}}, &B::OnInfoBtnClick),
-        Bind::Widget(eng::WidgetRow{buy1, K::Btn, {}, {"GrayGraphics"}}, &B::_btnBuy1, &B::OnBuy1),
-        {eng::WidgetRow{buy1 + "/txtBuy1", K::Txt, {}}},
-        Bind::Widget(eng::WidgetRow{buy2, K::Btn, {}, {"GrayGraphics"}}, &B::_btnBuy2, &B::OnBuy2),
-        {eng::WidgetRow{buy2 + "/txtBuy2", K::Txt, {}}},
+        Bind::Button(kBuy1, &B::_btnBuy1, &B::OnBuy1),
+        Bind::Button(kBuy2, &B::_btnBuy2, &B::OnBuy2),
         Bind::Part("goResItem1", &B::_goResItem1),
         Bind::Part("goResItem2", &B::_goResItem2),
-        Bind::Widget(eng::WidgetRow{claimAll, K::Btn, {}, {"GrayGraphics"}}, &B::_btnGetAward, &B::OnGetAward),
-        {eng::WidgetRow{claimAll + "/txtGetAward", K::Txt, {}}},
+        Bind::Button(kClaimAll, &B::_btnGetAward, &B::OnGetAward),
     };
+}
+
+// How the widgets every pass dialog binds are laid out: the labels of the battle button, the level, the purchases and
+// claim all, the three tracks' headings after the level list, and the purchases and claim all greyable.
+LayoutHintTable PassDialogBase::PassHints(LayoutHintTable extra) {
+    using K = eng::WidgetKind;
+    const std::string battle = kBattle;
+    const std::string buy1 = kBuy1;
+    const std::string buy2 = kBuy2;
+    const std::string claimAll = kClaimAll;
+    LayoutHintTable hints{
+        HintFor(battle),
+        {battle + "/txtBattle", K::Txt, {}},
+        HintFor("txtLV"),
+        {"txtDeslv", K::Txt, {}},
+        HintFor(kList),
+        {"goFree", K::Go, {}},
+        {"goFree/txtFree", K::Txt, {}},
+        {"goAdvanced", K::Go, {}},
+        {"goAdvanced/txtAdvanced", K::Txt, {}},
+        {"goLavish", K::Go, {}},
+        {"goLavish/txtLavish", K::Txt, {}},
+        GreyHint(buy1),
+        {buy1 + "/txtBuy1", K::Txt, {}},
+        GreyHint(buy2),
+        {buy2 + "/txtBuy2", K::Txt, {}},
+        GreyHint(claimAll),
+        {claimAll + "/txtGetAward", K::Txt, {}},
+    };
+    Append(hints, std::move(extra));
+    return hints;
 }
 
 eng::Ref<eng::SceneObject> PassDialogBase::*PassDialogBase::HostRowMember(const Host& host, std::string_view name) {
@@ -117,6 +139,26 @@ void PassDialogBase::AddCommonRow(std::vector<eng::WidgetRow>& out, const std::s
         out.push_back({cell + "/goGrid", K::Go, {}});
         out.push_back({cell + "/btnGetAward", K::Btn, {}});
     }
+}
+
+eng::WidgetRow PassDialogBase::CommonRowHead(const std::string& path) {
+    return eng::WidgetRow{path, eng::WidgetKind::Registered, "PassCommonInfoItem"};
+}
+
+eng::WidgetRow PassDialogBase::OperationRowHead(const std::string& path) {
+    return eng::WidgetRow{path, eng::WidgetKind::Registered, "OperationYRPassInfoItem"};
+}
+
+LayoutHintTable PassDialogBase::CommonRowHints(const std::string& path, bool inactive) {
+    std::vector<eng::WidgetRow> rows;
+    AddCommonRow(rows, path, inactive);
+    return PartHints(std::move(rows), path);
+}
+
+LayoutHintTable PassDialogBase::OperationRowHints(const std::string& path, bool inactive) {
+    std::vector<eng::WidgetRow> rows;
+    AddOperationRow(rows, path, inactive);
+    return PartHints(std::move(rows), path);
 }
 
 void PassDialogBase::AddOperationRow(std::vector<eng::WidgetRow>& out, const std::string& path, bool inactive) {

@@ -14,6 +14,7 @@
 #include "config/tables/PassTables.gen.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace eng {
@@ -113,10 +114,22 @@ protected:
         }
         return table;
     }
+    /// The layout hints of a dialog's bound table (`PassBindings`): those of the widgets every pass dialog binds, then
+    /// the dialog's own `extra` hints.
+    [[nodiscard]] static LayoutHintTable PassHints(LayoutHintTable extra);
+    /// A common level row at `path` as a dialog binds it (its layout is in `CommonRowHints`).
+    [[nodiscard]] static eng::WidgetRow CommonRowHead(const std::string& path);
+    /// An operation level row at `path` as a dialog binds it (its layout is in `OperationRowHints`).
+    [[nodiscard]] static eng::WidgetRow OperationRowHead(const std::string& path);
     /// The widgets of a common level row at `path` (three tracks, track indexes 0 to 2).
     static void AddCommonRow(std::vector<eng::WidgetRow>& out, const std::string& path, bool inactive);
     /// The widgets of an operation level row at `path`.
     static void AddOperationRow(std::vector<eng::WidgetRow>& out, const std::string& path, bool inactive);
+    /// The layout hints of a bound common level row at `path` (saved hidden when `inactive`): the row's layout and
+    /// the widgets below it.
+    [[nodiscard]] static LayoutHintTable CommonRowHints(const std::string& path, bool inactive);
+    /// The layout hints of a bound operation level row at `path`, as `CommonRowHints`.
+    [[nodiscard]] static LayoutHintTable OperationRowHints(const std::string& path, bool inactive);
 
     void Awake() override;
     void OnUIEnable() override;

@@ -14,11 +14,18 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
 using widget_show::SetShown;
+
+namespace {
+
+constexpr const char* kLast1 = "goPassCommonInfoItemLast1";  ///< the second group's last-level row
+
+}  // namespace
 
 const PassDialogBase::Host UIEquipPass::kHost{kResKey,
                                               "goPassCommonInfoItem1",
@@ -43,28 +50,41 @@ const PassDialogBase::Host UIEquipPass::kHost{kResKey,
 
 // The dialog's widgets beyond every pass dialog's, each named once: the level rows (the list's template is the second
 // row object, for both groups), the second group's last-level row, the two groups' heroes and the second group's marks.
+// The first row object is only laid out.
 const BindTable<UIEquipPass>& UIEquipPass::Bindings() {
     static const BindTable<UIEquipPass> table = [] {
         using U = UIEquipPass;
-        const std::string last1 = "goPassCommonInfoItemLast1";
-        std::vector<eng::WidgetRow> rows;
-        AddCommonRow(rows, "goPassCommonInfoItem", true);
-        AddCommonRow(rows, kHost.rowTemplate, true);
-        AddCommonRow(rows, kHost.lastRow, false);
-        BindTable<U> extra(rows.begin(), rows.end());
-        std::vector<eng::WidgetRow> lastRows;
-        AddCommonRow(lastRows, last1, false);
-        Append(extra, Bind::PartRows(std::move(lastRows), last1, &U::_goPassCommonInfoItemLast1));
-        extra.push_back(Bind::Image("imgHero1", &U::_imgHero1));
-        extra.push_back(Bind::Image("imgHero2", &U::_imgHero2));
-        extra.push_back(Bind::Object("goNewImage", &U::_goNewImage));
-        extra.push_back(Bind::Object("goHHInfoItemGet1", &U::_goHHInfoItemGet1));
-        return PassBindings(kHost, std::move(extra));
+        return PassBindings(kHost, BindTable<U>{
+                                       CommonRowHead(kHost.rowTemplate),
+                                       CommonRowHead(kHost.lastRow),
+                                       Bind::Widget(CommonRowHead(kLast1), &U::_goPassCommonInfoItemLast1),
+                                       Bind::Image("imgHero1", &U::_imgHero1),
+                                       Bind::Image("imgHero2", &U::_imgHero2),
+                                       Bind::Object("goNewImage", &U::_goNewImage),
+                                       Bind::Object("goHHInfoItemGet1", &U::_goHHInfoItemGet1),
+                                   });
     }();
     return table;
 }
 
-void UIEquipPass::RegisterClass() { DialogRegistry::RegisterBound<UIEquipPass, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the first row object (saved hidden) with its widgets, then each bound level row's own
+// widgets (the list's template saved hidden).
+const LayoutHintTable& UIEquipPass::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        std::vector<eng::WidgetRow> first;
+        AddCommonRow(first, "goPassCommonInfoItem", true);
+        LayoutHintTable t(first.begin(), first.end());
+        Append(t, CommonRowHints(kHost.rowTemplate, true));
+        Append(t, CommonRowHints(kHost.lastRow, false));
+        Append(t, CommonRowHints(kLast1, false));
+        return PassHints(std::move(t));
+    }();
+    return hints;
+}
+
+void UIEquipPass::RegisterClass() {
+    RegisterBoundWithHints<UIEquipPass, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIEquipPass::Awake() {
     PassDialogBase::Awake();

@@ -42,6 +42,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const BindTable<UIEquipPass>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const LayoutHintTable& LayoutHints();
 
     int32_t equipPassType_ = 0;  ///< `_EquipPassType`: the group shown
     eng::Ref<eng::Image> _imgHero1;

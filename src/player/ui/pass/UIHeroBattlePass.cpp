@@ -13,6 +13,7 @@
 #include "heroes/HeroBattleMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -39,24 +40,34 @@ const PassDialogBase::Host UIHeroBattlePass::kHost{kResKey,
                                                    false,
                                                    false};
 
-// The dialog's widgets beyond every pass dialog's: the level rows, the two tracks' masks and the points' description.
+// The dialog's widgets beyond every pass dialog's: the level rows and the two tracks' masks.
 const BindTable<UIHeroBattlePass>& UIHeroBattlePass::Bindings() {
     static const BindTable<UIHeroBattlePass> table = [] {
         using K = eng::WidgetKind;
-        std::vector<eng::WidgetRow> rows;
-        AddCommonRow(rows, kHost.rowTemplate, true);
-        AddCommonRow(rows, kHost.lastRow, false);
-        for (const char* name : {"goMask1", "goMask2"}) {
-            rows.push_back({name, K::Go, {}});
-        }
-        rows.push_back({"txtScoreDes", K::Txt, {}});
-        return PassBindings(kHost, BindTable<UIHeroBattlePass>(rows.begin(), rows.end()));
+        return PassBindings(kHost, BindTable<UIHeroBattlePass>{
+                                       CommonRowHead(kHost.rowTemplate),
+                                       CommonRowHead(kHost.lastRow),
+                                       eng::WidgetRow{"goMask1", K::Go, {}},
+                                       eng::WidgetRow{"goMask2", K::Go, {}},
+                                   });
     }();
     return table;
 }
 
+// How the widgets are laid out: the level rows' own widgets (the template saved hidden) and the points line after the
+// masks.
+const LayoutHintTable& UIHeroBattlePass::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t = CommonRowHints(kHost.rowTemplate, true);
+        Append(t, CommonRowHints(kHost.lastRow, false));
+        Append(t, {HintFor("goMask2"), {"txtScoreDes", eng::WidgetKind::Txt, {}}});
+        return PassHints(std::move(t));
+    }();
+    return hints;
+}
+
 void UIHeroBattlePass::RegisterClass() {
-    DialogRegistry::RegisterBound<UIHeroBattlePass, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroBattlePass, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroBattlePass::OnUIEnable() {

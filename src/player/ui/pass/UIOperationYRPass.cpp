@@ -22,6 +22,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -55,30 +56,39 @@ const PassDialogBase::Host UIOperationYRPass::kHost{kResKey,
                                                     true,
                                                     true};
 
-// The dialog's widgets beyond every pass dialog's: the level rows, the masks under the purchase buttons with their
-// labels, the level label, the second points line and the progress.
+// The dialog's widgets beyond every pass dialog's: the level rows, the second points line and the progress.
 const BindTable<UIOperationYRPass>& UIOperationYRPass::Bindings() {
     static const BindTable<UIOperationYRPass> table = [] {
-        using K = eng::WidgetKind;
         using U = UIOperationYRPass;
-        std::vector<eng::WidgetRow> rows;
-        AddOperationRow(rows, kHost.rowTemplate, true);
-        AddOperationRow(rows, kHost.lastRow, false);
-        for (const char* button : {"btnBuy1", "btnBuy2"}) {
-            rows.push_back({std::string(button) + "/goMask", K::Go, {}});
-            rows.push_back({std::string(button) + "/goMask/txtDes", K::Txt, {}});
-        }
-        rows.push_back({"txtShowlv", K::Txt, {}});
-        BindTable<U> extra(rows.begin(), rows.end());
-        extra.push_back(Bind::Text("txtScore2", &U::_txtScore2));
-        extra.push_back(Bind::Image("imgProgress", &U::_imgProgress));
-        return PassBindings(kHost, std::move(extra));
+        return PassBindings(kHost, BindTable<U>{
+                                       OperationRowHead(kHost.rowTemplate),
+                                       OperationRowHead(kHost.lastRow),
+                                       Bind::Text("txtScore2", &U::_txtScore2),
+                                       Bind::Image("imgProgress", &U::_imgProgress),
+                                   });
     }();
     return table;
 }
 
+// How the widgets are laid out: the level rows' own widgets (the template saved hidden), the purchases' masks with
+// their texts, and the level line.
+const LayoutHintTable& UIOperationYRPass::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        LayoutHintTable t = OperationRowHints(kHost.rowTemplate, true);
+        Append(t, OperationRowHints(kHost.lastRow, false));
+        for (const char* button : {"btnBuy1", "btnBuy2"}) {
+            t.push_back({std::string(button) + "/goMask", K::Go, {}});
+            t.push_back({std::string(button) + "/goMask/txtDes", K::Txt, {}});
+        }
+        t.push_back({"txtShowlv", K::Txt, {}});
+        return PassHints(std::move(t));
+    }();
+    return hints;
+}
+
 void UIOperationYRPass::RegisterClass() {
-    DialogRegistry::RegisterBound<UIOperationYRPass, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOperationYRPass, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIOperationYRPass::Awake() {

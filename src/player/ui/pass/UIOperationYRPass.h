@@ -46,6 +46,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const BindTable<UIOperationYRPass>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const LayoutHintTable& LayoutHints();
 
     const JCActivityData* _activity = nullptr;  ///< the activity row of 20009; null when there is none
     eng::Ref<eng::Text> _txtScore2;

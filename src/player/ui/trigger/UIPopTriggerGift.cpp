@@ -12,25 +12,37 @@
 #include "player/ui/trigger/UITriggerGiftCom.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kCard = "goTriggerGiftCom";  ///< the offer's card
+
+}  // namespace
 
 // The pop-up's widgets, each named once: the card, the mask and the close button (both close).
 const BindTable<UIPopTriggerGift>& UIPopTriggerGift::Bindings() {
     static const BindTable<UIPopTriggerGift> table = [] {
         using U = UIPopTriggerGift;
-        const std::string card = "goTriggerGiftCom";
-        BindTable<U> t = Bind::PartRows(UITriggerGiftCom::CardRows(card, false), card, &U::_triggerCom);
-        t.push_back(Bind::OnClick("imgMask", &U::OnClickClose));
-        t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
-        return t;
+        return BindTable<U>{
+            Bind::Part(kCard, &U::_triggerCom),
+            Bind::OnClick("imgMask", &U::OnClickClose),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the card's own rows.
+const LayoutHintTable& UIPopTriggerGift::LayoutHints() {
+    static const LayoutHintTable hints = PartHints(UITriggerGiftCom::CardRows(kCard, false), kCard);
+    return hints;
+}
+
 void UIPopTriggerGift::RegisterClass() {
-    DialogRegistry::RegisterBound<UIPopTriggerGift, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIPopTriggerGift, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIPopTriggerGift::Awake() {

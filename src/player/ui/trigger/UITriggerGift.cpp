@@ -15,26 +15,38 @@
 #include "player/ui/trigger/UITriggerGiftCom.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kCard = "goGiftTemp";  ///< the card template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the cards' parent, the hidden card template and the mask, which closes.
 const BindTable<UITriggerGift>& UITriggerGift::Bindings() {
     static const BindTable<UITriggerGift> table = [] {
         using U = UITriggerGift;
-        const std::string card = "goGiftTemp";
-        BindTable<U> t{Bind::Object("goContent", &U::_content)};
-        Append(t, Bind::PartRows(UITriggerGiftCom::CardRows(card, true), card, &U::_temp));
-        t.push_back(Bind::OnClick("imgMask", &U::OnClickClose));
-        return t;
+        return BindTable<U>{
+            Bind::Object("goContent", &U::_content),
+            Bind::Part(kCard, &U::_temp),
+            Bind::OnClick("imgMask", &U::OnClickClose),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the card template, saved hidden, with its own rows.
+const LayoutHintTable& UITriggerGift::LayoutHints() {
+    static const LayoutHintTable hints = PartHints(UITriggerGiftCom::CardRows(kCard, true), kCard);
+    return hints;
+}
+
 void UITriggerGift::RegisterClass() {
-    DialogRegistry::RegisterBound<UITriggerGift, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UITriggerGift, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UITriggerGift::OnUIEnable() {
