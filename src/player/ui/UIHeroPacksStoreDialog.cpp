@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHeroPacksStoreItem.h"
 
@@ -16,7 +17,7 @@ const BindTable<UIHeroPacksStoreDialog>& UIHeroPacksStoreDialog::Bindings() {
     static const BindTable<UIHeroPacksStoreDialog> table = [] {
         using U = UIHeroPacksStoreDialog;
         BindTable<U> rows{Bind::OnClick("btnClose", &U::Back)};
-        for (auto& row : Rows()) {
+        for (auto& row : BoundRows()) {
             rows.emplace_back(std::move(row));
         }
         return rows;
@@ -24,9 +25,15 @@ const BindTable<UIHeroPacksStoreDialog>& UIHeroPacksStoreDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the store's greyable buttons and pack cards.
+const LayoutHintTable& UIHeroPacksStoreDialog::LayoutHints() {
+    static const LayoutHintTable hints = LayoutRows();
+    return hints;
+}
+
 void UIHeroPacksStoreDialog::RegisterClass() {
     (void)UIHeroPacksStoreItem::Shipped();
-    DialogRegistry::RegisterBound<UIHeroPacksStoreDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroPacksStoreDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroPacksStoreDialog::OnUIEnable() { EnableStore(); }

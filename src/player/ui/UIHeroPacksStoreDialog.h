@@ -27,6 +27,8 @@ public:
 
 private:
     static const BindTable<UIHeroPacksStoreDialog>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const LayoutHintTable& LayoutHints();
 };
 
 }  // namespace wendle

@@ -40,6 +40,11 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
+constexpr const char* kLayout = "goLayout";     ///< the pack cards' parent
+constexpr const char* kTask = "btnTask";        ///< the task button
+constexpr const char* kSale = "btnSale";        ///< the bundle button
+constexpr const char* kLastRow = "imgOriIcon";  ///< the last bound row, the original price's currency icon
+
 }  // namespace
 
 template <class Base>
@@ -49,26 +54,45 @@ HeroPacksStore<Base>::HeroPacksStore(HeroPacksStoreRules rules)
              static_cast<int32_t>(EStoreGroupType::HeroPacks3)} {}
 
 template <class Base>
-BindTable<HeroPacksStore<Base>> HeroPacksStore<Base>::Rows() {
-    using K = eng::WidgetKind;
+BindTable<HeroPacksStore<Base>> HeroPacksStore<Base>::BoundRows() {
     using U = HeroPacksStore;
-    const std::string layout = "goLayout";
-    BindTable<U> rows{
-        Bind::Object(layout, &U::_goLayout),
+    return BindTable<U>{
+        Bind::Object(kLayout, &U::_goLayout),
         Bind::Image("imgHeroPreview", &U::_imgHeroPreview),
         Bind::Text("txtHeroName", &U::_txtHeroName),
         Bind::OnClick("btnChange", &U::OnClickChange),
-        Bind::Widget(eng::WidgetRow{"btnTask", K::Btn, {}, {"GrayGraphics"}}, &U::_btnTask, &U::OnClickTask),
+        Bind::Button(kTask, &U::_btnTask, &U::OnClickTask),
         Bind::Text("txtTimer", &U::_txtTimer),
-        Bind::Widget(eng::WidgetRow{"btnSale", K::Btn, {}, {"GrayGraphics"}}, &U::_btnSale, &U::OnClickSale),
+        Bind::Button(kSale, &U::_btnSale, &U::OnClickSale),
         Bind::Text("txtSalePrice", &U::_txtSalePrice),
         Bind::Image("imgSaleIcon", &U::_imgSaleIcon),
         Bind::Text("txtOriPrice", &U::_txtOriPrice),
-        Bind::Image("imgOriIcon", &U::_imgOriIcon),
+        Bind::Image(kLastRow, &U::_imgOriIcon),
     };
+}
+
+template <class Base>
+LayoutHintTable HeroPacksStore<Base>::LayoutRows() {
+    LayoutHintTable hints{GreyHint(kTask), GreyHint(kSale), HintFor(kLastRow)};
     for (int card = 0; card < 3; ++card) {
-        for (eng::WidgetRow& row : UIHeroPacksStoreItem::Widgets(layout + "/pack" + std::to_string(card))) {
-            rows.emplace_back(std::move(row));
+        Append(hints, UIHeroPacksStoreItem::Widgets(std::string(kLayout) + "/pack" + std::to_string(card)));
+    }
+    return hints;
+}
+
+template <class Base>
+BindTable<HeroPacksStore<Base>> HeroPacksStore<Base>::Rows() {
+    BindTable<HeroPacksStore> rows = BoundRows();
+    // The hints dress bound rows or, all after the last bound row, stand at the end.
+    for (eng::WidgetRow& hint : LayoutRows()) {
+        if (!DressesOnly(hint)) {
+            rows.emplace_back(std::move(hint));
+            continue;
+        }
+        for (BoundWidget<HeroPacksStore>& row : rows) {
+            if (row.name == hint.name) {
+                row.parts.insert(row.parts.end(), hint.parts.begin(), hint.parts.end());
+            }
         }
     }
     return rows;

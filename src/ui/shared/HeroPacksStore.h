@@ -9,6 +9,7 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace eng {
@@ -63,9 +64,13 @@ public:
 protected:
     explicit HeroPacksStore(HeroPacksStoreRules rules);
 
-    /// The store's widget rows: the pack cards' parent (each card a row of its own), the hero's portrait and name,
-    /// the choice, task and bundle buttons (the last two grey while inert), the countdown and the two prices with
-    /// their currency icons.
+    /// The store's bound rows: the pack cards' parent, the hero's portrait and name, the choice, task and bundle
+    /// buttons, the countdown and the two prices with their currency icons.
+    [[nodiscard]] static BindTable<HeroPacksStore> BoundRows();
+    /// The layout hints of those rows: the task and bundle buttons grey while inert, and each pack card a row of its
+    /// own after the rows.
+    [[nodiscard]] static LayoutHintTable LayoutRows();
+    /// Both in one table, for a screen whose bindings still carry its layout.
     [[nodiscard]] static BindTable<HeroPacksStore> Rows();
 
     /// Binds the widgets (the base's `Awake`), finds the grey effects and the pack cards.
