@@ -19,13 +19,15 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kSlotGrid = "goSlots";                ///< the slots' grid
-constexpr const char* kFirstSlot = "goSlots/UIUnitFTItem";  ///< the first slot, the others' template
+constexpr const char* kSlotGrid = "goSlots";  ///< the slots' grid
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIGunFortress::RegisterClass();
     return true;
 }();
+
+/// The first slot, the others' template.
+std::string FirstSlot() { return std::string(kSlotGrid) + "/UIUnitFTItem"; }
 
 }  // namespace
 
@@ -35,7 +37,7 @@ const BindTable<UIGunFortress>& UIGunFortress::Bindings() {
     static const BindTable<UIGunFortress> table = [] {
         using U = UIGunFortress;
         return BindTable<U>{
-            Bind::Part(kFirstSlot, &U::_item),
+            Bind::Part(FirstSlot(), &U::_item),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::OnClick("btnClose", &U::OnClickClose),
         };
@@ -45,7 +47,7 @@ const BindTable<UIGunFortress>& UIGunFortress::Bindings() {
 
 // How the widgets are laid out: the slots stand in a grid across the screen, the first slot's copies beside it.
 const LayoutHintTable& UIGunFortress::LayoutHints() {
-    static const LayoutHintTable hints = {cell_rows::WholeWidthGrid(kSlotGrid), cell_rows::OneCellHint(kFirstSlot)};
+    static const LayoutHintTable hints = {cell_rows::WholeWidthGrid(kSlotGrid), cell_rows::OneCellHint(FirstSlot())};
     return hints;
 }
 

@@ -27,8 +27,10 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kScroll = "goScrollView";                     ///< the member list
-constexpr const char* kCell = "goScrollView/goNianInvitationItem";  ///< its cell template
+constexpr const char* kScroll = "goScrollView";  ///< the member list
+
+/// The list's cell template.
+std::string Cell() { return std::string(kScroll) + "/goNianInvitationItem"; }
 
 }  // namespace
 
@@ -41,7 +43,7 @@ const BindTable<UINianInvitationDiglog>& UINianInvitationDiglog::Bindings() {
             Bind::Text("txtTitle", &U::txtTitle_),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Widget(eng::WidgetRow{kScroll, K::Svf, {}}, &U::goScrollView_),
-            Bind::Widget(eng::WidgetRow{kCell, K::Registered, "UILink"}, &U::goNianInvitationItem_),
+            Bind::Widget(eng::WidgetRow{Cell(), K::Registered, "UILink"}, &U::goNianInvitationItem_),
         };
     }();
     return table;
@@ -49,7 +51,7 @@ const BindTable<UINianInvitationDiglog>& UINianInvitationDiglog::Bindings() {
 
 // How the widgets are laid out: the cell template, saved hidden, with its own widgets.
 const LayoutHintTable& UINianInvitationDiglog::LayoutHints() {
-    static const LayoutHintTable hints = PartHints(NianInvitationItemCell::Widgets(kCell), kCell);
+    static const LayoutHintTable hints = PartHints(NianInvitationItemCell::Widgets(Cell()), Cell());
     return hints;
 }
 

@@ -30,17 +30,19 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kGetAllLabel = "txtGetAllAward";        ///< the claim-all label
-constexpr const char* kGetAll = "btnGetAllAward";             ///< the claim-all button
-constexpr const char* kResItem = "goResItem";                 ///< the resource
-constexpr const char* kScroll = "goScrollView";               ///< the task list
-constexpr const char* kCell = "goScrollView/goNianTaskItem";  ///< its cell template
+constexpr const char* kGetAllLabel = "txtGetAllAward";  ///< the claim-all label
+constexpr const char* kGetAll = "btnGetAllAward";       ///< the claim-all button
+constexpr const char* kResItem = "goResItem";           ///< the resource
+constexpr const char* kScroll = "goScrollView";         ///< the task list
 
 bool IsCompleted(const TaskItemPtr& task) {
     return task && task->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
 }
 
 constexpr const char* kRes = "txtRes";  ///< the ammunition count under its item
+
+/// The list's cell template.
+std::string Cell() { return std::string(kScroll) + "/goNianTaskItem"; }
 
 }  // namespace
 
@@ -57,7 +59,7 @@ const BindTable<UINianTaskDiglog>& UINianTaskDiglog::Bindings() {
             Bind::Button(kGetAll, &U::btnGetAllAward_, &U::OnClickGetAllAward),
             Bind::Object(kResItem, &U::goResItem_),
             Bind::Widget(eng::WidgetRow{kScroll, K::Svf, {}}, &U::goScrollView_),
-            Bind::Widget(eng::WidgetRow{kCell, K::Registered, "UILink"}, &U::goNianTaskItem_),
+            Bind::Widget(eng::WidgetRow{Cell(), K::Registered, "UILink"}, &U::goNianTaskItem_),
         };
     }();
     return table;
@@ -76,7 +78,7 @@ const LayoutHintTable& UINianTaskDiglog::LayoutHints() {
             HintFor(kResItem),
             eng::WidgetRow{std::string(kResItem) + "/" + kRes, K::Txt, {}},
         };
-        Append(rows, PartHints(NianBaseTaskCell::Widgets(kCell), kCell));
+        Append(rows, PartHints(NianBaseTaskCell::Widgets(Cell()), Cell()));
         return rows;
     }();
     return hints;
