@@ -13,15 +13,21 @@
 #include "hall/UIUnitFTItem.h"
 #include "ui/framework/CellRows.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
 
+constexpr const char* kSlotGrid = "goSlots";  ///< the slots' grid
+
 [[maybe_unused]] const bool kRegistered = [] {
     UIGunFortress::RegisterClass();
     return true;
 }();
+
+/// The first slot, the others' template.
+std::string FirstSlot() { return std::string(kSlotGrid) + "/UIUnitFTItem"; }
 
 }  // namespace
 
@@ -30,11 +36,8 @@ namespace {
 const BindTable<UIGunFortress>& UIGunFortress::Bindings() {
     static const BindTable<UIGunFortress> table = [] {
         using U = UIGunFortress;
-        // The slots stand in a grid across the screen: the first slot's copies go beside it.
-        const std::string slots = "goSlots";
         return BindTable<U>{
-            cell_rows::WholeWidthGrid(slots),
-            Bind::Widget(cell_rows::OneCell(slots + "/UIUnitFTItem", "UIUnitFTItem"), &U::_item),
+            Bind::Part(FirstSlot(), &U::_item),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::OnClick("btnClose", &U::OnClickClose),
         };
@@ -42,8 +45,14 @@ const BindTable<UIGunFortress>& UIGunFortress::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the slots stand in a grid across the screen, the first slot's copies beside it.
+const LayoutHintTable& UIGunFortress::LayoutHints() {
+    static const LayoutHintTable hints = {cell_rows::WholeWidthGrid(kSlotGrid), cell_rows::OneCellHint(FirstSlot())};
+    return hints;
+}
+
 void UIGunFortress::RegisterClass() {
-    DialogRegistry::RegisterBound<UIGunFortress, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIGunFortress, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIGunFortress::Awake() {

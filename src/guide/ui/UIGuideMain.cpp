@@ -15,12 +15,15 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHallMainRedItem.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kGuideNode = "goGuideNode";  ///< where the guide page is attached
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIGuideMain::RegisterClass();
@@ -60,7 +63,7 @@ const BindTable<UIGuideMain>& UIGuideMain::Bindings() {
             Bind::Object("goBotRight", &U::_goBotRight),
             Bind::Button("btnFight", &U::_btnFight, &U::_OnClickNothing),
             Bind::Button("btnHome", &U::_btnHome, &U::_OnClickNothing),
-            Bind::Area("goGuideNode", &U::_goGuideNode),
+            Bind::Object(kGuideNode, &U::_goGuideNode),
             Bind::Object("goGuest", &U::_goGuest),
             Bind::OnClick("btnGoLogin", &U::_OnClickGoLogin),
         };
@@ -68,7 +71,19 @@ const BindTable<UIGuideMain>& UIGuideMain::Bindings() {
     return table;
 }
 
-void UIGuideMain::RegisterClass() { DialogRegistry::RegisterBound<UIGuideMain, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the guide page's host takes the room left below the other widgets.
+const LayoutHintTable& UIGuideMain::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow node = HintFor(kGuideNode);
+        node.area = true;
+        return LayoutHintTable{std::move(node)};
+    }();
+    return hints;
+}
+
+void UIGuideMain::RegisterClass() {
+    RegisterBoundWithHints<UIGuideMain, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 UIAttach* UIGuideMain::GuideAttach() { return Attached().page.get(); }
 

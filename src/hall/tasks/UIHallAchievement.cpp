@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kTabs = "goTabs";
 constexpr const char* kRed0 = "imgRed0";  ///< a tab badge, its figure below it
 constexpr const char* kRed1 = "imgRed1";
+constexpr const char* kCell = "UIPlayerAchivementItem";  ///< the achievement cell template
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIHallAchievement::RegisterClass();
@@ -35,7 +36,7 @@ constexpr const char* kRed1 = "imgRed1";
 /// the layout types, marked as the player's own achievements. A program without that component gets a plain node,
 /// which the list is given no template for.
 std::vector<eng::WidgetRow> AchievementCell() {
-    const std::string path = "UIPlayerAchivementItem";
+    const std::string path = kCell;
     eng::WidgetRow cell{path, eng::WidgetKind::Registered, path};
     cell.inactive = true;
     cell.values = {{"TagSelf", eng::LayoutValue::Bool(true)}};
@@ -54,24 +55,23 @@ std::vector<eng::WidgetRow> AchievementCell() {
 }  // namespace
 
 // The close button, the two tabs, the achievement list, the two counts of claimable tasks (each with its figure),
-// the achievement cell template with its stars, and the daily tasks panel.
+// the achievement cell template and the daily tasks panel.
 const BindTable<UIHallAchievement>& UIHallAchievement::Bindings() {
     static const BindTable<UIHallAchievement> table = [] {
         using U = UIHallAchievement;
-        BindTable<U> rows{
-            Bind::OnClick("btnClose", &U::Close), Bind::Part(kTabs, &U::_tabs), Bind::Part("ScrollView", &U::_svf),
-            Bind::Part(kRed0, &U::_red0),         Bind::Part(kRed1, &U::_red1),
+        using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::Close), Bind::Part(kTabs, &U::_tabs),
+            Bind::Part("ScrollView", &U::_svf),   Bind::Part(kRed0, &U::_red0),
+            Bind::Part(kRed1, &U::_red1),         Bind::Widget(eng::WidgetRow{kCell, K::Registered, kCell}, &U::_item),
+            Bind::Part("goDaily", &U::_daily),
         };
-        std::vector<eng::WidgetRow> cell = AchievementCell();
-        const std::string cellPath = cell.front().name;
-        Append(rows, Bind::PartRows(std::move(cell), cellPath, &U::_item));
-        rows.push_back(Bind::Part("goDaily", &U::_daily));
-        return rows;
     }();
     return table;
 }
 
-// How the widgets are laid out: two tabs, and each badge's figure in a text below it.
+// How the widgets are laid out: two tabs, each badge's figure in a text below it, and the achievement cell template,
+// saved hidden, with its stars.
 const LayoutHintTable& UIHallAchievement::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -79,13 +79,15 @@ const LayoutHintTable& UIHallAchievement::LayoutHints() {
         eng::WidgetRow tabs = HintFor(kTabs);
         tabs.tabs = 2;
         tabs.tabType = "TabButton";
-        return LayoutHintTable{
+        LayoutHintTable rows{
             std::move(tabs),
             HintFor(kRed0),
             eng::WidgetRow{std::string(kRed0) + figure, K::Txt, {}},
             HintFor(kRed1),
             eng::WidgetRow{std::string(kRed1) + figure, K::Txt, {}},
         };
+        Append(rows, PartHints(AchievementCell(), kCell));
+        return rows;
     }();
     return hints;
 }

@@ -43,12 +43,4 @@ inline std::vector<eng::WidgetRow> CommonStorePageHints(const std::string& page)
             std::move(row)};
 }
 
-/// The rows of the event store page at `page` in its host's table, the page's own row first, laid out as
-/// `CommonStorePageHints` says.
-inline std::vector<eng::WidgetRow> CommonStorePage(const std::string& page) {
-    std::vector<eng::WidgetRow> rows = CommonStorePageHints(page);
-    rows.front().type = "UICommonStore";
-    return rows;
-}
-
 }  // namespace wendle::store_rows

@@ -81,24 +81,6 @@ LayoutHintTable HeroPacksStore<Base>::LayoutRows() {
 }
 
 template <class Base>
-BindTable<HeroPacksStore<Base>> HeroPacksStore<Base>::Rows() {
-    BindTable<HeroPacksStore> rows = BoundRows();
-    // The hints dress bound rows or, all after the last bound row, stand at the end.
-    for (eng::WidgetRow& hint : LayoutRows()) {
-        if (!DressesOnly(hint)) {
-            rows.emplace_back(std::move(hint));
-            continue;
-        }
-        for (BoundWidget<HeroPacksStore>& row : rows) {
-            if (row.name == hint.name) {
-                row.parts.insert(row.parts.end(), hint.parts.begin(), hint.parts.end());
-            }
-        }
-    }
-    return rows;
-}
-
-template <class Base>
 void HeroPacksStore<Base>::Awake() {
     Base::Awake();
     // The grey effects sit on the task and bundle buttons themselves.

@@ -70,8 +70,6 @@ protected:
     /// The layout hints of those rows: the task and bundle buttons grey while inert, and each pack card a row of its
     /// own after the rows.
     [[nodiscard]] static LayoutHintTable LayoutRows();
-    /// Both in one table, for a screen whose bindings still carry its layout.
-    [[nodiscard]] static BindTable<HeroPacksStore> Rows();
 
     /// Binds the widgets (the base's `Awake`), finds the grey effects and the pack cards.
     void Awake() override;

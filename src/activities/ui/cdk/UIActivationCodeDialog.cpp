@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -14,16 +15,21 @@ UIActivationCodeDialog::UIActivationCodeDialog() : core_(ActivationCodeHost{fals
 
 const BindTable<UIActivationCodeDialog>& UIActivationCodeDialog::Bindings() {
     static const BindTable<UIActivationCodeDialog> table = [] {
-        const std::vector<eng::WidgetRow> core = ActivationCodeCore::Widgets();
-        BindTable<UIActivationCodeDialog> rows(core.begin(), core.end());
+        BindTable<UIActivationCodeDialog> rows;
         rows.push_back(Bind::OnClick("btnClose", &UIActivationCodeDialog::OnClickClose));
         return rows;
     }();
     return table;
 }
 
+// The core's widgets, which the core binds itself, stand first in the layout.
+const LayoutHintTable& UIActivationCodeDialog::LayoutHints() {
+    static const LayoutHintTable hints = ActivationCodeCore::Widgets();
+    return hints;
+}
+
 void UIActivationCodeDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIActivationCodeDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIActivationCodeDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIActivationCodeDialog::Awake() {

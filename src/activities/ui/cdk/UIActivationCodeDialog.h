@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/ui/cdk/ActivationCodeCore.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
@@ -33,8 +34,10 @@ protected:
     void Awake() override;
 
 private:
-    /// The dialog's widgets: the core's and the close button.
+    /// The dialog's own close button (the core binds its widgets itself).
     static const std::vector<BoundWidget<UIActivationCodeDialog>>& Bindings();
+    /// The core's widgets, which only a synthesised layout needs here (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     ActivationCodeCore core_;  ///< `_inputField`, `_inputStr` and the claim
 };

@@ -34,6 +34,7 @@ namespace {
 constexpr float kLoadingSeconds = 2;                      ///< the longest the loading screen covers a page load
 constexpr std::array<int32_t, 3> kClassBits = {1, 2, 4};  ///< `_classShowTag` bit of each class tab
 
+constexpr const char* kContainer = "goContainer";     ///< the page host
 constexpr const char* kRed = "imgRed";                ///< the badge under a tab
 constexpr const char* kClassTabs = "goClassTabs";     ///< the class tab bar
 constexpr const char* kContent = "goContent";         ///< the feature tab bar
@@ -64,7 +65,7 @@ const BindTable<UIActNewCenter>& UIActNewCenter::Bindings() {
         using U = UIActNewCenter;
         using K = eng::WidgetKind;
         BindTable<U> t{
-            Bind::Area("goContainer", &U::_goContainer),
+            Bind::Object(kContainer, &U::_goContainer),
             Bind::Widget(eng::WidgetRow{kClassTabs, K::Registered, "TabButtonGroup"}, &U::_tabsClassGroup),
         };
         const std::array<eng::Ref<TabButton> U::*, 3> classes = {&U::_tabFL, &U::_tabAct, &U::_tabOther};
@@ -81,15 +82,17 @@ const BindTable<UIActNewCenter>& UIActNewCenter::Bindings() {
     return table;
 }
 
-// How the tabs are laid out: each tab a tab button with its badge under it; the feature tabs are copies of the
-// template, which the bar lays out side by side.
+// How the widgets are laid out: the page host takes the room left below the tab bars; each tab a tab button with its
+// badge under it; the feature tabs are copies of the template, which the bar lays out side by side.
 const LayoutHintTable& UIActNewCenter::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string red = std::string("/") + kRed;
         const auto badge = [&red](const std::string& tab) {
             return eng::WidgetRow{tab + red, eng::WidgetKind::Registered, "RedDotCom"};
         };
-        LayoutHintTable rows;
+        eng::WidgetRow container = HintFor(kContainer);
+        container.area = true;
+        LayoutHintTable rows{std::move(container)};
         for (size_t k = 0; k < kClassBits.size(); ++k) {
             rows.push_back(HintWithParts(ClassTab(k), {"TabButton"}));
             rows.push_back(badge(ClassTab(k)));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHeroPacksStoreItem.h"
 
@@ -15,7 +16,7 @@ UIActHeroPacksStore::UIActHeroPacksStore()
 const BindTable<UIActHeroPacksStore>& UIActHeroPacksStore::Bindings() {
     static const BindTable<UIActHeroPacksStore> table = [] {
         BindTable<UIActHeroPacksStore> rows;
-        for (auto& row : Rows()) {
+        for (auto& row : BoundRows()) {
             rows.emplace_back(std::move(row));
         }
         return rows;
@@ -23,9 +24,15 @@ const BindTable<UIActHeroPacksStore>& UIActHeroPacksStore::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the store's greyable buttons and pack cards.
+const LayoutHintTable& UIActHeroPacksStore::LayoutHints() {
+    static const LayoutHintTable hints = LayoutRows();
+    return hints;
+}
+
 void UIActHeroPacksStore::RegisterClass() {
     (void)UIHeroPacksStoreItem::Shipped();
-    DialogRegistry::RegisterBound<UIActHeroPacksStore, UIAttach>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIActHeroPacksStore, UIAttach>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIActHeroPacksStore::OnEnable() { EnableStore(); }

@@ -25,7 +25,10 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The store's bound rows (see `HeroPacksStore::BoundRows`).
     static const BindTable<UIActHeroPacksStore>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const LayoutHintTable& LayoutHints();
 };
 
 }  // namespace wendle

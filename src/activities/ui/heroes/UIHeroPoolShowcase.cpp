@@ -18,11 +18,14 @@
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kItem = "UIHeroPoolShowcaseItem";  ///< the reward template
 
 using widget_show::SetShown;
 using widget_show::SetText;
@@ -39,16 +42,21 @@ const BindTable<UIHeroPoolShowcase>& UIHeroPoolShowcase::Bindings() {
             Bind::OnClick("btnClose", &U::Close),      Bind::OnClick("btnOK", &U::Close),
             Bind::OnClick("btnReturn", &U::Back),
         };
-        const std::string item = "UIHeroPoolShowcaseItem";
-        Append(t, Bind::PartRows(UIHeroPoolShowcaseItem::Widgets(item), item, &U::_item));
+        t.push_back(Bind::Part(kItem, &U::_item));
         return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the reward template is saved hidden.
+const LayoutHintTable& UIHeroPoolShowcase::LayoutHints() {
+    static const LayoutHintTable hints = PartHints(UIHeroPoolShowcaseItem::Widgets(kItem), kItem);
+    return hints;
+}
+
 void UIHeroPoolShowcase::RegisterClass() {
     (void)UIHeroPoolShowcaseItem::Shipped();
-    DialogRegistry::RegisterBound<UIHeroPoolShowcase, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIHeroPoolShowcase, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIHeroPoolShowcase::Awake() {

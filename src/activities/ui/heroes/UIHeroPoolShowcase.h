@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -43,8 +44,10 @@ protected:
     void Awake() override;
 
 private:
-    /// The dialog's widgets and what it binds to them, from which a layout is made when no package holds one.
+    /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIHeroPoolShowcase>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     eng::Ref<eng::SceneObject> _goContent;
     eng::Ref<UIHeroPoolShowcaseItem> _item;

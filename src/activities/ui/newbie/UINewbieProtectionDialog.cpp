@@ -8,6 +8,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -16,8 +17,7 @@ namespace wendle {
 const BindTable<UINewbieProtectionDialog>& UINewbieProtectionDialog::Bindings() {
     static const BindTable<UINewbieProtectionDialog> table = [] {
         using U = UINewbieProtectionDialog;
-        const std::vector<eng::WidgetRow> core = NewbieProtectionCore::Widgets();
-        BindTable<U> t(core.begin(), core.end());
+        BindTable<U> t;
         t.push_back(Bind::Text("txtTitle", &U::_txtTitle));
         t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
         t.push_back(Bind::OnClick("btnReturn", &U::OnClickReturn));
@@ -26,8 +26,14 @@ const BindTable<UINewbieProtectionDialog>& UINewbieProtectionDialog::Bindings() 
     return table;
 }
 
+// The core's widgets, which the core binds itself, stand first in the layout.
+const LayoutHintTable& UINewbieProtectionDialog::LayoutHints() {
+    static const LayoutHintTable hints = NewbieProtectionCore::Widgets();
+    return hints;
+}
+
 void UINewbieProtectionDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UINewbieProtectionDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINewbieProtectionDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINewbieProtectionDialog::Awake() {

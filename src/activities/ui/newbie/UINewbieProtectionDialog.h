@@ -5,6 +5,7 @@
 
 #include "activities/ui/newbie/NewbieProtectionCore.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -40,6 +41,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UINewbieProtectionDialog>>& Bindings();
+    /// The core's widgets, which only a synthesised layout needs here (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     NewbieProtectionCore core_;  ///< `_txtTimer` and `_config`
     eng::Ref<eng::Text> _txtTitle;
 };

@@ -27,9 +27,10 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kAwardItem = "goAwardItem";  ///< a reward's template, the own and each row's
-constexpr const char* kAwardList = "goAwardList";  ///< the own rewards, and each row's
-constexpr const char* kItem = "goItem";            ///< the list's row template
+constexpr const char* kAwardItem = "goAwardItem";    ///< a reward's template, the own and each row's
+constexpr const char* kAwardList = "goAwardList";    ///< the own rewards, and each row's
+constexpr const char* kItem = "goItem";              ///< the list's row template
+constexpr const char* kAwardType = "UIBPAwardItem";  ///< a reward cell's component
 
 using K = eng::WidgetKind;
 using V = eng::LayoutValue;
@@ -45,7 +46,7 @@ using widget_show::SetText;
 using widget_show::SetShown;
 
 eng::WidgetRow AwardCell(const std::string& path) {
-    eng::WidgetRow cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
+    eng::WidgetRow cell{path, K::Registered, kAwardType, {"Button"}};
     cell.values = {{"_btnSelf", V::String(path)}};
     cell.inactive = true;
     return cell;
@@ -85,15 +86,16 @@ const BindTable<UIOnRankResultList>& UIOnRankResultList::Bindings() {
         Bind::Text("txtTip", &U::_txtTip),
         Bind::Object(kAwardList, &U::_goAwardList),
         Bind::OnClick("btnClose", &U::Dispose),
-        Bind::Widget(AwardCell(kAwardItem), &U::_goAwardItem),
+        Bind::Widget(eng::WidgetRow{kAwardItem, K::Registered, kAwardType}, &U::_goAwardItem),
         Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_goList),
         Bind::Part(kItem, &U::_goItem),
     };
     return table;
 }
 
-// How the player's rewards and the list's row template are laid out: the rewards side by side, the row saved hidden,
-// carrying its own reward parent and cell, and the text colours of the first three places and the rest.
+// How the player's rewards and the list's row template are laid out: the rewards side by side, their cell template a
+// hidden button, the row saved hidden, carrying its own reward parent and cell, and the text colours of the first three
+// places and the rest.
 const LayoutHintTable& UIOnRankResultList::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string item = kItem;
@@ -111,6 +113,7 @@ const LayoutHintTable& UIOnRankResultList::LayoutHints() {
         own.parts = {"HorizontalLayoutGroup"};
         return LayoutHintTable{
             std::move(own),
+            PartHints({AwardCell(kAwardItem)}, kAwardItem).front(),
             std::move(row),
             AwardCell(item + "/" + kAwardItem),
             eng::WidgetRow{item + "/" + kAwardList, K::Go, {}},

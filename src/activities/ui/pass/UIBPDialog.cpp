@@ -6,6 +6,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -13,8 +14,7 @@ namespace wendle {
 const BindTable<UIBPDialog>& UIBPDialog::Bindings() {
     static const BindTable<UIBPDialog> table = [] {
         using D = UIBPDialog;
-        const std::vector<eng::WidgetRow> core = LoginPassCore::Widgets(false);
-        BindTable<D> rows(core.begin(), core.end());
+        BindTable<D> rows;
         rows.push_back(Bind::OnClick("btnClose", &D::OnCloseClick));
         rows.push_back(Bind::OnClick("btnReturn", &D::OnReturn));
         return rows;
@@ -22,7 +22,15 @@ const BindTable<UIBPDialog>& UIBPDialog::Bindings() {
     return table;
 }
 
-void UIBPDialog::RegisterClass() { DialogRegistry::RegisterBound<UIBPDialog, CGameUI>(kResKey, true, Bindings()); }
+// The core's widgets, which the core binds itself, stand first in the layout.
+const LayoutHintTable& UIBPDialog::LayoutHints() {
+    static const LayoutHintTable hints = LoginPassCore::Widgets(false);
+    return hints;
+}
+
+void UIBPDialog::RegisterClass() {
+    RegisterBoundWithHints<UIBPDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIBPDialog::Awake() {
     CGameUI::Awake();

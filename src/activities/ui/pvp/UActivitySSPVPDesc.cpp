@@ -13,11 +13,14 @@
 #include "engine/scene/SceneObject.h"
 #include "events/CEventManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kRankItem = "goRankItem";  ///< the row template
 
 /// The order key of a row: its last number; a row without one goes last.
 int32_t SortKey(const JCRankRewardData& row) {
@@ -31,21 +34,26 @@ int32_t SortKey(const JCRankRewardData& row) {
 const BindTable<UActivitySSPVPDesc>& UActivitySSPVPDesc::Bindings() {
     static const BindTable<UActivitySSPVPDesc> table = [] {
         using U = UActivitySSPVPDesc;
-        const std::string item = "goRankItem";
-        BindTable<U> t{
+        using K = eng::WidgetKind;
+        return BindTable<U>{
             Bind::OnClick("imgMask", &U::OnClickClose),
             Bind::OnClick("btnReturn", &U::OnClickClose),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Object("goRankContent", &U::_goRankContent),
+            Bind::Widget(eng::WidgetRow{kRankItem, K::Registered, "UILink"}, &U::_rankItem),
         };
-        Append(t, Bind::PartRows(UActivitySSPVPDescItem::Widgets(item), item, &U::_rankItem));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the row template, saved hidden, with its own widgets.
+const LayoutHintTable& UActivitySSPVPDesc::LayoutHints() {
+    static const LayoutHintTable hints = PartHints(UActivitySSPVPDescItem::Widgets(kRankItem), kRankItem);
+    return hints;
+}
+
 void UActivitySSPVPDesc::RegisterClass() {
-    DialogRegistry::RegisterBound<UActivitySSPVPDesc, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UActivitySSPVPDesc, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UActivitySSPVPDesc::OnUIEnable() {

@@ -8,25 +8,31 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
 void UIActivityFund::RegisterClass() {
     (void)UIFundMissionItem::Shipped();
-    DialogRegistry::RegisterBound<UIActivityFund, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIActivityFund, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 const BindTable<UIActivityFund>& UIActivityFund::Bindings() {
     static const BindTable<UIActivityFund> table = [] {
         using D = UIActivityFund;
-        const std::vector<eng::WidgetRow> core = FundCore::Widgets();
-        BindTable<D> rows(core.begin(), core.end());
+        BindTable<D> rows;
         rows.push_back(Bind::OnClick("btnClose", &D::CloseAbsolute));
         rows.push_back(Bind::OnClick("btnReturn", &D::Back));
         return rows;
     }();
     return table;
+}
+
+// The core's widgets, which the core binds itself, stand first in the layout.
+const LayoutHintTable& UIActivityFund::LayoutHints() {
+    static const LayoutHintTable hints = FundCore::Widgets();
+    return hints;
 }
 
 void UIActivityFund::Awake() {

@@ -5,25 +5,31 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
 void UICycleSaleDialog::RegisterClass() {
     (void)UICycleSaleItem::Shipped();
-    DialogRegistry::RegisterBound<UICycleSaleDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICycleSaleDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 const BindTable<UICycleSaleDialog>& UICycleSaleDialog::Bindings() {
     static const BindTable<UICycleSaleDialog> table = [] {
         using D = UICycleSaleDialog;
-        const std::vector<eng::WidgetRow> core = CycleSaleCore::Widgets(false);
-        BindTable<D> rows(core.begin(), core.end());
+        BindTable<D> rows;
         rows.push_back(Bind::OnClick("btnClose", &D::OnClickClose));
         rows.push_back(Bind::OnClick("btnReturn", &D::OnClickReturn));
         return rows;
     }();
     return table;
+}
+
+// The core's widgets, which the core binds itself, stand first in the layout.
+const LayoutHintTable& UICycleSaleDialog::LayoutHints() {
+    static const LayoutHintTable hints = CycleSaleCore::Widgets(false);
+    return hints;
 }
 
 void UICycleSaleDialog::Awake() {

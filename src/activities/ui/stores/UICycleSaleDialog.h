@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/ui/stores/CycleSaleCore.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
@@ -34,8 +35,10 @@ protected:
     void Awake() override;
 
 private:
-    /// The core's widgets and the dialog's own close and return.
+    /// The dialog's own close and return (the core binds its widgets itself).
     static const std::vector<BoundWidget<UICycleSaleDialog>>& Bindings();
+    /// The core's widgets, which only a synthesised layout needs here (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     CycleSaleCore core_;  ///< packs and balances
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -11,8 +12,7 @@ namespace wendle {
 const BindTable<UIDailySaleDialog>& UIDailySaleDialog::Bindings() {
     static const BindTable<UIDailySaleDialog> table = [] {
         using D = UIDailySaleDialog;
-        const std::vector<eng::WidgetRow> core = DailySaleCore::Widgets(false);
-        BindTable<D> rows(core.begin(), core.end());
+        BindTable<D> rows;
         rows.push_back(Bind::OnClick("btnClose", &D::OnClickClose));
         rows.push_back(Bind::OnClick("btnReturn", &D::OnClickReturn));
         return rows;
@@ -20,8 +20,14 @@ const BindTable<UIDailySaleDialog>& UIDailySaleDialog::Bindings() {
     return table;
 }
 
+// The core's widgets, which the core binds itself, stand first in the layout.
+const LayoutHintTable& UIDailySaleDialog::LayoutHints() {
+    static const LayoutHintTable hints = DailySaleCore::Widgets(false);
+    return hints;
+}
+
 void UIDailySaleDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIDailySaleDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIDailySaleDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIDailySaleDialog::Awake() {

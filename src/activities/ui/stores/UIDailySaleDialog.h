@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/ui/stores/DailySaleCore.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
@@ -33,8 +34,10 @@ protected:
     void Awake() override;
 
 private:
-    /// The core's widgets and the dialog's own close and return.
+    /// The dialog's own close and return (the core binds its widgets itself).
     static const std::vector<BoundWidget<UIDailySaleDialog>>& Bindings();
+    /// The core's widgets, which only a synthesised layout needs here (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     DailySaleCore core_;  ///< pack and counter
 };

@@ -7,6 +7,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -14,8 +15,7 @@ namespace wendle {
 const BindTable<UILimitStoreDialog>& UILimitStoreDialog::Bindings() {
     static const BindTable<UILimitStoreDialog> table = [] {
         using D = UILimitStoreDialog;
-        const std::vector<eng::WidgetRow> core = LimitStoreCore::Widgets(false);
-        BindTable<D> rows(core.begin(), core.end());
+        BindTable<D> rows;
         rows.push_back(Bind::Text("txtTitle", &D::_txtTitle));
         rows.push_back(Bind::OnClick("btnClose", &D::CloseAbsolute));
         rows.push_back(Bind::OnClick("btnReturn", &D::Back));
@@ -24,9 +24,15 @@ const BindTable<UILimitStoreDialog>& UILimitStoreDialog::Bindings() {
     return table;
 }
 
+// The core's widgets, which the core binds itself, stand first in the layout.
+const LayoutHintTable& UILimitStoreDialog::LayoutHints() {
+    static const LayoutHintTable hints = LimitStoreCore::Widgets(false);
+    return hints;
+}
+
 void UILimitStoreDialog::RegisterClass() {
     (void)UILimitPurchaseItem::Shipped();
-    DialogRegistry::RegisterBound<UILimitStoreDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UILimitStoreDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UILimitStoreDialog::Awake() {

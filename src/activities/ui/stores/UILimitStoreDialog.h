@@ -5,6 +5,7 @@
 
 #include "activities/ui/stores/LimitStoreCore.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -36,8 +37,10 @@ protected:
     void Awake() override;
 
 private:
-    /// The core's widgets and the dialog's own title, close and return.
+    /// The dialog's own title, close and return (the core binds its widgets itself).
     static const std::vector<BoundWidget<UILimitStoreDialog>>& Bindings();
+    /// The core's widgets, which only a synthesised layout needs here (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     LimitStoreCore core_;  ///< tabs, balances and rows
     eng::Ref<eng::Text> _txtTitle;

@@ -30,6 +30,7 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kQueue = "goQueue";    ///< the march queue panel
 constexpr const char* kPos = "btnPos";       ///< the position panel
 constexpr const char* kTarget = "goTarget";  ///< the target mark, the last bound widget
 
@@ -78,13 +79,15 @@ UISlgMainCom* ComOf(eng::SceneObject* o, const char* type) {
 const BindTable<UISlgMain>& UISlgMain::Bindings() {
     static const BindTable<UISlgMain> table = [] {
         using U = UISlgMain;
-        const std::string queue = "goQueue";
-        const std::string pos = kPos;
-        BindTable<U> t = widget_put::PartRows<U>(
-            UISlgQueue::Widgets(queue), queue, [](U& u, eng::SceneObject* o) { u._marQueue = ComOf(o, "UISlgQueue"); });
-        Append(t, widget_put::PartRows<U>(UISlgPos::Widgets(pos), pos, [](U& u, eng::SceneObject* o) {
-                   u._posCom = o ? o->GetComponent<UISlgPos>() : nullptr;
-               }));
+        using K = eng::WidgetKind;
+        // Each panel's object is its own link, named by the panel's rows in the layout hints.
+        BindTable<U> t{
+            widget_put::Put<U>(eng::WidgetRow{kQueue, K::Registered, "UILink"},
+                               [](U& u, eng::SceneObject* o) { u._marQueue = ComOf(o, "UISlgQueue"); }),
+            widget_put::Put<U>(
+                eng::WidgetRow{kPos, K::Registered, "UILink"},
+                [](U& u, eng::SceneObject* o) { u._posCom = o ? o->GetComponent<UISlgPos>() : nullptr; }),
+        };
         Append(t, {Bind::Text("txtPos", &U::_txtPos), Bind::OnClick("btnSearch", &U::OnClickSearch),
                    Bind::OnClick("btnBaseDefense", &U::OnClickBaseDefense),
                    Bind::OnClick("btnOccupyCity", &U::OnClickOccupyCity),
@@ -95,14 +98,15 @@ const BindTable<UISlgMain>& UISlgMain::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the hall's face first, as the hall lays it out, then the position arrow after the
-// position panel's rows and the stamina panel last.
+// How the widgets are laid out: the hall's face first, as the hall lays it out, then the march queue's and the
+// position panel's rows, the position arrow after them and the stamina panel last.
 const LayoutHintTable& UISlgMain::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         LayoutHintTable t = DialogRegistry::Widgets(*DialogRegistry::Of<UIHallMain>());
-        Append(t, {HintFor(UISlgPos::Widgets(kPos).back().name),
-                   {"goPosArrow", K::Registered, "UISlgMapPosArrow"},
+        Append(t, PartHints(UISlgQueue::Widgets(kQueue), kQueue));
+        Append(t, PartHints(UISlgPos::Widgets(kPos), kPos));
+        Append(t, {{"goPosArrow", K::Registered, "UISlgMapPosArrow"},
                    HintFor(kTarget),
                    {"goTiLi", K::Registered, "UISlgTiLiInfo"}});
         return t;

@@ -37,6 +37,7 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kRight = "goRight";             ///< the soldier column
 constexpr const char* kHeroSelect = "goSelectHero";   ///< the hero picker
 constexpr const char* kPercent = "goPercentSetting";  ///< the ratio panel
 
@@ -65,22 +66,22 @@ bool& UISlgGoOutTo::FirstOpen() { return eng::Global<GoOutToState>().firstOpen; 
 const BindTable<UISlgGoOutTo>& UISlgGoOutTo::Bindings() {
     static const BindTable<UISlgGoOutTo> table = [] {
         using U = UISlgGoOutTo;
-        const std::string right = "goRight";
-        BindTable<U> t{Bind::Text("txtTitle", &U::_txtTitle), Bind::OnClick("btnClose", &U::OnClickClose)};
-        Append(t, Bind::PartRows(UIGoOutSoldierList::Widgets(right), right, &U::_goRight));
-        t.push_back(Bind::Part("goLeft", &U::_goLeft));
-        t.push_back(Bind::Part(kHeroSelect, &U::_goHeroSelect));
-        t.push_back(Bind::Part(kPercent, &U::_goPercentSetting));
-        return t;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),      Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Part(kRight, &U::_goRight),           Bind::Part("goLeft", &U::_goLeft),
+            Bind::Part(kHeroSelect, &U::_goHeroSelect), Bind::Part(kPercent, &U::_goPercentSetting),
+        };
     }();
     return table;
 }
 
-// How the widgets are laid out: the hero picker (an overlay opened by a slot) and the ratio panel (an overlay opened by
-// its button) saved hidden.
+// How the widgets are laid out: the soldier column with its list and row template, and the hero picker (an overlay
+// opened by a slot) and the ratio panel (an overlay opened by its button) saved hidden.
 const LayoutHintTable& UISlgGoOutTo::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        return LayoutHintTable{HiddenHint(kHeroSelect), HiddenHint(kPercent)};
+        LayoutHintTable rows = PartHints(UIGoOutSoldierList::Widgets(kRight), kRight);
+        Append(rows, {HiddenHint(kHeroSelect), HiddenHint(kPercent)});
+        return rows;
     }();
     return hints;
 }

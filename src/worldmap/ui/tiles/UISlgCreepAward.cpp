@@ -17,6 +17,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -26,6 +27,8 @@
 
 namespace wendle {
 namespace {
+
+constexpr const char* kAwardNode = "goAwardNode";  ///< the reward block
 
 /// "title(got/limit)".
 std::string Counted(const char* key, int64_t got, int64_t limit) {
@@ -45,15 +48,20 @@ float CountHeight(size_t count) { return static_cast<float>(count) * UISlgCreepA
 const BindTable<UISlgCreepAward>& UISlgCreepAward::Bindings() {
     static const BindTable<UISlgCreepAward> table = [] {
         using U = UISlgCreepAward;
-        BindTable<U> t{Bind::Text("txtDes", &U::_txtDes), Bind::OnClick("btnClose", &U::Dispose)};
-        Append(t, Bind::PartRows(UISlgMonsterAwardNode::Widgets("goAwardNode"), "goAwardNode", &U::_goAwardNode));
-        return t;
+        return BindTable<U>{Bind::Text("txtDes", &U::_txtDes), Bind::OnClick("btnClose", &U::Dispose),
+                            Bind::Part(kAwardNode, &U::_goAwardNode)};
     }();
     return table;
 }
 
+// How the widgets are laid out: the reward block with its cell template.
+const LayoutHintTable& UISlgCreepAward::LayoutHints() {
+    static const LayoutHintTable hints = PartHints(UISlgMonsterAwardNode::Widgets(kAwardNode), kAwardNode);
+    return hints;
+}
+
 void UISlgCreepAward::RegisterClass() {
-    DialogRegistry::RegisterBound<UISlgCreepAward, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UISlgCreepAward, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UISlgCreepAward::Awake() {

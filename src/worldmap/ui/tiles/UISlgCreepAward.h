@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -57,6 +58,8 @@ protected:
 private:
     /// The widgets and what the screen binds to them.
     static const BindTable<UISlgCreepAward>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// Adds a table of `rewards` with `rates` under `title`, `height` high.
     void SetAwardInfo(const std::vector<JCItemData>& rewards, const std::vector<int>& rates, const std::string& title,

@@ -11,11 +11,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/CommonStoreRows.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kStore = "UICommonStore";  ///< the store page
 
 std::optional<JCActivityData> FirstOf(int32_t activity) {
     const JCActivityData* c = ActivityMgr::Instance()->GetConfigFromType(activity);
@@ -24,20 +27,24 @@ std::optional<JCActivityData> FirstOf(int32_t activity) {
 
 }  // namespace
 
-// The store is the event store page, laid out as its other hosts lay it out, and the close button.
+// The store is the event store page and the close button.
 const BindTable<UINewYearStore>& UINewYearStore::Bindings() {
-    static const BindTable<UINewYearStore> table = [] {
-        using U = UINewYearStore;
-        const std::string page = "UICommonStore";
-        BindTable<U> t = Bind::PartRows(store_rows::CommonStorePage(page), page, &U::_store);
-        t.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
-        return t;
-    }();
+    using U = UINewYearStore;
+    static const BindTable<U> table{
+        Bind::Widget(eng::WidgetRow{kStore, eng::WidgetKind::Registered, "UICommonStore"}, &U::_store),
+        Bind::OnClick("btnClose", &U::OnClickClose),
+    };
     return table;
 }
 
+// How the store page is laid out: as its other hosts lay it out.
+const LayoutHintTable& UINewYearStore::LayoutHints() {
+    static const LayoutHintTable hints = store_rows::CommonStorePageHints(kStore);
+    return hints;
+}
+
 void UINewYearStore::RegisterClass() {
-    DialogRegistry::RegisterBound<UINewYearStore, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINewYearStore, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINewYearStore::OnUIEnable() {

@@ -7,6 +7,7 @@
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -41,6 +42,8 @@ public:
     static void RegisterClass();
     /// The bound widget table: the page and the close button.
     static const std::vector<BoundWidget<UINewYearStore>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
 private:
     eng::Ref<eng::SceneObject> _store;       ///< the store page's node

@@ -21,31 +21,42 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
 
-// The dialog's widgets, each named once: the title, the way out and the list with its hidden cell template, which
-// brings the cell's own rows.
+constexpr const char* kScroll = "goScrollView";  ///< the member list
+
+/// The list's cell template.
+std::string Cell() { return std::string(kScroll) + "/goNianInvitationItem"; }
+
+}  // namespace
+
+// The dialog's widgets, each named once: the title, the way out and the list with its cell template.
 const BindTable<UINianInvitationDiglog>& UINianInvitationDiglog::Bindings() {
     static const BindTable<UINianInvitationDiglog> table = [] {
         using U = UINianInvitationDiglog;
         using K = eng::WidgetKind;
-        const std::string scroll = "goScrollView";
-        const std::string cell = scroll + "/goNianInvitationItem";
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::Text("txtTitle", &U::txtTitle_),
             Bind::OnClick("btnClose", &U::OnClickClose),
-            Bind::Widget(eng::WidgetRow{scroll, K::Svf, {}}, &U::goScrollView_),
+            Bind::Widget(eng::WidgetRow{kScroll, K::Svf, {}}, &U::goScrollView_),
+            Bind::Widget(eng::WidgetRow{Cell(), K::Registered, "UILink"}, &U::goNianInvitationItem_),
         };
-        Append(t, Bind::PartRows(NianInvitationItemCell::Widgets(cell), cell, &U::goNianInvitationItem_));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the cell template, saved hidden, with its own widgets.
+const LayoutHintTable& UINianInvitationDiglog::LayoutHints() {
+    static const LayoutHintTable hints = PartHints(NianInvitationItemCell::Widgets(Cell()), Cell());
+    return hints;
+}
+
 void UINianInvitationDiglog::RegisterClass() {
-    DialogRegistry::RegisterBound<UINianInvitationDiglog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UINianInvitationDiglog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UINianInvitationDiglog::Awake() {

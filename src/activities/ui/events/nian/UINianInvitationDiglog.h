@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 
@@ -53,6 +54,8 @@ protected:
 private:
     /// (sic) The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UINianInvitationDiglog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     int32_t type = 0;
     std::vector<std::shared_ptr<CJsonAllianceMember>> _list;

@@ -33,6 +33,7 @@ namespace {
 constexpr const char* kGetAllLabel = "txtGetAllAward";  ///< the claim-all label
 constexpr const char* kGetAll = "btnGetAllAward";       ///< the claim-all button
 constexpr const char* kResItem = "goResItem";           ///< the resource
+constexpr const char* kScroll = "goScrollView";         ///< the task list
 
 bool IsCompleted(const TaskItemPtr& task) {
     return task && task->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
@@ -40,42 +41,45 @@ bool IsCompleted(const TaskItemPtr& task) {
 
 constexpr const char* kRes = "txtRes";  ///< the ammunition count under its item
 
+/// The list's cell template.
+std::string Cell() { return std::string(kScroll) + "/goNianTaskItem"; }
+
 }  // namespace
 
 // The dialog's widgets, each named once: the title, the claim-all with its label, the time, the way out, the
-// ammunition count and the list with its hidden cell template, which brings the cell's own rows.
+// ammunition count and the list with its cell template.
 const BindTable<UINianTaskDiglog>& UINianTaskDiglog::Bindings() {
     static const BindTable<UINianTaskDiglog> table = [] {
         using U = UINianTaskDiglog;
         using K = eng::WidgetKind;
-        const std::string scroll = "goScrollView";
-        const std::string cell = scroll + "/goNianTaskItem";
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::Text("txtTitle", &U::txtTitle_),
             Bind::Text(kGetAllLabel, &U::txtGetAllAward_),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Button(kGetAll, &U::btnGetAllAward_, &U::OnClickGetAllAward),
             Bind::Object(kResItem, &U::goResItem_),
-            Bind::Widget(eng::WidgetRow{scroll, K::Svf, {}}, &U::goScrollView_),
+            Bind::Widget(eng::WidgetRow{kScroll, K::Svf, {}}, &U::goScrollView_),
+            Bind::Widget(eng::WidgetRow{Cell(), K::Registered, "UILink"}, &U::goNianTaskItem_),
         };
-        Append(t, Bind::PartRows(NianBaseTaskCell::Widgets(cell), cell, &U::goNianTaskItem_));
-        return t;
     }();
     return table;
 }
 
-// How the widgets are laid out: the time label, the claim-all button greyable, and the resource's count below it.
+// How the widgets are laid out: the time label, the claim-all button greyable, the resource's count below it, and
+// the cell template, saved hidden, with the cell's own widgets.
 const LayoutHintTable& UINianTaskDiglog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         eng::WidgetRow getAll = HintWithParts(kGetAll, {"GrayGraphics"});
-        return LayoutHintTable{
+        LayoutHintTable rows{
             HintFor(kGetAllLabel),
             eng::WidgetRow{"txtTime", K::Txt, {}},
             std::move(getAll),
             HintFor(kResItem),
             eng::WidgetRow{std::string(kResItem) + "/" + kRes, K::Txt, {}},
         };
+        Append(rows, PartHints(NianBaseTaskCell::Widgets(Cell()), Cell()));
+        return rows;
     }();
     return hints;
 }

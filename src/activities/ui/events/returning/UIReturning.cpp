@@ -20,6 +20,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -46,15 +47,27 @@ std::string RemainText(int64_t seconds) {
     return head + Utility::ToDHM(shown);
 }
 
+/// Whether the dialog binds the returning widget `name`: the tab strip's container and template, the time left, the
+/// close button and the pages.
+bool Binds(const std::string& name) {
+    return name == "goTab" || name == "goTab/btnTab" || name == "txtRemainTime" || name == "btnClose" ||
+           std::find(std::begin(kPages), std::end(kPages), name) != std::end(kPages);
+}
+
 }  // namespace
 
-// The dialog's table is the returning widgets' (each page with the rows it binds); the dialog binds the tab strip's
-// container and template, the time left, the close button and each tab's page.
+// Of the returning widgets, the dialog binds the tab strip's container and template, the time left, the close button
+// and each tab's page, each by its name, kind and type.
 const BindTable<UIReturning>& UIReturning::Bindings() {
     static const BindTable<UIReturning> table = [] {
         using U = UIReturning;
         BindTable<U> t;
-        for (eng::WidgetRow& row : returning::Widgets()) {
+        for (const eng::WidgetRow& widget : returning::Widgets()) {
+            if (!Binds(widget.name)) {
+                continue;
+            }
+            eng::WidgetRow row{widget.name, widget.kind, widget.type};
+            row.optional = widget.optional;
             const std::string name = row.name;
             const auto* page = std::find(std::begin(kPages), std::end(kPages), name);
             if (name == "goTab") {
@@ -68,8 +81,6 @@ const BindTable<UIReturning>& UIReturning::Bindings() {
             } else if (page != std::end(kPages)) {
                 const auto tab = static_cast<Tab>(page - std::begin(kPages));
                 t.emplace_back(std::move(row), [tab, name](U& d, UILink& link) { d._eventList[tab] = link.Get(name); });
-            } else {
-                t.emplace_back(std::move(row));
             }
         }
         return t;
@@ -77,7 +88,26 @@ const BindTable<UIReturning>& UIReturning::Bindings() {
     return table;
 }
 
-void UIReturning::RegisterClass() { DialogRegistry::RegisterBound<UIReturning, CGameUI>(kResKey, true, Bindings()); }
+// How the returning widgets are laid out, in their order: each bound widget's own layout (the strip's group, the
+// hidden template) dressing its bound row, and the rows only the layout has (each page's own rows) after it.
+const LayoutHintTable& UIReturning::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable h;
+        for (eng::WidgetRow& row : returning::Widgets()) {
+            if (Binds(row.name)) {
+                row.kind = eng::WidgetKind::Registered;
+                row.type.clear();
+            }
+            h.push_back(std::move(row));
+        }
+        return h;
+    }();
+    return hints;
+}
+
+void UIReturning::RegisterClass() {
+    RegisterBoundWithHints<UIReturning, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 bool UIReturning::HasDot(Tab t) { return t == Tab::DailySign || t == Tab::DailyTask || t == Tab::Pass; }
 

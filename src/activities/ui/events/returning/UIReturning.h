@@ -7,6 +7,7 @@
 
 #include "activities/ui/events/common/EventTabStrip.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "player/EActivityReturningType.h"
 #include "ui/framework/SingleInstanceUI.h"
 
@@ -58,6 +59,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them: the tab strip, the time left, the close button and the pages.
     static const std::vector<BoundWidget<UIReturning>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void InitTab();
     void InitUI();
     void UpdateRemainTime();

@@ -27,12 +27,13 @@ using V = eng::LayoutValue;
 using widget_show::SetShown;
 using widget_show::SetText;
 
-constexpr const char* kAwardList = "goAwardList";  ///< the own rewards, and each row's
-constexpr const char* kAwardItem = "goAwardItem";  ///< a reward's template, the own and each row's
-constexpr const char* kItem = "goItem";            ///< the list's row template
+constexpr const char* kAwardList = "goAwardList";    ///< the own rewards, and each row's
+constexpr const char* kAwardItem = "goAwardItem";    ///< a reward's template, the own and each row's
+constexpr const char* kItem = "goItem";              ///< the list's row template
+constexpr const char* kAwardType = "UIBPAwardItem";  ///< a reward cell's component
 
 eng::WidgetRow AwardCell(const std::string& path) {
-    eng::WidgetRow cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
+    eng::WidgetRow cell{path, K::Registered, kAwardType, {"Button"}};
     cell.values = {{"_btnSelf", V::String(path)}};
     cell.inactive = true;
     return cell;
@@ -51,14 +52,15 @@ const BindTable<UISlgOnRankRewardList>& UISlgOnRankRewardList::Bindings() {
         Bind::Text("txtTip", &U::_txtTip),
         Bind::Object(kAwardList, &U::_goAwardList),
         Bind::OnClick("btnClose", &U::OnClickClose),
-        Bind::Widget(AwardCell(kAwardItem), &U::_goAwardItem),
+        Bind::Widget(eng::WidgetRow{kAwardItem, K::Registered, kAwardType}, &U::_goAwardItem),
         Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_goList),
         Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISlgOnRankRewardItem"}, &U::_goItem),
     };
     return table;
 }
 
-// How the list's row template is laid out: saved hidden, its rank text and rewards under it.
+// How the reward cell template and the list's row template are laid out: the cell a hidden button; the row saved
+// hidden, its rank text and rewards under it.
 const LayoutHintTable& UISlgOnRankRewardList::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string rank = "txtRank";
@@ -69,6 +71,7 @@ const LayoutHintTable& UISlgOnRankRewardList::LayoutHints() {
                       {kAwardItem, V::String(under(kAwardItem))},
                       {kAwardList, V::String(under(kAwardList))}};
         return LayoutHintTable{
+            PartHints({AwardCell(kAwardItem)}, kAwardItem).front(),
             std::move(row),
             eng::WidgetRow{under(rank), K::Txt, {}},
             AwardCell(under(kAwardItem)),
