@@ -39,7 +39,8 @@ using widget_show::SetShown;
 
 void Warn(const std::string& text) { UIPopupMessage::Show(text, EMessageTipsStyle::WARING); }
 
-constexpr const char* kItems = "goItems";  ///< the list the cells sit in
+constexpr const char* kSlider = "sliderU";  ///< the countdown's bar
+constexpr const char* kItems = "goItems";   ///< the list the cells sit in
 
 }  // namespace
 
@@ -67,7 +68,7 @@ std::vector<BoundWidget<MountDialog<Traits>>> MountDialog<Traits>::TailBindings(
         Bind::Part("goCurTurretInfo", &M::goCurTurretInfo),
         Bind::Part("goTargetTurretInfo", &M::goTargetTurretInfo),
         Bind::Part("goConsume", &M::goConsume),
-        Bind::Widget(eng::WidgetRow{"sliderU", K::Slider, {}}, &M::sliderU),
+        Bind::Widget(eng::WidgetRow{kSlider, K::Slider, {}}, &M::sliderU),
         Bind::Widget(
             eng::WidgetRow{kItems + std::string("/") + Traits::kTexts.cellName, K::Registered, Traits::kTexts.cellName},
             &M::firstItem_),
@@ -80,7 +81,7 @@ template <class Traits>
 std::vector<eng::WidgetRow> MountDialog<Traits>::TailHints() {
     using K = eng::WidgetKind;
     return {
-        HintFor("sliderU"),
+        HintFor(kSlider),
         eng::WidgetRow{kItems, K::Go, {}, {"HorizontalLayoutGroup"}},
         HintWithParts(kItems + std::string("/") + Traits::kTexts.cellName, {"Image", "Button"}),
     };

@@ -45,6 +45,9 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
+constexpr const char* kSortReward = "goSortReward";  ///< where the reward icons line up
+constexpr const char* kSortRank = "goSortRank";      ///< where the opponents' rows line up
+
 /// A row whose widget's cell fills `member`: the cell is either edition's type, so it is found as their shared base.
 BoundWidget<UIArenaDialogBase> CellRow(eng::WidgetRow row, eng::Ref<UIArenaCell> UIArenaDialogBase::*member) {
     std::string name = bind_detail::LastName(row.name);
@@ -97,8 +100,8 @@ BindTable<UIArenaDialogBase> UIArenaDialogBase::Bindings(const ArenaEdition& edi
         Bind::Text("txtTimer", &U::_txtTimer),
         Bind::Text("txtMyRank", &U::_txtMyRank),
         Bind::Text("txtTitle", &U::_txtTitle),
-        Bind::Object("goSortReward", &U::_goSortReward),
-        Bind::Object("goSortRank", &U::_goSortRank),
+        Bind::Object(kSortReward, &U::_goSortReward),
+        Bind::Object(kSortRank, &U::_goSortRank),
         Bind::Object("goCD", &U::_goCD),
         Bind::Image("imgArrow", &U::_imgArrow),
         Bind::OnClick("btnDeploy", &U::OnClickDeploy),
@@ -122,8 +125,8 @@ LayoutHintTable UIArenaDialogBase::LayoutHints(const ArenaEdition& edition) {
     // The clones line up under their parents, as the authored layouts place them; the opponents' row template, cloned
     // into the rank list, is saved hidden, so that each row holds its widgets.
     return LayoutHintTable{
-        HintWithParts("goSortReward", {"HorizontalLayoutGroup"}),
-        HintWithParts("goSortRank", {"VerticalLayoutGroup"}),
+        HintWithParts(kSortReward, {"HorizontalLayoutGroup"}),
+        HintWithParts(kSortRank, {"VerticalLayoutGroup"}),
         HiddenHint(edition.cellName),
     };
 }

@@ -43,7 +43,7 @@ constexpr const char* kPlayer = "UIBanditListItem";  ///< the participant row te
 
 // The dialog's widgets, each named once: the way out and the fight, the token, its name, the participant count, the
 // player's reward count, who summoned it, the marks', rewards' and participants' parents, the mark and reward
-// templates, and the hidden participant row template with its three marks.
+// templates, and the participant row template.
 const BindTable<UIBanditAttackOtherDialog>& UIBanditAttackOtherDialog::Bindings() {
     static const BindTable<UIBanditAttackOtherDialog> table = [] {
         using U = UIBanditAttackOtherDialog;
