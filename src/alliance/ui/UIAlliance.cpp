@@ -37,7 +37,8 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kInfo = "goInfoPanel";  ///< the information panel
+constexpr const char* kStart = "goStartPanel";  ///< the start panel, for a player in no alliance
+constexpr const char* kInfo = "goInfoPanel";    ///< the information panel
 
 const PlayerInfo& Player() { return SelfPlayerInfo::Instance()->GetPlayerInfo(); }
 
@@ -73,15 +74,13 @@ std::shared_ptr<UIAllianceOpenParam> ParamOf(const std::shared_ptr<UIContex>& co
 // information panel's tab bar and the panels of the tabs whose types are registered by the first look.
 const BindTable<UIAlliance>& UIAlliance::Bindings() {
     static const BindTable<UIAlliance> table = [] {
-        BindTable<UIAlliance> rows = {
+        return BindTable<UIAlliance>{
             Bind::OnClick("btnClose", &UIAlliance::OnClickClose),
             Bind::OnClick("imgMask", &UIAlliance::OnClickClose),
             Bind::Button("btnReturn", &UIAlliance::_btnReturn, &UIAlliance::OnReturnClick),
+            Bind::Part(kStart, &UIAlliance::_allianceStart),
+            Bind::Part(kInfo, &UIAlliance::_allianceInfo),
         };
-        const std::string startPath = "goStartPanel";
-        Append(rows, Bind::PartRows(UIAllianceStart::Widgets(startPath), startPath, &UIAlliance::_allianceStart));
-        rows.push_back(Bind::Part(kInfo, &UIAlliance::_allianceInfo));
-        return rows;
     }();
     return table;
 }
@@ -131,12 +130,13 @@ const LayoutHintTable& UIAlliance::LayoutHints() {
                 info.values.emplace_back(field, V::String(path));
             }
         }
-        LayoutHintTable out{
-            std::move(info),
-            eng::WidgetRow{tabs, K::Registered, "TabButtonGroup", {}, 5, "TabButton"},
-            std::move(tabTemp),
-            eng::WidgetRow{chat, K::Btn, {}},
-        };
+        LayoutHintTable out = PartHints(UIAllianceStart::Widgets(kStart), kStart);
+        Append(out, {
+                        std::move(info),
+                        eng::WidgetRow{tabs, K::Registered, "TabButtonGroup", {}, 5, "TabButton"},
+                        std::move(tabTemp),
+                        eng::WidgetRow{chat, K::Btn, {}},
+                    });
         Append(out, std::move(panelWidgets));
         return out;
     }();

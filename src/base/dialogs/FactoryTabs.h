@@ -41,14 +41,6 @@ inline std::vector<eng::WidgetRow> TabMarks() {
     return rows;
 }
 
-/// Appends the tab marks' rows (`TabMarks`) to `table`.
-template <class Owner>
-void AddTabMarks(BindTable<Owner>& table) {
-    for (eng::WidgetRow& row : TabMarks()) {
-        table.emplace_back(std::move(row));
-    }
-}
-
 /// Shows tab button `btn` selected (its selected mark and light label) or not; nothing without a button.
 void Restyle(eng::SceneObject* btn, bool select);
 

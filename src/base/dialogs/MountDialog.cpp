@@ -26,6 +26,7 @@
 #include "events/catalog/CEvent.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIConsumeItem.h"
@@ -37,6 +38,9 @@ namespace {
 using widget_show::SetShown;
 
 void Warn(const std::string& text) { UIPopupMessage::Show(text, EMessageTipsStyle::WARING); }
+
+constexpr const char* kSlider = "sliderU";  ///< the countdown's bar
+constexpr const char* kItems = "goItems";   ///< the list the cells sit in
 
 }  // namespace
 
@@ -55,23 +59,31 @@ std::vector<BoundWidget<MountDialog<Traits>>> MountDialog<Traits>::HeadBindings(
 }
 
 // The rows every mount's table ends with: the current and target unit panels, the cost, the countdown's bar and the
-// list with its first cell.
+// list's first cell.
 template <class Traits>
 std::vector<BoundWidget<MountDialog<Traits>>> MountDialog<Traits>::TailBindings() {
     using M = MountDialog;
     using K = eng::WidgetKind;
-    const std::string items = "goItems";
     return {
         Bind::Part("goCurTurretInfo", &M::goCurTurretInfo),
         Bind::Part("goTargetTurretInfo", &M::goTargetTurretInfo),
         Bind::Part("goConsume", &M::goConsume),
-        Bind::Widget(eng::WidgetRow{"sliderU", K::Slider, {}}, &M::sliderU),
-        // The list cells sit in a row (clones of the first join it), over the other widgets.
-        eng::WidgetRow{items, K::Go, {}, {"HorizontalLayoutGroup"}},
+        Bind::Widget(eng::WidgetRow{kSlider, K::Slider, {}}, &M::sliderU),
         Bind::Widget(
-            eng::WidgetRow{
-                items + "/" + Traits::kTexts.cellName, K::Registered, Traits::kTexts.cellName, {"Image", "Button"}},
+            eng::WidgetRow{kItems + std::string("/") + Traits::kTexts.cellName, K::Registered, Traits::kTexts.cellName},
             &M::firstItem_),
+    };
+}
+
+// How the tail's widgets are laid out: the list cells sit in a row after the bar (clones of the first join it), over
+// the other widgets, and each cell is pressable.
+template <class Traits>
+std::vector<eng::WidgetRow> MountDialog<Traits>::TailHints() {
+    using K = eng::WidgetKind;
+    return {
+        HintFor(kSlider),
+        eng::WidgetRow{kItems, K::Go, {}, {"HorizontalLayoutGroup"}},
+        HintWithParts(kItems + std::string("/") + Traits::kTexts.cellName, {"Image", "Button"}),
     };
 }
 

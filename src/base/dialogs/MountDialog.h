@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -89,6 +90,8 @@ protected:
     /// The rows a mount's table ends with: the two unit panels, the cost, the countdown's bar and the list's first
     /// cell.
     [[nodiscard]] static std::vector<BoundWidget<MountDialog>> TailBindings();
+    /// How a synthesised layout lays the tail's widgets out: the list the cells sit in and the cells' parts.
+    [[nodiscard]] static std::vector<eng::WidgetRow> TailHints();
 
     void Awake() override;
     /// The empty-slot marks, for a mount with `kEmptySlot`: the arrow from the current to the target panel and the

@@ -17,6 +17,7 @@
 #include "events/catalog/CEvent.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -28,32 +29,43 @@ namespace {
     return true;
 }();
 
+constexpr const char* kClose = "btnClose";       ///< the close button
+constexpr const char* kNormalPage = "goNormal";  ///< the base units' page
+constexpr const char* kSlgPage = "goSlg";        ///< the world-map units' page
+
 }  // namespace
 
-// The dialog's widgets, each named once: the title, the two tab buttons (each with its selected and unselected marks
-// and its label), the close button and the two pages with their rows.
+// The dialog's widgets, each named once: the title, the two tab buttons, the close button and the two pages.
 const BindTable<UIProduceFactoryNew>& UIProduceFactoryNew::Bindings() {
     static const BindTable<UIProduceFactoryNew> table = [] {
         using U = UIProduceFactoryNew;
-        BindTable<U> t{
+        return BindTable<U>{
             Bind::Text("txtTitle", &U::txtTitle),
             Bind::Object(factory_tabs::kNormalTab, &U::btnNormal, &U::OnNormalClick),
             Bind::Object(factory_tabs::kSlgTab, &U::btnSlg, &U::OnSlgClick),
-            Bind::OnClick("btnClose", &U::OnClickClose_),
+            Bind::OnClick(kClose, &U::OnClickClose_),
+            Bind::Part<U, UIProduceFactoryNormal*>(kNormalPage, &U::goNormal),
+            Bind::Part<U, UIProduceFactorySlg*>(kSlgPage, &U::goSlg),
         };
-        factory_tabs::AddTabMarks(t);
-        const std::string normalPage = "goNormal";
-        const std::string slgPage = "goSlg";
-        Append(t, Bind::PartRows<U, UIProduceFactoryNormal*>(UIProduceFactoryNormal::Widgets(normalPage), normalPage,
-                                                             &U::goNormal));
-        Append(t, Bind::PartRows<U, UIProduceFactorySlg*>(UIProduceFactorySlg::Widgets(slgPage), slgPage, &U::goSlg));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: each tab button's selected and unselected marks and label, then the two pages with
+// their rows.
+const LayoutHintTable& UIProduceFactoryNew::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t{HintFor(kClose)};
+        Append(t, factory_tabs::TabMarks());
+        Append(t, PartHints(UIProduceFactoryNormal::Widgets(kNormalPage), kNormalPage));
+        Append(t, PartHints(UIProduceFactorySlg::Widgets(kSlgPage), kSlgPage));
+        return t;
+    }();
+    return hints;
+}
+
 void UIProduceFactoryNew::RegisterClass() {
-    DialogRegistry::RegisterBound<UIProduceFactoryNew, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIProduceFactoryNew, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIProduceFactoryNew::OnUIEnable() {

@@ -8,6 +8,7 @@
 #include "base/weapons/SuperTrapMgr.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -65,7 +66,8 @@ const BindTable<UISetSuperTrap>& UISetSuperTrap::Bindings() {
 }
 
 void UISetSuperTrap::RegisterClass() {
-    DialogRegistry::RegisterBound<UISetSuperTrap, CGameUI>(kResKey, true, Bindings());
+    static const LayoutHintTable hints = TailHints();
+    RegisterBoundWithHints<UISetSuperTrap, CGameUI>(kResKey, true, Bindings(), hints);
 }
 
 void UISetSuperTrap::ShowSlotMarks(bool arrow, bool empty) {

@@ -7,6 +7,7 @@
 #include "base/weapons/TurretsData.h"
 #include "base/weapons/TurretsMgr.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -59,6 +60,9 @@ const BindTable<UISetTurrets>& UISetTurrets::Bindings() {
     return table;
 }
 
-void UISetTurrets::RegisterClass() { DialogRegistry::RegisterBound<UISetTurrets, CGameUI>(kResKey, true, Bindings()); }
+void UISetTurrets::RegisterClass() {
+    static const LayoutHintTable hints = TailHints();
+    RegisterBoundWithHints<UISetTurrets, CGameUI>(kResKey, true, Bindings(), hints);
+}
 
 }  // namespace wendle

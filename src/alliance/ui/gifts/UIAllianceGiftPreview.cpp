@@ -6,36 +6,49 @@
 #include "alliance/AllianceMgr.h"
 #include "alliance/ui/gifts/UIAllianceGiftPreviewItem.h"
 #include "config/JCManager.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-// The dialog's widgets, each named once: the mask, the blocks' content, the hidden block template, which brings its
-// own widgets, and the return button.
+namespace {
+
+constexpr const char* kBlock = "goGiftItem";  ///< the block template
+
+}  // namespace
+
+// The dialog's widgets, each named once: the mask, the blocks' content, the block template and the return button.
 const BindTable<UIAllianceGiftPreview>& UIAllianceGiftPreview::Bindings() {
     static const BindTable<UIAllianceGiftPreview> table = [] {
         using D = UIAllianceGiftPreview;
         using K = eng::WidgetKind;
-        const std::string block = "goGiftItem";
-        BindTable<D> t = {
+        return BindTable<D>{
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * D::*>(nullptr),
                          &D::OnClickReturn),
             Bind::Object("goContent", &D::_itemContent),
+            Bind::Widget(
+                eng::WidgetRow{kBlock, K::Registered, std::string(eng::SimpleTypeName<UIAllianceGiftPreviewItem>())},
+                &D::_giftItem),
+            Bind::OnClick("btnReturn", &D::OnClickReturn),
         };
-        Append(t, Bind::PartRows(UIAllianceGiftPreviewItem::Widgets(block), block, &D::_giftItem));
-        t.push_back(Bind::OnClick("btnReturn", &D::OnClickReturn));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the block template is saved hidden and brings its own widgets.
+const LayoutHintTable& UIAllianceGiftPreview::LayoutHints() {
+    static const LayoutHintTable hints = PartHints(UIAllianceGiftPreviewItem::Widgets(kBlock), kBlock);
+    return hints;
+}
+
 void UIAllianceGiftPreview::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceGiftPreview, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceGiftPreview, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceGiftPreview::OnUIEnable() {

@@ -6,6 +6,7 @@
 
 #include "config/tables/JCAlliance.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -38,6 +39,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceGiftPreview>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickReturn() { Close(); }
 
     eng::Ref<eng::SceneObject> _giftItem;     ///< the block template

@@ -24,6 +24,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
@@ -52,6 +53,9 @@ int32_t OnceStorageOf(const std::shared_ptr<UnitItemData>& record) {
     return record && record->unitData ? record->unitData->OnceStorage() : 0;
 }
 
+constexpr const char* kRow = "goReinforceItem";  ///< the chosen units' row template
+constexpr const char* kCell = "goUnitItem";      ///< the own units' cell template
+
 }  // namespace
 
 // The dialog's widgets, each named once: the member line, the room, the two lists with their hidden templates and
@@ -61,7 +65,7 @@ const BindTable<UIAllianceReinforce>& UIAllianceReinforce::Bindings() {
         using U = UIAllianceReinforce;
         using K = eng::WidgetKind;
         const std::string vip = "goVip";
-        BindTable<U> t = {
+        return BindTable<U>{
             Bind::Text("txtLv", &U::_txtLv),
             Bind::Object(vip, &U::_goVip),
             Bind::Text(vip + "/txtVipLv", &U::_txtVipLv),
@@ -75,18 +79,26 @@ const BindTable<UIAllianceReinforce>& UIAllianceReinforce::Bindings() {
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
                          &U::OnClickClose),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UIAllianceReinforceItem"}, &U::_goReinforceItem),
+            Bind::Widget(eng::WidgetRow{kCell, K::Registered, "UnitItem"}, &U::_goUnitItem),
         };
-        const std::string row = "goReinforceItem";
-        Append(t, Bind::PartRows(UIAllianceReinforceItem::Widgets(row), row, &U::_goReinforceItem));
-        const std::string cell = "goUnitItem";
-        Append(t, Bind::PartRows(UnitItem::Widgets(cell, true), cell, &U::_goUnitItem));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the chosen units' row template and the own units' cell template are saved hidden,
+// each with its own widgets.
+const LayoutHintTable& UIAllianceReinforce::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t = PartHints(UIAllianceReinforceItem::Widgets(kRow), kRow);
+        Append(t, PartHints(UnitItem::Widgets(kCell, true), kCell));
+        return t;
+    }();
+    return hints;
+}
+
 void UIAllianceReinforce::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceReinforce, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceReinforce, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceReinforce::OnClickClose() { Dispose(); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/shared/UIAllianceReinforceData.h"
@@ -65,6 +66,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceReinforce>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose();
     void InitReinforceInfo();
     [[nodiscard]] UIAllianceReinforceItem* RowOf(const std::shared_ptr<UnitItemData>& record) const;

@@ -25,11 +25,17 @@
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kUnitRow = "goUnitItem";  ///< the unit row template
+
+}  // namespace
 
 // The mask and close button (both close), the message, the units held against the tower's capacity with its bar,
 // the wait, the send button, and the unit rows' parent with the row template.
@@ -37,7 +43,7 @@ const BindTable<UIAllianceSendHelp>& UIAllianceSendHelp::Bindings() {
     static const BindTable<UIAllianceSendHelp> table = [] {
         using K = eng::WidgetKind;
         using U = UIAllianceSendHelp;
-        BindTable<U> rows{
+        return BindTable<U>{
             Bind::OnClick("imgMask", &U::Close),
             Bind::Widget(eng::WidgetRow{"inputField", K::Input, {}}, &U::_inputMsg),
             Bind::Text("txtCurNum", &U::_curHelpArm),
@@ -46,16 +52,20 @@ const BindTable<UIAllianceSendHelp>& UIAllianceSendHelp::Bindings() {
             Bind::Button("btnSend", &U::_btnSend, &U::OnClickSend),
             Bind::Object("goUnitItemContent", &U::_goUnitContent),
             Bind::OnClick("btnClose", &U::Close),
+            Bind::Widget(eng::WidgetRow{kUnitRow, K::Registered, "UnitItem"}, &U::_goUnitItem),
         };
-        const std::string unitRow = "goUnitItem";
-        Append(rows, Bind::PartRows(UnitItem::Widgets(unitRow, true), unitRow, &U::_goUnitItem));
-        return rows;
     }();
     return table;
 }
 
+// How the widgets are laid out: the unit cell template is saved hidden, with its own widgets.
+const LayoutHintTable& UIAllianceSendHelp::LayoutHints() {
+    static const LayoutHintTable hints = PartHints(UnitItem::Widgets(kUnitRow, true), kUnitRow);
+    return hints;
+}
+
 void UIAllianceSendHelp::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceSendHelp, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceSendHelp, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 int64_t UIAllianceSendHelp::Capacity() {

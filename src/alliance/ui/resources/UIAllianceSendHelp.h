@@ -7,6 +7,7 @@
 
 #include "app/ports/AlliancePort.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/ServerListBound.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/WidgetBinding.h"
@@ -61,6 +62,8 @@ protected:
 
 private:
     static const BindTable<UIAllianceSendHelp>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void ShowSend(bool shown);
     void StopCountdown();
 

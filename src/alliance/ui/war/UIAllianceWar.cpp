@@ -25,12 +25,22 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
 
 constexpr int16_t kLeaderRank = 5;
+
+// The stages' panels.
+constexpr const char* kJoin = "goJoin";
+constexpr const char* kPrepare = "goPrepare";
+constexpr const char* kMatch = "goMatch";
+constexpr const char* kBattlePrepare = "goBattlePrepare";
+constexpr const char* kBattle = "goBattle";
+constexpr const char* kEnd = "goEnd";
+constexpr const char* kActivityEnd = "goActivityEnd";
 
 [[maybe_unused]] const bool kShipped = [] {
     eng::UiTypeTable::Ship([](eng::UiTypeTable& table) {
@@ -46,33 +56,48 @@ constexpr int16_t kLeaderRank = 5;
 
 }  // namespace
 
-// The dialog's widgets, each named once: the close and return buttons, the mask, and each stage's panel, which brings
-// its own widgets.
+// The dialog's widgets, each named once: the close and return buttons, the mask, and each stage's panel.
 const BindTable<UIAllianceWar>& UIAllianceWar::Bindings() {
     static const BindTable<UIAllianceWar> table = [] {
         using D = UIAllianceWar;
-        BindTable<D> t = {
+        // Each panel is found by its own widget link; the stage's component beside it fills the member.
+        const auto stage = [](const char* path, auto member) {
+            return Bind::Widget(eng::WidgetRow{path, eng::WidgetKind::Registered, "UILink"}, member);
+        };
+        return BindTable<D>{
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::OnClick("btnReturn", &D::OnClickReturn),
             Bind::OnClick("imgMask", &D::OnClickReturn),
+            stage(kJoin, &D::_joinCom),
+            stage(kPrepare, &D::_prepareCom),
+            stage(kMatch, &D::_matchCom),
+            stage(kBattlePrepare, &D::_battlePrepareCom),
+            stage(kBattle, &D::_battleCom),
+            stage(kEnd, &D::_endCom),
+            stage(kActivityEnd, &D::_activityEndCom),
         };
-        const auto panel = [&t](const std::string& path, auto widgets, auto member) {
-            Append(t, Bind::PartRows(widgets(path), path, member));
-        };
-        panel("goJoin", &UIAllianceWarStageJoinCom::Widgets, &D::_joinCom);
-        panel("goPrepare", &UIAllianceWarStagePrepareCom::Widgets, &D::_prepareCom);
-        panel("goMatch", &UIAllianceWarStageMatchCom::Widgets, &D::_matchCom);
-        panel("goBattlePrepare", &UIAllianceWarStageBattlePrepareCom::Widgets, &D::_battlePrepareCom);
-        panel("goBattle", &UIAllianceWarStageBattleCom::Widgets, &D::_battleCom);
-        panel("goEnd", &UIAllianceWarStageEndCom::Widgets, &D::_endCom);
-        panel("goActivityEnd", &UIAllianceWarStageActivityEndCom::Widgets, &D::_activityEndCom);
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: each stage's panel brings its own widgets.
+const LayoutHintTable& UIAllianceWar::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t;
+        Append(t, PartHints(UIAllianceWarStageJoinCom::Widgets(kJoin), kJoin));
+        Append(t, PartHints(UIAllianceWarStagePrepareCom::Widgets(kPrepare), kPrepare));
+        Append(t, PartHints(UIAllianceWarStageMatchCom::Widgets(kMatch), kMatch));
+        Append(t, PartHints(UIAllianceWarStageBattlePrepareCom::Widgets(kBattlePrepare), kBattlePrepare));
+        Append(t, PartHints(UIAllianceWarStageBattleCom::Widgets(kBattle), kBattle));
+        Append(t, PartHints(UIAllianceWarStageEndCom::Widgets(kEnd), kEnd));
+        Append(t, PartHints(UIAllianceWarStageActivityEndCom::Widgets(kActivityEnd), kActivityEnd));
+        return t;
+    }();
+    return hints;
+}
+
 void UIAllianceWar::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceWar, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceWar, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceWar::Awake() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
 
@@ -54,6 +55,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them: the ways out and a panel per stage.
     static const std::vector<BoundWidget<UIAllianceWar>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose() { CloseAbsolute(); }
     void OnClickReturn() { Dispose(); }
 

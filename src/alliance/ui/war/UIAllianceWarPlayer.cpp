@@ -18,6 +18,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -27,16 +28,17 @@ namespace {
 
 using widget_show::SetText;
 
+constexpr const char* kPlayerTemp = "goPlayerTemp";  ///< the player row template
+
 }  // namespace
 
 // The dialog's widgets, each named once: the two ways out, the own line with its help button, and the list with its
-// hidden row template, which brings its own widgets.
+// row template.
 const BindTable<UIAllianceWarPlayer>& UIAllianceWarPlayer::Bindings() {
     static const BindTable<UIAllianceWarPlayer> table = [] {
         using U = UIAllianceWarPlayer;
         using K = eng::WidgetKind;
-        const std::string temp = "goPlayerTemp";
-        BindTable<U> t = {
+        return BindTable<U>{
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("imgMask", &U::OnClickClose),
             Bind::Object("goPlayerSelf", &U::_selfInfo),
@@ -46,15 +48,20 @@ const BindTable<UIAllianceWarPlayer>& UIAllianceWarPlayer::Bindings() {
             Bind::Text("txtBattleNum", &U::_txtBattleNum),
             Bind::Button("btnApply", &U::_btnApply, &U::OnClickApply),
             Bind::Widget(eng::WidgetRow{"goPlayerList", K::Registered, "ScrollViewEx"}, &U::_scrollView),
+            Bind::Widget(eng::WidgetRow{kPlayerTemp, K::Registered, "UILink"}, &U::_playerTemp),
         };
-        Append(t, Bind::PartRows(UIAllianceWarPlayerWarItem::Widgets(temp), temp, &U::_playerTemp));
-        return t;
     }();
     return table;
 }
 
+// How the widgets are laid out: the player row template is saved hidden, with its own widgets.
+const LayoutHintTable& UIAllianceWarPlayer::LayoutHints() {
+    static const LayoutHintTable hints = PartHints(UIAllianceWarPlayerWarItem::Widgets(kPlayerTemp), kPlayerTemp);
+    return hints;
+}
+
 void UIAllianceWarPlayer::RegisterClass() {
-    DialogRegistry::RegisterBound<UIAllianceWarPlayer, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIAllianceWarPlayer, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIAllianceWarPlayer::Awake() {

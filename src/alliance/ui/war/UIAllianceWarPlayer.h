@@ -8,6 +8,7 @@
 #include "alliance/ui/war/WarRowCache.h"
 #include "app/ports/AlliancePort.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/framework/CGameUI.h"
 
@@ -63,6 +64,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIAllianceWarPlayer>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose();
     void OnClickApply() { OnClickSend(); }
 

@@ -21,6 +21,7 @@
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -97,29 +98,30 @@ void UIPopUpChoicePropItem::OnClickSelect() {
 
 std::function<void(int32_t)>& UIPopUpChoiceProp::OnClickProp() { return Hook().call; }
 
-// The pop-up's widgets: the use pop-up's rows (laid out here, bound by the use pop-up's own table), then its own,
-// each named once: the rewards' content with the cell template, the choice count and the clear button.
+// The pop-up's own widgets, each named once: the rewards' content with the cell template, the choice count and the
+// clear button (the use pop-up's own table binds the rest).
 const BindTable<UIPopUpChoiceProp>& UIPopUpChoiceProp::Bindings() {
     static const BindTable<UIPopUpChoiceProp> table = [] {
         using U = UIPopUpChoiceProp;
-        BindTable<U> t;
-        for (eng::WidgetRow& row : WidgetRows(UIPopUpUseProp::Bindings())) {
-            t.emplace_back(std::move(row));
-        }
-        Append(t, {
-                      Bind::Object("goPropContent", &U::goPropContent),
-                      Bind::Part("goPropTemp", &U::goPropTemp),
-                      Bind::Text("txtChoiceNum", &U::txtChoiceNum),
-                      Bind::OnClick("btnClear", &U::OnClickClear),
-                  });
-        return t;
+        return BindTable<U>{
+            Bind::Object("goPropContent", &U::goPropContent),
+            Bind::Part("goPropTemp", &U::goPropTemp),
+            Bind::Text("txtChoiceNum", &U::txtChoiceNum),
+            Bind::OnClick("btnClear", &U::OnClickClear),
+        };
     }();
     return table;
 }
 
+// How the widgets are laid out: the use pop-up's widgets first, then the pop-up's own.
+const LayoutHintTable& UIPopUpChoiceProp::LayoutHints() {
+    static const LayoutHintTable hints = WidgetRows(UIPopUpUseProp::Bindings());
+    return hints;
+}
+
 void UIPopUpChoiceProp::RegisterClass() {
     UIPopUpUseProp::RegisterClass();
-    DialogRegistry::RegisterBound<UIPopUpChoiceProp, UIPopUpUseProp>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIPopUpChoiceProp, UIPopUpUseProp>(kResKey, true, Bindings(), LayoutHints());
 }
 
 UIPopUpChoiceProp::~UIPopUpChoiceProp() {

@@ -9,6 +9,7 @@
 #include "base/dialogs/backpack/UIPopUpUseProp.h"
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class Button;
@@ -79,6 +80,8 @@ protected:
 private:
     /// The pop-up's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIPopUpChoiceProp>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     std::vector<int64_t> _choiceIdx;                ///< chosen reward indexes, in choice order
     int32_t _maxChoiceNum = 1;                      ///< rewards to choose

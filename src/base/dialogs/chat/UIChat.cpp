@@ -46,6 +46,7 @@ namespace {
 constexpr const char* kTabs = "goTabs";             ///< the tab bar
 constexpr const char* kList = "ScrollView";         ///< the message list
 constexpr const char* kItem = "UIChatMessageItem";  ///< the message row template
+constexpr const char* kMenu = "UIPopMenu";          ///< the sender's menu
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIChat::RegisterClass();
@@ -76,7 +77,7 @@ std::string Without(const std::string& text, Drop drop) {
 }  // namespace
 
 // The dialog's widgets, each named once: the sliding background and its two end marks, the tabs, the world-map
-// channel's tab, the message list with its hidden row template, the input, the no-alliance note, the send, close
+// channel's tab, the message list with its row template, the input, the no-alliance note, the send, close
 // and join buttons, the three tabs' red dots and the sender's menu.
 const BindTable<UIChat>& UIChat::Bindings() {
     static const BindTable<UIChat> table = [] {
@@ -87,7 +88,7 @@ const BindTable<UIChat>& UIChat::Bindings() {
             return BoundWidget<U>(eng::WidgetRow{name, kind, {}},
                                   [name, member](U& u, UILink& link) { u.*member = RectOf(link.Get(name)); });
         };
-        BindTable<U> t{
+        return BindTable<U>{
             rect("imgBg", K::Img, &U::imgBg),
             rect("rectOpenPos", K::Go, &U::rectOpenPos),
             rect("rectClosePos", K::Go, &U::rectClosePos),
@@ -103,17 +104,16 @@ const BindTable<UIChat>& UIChat::Bindings() {
             Bind::Object("imgRedW", &U::imgRedW),
             Bind::Object("imgRedU", &U::imgRedU),
             Bind::Object("imgRedS", &U::imgRedS),
+            // Last, so that while it is shown its full-screen mask lies over everything else.
+            Bind::Widget(eng::WidgetRow{kMenu, K::Img, {}}, &U::popMenu),
         };
-        // Last, so that while it is shown its full-screen mask lies over everything else.
-        const std::string menu = "UIPopMenu";
-        Append(t, Bind::PartRows(UIPopMenu::Widgets(menu), menu, &U::popMenu));
-        return t;
     }();
     return table;
 }
 
 // How the widgets are laid out: the tab bar's tabs; the messages a list of whole rows: the filler fills a scroll view
-// with a list's room, one row (six lines of the made-up grid) after another, from a hidden row.
+// with a list's room, one row (six lines of the made-up grid) after another, from a hidden row; the sender's menu
+// brings its own widgets.
 const LayoutHintTable& UIChat::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -124,8 +124,9 @@ const LayoutHintTable& UIChat::LayoutHints() {
         tabs.tabType = "TabButton";
         eng::WidgetRow list = HintFor(kList);
         list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(410)}, {"CellSpace", V::Number(10)}};
-        eng::WidgetRow item = HiddenHint(kItem);
-        return LayoutHintTable{std::move(tabs), std::move(list), eng::WidgetRow{view, K::Svf, {}}, std::move(item)};
+        LayoutHintTable t{std::move(tabs), std::move(list), eng::WidgetRow{view, K::Svf, {}}, HiddenHint(kItem)};
+        Append(t, PartHints(UIPopMenu::Widgets(kMenu), kMenu));
+        return t;
     }();
     return hints;
 }

@@ -29,12 +29,16 @@
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kHeroInfo = "goHeroInfo";      ///< the hero panel
+constexpr const char* kWeaponInfo = "goWeaponInfo";  ///< the weapon panel
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIBattleReplay::RegisterClass();
@@ -69,9 +73,7 @@ UIBattleReplay::~UIBattleReplay() = default;
 const BindTable<UIBattleReplay>& UIBattleReplay::Bindings() {
     static const BindTable<UIBattleReplay> table = [] {
         using U = UIBattleReplay;
-        const std::string heroInfo = "goHeroInfo";
-        const std::string weaponInfo = "goWeaponInfo";
-        BindTable<U> rows{
+        return BindTable<U>{
             Bind::Text("txtSpeed", &U::_txtSpeed),
             Bind::Object("goStars", &U::_goStars),
             Bind::Text("txtBreakPer", &U::_textBreakPer),
@@ -80,16 +82,25 @@ const BindTable<UIBattleReplay>& UIBattleReplay::Bindings() {
             Bind::OnClick("btnBack", &U::OnClickBack),
             // A lower-case letter after its prefix: its kind by hand.
             Bind::OnClick(eng::WidgetRow{"btnspeed", eng::WidgetKind::Btn, {}}, &U::OnClickSpeed),
+            Bind::Part(kHeroInfo, &U::_battleHeroInfo),
+            Bind::Part(kWeaponInfo, &U::_battleWeaponInfo),
         };
-        Append(rows, Bind::PartRows(UIBattleHeroInfo::WidgetRows(heroInfo), heroInfo, &U::_battleHeroInfo));
-        Append(rows, Bind::PartRows(UIBattleWeaponInfo::WidgetRows(weaponInfo), weaponInfo, &U::_battleWeaponInfo));
-        return rows;
     }();
     return table;
 }
 
+// How the widgets are laid out: the hero and weapon panels bring their own widgets.
+const LayoutHintTable& UIBattleReplay::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t = PartHints(UIBattleHeroInfo::WidgetRows(kHeroInfo), kHeroInfo);
+        Append(t, PartHints(UIBattleWeaponInfo::WidgetRows(kWeaponInfo), kWeaponInfo));
+        return t;
+    }();
+    return hints;
+}
+
 void UIBattleReplay::RegisterClass() {
-    DialogRegistry::RegisterBound<UIBattleReplay, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIBattleReplay, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIBattleReplay::OnUIEnable() {

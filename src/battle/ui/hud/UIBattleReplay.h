@@ -10,6 +10,7 @@
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
 
@@ -71,6 +72,8 @@ public:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIBattleReplay>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void InitView();         ///< `_Init`
     void UpdateBreakPer();   ///< `_UpdateBreakPer`
     void OnTimerStart();     ///< `_OnTimerStart`

@@ -10,6 +10,7 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "util/time/OperateCD.h"
@@ -21,6 +22,13 @@ namespace {
 constexpr int64_t kQuickCleanCD = 2000;  // ms between two accepted quick clears
 
 }  // namespace
+
+std::vector<eng::WidgetRow> PveLadderWidgets::LayoutHints() {
+    LayoutHintTable hints{HintWithParts(kRewards, {"HorizontalLayoutGroup"}),
+                          HintWithParts(kUnits, {"HorizontalLayoutGroup"})};
+    Append(hints, ListOfSmallRows(kList, kRow, 10));
+    return hints;
+}
 
 void PveLadderWidgets::ShowRanking(ScrollViewFiller* svf, UIRevengeWarItem* row, int32_t rankType, PlayerList& shown) {
     auto* ranks = dynamic_cast<RankMgr*>(RankMgrPort::Current().get());

@@ -3,6 +3,7 @@
 
 #include "engine/core/GlobalState.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -40,12 +41,13 @@ UIArenaDialog* UIArenaDialog::Instance() {
 }
 
 void UIArenaDialog::RegisterClass() {
-    // The registry keeps the table it binds from: one copy for this edition, made once.
+    // The registry keeps the tables it binds and lays out from: one copy for this edition, made once.
     static const BindTable<UIArenaDialog> table = [] {
         const BindTable<UIArenaDialogBase> shared = Bindings(kEdition);
         return BindTable<UIArenaDialog>(shared.begin(), shared.end());
     }();
-    DialogRegistry::RegisterBound<UIArenaDialog, CGameUI>(kResKey, true, table);
+    static const LayoutHintTable hints = LayoutHints(kEdition);
+    RegisterBoundWithHints<UIArenaDialog, CGameUI>(kResKey, true, table, hints);
 }
 
 void UIArenaDialog::Awake() {

@@ -30,6 +30,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
@@ -43,6 +44,9 @@ namespace {
 
 using widget_show::SetShown;
 using widget_show::SetText;
+
+constexpr const char* kSortReward = "goSortReward";  ///< where the reward icons line up
+constexpr const char* kSortRank = "goSortRank";      ///< where the opponents' rows line up
 
 /// A row whose widget's cell fills `member`: the cell is either edition's type, so it is found as their shared base.
 BoundWidget<UIArenaDialogBase> CellRow(eng::WidgetRow row, eng::Ref<UIArenaCell> UIArenaDialogBase::*member) {
@@ -87,12 +91,6 @@ BindTable<UIArenaDialogBase> UIArenaDialogBase::Bindings(const ArenaEdition& edi
     const auto cell = [&edition](std::string name, eng::Ref<UIArenaCell> U::*member) {
         return CellRow(eng::WidgetRow{std::move(name), K::Registered, edition.cellName}, member);
     };
-    // The opponents' row template, cloned into the rank list: saved hidden, so that each row holds its widgets.
-    eng::WidgetRow row{edition.cellName, K::Registered, edition.cellName};
-    row.inactive = true;
-    // The clones line up under their parents, as the authored layouts place them.
-    eng::WidgetRow sortReward{"goSortReward", K::Go, {}, {"HorizontalLayoutGroup"}};
-    eng::WidgetRow sortRank{"goSortRank", K::Go, {}, {"VerticalLayoutGroup"}};
     return BindTable<U>{
         Bind::Text("txtChallengeCount", &U::_txtChallengeCount),
         Bind::Text("txtChallengePur", &U::_txtChallengePur),
@@ -102,8 +100,8 @@ BindTable<UIArenaDialogBase> UIArenaDialogBase::Bindings(const ArenaEdition& edi
         Bind::Text("txtTimer", &U::_txtTimer),
         Bind::Text("txtMyRank", &U::_txtMyRank),
         Bind::Text("txtTitle", &U::_txtTitle),
-        Bind::Widget(std::move(sortReward), &U::_goSortReward),
-        Bind::Widget(std::move(sortRank), &U::_goSortRank),
+        Bind::Object(kSortReward, &U::_goSortReward),
+        Bind::Object(kSortRank, &U::_goSortRank),
         Bind::Object("goCD", &U::_goCD),
         Bind::Image("imgArrow", &U::_imgArrow),
         Bind::OnClick("btnDeploy", &U::OnClickDeploy),
@@ -118,8 +116,18 @@ BindTable<UIArenaDialogBase> UIArenaDialogBase::Bindings(const ArenaEdition& edi
         cell("goNo1Item", &U::_goNo1Item),
         cell("goNo2Item", &U::_goNo2Item),
         cell("goNo3Item", &U::_goNo3Item),
-        CellRow(std::move(row), &U::rankItem_),
+        cell(edition.cellName, &U::rankItem_),
         Bind::Widget(eng::WidgetRow{"UICommonRewardIcon", K::Registered, "UICommonRewardIcon"}, &U::rewardItem_),
+    };
+}
+
+LayoutHintTable UIArenaDialogBase::LayoutHints(const ArenaEdition& edition) {
+    // The clones line up under their parents, as the authored layouts place them; the opponents' row template, cloned
+    // into the rank list, is saved hidden, so that each row holds its widgets.
+    return LayoutHintTable{
+        HintWithParts(kSortReward, {"HorizontalLayoutGroup"}),
+        HintWithParts(kSortRank, {"VerticalLayoutGroup"}),
+        HiddenHint(edition.cellName),
     };
 }
 

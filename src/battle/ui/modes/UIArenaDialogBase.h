@@ -125,6 +125,8 @@ protected:
     explicit UIArenaDialogBase(const ArenaEdition& edition) : edition_(edition) {}
     /// An edition's widgets and what the screen binds to them; each edition registers its own copy.
     [[nodiscard]] static std::vector<BoundWidget<UIArenaDialogBase>> Bindings(const ArenaEdition& edition);
+    /// How a synthesised layout lays an edition's widgets out (see "ui/framework/LayoutHints.h").
+    [[nodiscard]] static std::vector<eng::WidgetRow> LayoutHints(const ArenaEdition& edition);
     void Awake() override;
 
 private:

@@ -30,6 +30,8 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kHat = "imgHat";               ///< the mark template
+constexpr const char* kReward = "UICommonReward";    ///< the reward icon template
 constexpr const char* kPlayer = "UIBanditListItem";  ///< the participant row template
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -41,29 +43,25 @@ constexpr const char* kPlayer = "UIBanditListItem";  ///< the participant row te
 
 // The dialog's widgets, each named once: the way out and the fight, the token, its name, the participant count, the
 // player's reward count, who summoned it, the marks', rewards' and participants' parents, the mark and reward
-// templates, and the hidden participant row template with its three marks.
+// templates, and the participant row template.
 const BindTable<UIBanditAttackOtherDialog>& UIBanditAttackOtherDialog::Bindings() {
     static const BindTable<UIBanditAttackOtherDialog> table = [] {
         using U = UIBanditAttackOtherDialog;
-        const std::string hat = "imgHat";
-        const std::string reward = "UICommonReward";
-        BindTable<U> rows{
+        return BindTable<U>{
             Bind::OnClick("btnClose", &U::Close),    Bind::Button("btnAttack", &U::_btnAttack, &U::OnClickAttack),
             Bind::Image("imgIcon", &U::_imgIcon),    Bind::Text("txtName", &U::_txtName),
             Bind::Text("txtCount", &U::_txtCount),   Bind::Text("txtTip", &U::_txtTip),
             Bind::Text("txtSource", &U::_txtSource), Bind::Object("goHat", &U::_goHat),
             Bind::Object("goReward", &U::_goReward), Bind::Object("goList", &U::_goList),
+            Bind::Image(kHat, &U::_imgHat),          Bind::Part(kReward, &U::_rewardItem),
+            Bind::Part(kPlayer, &U::_playerItem),
         };
-        Append(rows, Bind::PartRows(bandit_ui::HatRows(hat, true), hat, &U::_imgHat));
-        Append(rows, Bind::PartRows(bandit_ui::RewardRows(reward, true), reward, &U::_rewardItem));
-        rows.push_back(Bind::Part(kPlayer, &U::_playerItem));
-        return rows;
     }();
     return table;
 }
 
-// How the widgets are laid out: the participant row template saved hidden, wired to its three marks, whose widgets
-// follow it.
+// How the widgets are laid out: the mark and reward templates saved hidden with their own widgets, and the participant
+// row template saved hidden, wired to its three marks, whose widgets follow it.
 const LayoutHintTable& UIBanditAttackOtherDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string player = kPlayer;
@@ -74,8 +72,11 @@ const LayoutHintTable& UIBanditAttackOtherDialog::LayoutHints() {
             row.values.emplace_back(field, eng::LayoutValue::String(path));
             Append(marks, bandit_ui::HatRows(path, false));
         }
-        marks.insert(marks.begin(), std::move(row));
-        return marks;
+        LayoutHintTable t = PartHints(bandit_ui::HatRows(kHat, true), kHat);
+        Append(t, PartHints(bandit_ui::RewardRows(kReward, true), kReward));
+        t.push_back(std::move(row));
+        Append(t, std::move(marks));
+        return t;
     }();
     return hints;
 }

@@ -31,6 +31,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -80,8 +81,8 @@ const BindTable<UIDefenseDialog>& UIDefenseDialog::Bindings() {
             Bind::Text("txtRevenge", &U::_txtRevenge),
             Bind::Button("btnRevenge", &U::_btnRevenge, &U::OnClickRevenge),
             Bind::Button("btnQuickClean", &U::_btnQuickClean, &U::OnCLickQuickClean),
-            PveLadderWidgets::IconRow("goSortReward", &U::_goSortReward),
-            PveLadderWidgets::IconRow("goUnitContent", &U::_goUnitContent),
+            Bind::Object(PveLadderWidgets::kRewards, &U::_goSortReward),
+            Bind::Object(PveLadderWidgets::kUnits, &U::_goUnitContent),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnReturn", &U::OnClickReturn),
             Bind::OnClick("btnHelp", &U::OnClickHelp),
@@ -93,7 +94,8 @@ const BindTable<UIDefenseDialog>& UIDefenseDialog::Bindings() {
 }
 
 void UIDefenseDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIDefenseDialog, CGameUI>(kResKey, true, Bindings());
+    static const LayoutHintTable hints = PveLadderWidgets::LayoutHints();
+    RegisterBoundWithHints<UIDefenseDialog, CGameUI>(kResKey, true, Bindings(), hints);
 }
 
 void UIDefenseDialog::Awake() {

@@ -22,6 +22,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -40,12 +41,7 @@ using widget_show::SetText;
 
 bool IsGlobal() { return OresWarMgr::Instance()->GroupType() == OresWarMgr::kStraddleMiningWarfare; }
 
-/// The strongholds' map: the page's area, whose centre the towns' places are counted from.
-eng::WidgetRow TownArea() {
-    eng::WidgetRow row{"goTown", eng::WidgetKind::Go, {}};
-    row.area = true;
-    return row;
-}
+constexpr const char* kTown = "goTown";  ///< the strongholds' map
 
 void OpenByName(std::string_view name, std::shared_ptr<UIContex> context = nullptr) {
     if (CUIManager* mgr = CUIManager::Current()) {
@@ -70,8 +66,7 @@ const BindTable<UIOresWarDialog>& UIOresWarDialog::Bindings() {
             Bind::Text("txtLabel1", &U::_txtLabel1),
             Bind::Text("txtLeague", &U::_txtLeague),
             Bind::Text("txtLeaguePercent", &U::_txtLeaguePercent),
-            // The strongholds stand about the centre of the page's area; the panel opens above them.
-            Bind::Widget(TownArea(), &U::_goTown),
+            Bind::Object(kTown, &U::_goTown),
             Bind::Widget(eng::WidgetRow{"UIOresWarTown", K::Registered, "UIOresWarTown"}, &U::_goTownItem),
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("btnReturn", &U::OnClickReturn),
@@ -91,8 +86,19 @@ const BindTable<UIOresWarDialog>& UIOresWarDialog::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the strongholds' map is the page's area, whose centre the towns' places are counted
+// from; the panel opens above them.
+const LayoutHintTable& UIOresWarDialog::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow town = HintFor(kTown);
+        town.area = true;
+        return LayoutHintTable{std::move(town)};
+    }();
+    return hints;
+}
+
 void UIOresWarDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIOresWarDialog, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIOresWarDialog, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIOresWarDialog::Awake() {

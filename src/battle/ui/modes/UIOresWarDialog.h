@@ -11,6 +11,7 @@
 #include "engine/core/Life.h"
 #include "engine/math/Vector2.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -79,6 +80,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIOresWarDialog>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void InitTown();
     /// `_OnShowWindow`: opens the panel for stronghold `index` of the current page.
     void OnShowWindow(int32_t index);

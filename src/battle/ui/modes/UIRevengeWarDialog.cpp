@@ -39,6 +39,7 @@
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
@@ -83,8 +84,8 @@ const BindTable<UIRevengeWarDialog>& UIRevengeWarDialog::Bindings() {
             Bind::Text("txtTimer", &U::_txtTimer),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Text("txtRevenge", &U::_txtRevenge),
-            PveLadderWidgets::IconRow("goSortReward", &U::_goSortReward),
-            PveLadderWidgets::IconRow("goUnitContent", &U::_goUnitContent),
+            Bind::Object(PveLadderWidgets::kRewards, &U::_goSortReward),
+            Bind::Object(PveLadderWidgets::kUnits, &U::_goUnitContent),
             Bind::Button("btnRevenge", &U::_btnRevenge, &U::OnClickRevenge),
             Bind::Button("btnQuickClean", &U::_btnQuickClean, &U::OnCLickQuickClean),
             Bind::Button("btnV", &U::_btnV, &U::OnClickBtnV),
@@ -101,7 +102,8 @@ const BindTable<UIRevengeWarDialog>& UIRevengeWarDialog::Bindings() {
 }
 
 void UIRevengeWarDialog::RegisterClass() {
-    DialogRegistry::RegisterBound<UIRevengeWarDialog, CGameUI>(kResKey, true, Bindings());
+    static const LayoutHintTable hints = PveLadderWidgets::LayoutHints();
+    RegisterBoundWithHints<UIRevengeWarDialog, CGameUI>(kResKey, true, Bindings(), hints);
 }
 
 void UIRevengeWarDialog::Awake() {

@@ -16,31 +16,48 @@
 #include "ui/common/widgets/ScrollRowPool.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kPanel = "goPanel";  ///< the chapter's description panel
+constexpr const char* kRow = "goChapter";  ///< the chapter row template
+
+}  // namespace
 
 // The dialog's widgets, each named once: the description panel, the list with its row template and the buttons.
 const BindTable<UIPvEChapter>& UIPvEChapter::Bindings() {
     static const BindTable<UIPvEChapter> table = [] {
         using K = eng::WidgetKind;
         using D = UIPvEChapter;
-        BindTable<D> rows = {
+        return BindTable<D>{
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * D::*>(nullptr),
                          &D::OnClickClose),
             Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewEx"}, &D::_scrollView),
             Bind::OnClick("btnClose", &D::OnClickClose),
+            Bind::Widget(eng::WidgetRow{kPanel, K::Registered, "UILink"}, &D::_descCom),
+            Bind::Widget(eng::WidgetRow{kRow, K::Registered, "UILink"}, &D::_chapterTemp),
         };
-        const std::string panel = "goPanel";
-        const std::string row = "goChapter";
-        Append(rows, Bind::PartRows(UIPvEChapterDescCom::Widgets(panel), panel, &D::_descCom));
-        Append(rows, Bind::PartRows(UIPvEChapterItem::Widgets(row), row, &D::_chapterTemp));
-        return rows;
     }();
     return table;
 }
 
-void UIPvEChapter::RegisterClass() { DialogRegistry::RegisterBound<UIPvEChapter, CGameUI>(kResKey, true, Bindings()); }
+// How the widgets are laid out: the chapter's description panel and the hidden chapter row template bring their own
+// widgets.
+const LayoutHintTable& UIPvEChapter::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable t = PartHints(UIPvEChapterDescCom::Widgets(kPanel), kPanel);
+        Append(t, PartHints(UIPvEChapterItem::Widgets(kRow), kRow));
+        return t;
+    }();
+    return hints;
+}
+
+void UIPvEChapter::RegisterClass() {
+    RegisterBoundWithHints<UIPvEChapter, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIPvEChapter::Awake() {
     CGameUI::Awake();

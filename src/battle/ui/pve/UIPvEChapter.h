@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -54,6 +55,8 @@ protected:
 
 private:
     static const std::vector<BoundWidget<UIPvEChapter>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void OnClickClose() { Dispose(); }
     void UpdateList(int32_t index, eng::RectTransform* row);
     [[nodiscard]] eng::Vector2 ListSize(int32_t index) const;

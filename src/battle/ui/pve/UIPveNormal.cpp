@@ -48,7 +48,7 @@ const BindTable<UIPveNormal>& UIPveNormal::Bindings() {
     static const BindTable<UIPveNormal> table = [] {
         using K = eng::WidgetKind;
         using D = UIPveNormal;
-        BindTable<D> rows = {
+        return BindTable<D>{
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * D::*>(nullptr),
                          &D::OnClickClose),
             Bind::Text("txtTitle", &D::_title),
@@ -58,10 +58,8 @@ const BindTable<UIPveNormal>& UIPveNormal::Bindings() {
             Bind::Widget(eng::WidgetRow{"goTip", K::Txt, {}}, &D::_gotGetTip),
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::Button(kBattle, &D::btnBattle_, &D::OnClickBattle),
+            Bind::Widget(eng::WidgetRow{PveContext::kRowTemplate, K::Registered, "UILink"}, &D::_temp),
         };
-        Append(rows, Bind::PartRows(UIPvELevelsContent<GroupLevelsData>::Widgets(PveContext::kRowTemplate),
-                                    PveContext::kRowTemplate, &D::_temp));
-        return rows;
     }();
     return table;
 }
@@ -69,9 +67,10 @@ const BindTable<UIPveNormal>& UIPveNormal::Bindings() {
 // How the widgets are laid out: the reward icon template saved hidden, and the battle button greyable.
 const LayoutHintTable& UIPveNormal::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow reward = HiddenHint(kReward);
-        eng::WidgetRow battle = HintWithParts(kBattle, {"GrayGraphics"});
-        return LayoutHintTable{std::move(reward), std::move(battle)};
+        LayoutHintTable t{HiddenHint(kReward), HintWithParts(kBattle, {"GrayGraphics"})};
+        Append(t, PartHints(UIPvELevelsContent<GroupLevelsData>::Widgets(PveContext::kRowTemplate),
+                            PveContext::kRowTemplate));
+        return t;
     }();
     return hints;
 }

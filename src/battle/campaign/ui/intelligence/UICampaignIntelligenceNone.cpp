@@ -27,6 +27,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -100,15 +101,19 @@ BoundWidget<U> DescRow() {
     return Bind::Text("txtDesc", &U::_txtDesc);
 }
 
-/// The rewards' title, the hidden reward cell template and the cells' content, of the family and its result alike.
+constexpr const char* kRewardCell = "goPropItem";  ///< the reward cell template
+
+/// The rewards' title, the reward cell template and the cells' content, of the family and its result alike.
 template <class U>
 std::vector<BoundWidget<U>> RewardRows() {
     using K = eng::WidgetKind;
-    eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
-    item.inactive = true;
     return {Bind::Widget(eng::WidgetRow{"txtRewardTitle", K::Txt, {}}, &U::_goRewardTitle),
-            Bind::Widget(std::move(item), &U::_goItemTemp), Bind::Object("goContent", &U::_transContent)};
+            Bind::Widget(eng::WidgetRow{kRewardCell, K::Registered, "UIPropItem"}, &U::_goItemTemp),
+            Bind::Object("goContent", &U::_transContent)};
 }
+
+/// How the rewards' rows are laid out: the cell template is saved hidden.
+LayoutHintTable RewardHints() { return LayoutHintTable{HiddenHint(kRewardCell)}; }
 
 /// The close button and the mask, which both close the dialog.
 template <class U>
@@ -133,12 +138,22 @@ const BindTable<UICampaignIntelligenceNone>& UICampaignIntelligenceNone::Binding
     return table;
 }
 
+// How the family's widgets are laid out: the rewards' hints.
+const LayoutHintTable& UICampaignIntelligenceNone::LayoutHints() {
+    static const LayoutHintTable hints = RewardHints();
+    return hints;
+}
+
+std::vector<eng::WidgetRow> UICampaignIntelligenceNone::LaidOutRows() {
+    return WithLayoutHints(Bindings(), LayoutHints());
+}
+
 void UICampaignIntelligenceNone::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignIntelligenceNone, CGameUI>(kResKey, true, Bindings());
-    RegisterKind<UICampaignIntelligenceNormal>(UICampaignIntelligenceNormal::kResKey, WidgetRows(Bindings()));
-    RegisterKind<UICampaignIntelligenceRes>(UICampaignIntelligenceRes::kResKey, WidgetRows(Bindings()));
+    RegisterBoundWithHints<UICampaignIntelligenceNone, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+    RegisterKind<UICampaignIntelligenceNormal>(UICampaignIntelligenceNormal::kResKey, LaidOutRows());
+    RegisterKind<UICampaignIntelligenceRes>(UICampaignIntelligenceRes::kResKey, LaidOutRows());
     UICampaignIntelligenceUnit::RegisterClass();
-    RegisterKind<UICampaignIntelligenceBattle>(UICampaignIntelligenceBattle::kResKey, WidgetRows(Bindings()));
+    RegisterKind<UICampaignIntelligenceBattle>(UICampaignIntelligenceBattle::kResKey, LaidOutRows());
 }
 
 void UICampaignIntelligenceNone::OnUIEnable() {
@@ -225,21 +240,22 @@ void UICampaignIntelligenceRes::OnClickStart() {
     SendStart();
 }
 
-// The family's rows, then the units needed, which only this kind shows.
+// The units needed, which only this kind shows (the family's table binds the rest).
 const BindTable<UICampaignIntelligenceUnit>& UICampaignIntelligenceUnit::Bindings() {
-    static const BindTable<UICampaignIntelligenceUnit> table = [] {
-        BindTable<UICampaignIntelligenceUnit> t;
-        for (eng::WidgetRow& row : WidgetRows(UICampaignIntelligenceNone::Bindings())) {
-            t.emplace_back(std::move(row));
-        }
-        t.push_back(Bind::Text("txtUnitNeedInfo", &UICampaignIntelligenceUnit::_txtNeedInfo));
-        return t;
-    }();
+    static const BindTable<UICampaignIntelligenceUnit> table{
+        Bind::Text("txtUnitNeedInfo", &UICampaignIntelligenceUnit::_txtNeedInfo)};
     return table;
 }
 
+// How the kind's widgets are laid out: the family's widgets first, then the kind's own.
+const LayoutHintTable& UICampaignIntelligenceUnit::LayoutHints() {
+    static const LayoutHintTable hints = LaidOutRows();
+    return hints;
+}
+
 void UICampaignIntelligenceUnit::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignIntelligenceUnit, UICampaignIntelligenceNone>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UICampaignIntelligenceUnit, UICampaignIntelligenceNone>(kResKey, true, Bindings(),
+                                                                                   LayoutHints());
 }
 
 void UICampaignIntelligenceUnit::InitBaseInfo() {
@@ -291,7 +307,8 @@ const BindTable<UICampaignIntelligenceEnd>& UICampaignIntelligenceEnd::Bindings(
 }
 
 void UICampaignIntelligenceEnd::RegisterClass() {
-    DialogRegistry::RegisterBound<UICampaignIntelligenceEnd, CGameUI>(kResKey, true, Bindings());
+    static const LayoutHintTable hints = RewardHints();
+    RegisterBoundWithHints<UICampaignIntelligenceEnd, CGameUI>(kResKey, true, Bindings(), hints);
 }
 
 void UICampaignIntelligenceEnd::OnUIEnable() {

@@ -9,6 +9,7 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -60,6 +61,10 @@ public:
 protected:
     /// The family's widgets and what it binds to them.
     static const std::vector<BoundWidget<UICampaignIntelligenceNone>>& Bindings();
+    /// How a synthesised layout lays the family's widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
+    /// The family's widgets as a layout has them: the bound rows with the hints merged in.
+    [[nodiscard]] static std::vector<eng::WidgetRow> LaidOutRows();
     /// The start button's text key of the kind.
     [[nodiscard]] virtual const char* StartText() const { return "campaign_text_348"; }
     /// The energy check of every kind: false (with the message) when the campaign cannot pay the event.
@@ -110,6 +115,8 @@ protected:
 private:
     /// The kind's widgets and what it binds to them.
     static const std::vector<BoundWidget<UICampaignIntelligenceUnit>>& Bindings();
+    /// How a synthesised layout lays the kind's widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 };
 
 /// Type 5: closes itself and asks for the event's battle.
