@@ -51,6 +51,10 @@ public:
         if constexpr (requires { T::LayoutHints(); }) {
             return PartLayoutRows(eng::SimpleTypeName<T>(), T::Bindings(), T::LayoutHints());
         } else {
+            if (const std::string carried = CheckBindingsOnly(eng::SimpleTypeName<T>(), T::Bindings());
+                !carried.empty()) {
+                bind_detail::NoteLayoutInBindings(carried);
+            }
             return WidgetRows(T::Bindings());
         }
     }

@@ -173,7 +173,7 @@ std::vector<eng::WidgetRow> PartLayoutRows(std::string_view owner, const BindTab
         throw std::logic_error(refused);
     }
     if (const std::string carried = CheckBindingsOnly(owner, table); !carried.empty()) {
-        bind_detail::NoteLayoutInBindings(carried);  // for the list of tables that still do, which only shrinks
+        bind_detail::NoteLayoutInBindings(carried);  // for the test that holds every table to bindings alone
     }
     return WithLayoutHints(table, hints);
 }
@@ -202,7 +202,7 @@ const eng::TypeInfo& RegisterBoundWithHints(std::string resKey, bool useBundle, 
         throw std::logic_error("DialogRegistry: " + refused);
     }
     if (const std::string carried = CheckBindingsOnly(eng::SimpleTypeName<T>(), table); !carried.empty()) {
-        bind_detail::NoteLayoutInBindings(carried);  // for the list of tables that still do, which only shrinks
+        bind_detail::NoteLayoutInBindings(carried);  // for the test that holds every table to bindings alone
     }
     return DialogRegistry::Register<T, Base>(
         std::move(resKey), useBundle, WithLayoutHints(table, hints),

@@ -260,8 +260,8 @@ namespace bind_detail {
 [[nodiscard]] std::string LayoutCarried(const eng::WidgetRow& row);
 
 /// Keeps `why`, a class's table that carries layout in its bindings (see `CheckBindingsOnly`), for
-/// `TablesWithLayoutInBindings`: the screens still on that form are listed and their list only shrinks, so a new one
-/// cannot take it up.
+/// `TablesWithLayoutInBindings`, which the bindings-only test holds empty. Noted rather than refused: the layout is
+/// still synthesised as before, so a screen that slipped through stays usable while the test names it.
 void NoteLayoutInBindings(const std::string& why);
 
 }  // namespace bind_detail
@@ -293,7 +293,7 @@ const eng::TypeInfo& DialogRegistry::RegisterBound(std::string resKey, bool useB
     if (const std::string refused = CheckBoundNames(eng::SimpleTypeName<T>(), table); !refused.empty()) {
         throw std::logic_error("DialogRegistry: " + refused);
     }
-    // A table that still carries layout is noted, for the list of those that do (which only shrinks).
+    // A table that carries layout in its bindings is noted, for the test that holds every table to bindings alone.
     if (const std::string carried = CheckBindingsOnly(eng::SimpleTypeName<T>(), table); !carried.empty()) {
         bind_detail::NoteLayoutInBindings(carried);
     }

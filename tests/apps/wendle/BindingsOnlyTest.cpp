@@ -1,7 +1,4 @@
-// Every screen's and part's bound table binds and says nothing of its layout, which goes in its layout hints; the
-// tables still on the older form are listed in scripts/layout-in-bindings.txt, and that list only shrinks.
-#include <fstream>
-#include <set>
+// Every screen's and part's bound table binds and says nothing of its layout, which goes in its layout hints.
 #include <string>
 #include <vector>
 
@@ -10,39 +7,19 @@
 #include "DialogStartup.h"
 #include "engine/ui/Text.h"
 #include "support/EngineHarness.h"
-#include "support/TestPaths.h"
 #include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle::test {
 namespace {
 
-/// The owner a note names: its text up to the first ':'.
-std::string OwnerOf(const std::string& note) { return note.substr(0, note.find(':')); }
-
-std::set<std::string> Listed() {
-    std::set<std::string> owners;
-    std::ifstream in(eng::test::SourceDir() + "/scripts/layout-in-bindings.txt");
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            owners.insert(line);
-        }
-    }
-    return owners;
-}
-
-TEST(BindingsOnly, NoTableButTheListedCarriesLayoutInItsBindingsAndEveryListedOneStillDoes) {
+// Every registered screen, and every part whose rows a host lays out, binds from its table and keeps its layout in its
+// hints: registering them all notes no table that mixes the two.
+TEST(BindingsOnly, NoScreenOrPartCarriesLayoutInItsBindings) {
     eng::test::EngineHarness h;
     app::RegisterAllDialogs();
-    const std::set<std::string> listed = Listed();
-    std::set<std::string> carrying;
     for (const std::string& note : TablesWithLayoutInBindings()) {
-        carrying.insert(OwnerOf(note));
-        EXPECT_TRUE(listed.count(OwnerOf(note)) > 0) << note << ": move the layout into the class's LayoutHints()";
-    }
-    for (const std::string& owner : listed) {
-        EXPECT_TRUE(carrying.count(owner) > 0)
-            << owner << " binds only now: take it off scripts/layout-in-bindings.txt";
+        ADD_FAILURE() << note << ": move the layout into the class's LayoutHints()";
     }
 }
 

@@ -154,10 +154,8 @@ void UICampaign::RefreshCampaignData() {
     GatherBattleMgr::Instance()->UpdateRedDotCnt();
 }
 
-// The screen's rows with its map panel a `UICampaignMapCS`: the base screen binds the rest, and this table binds the
-// map again as the variant it is (the base's binding runs first).
-// The cross-server campaign binds its own map in the campaign's map slot; the campaign's other widgets stand in its
-// layout as they do in the campaign's.
+// The cross-server campaign binds its map panel again as the `UICampaignMapCS` it is (the base screen binds the rest,
+// and its binding runs first); the campaign's other widgets stand in its layout hints as they do in the campaign's.
 const BindTable<UICampaign_CS>& UICampaign_CS::Bindings() {
     static const BindTable<UICampaign_CS> table = [] {
         const std::string baseMap(eng::SimpleTypeName<UICampaignMap>());
