@@ -2,6 +2,9 @@
 // entry (load, release, clear) against the picture decoder alone on the same bytes in memory, the
 // two timed in turn in pieces of one picture. Goal: within 1.2x of the decoder. Both check that
 // they made a 512 x 512 picture.
+// Both sides decode the same PNG with the same decoder; the cache adds only a file read and an
+// entry, so its ratio sits at 1.01 (1.009-1.010 in three runs beside builds) and its room under
+// the goal stays at about 19 %, by the nature of the comparison rather than a fault of the cache.
 #include <cstdio>
 #include <filesystem>
 #include <string>

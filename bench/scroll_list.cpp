@@ -7,6 +7,7 @@
 // (pieces of 100 jumps each) on two lists of one engine. Both count heap allocations per step
 // once the views exist. Goals: within 1.5x of the direct work, no allocation; both check that the
 // views show the window's items where they belong.
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -146,9 +147,10 @@ struct ListScene {
         return ring;
     }
 
-    /// The window of items [first, last) the content shows at `at`.
+    /// The window of items [first, last) the content shows at `at`: an item whose top lies on
+    /// the viewport's bottom edge is not in it.
     static std::pair<int, int> Window(float at) {
-        return {static_cast<int>(at / kPitch), std::min(kItems, static_cast<int>((at + kView) / kPitch) + 1)};
+        return {static_cast<int>(at / kPitch), std::min(kItems, static_cast<int>(std::ceil((at + kView) / kPitch)))};
     }
 
     /// Does directly what a refresh must: a view that comes to show another item is shown,

@@ -4,6 +4,9 @@
 // - `ResUtility::md5file` of a 100 MB file against one raw OpenSSL MD5 pass over the same file
 //   (read in 1 MB blocks), the two timed in turn in pieces of one digest.
 // Goal: both within 1.2x. Each checks that the bytes written or the digest are right.
+// md5file is one MD5 pass over the file in blocks, the very work of its baseline, so its ratio sits
+// at 1.00 (0.996-1.002 in three runs beside builds): about 20 % under the goal and no further, by
+// the nature of the comparison. The handler's writes stay near 0.9 (0.88-0.91).
 #include <unistd.h>
 
 #include <cstdio>

@@ -43,8 +43,17 @@ bool ReadInts(const JsonDomValue& obj, std::string_view names, const std::array<
               std::array<int32_t, N>& out) {
     unsigned seen = 0;
     const bool ok = obj.ForEachMember([&](std::string_view name, const JsonDomValue& value) {
-        const size_t i = name.size() == 1 ? names.find(name[0]) : std::string_view::npos;
-        if (i == std::string_view::npos || (seen & (1u << i)) != 0) {
+        // The letters looked at one by one: a search call would cost more than the few letters.
+        size_t i = N;
+        if (name.size() == 1) {
+            for (size_t k = 0; k < N; ++k) {
+                if (names[k] == name[0]) {
+                    i = k;
+                    break;
+                }
+            }
+        }
+        if (i == N || (seen & (1u << i)) != 0) {
             return true;
         }
         seen |= 1u << i;

@@ -1,9 +1,86 @@
 // Position, rotation and scale of a scene object.
 #include "engine/scene/Transform.h"
 
+#include <array>
+#include <cstring>
+
+#include "engine/core/GlobalState.h"
 #include "engine/scene/SceneObject.h"
 
 namespace eng {
+namespace {
+
+// The inverse world matrices of the parents that objects were last placed under in world
+// space. A map overlay places hundreds of widgets under the same two or three roots, each of
+// which costs a walk up the roots' chain, a matrix product per level and an inverse. An entry
+// is used only while every transform of its chain is still the same object with the same local
+// values (compared bit for bit), which are all that matrix is made of: it is then the very
+// matrix the walk would make. The scene is used from one thread.
+class ParentInverses {
+public:
+    /// Deeper chains are not kept: they are rare, and checking them costs about what it saves.
+    static constexpr size_t kMaxDepth = 8;
+
+    /// `LocalToWorldMatrix().InverseAffine()` of `t`.
+    Matrix4x4 Of(const Transform& t) {
+        for (Entry& e : entries_) {
+            if (e.depth > 0 && Same(e, t)) {
+                return e.inverse;
+            }
+        }
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        e.inverse = t.LocalToWorldMatrix().InverseAffine();
+        e.depth = Record(e, t);
+        return e.inverse;
+    }
+
+private:
+    struct Level {
+        const Transform* t = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    struct Entry {
+        std::array<Level, kMaxDepth> chain;
+        size_t depth = 0;  // 0: unused
+        Matrix4x4 inverse;
+    };
+
+    static bool SameBits(const Level& a, const Transform& t) {
+        const Vector3 p = t.LocalPosition();
+        const Quaternion r = t.LocalRotation();
+        const Vector3 s = t.localScale();
+        return a.t == &t && std::memcmp(&a.position, &p, sizeof p) == 0 &&
+               std::memcmp(&a.rotation, &r, sizeof r) == 0 && std::memcmp(&a.scale, &s, sizeof s) == 0;
+    }
+    static bool Same(const Entry& e, const Transform& t) {
+        const Transform* at = &t;
+        for (size_t i = 0; i < e.depth; ++i, at = at->parent()) {
+            if (!at || !SameBits(e.chain[i], *at)) {
+                return false;
+            }
+        }
+        return at == nullptr;
+    }
+    // The chain of `t` into `e`; its depth, or 0 when it is deeper than kMaxDepth.
+    static size_t Record(Entry& e, const Transform& t) {
+        size_t depth = 0;
+        for (const Transform* at = &t; at; at = at->parent()) {
+            if (depth == kMaxDepth) {
+                return 0;
+            }
+            e.chain[depth++] = {at, at->LocalPosition(), at->LocalRotation(), at->localScale()};
+        }
+        return depth;
+    }
+
+    std::array<Entry, 4> entries_{};
+    size_t next_ = 0;
+};
+
+}  // namespace
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
@@ -103,7 +180,9 @@ Vector3 Transform::LossyScale() const {
     return s;
 }
 
-void Transform::SetPositionBelowParent(Vector3 world) { SetLocalPosition(parent()->InverseTransformPoint(world)); }
+void Transform::SetPositionBelowParent(Vector3 world) {
+    SetLocalPosition(Global<ParentInverses>().Of(*parent()).MultiplyPoint(world));
+}
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* p = parent();

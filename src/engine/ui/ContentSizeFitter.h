@@ -13,6 +13,9 @@ class RectTransform;
 /// Per axis: leave the size alone, or set it to the object's min or preferred layout size.
 class ContentSizeFitter : public Component, public ILayoutSelfController {
 public:
+    static constexpr uint32_t kKindContentSizeFitter = 1u << 12;  ///< kind marker of content size fitters
+    ContentSizeFitter() { AddKind(kKindContentSizeFitter); }
+
     /// What an axis fits to.
     enum class FitMode : uint8_t {
         Unconstrained,  ///< the size is left alone

@@ -101,8 +101,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
 void ReleaseFromLayout(SceneObject& o) {
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         Component* c = o.ComponentAt(i);
+        // Kind markers, not casts: a list's refresh releases its content every time.
         if (c && c->IsAlive() && c->enabled() &&
-            (dynamic_cast<LayoutGroup*>(c) != nullptr || dynamic_cast<ContentSizeFitter*>(c) != nullptr)) {
+            (c->HasKind(LayoutGroup::kKindLayoutGroup) || c->HasKind(ContentSizeFitter::kKindContentSizeFitter))) {
             c->SetEnabled(false);
         }
     }

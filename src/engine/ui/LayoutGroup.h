@@ -27,6 +27,9 @@ struct RectOffset {
 /// element) are the totals its subclass computes from the children.
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
 public:
+    static constexpr uint32_t kKindLayoutGroup = 1u << 11;  ///< kind marker of layout groups
+    LayoutGroup() { AddKind(kKindLayoutGroup); }
+
     [[nodiscard]] const RectOffset& GetPadding() const { return padding_; }
     void SetPadding(const RectOffset& p);
     [[nodiscard]] TextAnchor ChildAlignment() const { return childAlignment_; }

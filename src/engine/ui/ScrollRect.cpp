@@ -47,7 +47,9 @@ RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport_.get()) {
         return v;
     }
-    return dynamic_cast<RectTransform*>(&transform());
+    // The kind marker rather than a cast: a list asks for its viewport at every refresh.
+    Transform& own = transform();
+    return own.HasKind(kKindRectTransform) ? static_cast<RectTransform*>(&own) : nullptr;
 }
 
 void ScrollRect::OnEnable() { hasPrev_ = false; }

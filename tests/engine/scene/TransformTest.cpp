@@ -1,7 +1,9 @@
 // Transforms and rect transforms: local and world values, anchoring, re-parenting, ids.
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -150,6 +152,66 @@ TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
     ASSERT_TRUE(child->transform().SetParent(&root->transform(), false));
     ExpectNear(child->transform().LocalPosition(), {10, 4, 0}, "local kept");
     EXPECT_FALSE(root->transform().SetParent(&child->transform()));  // a cycle
+}
+
+// A world position set under a parent is the parent's inverse world matrix applied to it, to the
+// bit, after any change anywhere up the parent's chain (the inverses of recent parents are kept).
+TEST_F(TransformTest, SettingAWorldPositionFollowsEveryChangeUpTheParentChain) {
+    SceneObject* top = SceneObject::Create("top");
+    SceneObject* mid = SceneObject::Create("mid", top);
+    SceneObject* other = SceneObject::Create("other");
+    SceneObject* child = SceneObject::Create("child", mid);
+    std::vector<SceneObject*> parents;  // more parents than are kept, one under another
+    for (SceneObject* p = mid; parents.size() < 10; p = parents.back()) {
+        parents.push_back(SceneObject::Create("level", p));
+    }
+    SceneObject* rectParent = SceneObject::Create("rect", top);
+    auto* rect = rectParent->AddComponent<RectTransform>();
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"first placing", [] {}},
+        {"again, nothing changed", [] {}},
+        {"the top moves",
+         [&] {
+             top->transform().SetLocalPosition({3, -2, 1});
+         }},
+        {"the top turns",
+         [&] {
+             top->transform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"the middle scales",
+         [&] {
+             mid->transform().SetLocalScale({2, 0.5f, 1});
+         }},
+        {"the middle goes under another root", [&] { ASSERT_TRUE(mid->transform().SetParent(&other->transform())); }},
+        {"the other root moves",
+         [&] {
+             other->transform().SetLocalPosition({-7, 0, 0});
+         }},
+        {"under each of ten deeper parents in turn",
+         [&] {
+             for (SceneObject* p : parents) {
+                 ASSERT_TRUE(child->transform().SetParent(&p->transform(), false));
+                 const Vector3 world{5, 6, 0};
+                 child->transform().SetPosition(world);
+                 EXPECT_EQ(child->transform().LocalPosition(), p->transform().InverseTransformPoint(world));
+             }
+             ASSERT_TRUE(child->transform().SetParent(&mid->transform(), false));
+         }},
+        {"under a rect parent", [&] { ASSERT_TRUE(child->transform().SetParent(rect, false)); }},
+        {"the rect parent's anchors move its place",
+         [&] {
+             rect->SetAnchorMin({1, 1});
+             rect->SetAnchorMax({1, 1});
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        const Vector3 world{5, 6, 0};
+        child->transform().SetPosition(world);
+        EXPECT_EQ(child->transform().LocalPosition(), child->transform().parent()->InverseTransformPoint(world))
+            << what;
+        ExpectNear(child->transform().position(), world, what);
+    }
 }
 
 TEST_F(TransformTest, WorldPositionIsTheMatrixTranslationToTheBit) {

@@ -51,19 +51,26 @@ int64_t UIBackpackRowItemData::Number() const {
 bool UIBackpackRowItemData::PropIsActive() const { return propID < 1 || Stack(propID) != nullptr; }
 
 bool PackBackpackRows(const BackpackEntries& entries, int64_t id, std::vector<UIBackpackRowData>& rows) {
-    rows.clear();
+    // The rows of the last packing are filled again where they stand, so a tab switch reuses
+    // their room instead of freeing every row and allocating it anew; those left over go.
+    size_t used = 0;
     bool found = false;
     for (const std::shared_ptr<UIBackpackRowItemData>& e : entries) {
         if (!e) {
             continue;
         }
-        if (rows.empty() || rows.back().showData.size() >= UIBackpackRowData::kBoxes) {
-            rows.emplace_back();
-            rows.back().showData.reserve(UIBackpackRowData::kBoxes);
+        if (used == 0 || rows[used - 1].showData.size() >= UIBackpackRowData::kBoxes) {
+            if (used == rows.size()) {
+                rows.emplace_back();
+            }
+            BackpackEntries& row = rows[used++].showData;
+            row.clear();
+            row.reserve(UIBackpackRowData::kBoxes);
         }
-        rows.back().showData.push_back(e);
+        rows[used - 1].showData.push_back(e);
         found = found || e->ID() == id;
     }
+    rows.resize(used);
     return found;
 }
 

@@ -206,5 +206,42 @@ TEST(BackpackOrder, EquipmentTakesWornThenEachFieldDescendingThenTheSmallerId) {
     EXPECT_EQ(order, (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12}));
 }
 
+// Packing into the rows of an earlier, longer packing (as a tab switch does) replaces them
+// whole: as many rows as the new entries fill, each with only its own entries, nulls left out.
+TEST(BackpackOrder, PackingAgainReplacesTheRowsOfTheLastPacking) {
+    auto entries = [](std::vector<int64_t> ids) {
+        BackpackEntries out;
+        for (int64_t id : ids) {
+            if (id == 0) {
+                out.push_back(nullptr);
+                continue;
+            }
+            auto e = std::make_shared<UIBackpackRowItemData>();
+            e->propID = id;
+            out.push_back(std::move(e));
+        }
+        return out;
+    };
+    auto ids = [](const std::vector<UIBackpackRowData>& rows) {
+        std::vector<std::vector<int64_t>> out;
+        for (const UIBackpackRowData& r : rows) {
+            out.emplace_back();
+            for (const auto& e : r.showData) {
+                out.back().push_back(e->ID());
+            }
+        }
+        return out;
+    };
+    std::vector<UIBackpackRowData> rows;
+    EXPECT_TRUE(PackBackpackRows(entries({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 12, rows));
+    EXPECT_EQ(ids(rows), (std::vector<std::vector<int64_t>>{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12}}));
+    EXPECT_FALSE(PackBackpackRows(entries({21, 0, 22, 23, 24, 25, 26}), 12, rows));
+    EXPECT_EQ(ids(rows), (std::vector<std::vector<int64_t>>{{21, 22, 23, 24, 25}, {26}}));
+    EXPECT_TRUE(PackBackpackRows(entries({31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41}), 41, rows));
+    EXPECT_EQ(ids(rows), (std::vector<std::vector<int64_t>>{{31, 32, 33, 34, 35}, {36, 37, 38, 39, 40}, {41}}));
+    EXPECT_FALSE(PackBackpackRows(entries({0}), 41, rows));
+    EXPECT_TRUE(rows.empty());
+}
+
 }  // namespace
 }  // namespace wendle::test
