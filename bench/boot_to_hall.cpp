@@ -9,10 +9,13 @@
 // one request go at least 1/19 s after the last one was written, so at 60 frames a second each waits the four frames
 // that first reach 1/19 s), so a pacing slower than that, or a stage that waits after the last answer, misses it. The
 // hall reached is reported against the baseline's too, with no goal: the baseline's clock runs the queue's pace ten
-// times as fast, so that ratio is mostly the pace. Figures of today, on the shared machine (load about 8): the hall on
-// screen at 0.460 s and reached at 1.307 s, 78 frames, after 14 paced requests from 0.409 s (floor 1.276 s); the
-// baseline's at 0.340 s and 0.540 s, 32 frames. The longest frame of the login's config loading is reported beside
-// them.
+// times as fast, so that ratio is mostly the pace. Figures of today, on the shared machine (load 10 to 16): the hall on
+// screen at 0.453 s and reached at 1.300 s, 78 frames, after 14 paced requests from 0.402 s (floor 1.269 s); the
+// baseline's at 0.334 s and 0.534 s, 32 frames. The longest frame of the login's config loading is reported beside
+// them. The hall shows in the road's 28th frame: the boot's and the login's waits of a frame each (the launcher's
+// stages, each asset load, the config tables' three frames, the network's turns) put it 27 frames of 1/60 s, 0.450 s,
+// after the start, whatever the frames' work costs, so the wall bound has about 10 % room and no more; the work
+// adds about 3 ms (before the first frame and in the last one).
 //
 // The road used to be timed to the end of the login's transcript, which after "HALL REACHED" waits for the map's
 // overlay: the hall opens it two seconds after the hall state is entered (HallState::kMapSceneUIDelay), so 1.3 s of
@@ -168,10 +171,15 @@ struct RoadResult {
     startFrames = &frames;
     wendle::app::BootStartup boot(false);
     constexpr double kBootSeconds = 17;  // the program's own bound
-    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), true, connection.CdnRoot())) {
+    // As the program does: the dialog classes are registered in the boot's idle frame time.
+    bool registered = false;
+    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), true, connection.CdnRoot(), [&registered] {
+            wendle::app::RegisterAllDialogs();
+            registered = true;
+        })) {
         send();
     }
-    wendle::app::DialogStartup dialogs(false);
+    wendle::app::DialogStartup dialogs(false, registered);
     result.reached = connection.Start() && result.reachedAt > 0 ? 1 : 0;
     Send(result, out);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Boot.h"
+#include "app/Global.h"
 #include "app/ports/AudioPort.h"
 #include "app/ports/LauncherPort.h"
 #include "app/states/InitState.h"
@@ -146,8 +147,8 @@ BootStartup::~BootStartup() {
     SetLauncherReporter(nullptr);
 }
 
-bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl, bool checkVersion,
-                      std::string cdnRoot) {
+bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl, bool checkVersion, std::string cdnRoot,
+                      const std::function<void()>& onDialogManager) {
     LauncherPort::Install(MakeProgramLauncher(httpUrl));
     AudioPort::Install(MakeProgramAudio());
     // The program is built with no files of its own for the launcher: its built-in package is
@@ -179,10 +180,20 @@ bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl, 
     }
     scene.CreateObject("BaseBoot")->AddComponent<BaseBoot>(std::move(settings));
 
-    RunRealTimeFrames(engine, seconds, [] {
-        Boot* b = Boot::Instance();
-        return b && b->Fsm() && b->Fsm()->CurrentState() && !InitState::IsInstanceActive();
-    });
+    // The boot's frames leave most of their time idle; a frame that runs long is made up by the frames after it.
+    bool managerTold = !onDialogManager;
+    RunRealTimeFrames(
+        engine, seconds,
+        [] {
+            Boot* b = Boot::Instance();
+            return b && b->Fsm() && b->Fsm()->CurrentState() && !InitState::IsInstanceActive();
+        },
+        [&](int) {
+            if (!managerTold && Global::ui_mgr()) {
+                managerTold = true;
+                onDialogManager();
+            }
+        });
     Boot* b = Boot::Instance();
     if (!b || !b->Fsm() || !b->Fsm()->CurrentState()) {
         std::fprintf(stderr, "wendle: the boot did not reach its first state within %.0f s\n", seconds);

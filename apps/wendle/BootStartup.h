@@ -1,6 +1,7 @@
 // The client's first scene: the launcher's objects, its start up to the hand-over, then `Boot`.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,8 +41,11 @@ public:
     /// `cdnRoot` (the local server's plain-http address) replaces the CDN roots, and the package
     /// stage then updates `kLocalPackageName` from it; empty: the roots and the package stay.
     /// The init state opens its dialog through the ports of the wiring table, installed first.
+    /// `onDialogManager`, when set, runs once after the first frame in which the boot has made the dialog
+    /// manager, in what is left of that frame: work placed there (registering every dialog class) takes the
+    /// boot's idle frame time instead of holding up the frames after the boot.
     bool Run(eng::Engine& engine, double seconds, std::string httpUrl = {}, bool checkVersion = true,
-             std::string cdnRoot = {});
+             std::string cdnRoot = {}, const std::function<void()>& onDialogManager = {});
 
     /// The package the local server's CDN tree holds for the package stage (the program's own
     /// "DefaultPackage" is the config package, opened from its files before the boot).

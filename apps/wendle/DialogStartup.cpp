@@ -146,7 +146,7 @@ void RegisterAllDialogs() {
     RegisterPlayerDialogs();
 }
 
-DialogStartup::DialogStartup(bool verbose) {
+DialogStartup::DialogStartup(bool verbose, bool registered) {
     std::unique_ptr<CObjectManager>& objs = Global::obj_mgr();
     if (!objs) {
         objs = std::make_unique<CObjectManager>();
@@ -162,7 +162,9 @@ DialogStartup::DialogStartup(bool verbose) {
     if (!Global::coroutine()) {
         Global::coroutine() = objs->CreateSingleT<CCoroutineEngine>();
     }
-    RegisterAllDialogs();
+    if (!registered) {
+        RegisterAllDialogs();
+    }
     videoHook_ = UIPopupPlayVideo::InstallFullScreenHook();
     if (verbose) {
         log_ = std::make_unique<Log>();

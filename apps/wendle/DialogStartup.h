@@ -16,12 +16,13 @@ namespace wendle::app {
 void RegisterAllDialogs();
 
 /// Makes the loop objects the dialogs stand on and keeps them in `Global`, and registers every dialog
-/// (`RegisterAllDialogs`); with `verbose` it prints each dialog shown or hidden with its layer and the
-/// top of the show stack. The objects stay until the global state is reset. With `verbose` it also
-/// prints each tip, message line and confirmation dialog as it is shown.
+/// (`RegisterAllDialogs`, unless `registered` says it already ran for this registry: the program runs it in the
+/// boot's idle frame time, see `BootStartup::Run`); with `verbose` it prints each dialog shown or hidden with its layer
+/// and the top of the show stack. The objects stay until the global state is reset. With `verbose` it also prints each
+/// tip, message line and confirmation dialog as it is shown.
 class DialogStartup {
 public:
-    explicit DialogStartup(bool verbose);
+    explicit DialogStartup(bool verbose, bool registered = false);
     ~DialogStartup();
     DialogStartup(const DialogStartup&) = delete;
     DialogStartup& operator=(const DialogStartup&) = delete;

@@ -298,10 +298,15 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::app::BootStartup boot(opt.verbose);
     // A game server of its own has no version endpoint unless an address for it is given.
     const bool checkVersion = opt.server.empty() || !opt.beforeLogin.empty();
-    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), checkVersion, connection.CdnRoot())) {
+    // Every dialog class is registered in the boot's idle frame time, before the login opens any by name.
+    bool registered = false;
+    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), checkVersion, connection.CdnRoot(), [&] {
+            wendle::app::RegisterAllDialogs();
+            registered = true;
+        })) {
         return 1;
     }
-    wendle::app::DialogStartup dialogs(opt.verbose);
+    wendle::app::DialogStartup dialogs(opt.verbose, registered);
     // The staged login, from the login state the boot ended in to the online state.
     if (!connection.Start()) {
         return 1;
