@@ -289,8 +289,16 @@ int Run(eng::Engine& engine, const Options& opt) {
         }
         hostScript = std::move(*parsed);
     }
-    wendle::app::LoginTranscript connection(engine, {opt.server, opt.beforeLogin, scenario, opt.verbose, opt.channel,
-                                                     std::move(hostScript), false, opt.guide, opt.seconds});
+    wendle::app::LoginTranscript::Options login;
+    login.server = opt.server;
+    login.beforeLogin = opt.beforeLogin;
+    login.scenario = scenario;
+    login.verbose = opt.verbose;
+    login.channel = opt.channel;
+    login.hostScript = std::move(hostScript);
+    login.guide = opt.guide;
+    login.endAt = opt.seconds;
+    wendle::app::LoginTranscript connection(engine, std::move(login));
     // The launcher's hand-over: the boot makes the dialog framework's objects, the host answers it.
     if (!connection.Prepare()) {
         return 1;
