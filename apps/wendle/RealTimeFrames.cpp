@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Subscription.h"
 #include "engine/net/TrafficLedger.h"
 
 namespace wendle::app {
@@ -41,10 +42,21 @@ void SettleFrame() {
     if (!VirtualFrames()) {
         return;
     }
+    // What the frame sent reaches the server, and is answered, while the server's clock still reads the frame
+    // before: a request's delays then count from the same time whichever thread ran first. Only then does that
+    // clock move on to this frame's, and the timers that came due run, their pushes waited for in turn.
+    (void)eng::TrafficLedger::WaitWhileBusy(kSettleSeconds);
     eng::TrafficLedger::Tick();
     if (eng::TrafficLedger::WaitWhileBusy(kSettleSeconds) == eng::TrafficLedger::State::Unaccounted) {
         std::this_thread::sleep_for(std::chrono::duration<double>(kFrameStep));
     }
+}
+
+eng::Subscription SettleEveryFrame(eng::Engine& engine) {
+    if (!VirtualFrames()) {
+        return {};
+    }
+    return engine.Loop().Add(eng::Phase::DeferredDestroy, [] { SettleFrame(); });
 }
 
 FrameClock FrameClock::Program() {
