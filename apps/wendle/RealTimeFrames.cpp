@@ -25,6 +25,12 @@ std::shared_ptr<eng::VirtualTimeSource>& Virtual() {
     return time;
 }
 
+// The virtual clock's reading when a settle last waited out a frame of real time for unaccounted work (main thread).
+double& UnaccountedWaitAt() {
+    static double at = -1;
+    return at;
+}
+
 // The longest a frame waits for traffic the ledger knows is on its way: only a gap in its
 // accounting lets it run out (it then says so).
 constexpr double kSettleSeconds = 10.0;
@@ -47,7 +53,10 @@ void SettleFrame() {
     // clock move on to this frame's, and the timers that came due run, their pushes waited for in turn.
     (void)eng::TrafficLedger::WaitWhileBusy(kSettleSeconds);
     eng::TrafficLedger::Tick();
-    if (eng::TrafficLedger::WaitWhileBusy(kSettleSeconds) == eng::TrafficLedger::State::Unaccounted) {
+    if (eng::TrafficLedger::WaitWhileBusy(kSettleSeconds) == eng::TrafficLedger::State::Unaccounted &&
+        Virtual()->RealSeconds() != UnaccountedWaitAt()) {
+        // Once per frame: a loop settles again after the frame's own settling, for what it did after the frame.
+        UnaccountedWaitAt() = Virtual()->RealSeconds();
         std::this_thread::sleep_for(std::chrono::duration<double>(kFrameStep));
     }
 }
