@@ -61,11 +61,17 @@ void SettleFrame() {
     }
 }
 
-eng::Subscription SettleEveryFrame(eng::Engine& engine) {
+FrameSettling SettleEveryFrame(eng::Engine& engine) {
     if (!VirtualFrames()) {
         return {};
     }
-    return engine.Loop().Add(eng::Phase::DeferredDestroy, [] { SettleFrame(); });
+    FrameSettling settling;
+    // What was sent between two frames (a road's step, a loop's own code) arrives before the frame takes what the
+    // network handed over, as if the last frame had sent it; the server's clock moves on only at the frame's end.
+    settling.start =
+        engine.Loop().Add(eng::Phase::FrameStart, [] { (void)eng::TrafficLedger::WaitWhileBusy(kSettleSeconds); });
+    settling.end = engine.Loop().Add(eng::Phase::FrameEnd, [] { SettleFrame(); });
+    return settling;
 }
 
 FrameClock FrameClock::Program() {

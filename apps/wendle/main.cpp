@@ -406,7 +406,7 @@ int main(int argc, char** argv) {
         config.timeSource = std::make_shared<eng::SystemTimeSource>();
     }
     eng::Engine engine(config);
-    const eng::Subscription settling = wendle::app::SettleEveryFrame(engine);
+    const wendle::app::FrameSettling settling = wendle::app::SettleEveryFrame(engine);
     int status = 0;
     {
         wendle::app::ProgramLog log(opt.verbose);

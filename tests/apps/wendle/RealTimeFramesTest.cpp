@@ -93,7 +93,7 @@ TEST(RealTimeFramesTest, OnTheVirtualClockEveryFrameLetsWhatItSentArriveBeforeTh
             eng::TrafficLedger::Enable(true);  // as the harness left it
         }
     } off;
-    const eng::Subscription settling = wendle::app::SettleEveryFrame(h.GetEngine());
+    const wendle::app::FrameSettling settling = wendle::app::SettleEveryFrame(h.GetEngine());
 
     std::mutex mutex;
     std::condition_variable moved;
