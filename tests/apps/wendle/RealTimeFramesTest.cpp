@@ -112,7 +112,7 @@ TEST(RealTimeFramesTest, OnTheVirtualClockEveryFrameLetsWhatItSentArriveBeforeTh
         moved.notify_all();
     });
     std::vector<std::thread> carriers;
-    const eng::Subscription sending = h.GetEngine().Loop().Add(eng::Phase::Update, [&] {
+    const auto carry = [&] {
         {
             std::lock_guard lock(mutex);
             ticked = false;
@@ -122,7 +122,12 @@ TEST(RealTimeFramesTest, OnTheVirtualClockEveryFrameLetsWhatItSentArriveBeforeTh
             moved.wait_for(lock, std::chrono::milliseconds(50), [&] { return ticked; });
             hold.Release();
         });
-    });
+    };
+    const eng::Subscription sending = h.GetEngine().Loop().Add(eng::Phase::Update, carry);
+    std::vector<eng::TrafficLedger::State> atDrain;  // right after each frame took what was handed over
+    const eng::Subscription draining =
+        h.GetEngine().Loop().Add(eng::Phase::DrainQueue, [&] { atDrain.push_back(eng::TrafficLedger::Now()); });
+    carry();  // a hand-over between frames, as a road's step makes: the first frame takes it
 
     const double start = h.GetEngine().GetClock().RealtimeSinceStartup();
     eng::UiPresser presser = wendle::app::RoadPresser(h.GetEngine());
@@ -134,6 +139,8 @@ TEST(RealTimeFramesTest, OnTheVirtualClockEveryFrameLetsWhatItSentArriveBeforeTh
     }
     eng::TrafficLedger::RemoveTicker(ticker);
 
+    ASSERT_EQ(atDrain.size(), 3u);
+    EXPECT_NE(atDrain[0], eng::TrafficLedger::State::Busy) << "the frame took its hand-overs before they arrived";
     ASSERT_EQ(ticks.size(), 3u) << "one move of the server's clock per frame";
     for (size_t i = 0; i < ticks.size(); ++i) {
         SCOPED_TRACE(i);
