@@ -271,8 +271,11 @@ bool LoginTranscript::StartLocalServer(std::string& url) {
     routes.languages = scenario->languages;
     server_ = std::make_unique<devserver::DevServer>(std::move(*scenario));
     if (VirtualFrames()) {
-        // The scenario's delays and timed pushes keep to the frames' clock, as the client's time-outs do.
-        server_->SetTimerClock([&engine = engine_] { return engine.GetClock().RealtimeSinceStartup(); });
+        // The scenario's delays and timed pushes keep to the frames' clock, as the client's time-outs do, and the
+        // server's whole seconds (a march's arrival, a timer's end) to the frames' wall clock: from the machine's,
+        // they would fall on another frame each run.
+        server_->SetTimerClock([&engine = engine_] { return engine.GetClock().RealtimeSinceStartup(); },
+                               [&engine = engine_] { return engine.GetClock().WallUtcMicros() / 1000; });
     }
     std::string why;
     if (!server_->Start(0, &why)) {

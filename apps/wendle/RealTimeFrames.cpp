@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Subscription.h"
 #include "engine/net/TrafficLedger.h"
 
 namespace wendle::app {
@@ -22,6 +23,12 @@ namespace {
 std::shared_ptr<eng::VirtualTimeSource>& Virtual() {
     static std::shared_ptr<eng::VirtualTimeSource> time;
     return time;
+}
+
+// The virtual clock's reading when a settle last waited out a frame of real time for unaccounted work (main thread).
+double& UnaccountedWaitAt() {
+    static double at = -1;
+    return at;
 }
 
 // The longest a frame waits for traffic the ledger knows is on its way: only a gap in its
@@ -41,10 +48,30 @@ void SettleFrame() {
     if (!VirtualFrames()) {
         return;
     }
+    // What the frame sent reaches the server, and is answered, while the server's clock still reads the frame
+    // before: a request's delays then count from the same time whichever thread ran first. Only then does that
+    // clock move on to this frame's, and the timers that came due run, their pushes waited for in turn.
+    (void)eng::TrafficLedger::WaitWhileBusy(kSettleSeconds);
     eng::TrafficLedger::Tick();
-    if (eng::TrafficLedger::WaitWhileBusy(kSettleSeconds) == eng::TrafficLedger::State::Unaccounted) {
+    if (eng::TrafficLedger::WaitWhileBusy(kSettleSeconds) == eng::TrafficLedger::State::Unaccounted &&
+        Virtual()->RealSeconds() != UnaccountedWaitAt()) {
+        // Once per frame: a loop settles again after the frame's own settling, for what it did after the frame.
+        UnaccountedWaitAt() = Virtual()->RealSeconds();
         std::this_thread::sleep_for(std::chrono::duration<double>(kFrameStep));
     }
+}
+
+FrameSettling SettleEveryFrame(eng::Engine& engine) {
+    if (!VirtualFrames()) {
+        return {};
+    }
+    FrameSettling settling;
+    // What was sent between two frames (a road's step, a loop's own code) arrives before the frame takes what the
+    // network handed over, as if the last frame had sent it; the server's clock moves on only at the frame's end.
+    settling.start =
+        engine.Loop().Add(eng::Phase::FrameStart, [] { (void)eng::TrafficLedger::WaitWhileBusy(kSettleSeconds); });
+    settling.end = engine.Loop().Add(eng::Phase::FrameEnd, [] { SettleFrame(); });
+    return settling;
 }
 
 FrameClock FrameClock::Program() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/fwd.h"
+#include "engine/core/Subscription.h"
 
 namespace wendle::app {
 
@@ -38,6 +39,16 @@ void UseVirtualFrames(std::shared_ptr<eng::VirtualTimeSource> time);
 /// Between two frames: on the virtual clock, lets the traffic settle (see UseVirtualFrames); on
 /// the wall, nothing.
 void SettleFrame();
+/// The hooks of SettleEveryFrame: the settling lasts as long as they do.
+struct FrameSettling {
+    eng::Subscription start;
+    eng::Subscription end;
+};
+/// On the virtual clock, settles at the end of every frame of `engine` (SettleFrame), whoever steps it: the frames
+/// of a press, a drag or a typed text move the clock as the loops' frames do, and the server's timers and replies
+/// must keep to them as well. Before a frame takes what the network handed over, it also waits for what was sent
+/// since the last frame ended. On the wall, empty handles.
+[[nodiscard]] FrameSettling SettleEveryFrame(eng::Engine& engine);
 
 /// Runs frames of kFrameStep for `seconds` of real time: frame n ends no earlier than
 /// n x kFrameStep after the call, so the engine's real-time clock and the wall clock agree,

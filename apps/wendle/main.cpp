@@ -419,6 +419,7 @@ int main(int argc, char** argv) {
         config.timeSource = std::make_shared<eng::SystemTimeSource>();
     }
     eng::Engine engine(config);
+    const wendle::app::FrameSettling settling = wendle::app::SettleEveryFrame(engine);
     int status = 0;
     {
         wendle::app::ProgramLog log(opt.verbose);

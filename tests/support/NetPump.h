@@ -25,20 +25,26 @@ inline constexpr double kSettleSeconds = 10.0;
 /// never comes would add them up to minutes; past this bound the loop has failed.
 inline constexpr double kSettleBudgetSeconds = 30.0;
 
-/// Before a frame: lets the in-process servers' timers that came due run, then waits while
-/// traffic between the process's own sockets and servers is on its way (a frame written and
-/// not yet read and answered, a reply written and not yet taken), so the next frame sees it
-/// whatever the machine's speed. Nothing on its way: no wait at all, the virtual clock steps
-/// on. Work the ledger cannot foresee (a connect, an HTTP request, a peer outside the process,
-/// a server timer on the wall clock) gets up to `waitSeconds` for the network thread to hand
-/// something over. Returns the ledger's state after the wait: Busy means it ran out.
+/// Before a frame: waits while traffic between the process's own sockets and servers is on its
+/// way (a frame written and not yet read and answered, a reply written and not yet taken), then
+/// lets the in-process servers' timers that came due run and waits for what they send, so the
+/// next frame sees it whatever the machine's speed. What was sent since the last frame thus
+/// reaches a server before its clock moves on: its delays count from the same time whichever
+/// thread runs first. Nothing on its way: no wait at all, the virtual clock steps on. Work the
+/// ledger cannot foresee (a connect, an HTTP request, a peer outside the process, a server
+/// timer on the wall clock) gets up to `waitSeconds` for the network thread to hand something
+/// over. Returns the ledger's state after the wait: Busy means it ran out.
 inline TrafficLedger::State SettleNetwork(NetIo& net, double waitSeconds, double settleSeconds = kSettleSeconds) {
     if (!TrafficLedger::Enabled()) {
         net.WaitForActivity(waitSeconds);
         return TrafficLedger::State::Unaccounted;
     }
+    TrafficLedger::State state = TrafficLedger::WaitWhileBusy(settleSeconds);
+    if (state == TrafficLedger::State::Busy) {
+        return state;
+    }
     TrafficLedger::Tick();
-    const TrafficLedger::State state = TrafficLedger::WaitWhileBusy(settleSeconds);
+    state = TrafficLedger::WaitWhileBusy(settleSeconds);
     if (state == TrafficLedger::State::Unaccounted) {
         net.WaitForActivity(waitSeconds);
     }

@@ -13,17 +13,20 @@ namespace eng {
 
 /// Phases of one frame, run in this order.
 enum class Phase : uint8_t {
-    DrainQueue,       ///< work posted from other threads (network, downloads, host callbacks)
-    Input,            ///< pointer and key events
-    Update,           ///< component start, then update
-    Routines,         ///< routines whose wait is over
-    Tweens,           ///< tween animations
-    EcsFixed,         ///< entity systems at their fixed step
+    FrameStart,  ///< before the posted work is taken: a frame loop on a virtual clock waits there for what was sent
+                 ///< between frames
+    DrainQueue,  ///< work posted from other threads (network, downloads, host callbacks)
+    Input,       ///< pointer and key events
+    Update,      ///< component start, then update
+    Routines,    ///< routines whose wait is over
+    Tweens,      ///< tween animations
+    EcsFixed,    ///< entity systems at their fixed step
     EcsPresentation,  ///< entity presentation systems
     LateUpdate,       ///< component late update
     Render,           ///< what would draw this frame: renderers' before-draw calls (headless nothing is drawn)
     EndOfFrame,       ///< routines waiting for the end of the frame
     DeferredDestroy,  ///< objects destroyed during the frame go away
+    FrameEnd,         ///< after all the frame's work: what a frame loop on a virtual clock waits for before it steps on
     Count,
 };
 

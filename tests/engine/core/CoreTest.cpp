@@ -85,8 +85,8 @@ TEST(FrameLoopTest, PhasesRunInTheDocumentedOrder) {
         hooks.push_back(h.GetEngine().Loop().Add(static_cast<eng::Phase>(p),
                                                  [&seen, p] { seen.push_back(static_cast<eng::Phase>(p)); }));
     }
-    bool drainedFirst = false;
-    h.GetEngine().Queue().Post([&] { drainedFirst = seen.empty(); });
+    bool drainedFirst = false;  // after the frame's start only, before every other phase
+    h.GetEngine().Queue().Post([&] { drainedFirst = seen == std::vector<eng::Phase>{eng::Phase::FrameStart}; });
     h.Frame();
     ASSERT_EQ(seen.size(), static_cast<size_t>(eng::Phase::Count));
     for (size_t i = 0; i < seen.size(); ++i) {

@@ -638,6 +638,31 @@ TEST_F(DevServerTest, OnTheTestsClockDelaysComeDueByThatClockAndTheLedgerSeesEac
     EXPECT_LT(push[0].timeMs - hs[0].timeMs, 1000 + 50);
 }
 
+// On a loop's clock the built-in replies' seconds count from the wall that loop keeps, not the machine's: the
+// second a reply names then turns on the same frame every run. This loop's wall starts half a second into one.
+TEST_F(DevServerTest, OnALoopsClockTheRepliesSecondsCountFromThatLoopsWall) {
+    auto sc = wendle::devserver::ParseScenario("{}");
+    ASSERT_TRUE(sc) << sc.error();
+    server_ = std::make_unique<DevServer>(std::move(*sc));
+    constexpr int64_t kWallStartMs = 1'700'000'000'500;
+    server_->SetTimerClock([this] { return h.time().RealSeconds(); },
+                           [this] { return kWallStartMs + static_cast<int64_t>(h.time().RealSeconds() * 1000); });
+    std::string why;
+    ASSERT_TRUE(server_->Start(0, &why)) << why;
+    auto c = Connect();
+    const struct {
+        double at;  // the loop's clock when the request goes
+        int64_t serverTime;
+    } cases[] = {{0.3, 1'700'000'000}, {0.7, 1'700'000'001}, {1.7, 1'700'000'002}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.at);
+        ASSERT_TRUE(Pump([&] { return h.time().RealSeconds() >= k.at; }, 200));
+        const uint64_t seq = c->Send("game.heartbeat", R"({"clientTime": 1})");
+        ASSERT_TRUE(Pump([&] { return c->Reply(seq, "game.heartbeat").has_value(); }));
+        EXPECT_EQ(Json(c->Reply(seq, "game.heartbeat")->json).Root()["data"]["serverTime"].GetInt64(), k.serverTime);
+    }
+}
+
 TEST_F(DevServerTest, LoginTurnsAndTheBuiltInLoginReply) {
     eng::test::LogCapture logs;
     Serve(R"({"serverTime": 1700000500, "player": {"player_id": 42},

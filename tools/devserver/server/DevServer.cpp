@@ -240,6 +240,9 @@ void DevServer::SetClock(std::function<int64_t()> serverSeconds) {
     impl_->state.clock.SetServerSeconds(std::move(serverSeconds));
 }
 
-void DevServer::SetTimerClock(std::function<double()> seconds) { impl_->state.clock.SetTimerClock(std::move(seconds)); }
+void DevServer::SetTimerClock(std::function<double()> seconds, std::function<int64_t()> wallMs) {
+    impl_->state.clock.SetTimerClock(std::move(seconds));
+    impl_->state.clock.SetTimerWall(std::move(wallMs));
+}
 
 }  // namespace wendle::devserver

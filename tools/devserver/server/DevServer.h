@@ -107,7 +107,9 @@ public:
     /// by it) on `seconds`, a frame loop's virtual clock read on that loop's thread, instead of
     /// the wall (set before Start). A timer comes due when the loop's traffic ledger ticks
     /// (TrafficLedger::Tick) after the clock reached it; the ledger counts it busy until it ran.
-    void SetTimerClock(std::function<double()> seconds);
+    /// `wallMs`, when given, is that loop's wall clock (milliseconds since 1970), read with `seconds` at Start:
+    /// the built-in replies' clock then starts from it instead of the machine's wall.
+    void SetTimerClock(std::function<double()> seconds, std::function<int64_t()> wallMs = {});
 
     struct Impl;
 

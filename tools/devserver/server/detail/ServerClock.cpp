@@ -10,9 +10,10 @@ void ServerClock::Start() {
     start_ = std::chrono::steady_clock::now();
     if (timerClock_) {
         timerClockLast_ = timerClock_();
-        timerWallStartMs_ =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
+        timerWallStartMs_ = timerWall_ ? timerWall_()
+                                       : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count();
     }
 }
 

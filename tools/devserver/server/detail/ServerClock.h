@@ -20,6 +20,9 @@ public:
     void SetServerSeconds(std::function<int64_t()> seconds) { serverSeconds_ = std::move(seconds); }
     /// Runs the timers, the frame log's times and the built-in replies' clock on `seconds`.
     void SetTimerClock(std::function<double()> seconds) { timerClock_ = std::move(seconds); }
+    /// The frame loop's wall clock (milliseconds since 1970), read once at the start beside the timer clock: the
+    /// built-in replies' seconds count from it, so their whole seconds fall on the same frames as the loop's own.
+    void SetTimerWall(std::function<int64_t()> wallMs) { timerWall_ = std::move(wallMs); }
     /// Whether a frame loop's clock runs the timers.
     [[nodiscard]] bool OnTimerClock() const { return static_cast<bool>(timerClock_); }
 
@@ -44,11 +47,12 @@ public:
 private:
     std::function<int64_t()> serverSeconds_;
     std::function<double()> timerClock_;
+    std::function<int64_t()> timerWall_;
     double timerClockLast_ = 0;           // the ticker's thread only: timerClock_() at the last tick
     double timerElapsed_ = 0;             // the ticker's thread only: seconds the clock moved since the start
     int64_t tickedMs_ = 0;                // the ticker's thread only: the last time handed over
     std::atomic<int64_t> timerNowMs_{0};  // the timer clock as the server thread last saw it
-    int64_t timerWallStartMs_ = 0;        // the wall clock at the start, in milliseconds since 1970
+    int64_t timerWallStartMs_ = 0;        // the (loop's) wall clock at the start, in milliseconds since 1970
     uint64_t nextTimer_ = 0;              // server thread only: the order of timers due at once
     std::map<std::pair<int64_t, uint64_t>, std::function<void()>> timers_;  // server thread only: by due time
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
