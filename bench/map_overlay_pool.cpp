@@ -24,8 +24,6 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/AssetSystem.h"
-#include "engine/assets/MemoryPackage.h"
-#include "engine/codec/Picture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/scene/SceneObject.h"
@@ -34,6 +32,7 @@
 #include "hall/MapSceneUI.h"
 #include "net/records/BaseRecords.gen.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchPictures.h"
 #include "support/BenchSupport.h"
 #include "ui/framework/CUIManager.h"
 #include "util/time/UtilityTime.h"
@@ -105,17 +104,7 @@ public:
         Global::ui_mgr() = mgr_;
         eng::SceneObject::Create("MapDefine")->AddComponent<MapDefine>();
         // The unit tips' picture, as the game's package holds it: a check loads pictures, it warns of none.
-        eng::codec::Picture picture;
-        picture.width = picture.height = 8;
-        picture.pixels.assign(8 * 8 * 4, 0xff);
-        const auto png = eng::codec::EncodePng(picture);
-        auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");
-        if (png) {
-            package->Add("map", "Assets/ArtResources/Textures/Atlas/Map/img_gongji",
-                         std::string(png->begin(), png->end()));
-        }
-        engine.Get<eng::AssetSystem>().AddPackage(std::move(package));
-        engine.Get<eng::AssetSystem>().SetDefaultPackage("DefaultPackage");
+        bench::InstallAtlasPictures(engine.Get<eng::AssetSystem>(), {"Map/img_gongji"});
         MapSceneUI::RegisterClass();
         for (int i = 0; i < kBuildings; ++i) {
             buildings_.push_back(Wall(i + 1, i < kUpgrading, i >= kUpgrading && i < kUpgrading + kRepairing));
