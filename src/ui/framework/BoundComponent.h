@@ -51,10 +51,7 @@ public:
         if constexpr (requires { T::LayoutHints(); }) {
             return PartLayoutRows(eng::SimpleTypeName<T>(), T::Bindings(), T::LayoutHints());
         } else {
-            if (const std::string carried = CheckBindingsOnly(eng::SimpleTypeName<T>(), T::Bindings());
-                !carried.empty()) {
-                bind_detail::NoteLayoutInBindings(carried);
-            }
+            NoteIfLayoutInBindings(eng::SimpleTypeName<T>(), T::Bindings());
             return WidgetRows(T::Bindings());
         }
     }

@@ -172,9 +172,7 @@ std::vector<eng::WidgetRow> PartLayoutRows(std::string_view owner, const BindTab
     if (const std::string refused = CheckHintsDressBoundWidgets(owner, table, hints); !refused.empty()) {
         throw std::logic_error(refused);
     }
-    if (const std::string carried = CheckBindingsOnly(owner, table); !carried.empty()) {
-        bind_detail::NoteLayoutInBindings(carried);  // for the test that holds every table to bindings alone
-    }
+    NoteIfLayoutInBindings(owner, table);
     return WithLayoutHints(table, hints);
 }
 
@@ -185,9 +183,7 @@ std::string CheckLayoutHints(std::string_view dialog, const BindTable<Owner>& ta
     if (std::string refused = CheckHintsDressBoundWidgets(dialog, table, hints); !refused.empty()) {
         return refused;
     }
-    BindTable<Owner> merged = table;
-    merged.insert(merged.end(), hints.begin(), hints.end());
-    return CheckBoundNames(dialog, merged);
+    return CheckBoundNames(dialog, table, hints);
 }
 
 /// `DialogRegistry::RegisterBound` with the class's layout hints beside its bound table (both function-local statics
@@ -201,9 +197,7 @@ const eng::TypeInfo& RegisterBoundWithHints(std::string resKey, bool useBundle, 
     if (const std::string refused = CheckLayoutHints(eng::SimpleTypeName<T>(), table, hints); !refused.empty()) {
         throw std::logic_error("DialogRegistry: " + refused);
     }
-    if (const std::string carried = CheckBindingsOnly(eng::SimpleTypeName<T>(), table); !carried.empty()) {
-        bind_detail::NoteLayoutInBindings(carried);  // for the test that holds every table to bindings alone
-    }
+    NoteIfLayoutInBindings(eng::SimpleTypeName<T>(), table);
     return DialogRegistry::Register<T, Base>(
         std::move(resKey), useBundle, WithLayoutHints(table, hints),
         [&table](eng::Component& c, UILink& link) { BindWidgets(table, static_cast<T&>(c), link); });

@@ -233,20 +233,32 @@ void BindWidgets(const BindTable<Owner>& table, Owner& owner, UILink& link) {
 }
 
 /// Why the bound table of `dialog` cannot be registered: a nested row bound by name whose last name another row of the
-/// table carries too ("" when none does), as an authored layout, which names its objects by their own names, could
-/// hand the row the other's widget. A binder of the table's own (one that finds its widget under its parent) is its
-/// own business.
+/// table, or one of the rows `more` the dialog's layout adds to it, carries too ("" when none does), as an authored
+/// layout, which names its objects by their own names, could hand the row the other's widget. A binder of the table's
+/// own (one that finds its widget under its parent) is its own business.
 template <class Owner>
-std::string CheckBoundNames(std::string_view dialog, const BindTable<Owner>& table) {
+std::string CheckBoundNames(std::string_view dialog, const BindTable<Owner>& table,
+                            const std::vector<eng::WidgetRow>& more = {}) {
     for (const BoundWidget<Owner>& row : table) {
         if (!row.byName || row.name.find('/') == std::string::npos) {
             continue;
         }
         const std::string last = bind_detail::LastName(row.name);
+        const auto shares = [&](const eng::WidgetRow& other) {
+            return &other != &row && other.name != row.name && bind_detail::LastName(other.name) == last;
+        };
+        const auto refusal = [&](const eng::WidgetRow& other) {
+            return std::string(dialog) + ": the bound row '" + row.name + "' shares its last name with '" + other.name +
+                   "'";
+        };
         for (const BoundWidget<Owner>& other : table) {
-            if (&other != &row && other.name != row.name && bind_detail::LastName(other.name) == last) {
-                return std::string(dialog) + ": the bound row '" + row.name + "' shares its last name with '" +
-                       other.name + "'";
+            if (shares(other)) {
+                return refusal(other);
+            }
+        }
+        for (const eng::WidgetRow& other : more) {
+            if (shares(other)) {
+                return refusal(other);
             }
         }
     }
@@ -287,16 +299,22 @@ std::string CheckBindingsOnly(std::string_view owner, const BindTable<Owner>& ta
     return {};
 }
 
+/// Notes `owner`'s bound table when it carries layout (see `CheckBindingsOnly`), for the test that holds every table
+/// to bindings alone.
+template <class Owner>
+void NoteIfLayoutInBindings(std::string_view owner, const BindTable<Owner>& table) {
+    if (const std::string carried = CheckBindingsOnly(owner, table); !carried.empty()) {
+        bind_detail::NoteLayoutInBindings(carried);
+    }
+}
+
 template <class T, class Base>
 const eng::TypeInfo& DialogRegistry::RegisterBound(std::string resKey, bool useBundle, const BindTable<T>& table) {
     // A table that could bind a row to another's widget is a fault of the class, refused before it is registered.
     if (const std::string refused = CheckBoundNames(eng::SimpleTypeName<T>(), table); !refused.empty()) {
         throw std::logic_error("DialogRegistry: " + refused);
     }
-    // A table that carries layout in its bindings is noted, for the test that holds every table to bindings alone.
-    if (const std::string carried = CheckBindingsOnly(eng::SimpleTypeName<T>(), table); !carried.empty()) {
-        bind_detail::NoteLayoutInBindings(carried);
-    }
+    NoteIfLayoutInBindings(eng::SimpleTypeName<T>(), table);
     return Register<T, Base>(
         std::move(resKey), useBundle, WidgetRows(table),
         [&table](eng::Component& c, UILink& link) { BindWidgets(table, static_cast<T&>(c), link); });
