@@ -140,15 +140,6 @@ BoundWidget<Owner> Object(std::string path, T Owner::*member, std::type_identity
     return Widget(eng::WidgetRow{std::move(path), kind, {}}, member, click);
 }
 
-/// A page area: a plain object filling `member`, where the screen attaches its pages; it takes the room left below the
-/// other widgets (`eng::WidgetRow::area`).
-template <class Owner, class T>
-BoundWidget<Owner> Area(std::string path, T Owner::*member) {
-    eng::WidgetRow row{std::move(path), eng::WidgetKind::Go, {}};
-    row.area = true;
-    return Widget(std::move(row), member);
-}
-
 /// A widget the screen only clicks, its kind from its name's prefix.
 template <class Owner>
 BoundWidget<Owner> OnClick(std::string path, Click<Owner> click) {
