@@ -58,8 +58,8 @@ std::shared_ptr<wendle::CJsonPlayer> Player() {
 }
 
 void BM_TaskMgrInitConfig(benchmark::State& state) {
-    eng::Engine
-        engine;  // the managers the build updates (red dots, stores) need the engine's scheduler, as in the game
+    // The managers the build updates (red dots, stores) need the engine's scheduler, as in the game.
+    eng::Engine engine;
     auto quest = Rows();
     auto normal = std::make_shared<wendle::JCNormal>();
     wendle::SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = Player();

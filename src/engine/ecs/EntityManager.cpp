@@ -400,7 +400,7 @@ size_t EntityManager::DestroyStrippedRun(std::span<const StrippedDestroy> run) {
         if (!found) {
             break;
         }
-        const bool known = found->block->layout == allowedLayout && item.typeCount == allowed->typeCount &&
+        const bool known = allowed && found->block->layout == allowedLayout && item.typeCount == allowed->typeCount &&
                            std::equal(item.types.begin(), item.types.begin() + item.typeCount, allowed->types.begin());
         if (!known) {
             if (!StripsAway(*found, std::span(item.types.data(), item.typeCount))) {
