@@ -173,10 +173,8 @@ struct RoadResult {
     constexpr double kBootSeconds = 17;  // the program's own bound
     // As the program does: the dialog classes are registered in the boot's idle frame time.
     bool registered = false;
-    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), true, connection.CdnRoot(), [&registered] {
-            wendle::app::RegisterAllDialogs();
-            registered = true;
-        })) {
+    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), true, connection.CdnRoot(),
+                  wendle::app::RegisterAllDialogsInBoot(registered))) {
         send();
     }
     wendle::app::DialogStartup dialogs(false, registered);

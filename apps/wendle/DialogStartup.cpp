@@ -91,6 +91,13 @@ struct DialogStartup::Log : CEventOwner {
     }
 };
 
+std::function<void()> RegisterAllDialogsInBoot(bool& registered) {
+    return [&registered] {
+        RegisterAllDialogs();
+        registered = true;
+    };
+}
+
 void RegisterAllDialogs() {
     // The framework's own dialogs: loading, waiting, tips, messages, confirmations, notices, the screen lock.
     UILoading::RegisterClass();

@@ -2,6 +2,7 @@
 // routine engine and the dialog manager with its purge timer; the dialog log and the snapshot.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace wendle::app {
 /// managers and screens open by name. The one place a new dialog class is added; the sweep over every registered
 /// class in the tests sees what it registers.
 void RegisterAllDialogs();
+
+/// The hook `BootStartup::Run` runs in the boot's idle frame time: `RegisterAllDialogs`, then `registered` is set, to
+/// be handed to `DialogStartup` after the boot so that it does not register them again.
+std::function<void()> RegisterAllDialogsInBoot(bool& registered);
 
 /// Makes the loop objects the dialogs stand on and keeps them in `Global`, and registers every dialog
 /// (`RegisterAllDialogs`, unless `registered` says it already ran for this registry: the program runs it in the

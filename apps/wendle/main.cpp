@@ -308,10 +308,8 @@ int Run(eng::Engine& engine, const Options& opt) {
     const bool checkVersion = opt.server.empty() || !opt.beforeLogin.empty();
     // Every dialog class is registered in the boot's idle frame time, before the login opens any by name.
     bool registered = false;
-    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), checkVersion, connection.CdnRoot(), [&] {
-            wendle::app::RegisterAllDialogs();
-            registered = true;
-        })) {
+    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), checkVersion, connection.CdnRoot(),
+                  wendle::app::RegisterAllDialogsInBoot(registered))) {
         return 1;
     }
     wendle::app::DialogStartup dialogs(opt.verbose, registered);

@@ -9,6 +9,13 @@
 
 namespace wendle::onrank {
 
+eng::WidgetRow AwardCellHint(const std::string& path) {
+    eng::WidgetRow cell{path, eng::WidgetKind::Registered, "UIBPAwardItem", {"Button"}};
+    cell.values = {{"_btnSelf", eng::LayoutValue::String(path)}};
+    cell.inactive = true;
+    return cell;
+}
+
 void FillAwardStrip(const eng::SceneObject* temp, eng::SceneObject* container, AwardCells& cells,
                     const std::vector<JCItemData>& items) {
     // The cells of the previous fill are set up again in order (a refill with as many rewards makes and destroys no

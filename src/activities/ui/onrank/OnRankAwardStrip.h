@@ -2,10 +2,12 @@
 // template under a container, rebuilt from scratch on each fill.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class SceneObject;
@@ -25,6 +27,9 @@ using AwardCells = std::vector<eng::Ref<UIBPAwardItem>>;
 /// strip stays empty; without a template it holds at most the cells it already has.
 void FillAwardStrip(const eng::SceneObject* temp, eng::SceneObject* container, AwardCells& cells,
                     const std::vector<JCItemData>& items);
+
+/// The layout hint of a strip's reward cell template at `path`: an inactive award cell whose own button it is.
+eng::WidgetRow AwardCellHint(const std::string& path);
 
 }  // namespace onrank
 }  // namespace wendle

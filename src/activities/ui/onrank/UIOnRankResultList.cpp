@@ -45,13 +45,6 @@ using widget_show::SetText;
 
 using widget_show::SetShown;
 
-eng::WidgetRow AwardCell(const std::string& path) {
-    eng::WidgetRow cell{path, K::Registered, kAwardType, {"Button"}};
-    cell.values = {{"_btnSelf", V::String(path)}};
-    cell.inactive = true;
-    return cell;
-}
-
 }  // namespace
 
 int32_t& UIOnRankResultList::StageId() { return eng::Global<StageSlot>().stage; }
@@ -113,9 +106,9 @@ const LayoutHintTable& UIOnRankResultList::LayoutHints() {
         own.parts = {"HorizontalLayoutGroup"};
         return LayoutHintTable{
             std::move(own),
-            PartHints({AwardCell(kAwardItem)}, kAwardItem).front(),
+            PartHints({onrank::AwardCellHint(kAwardItem)}, kAwardItem).front(),
             std::move(row),
-            AwardCell(item + "/" + kAwardItem),
+            onrank::AwardCellHint(item + "/" + kAwardItem),
             eng::WidgetRow{item + "/" + kAwardList, K::Go, {}},
         };
     }();

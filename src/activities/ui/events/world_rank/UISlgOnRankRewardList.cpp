@@ -32,13 +32,6 @@ constexpr const char* kAwardItem = "goAwardItem";    ///< a reward's template, t
 constexpr const char* kItem = "goItem";              ///< the list's row template
 constexpr const char* kAwardType = "UIBPAwardItem";  ///< a reward cell's component
 
-eng::WidgetRow AwardCell(const std::string& path) {
-    eng::WidgetRow cell{path, K::Registered, kAwardType, {"Button"}};
-    cell.values = {{"_btnSelf", V::String(path)}};
-    cell.inactive = true;
-    return cell;
-}
-
 }  // namespace
 
 // The dialog's widgets, each named once: the countdown, the own place, score, tip and rewards, the close button, and
@@ -71,10 +64,10 @@ const LayoutHintTable& UISlgOnRankRewardList::LayoutHints() {
                       {kAwardItem, V::String(under(kAwardItem))},
                       {kAwardList, V::String(under(kAwardList))}};
         return LayoutHintTable{
-            PartHints({AwardCell(kAwardItem)}, kAwardItem).front(),
+            PartHints({onrank::AwardCellHint(kAwardItem)}, kAwardItem).front(),
             std::move(row),
             eng::WidgetRow{under(rank), K::Txt, {}},
-            AwardCell(under(kAwardItem)),
+            onrank::AwardCellHint(under(kAwardItem)),
             eng::WidgetRow{under(kAwardList), K::Go, {}},
         };
     }();
