@@ -80,7 +80,17 @@ protected:
         }
         return out;
     }
-    static void ClickRow(UISlgCityBuffItem* row) { row->btnBg->onClick.Invoke(); }
+    /// Presses a group row, scrolled into the list's viewport first, as a player would.
+    void ClickRow(UISlgCityBuffItem* row) {
+        ASSERT_TRUE(ui.ScrollTo(row->GameObject(), "btnBg"));
+        ASSERT_TRUE(ui.Click(row->GameObject(), "btnBg"));
+    }
+    /// Presses a cell's use or buy button.
+    void ClickCell(UISlgBuffPropItem* cell, const char* button) {
+        ASSERT_TRUE(ui.ScrollTo(cell->GameObject(), button));
+        ASSERT_TRUE(ui.Click(cell->GameObject(), button));
+    }
+    void ClickTab(int index) { ASSERT_TRUE(ui.Click(std::string(kDialog) + "/goTabs/Tab" + std::to_string(index))); }
     /// The shown item cells of the unfolded panel.
     static std::vector<UISlgBuffPropItem*> Cells(const UISlgCityBuffDialog& d) {
         std::vector<UISlgBuffPropItem*> out;
@@ -110,12 +120,7 @@ protected:
         const UIPopupDialog* d = UIPopupDialog::Instance();
         return d && d->IsShow() ? UIPopupDialog::_showCtx().Content : "";
     }
-    static void PopupButton(const char* name) {
-        eng::SceneObject* b = UIPopupDialog::Instance()->GameObject().FindChild(name);
-        auto* btn = b ? b->GetComponent<eng::Button>() : nullptr;
-        ASSERT_NE(btn, nullptr) << name;
-        btn->onClick.Invoke();
-    }
+    void PopupButton(const char* name) { ASSERT_TRUE(ui.Click(UIPopupDialog::Instance()->GameObject(), name)); }
     static std::string Text(const eng::Text* t) { return t ? t->text() : "<none>"; }
 };
 
@@ -140,7 +145,7 @@ TEST_F(UISlgCityBuffDialogTest, TabsListTheirGroupsAndRowsFoldUnderThemselves) {
     EXPECT_EQ(d->OpenData(), nullptr) << "a second click folds";
     EXPECT_FALSE(d->PropItems()->GameObject().ActiveSelf());
     ClickRow(attack);
-    d->OnTabClick(1);
+    ClickTab(1);
     EXPECT_EQ(Groups(*d), (std::vector<int32_t>{10020, 10021, 10022}));
     EXPECT_EQ(d->OpenData(), nullptr) << "a tab switch folds";
     EXPECT_FALSE(d->PropItems()->GameObject().ActiveSelf());
@@ -154,7 +159,7 @@ TEST_F(UISlgCityBuffDialogTest, TheGroupsOutliveALogoutAndAClosedDialogStartsAfr
     ASSERT_NE(d, nullptr);
     const auto attack = Rows(*d)[3]->Data();
     ClickRow(Rows(*d)[3]);
-    d->OnTabClick(1);
+    ClickTab(1);
     ASSERT_TRUE(ui.Click("UISlgCityBuffDialog/btnClose"));
     h.RunFrames(2);
     EXPECT_EQ(mgr->Get(kDialog), nullptr);
@@ -180,7 +185,7 @@ TEST_F(UISlgCityBuffDialogTest, TheShieldShowsOnlyItsCooldownAndRefusesItsItem) 
     UISlgBuffPropItem* item = CellOf(*d, 0, 25101);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(Text(item->_txtTitle.get()), "T:props25101_name(owned 1)");
-    item->OnBtnUse();
+    ClickCell(item, "_btnUse");
     EXPECT_EQ(UIPopupTips::tips(), "cooldown " + Utility::ToDayHourMin(10799));
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.useProp"), 0u);
@@ -192,7 +197,7 @@ TEST_F(UISlgCityBuffDialogTest, OutsideTheBattlePhaseNothingIsUsed) {
     UISlgBuffPropItem* item = CellOf(*d, 3, 25201);
     ASSERT_NE(item, nullptr);
     Utility::SetServerTime(kNow - 1800);  // half an hour into the season: before its battle phase
-    item->OnBtnUse();
+    ClickCell(item, "_btnUse");
     EXPECT_EQ(UIPopupTips::tips(), "T:slg_world_battle_text_60");
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.useProp"), 0u);
@@ -213,7 +218,7 @@ TEST_F(UISlgCityBuffKingAreaTest, InTheKingAreaNothingIsUsed) {
     ASSERT_NE(d, nullptr);
     UISlgBuffPropItem* item = CellOf(*d, 3, 25201);
     ASSERT_NE(item, nullptr);
-    item->OnBtnUse();
+    ClickCell(item, "_btnUse");
     EXPECT_EQ(UIPopupTips::tips(), "T:slg_map_text_96");
     h.RunFrames(2);
     EXPECT_FALSE(UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow());
@@ -227,7 +232,7 @@ TEST_F(UISlgCityBuffDialogTest, ARefusedUseShowsTheCodeAndNoSuccess) {
     ASSERT_NE(item, nullptr);
     const auto useOnce = [&] {
         const size_t sent = net.Sent("game.useProp");
-        item->OnBtnUse();
+        ClickCell(item, "_btnUse");
         ASSERT_TRUE(PopupShown());
         PopupButton("btn1");
         ASSERT_TRUE(net.Pump([&] {
@@ -258,13 +263,13 @@ TEST_F(UISlgCityBuffDialogTest, ARunningBuffAsksFirstAndTheFirstButtonCancels) {
     UISlgBuffPropItem* item = CellOf(*d, 3, 25201);
     ASSERT_NE(item, nullptr);
     EXPECT_GT(Rows(*d)[3]->Data()->BuffRemainTime(), 0);
-    item->OnBtnUse();
+    ClickCell(item, "_btnUse");
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(PopupText(), "T:slg_city_effect_8");
     PopupButton("btn0");
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.useProp"), 0u);
-    item->OnBtnUse();
+    ClickCell(item, "_btnUse");
     ASSERT_TRUE(PopupShown());
     PopupButton("btn1");
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.useProp") == 1; }));
@@ -274,14 +279,14 @@ TEST_F(UISlgCityBuffDialogTest, ARunningBuffAsksFirstAndTheFirstButtonCancels) {
 TEST_F(UISlgCityBuffDialogTest, ACityMoveAlwaysAsksAndClosesTheDialogOnSuccess) {
     UISlgCityBuffDialog* d = Open();
     ASSERT_NE(d, nullptr);
-    d->OnTabClick(1);
+    ClickTab(1);
     UISlgBuffPropItem* item = CellOf(*d, 0, 25701);
     ASSERT_NE(item, nullptr);
     int closes = 0;
     CEventOwner owner;
     CEventManager::RegEventHandler<CEvent::OnShowOrCloseUI>(
         &owner, [&](const EventSender&, const CEvent::OnShowOrCloseUI& e) { closes += e.isShow ? 0 : 1; });
-    item->OnBtnUse();
+    ClickCell(item, "_btnUse");
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(PopupText(), "T:slg_city_effect_13");
     PopupButton("btn1");
@@ -321,7 +326,7 @@ TEST_F(UISlgCityBuffDialogTest, BuyingShortOffersTheRecommendedPurchaseAndThenRu
     ASSERT_NE(d, nullptr);
     UISlgBuffPropItem* item = CellOf(*d, 3, 25202);
     ASSERT_NE(item, nullptr);
-    item->OnBtnBuy();
+    ClickCell(item, "_btnBuy");
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(PopupText(), "T:slg_city_effect_8") << "an attack buff runs";
     PopupButton("btn1");
