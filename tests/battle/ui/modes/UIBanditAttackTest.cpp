@@ -27,13 +27,12 @@ namespace {
 
 class UIBanditAttackTest : public BanditTest {
 protected:
-    /// Opens the bandit dialog and waits for its list, with every row shown.
+    /// Opens the bandit dialog and waits for its list, as it first shows.
     UIBanditDialog* OpenList() {
         UIBanditDialog* dlg = Open<UIBanditDialog>();
         EXPECT_NE(dlg, nullptr);
         if (dlg) {
             EXPECT_TRUE(Pump([&] { return dlg->Shown().size() == 3; }));
-            ShowAllRows(dlg->_svfScrollView.get());
         }
         return dlg;
     }
@@ -55,10 +54,10 @@ protected:
         if (!list) {
             return nullptr;
         }
-        for (UIBanditItem* row : Rows<UIBanditItem>(list->_svfScrollView.get())) {
-            if (row->Bandit()->stage == stage) {
-                EXPECT_TRUE(ui.Click(row->_btnTake->GameObject().Path()));
-            }
+        if (UIBanditItem* row = ScrollToRow<UIBanditItem>(list->_svfScrollView.get(), [stage](const UIBanditItem& r) {
+                return r.Bandit() && r.Bandit()->stage == stage;
+            })) {
+            EXPECT_TRUE(ui.Click(row->_btnTake->GameObject().Path()));
         }
         EXPECT_TRUE(Until([&] { return Shown<UIBanditAttackOtherDialog>(); }));
         return mgr->Get<UIBanditAttackOtherDialog>();

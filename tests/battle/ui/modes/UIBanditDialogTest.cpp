@@ -31,7 +31,6 @@ protected:
         EXPECT_NE(dlg, nullptr);
         if (dlg) {
             EXPECT_TRUE(Pump([&] { return dlg->Shown().size() == 3; }));
-            ShowAllRows(dlg->_svfScrollView.get());
         }
         return dlg;
     }
@@ -42,13 +41,11 @@ protected:
         }
         return out;
     }
-    static UIBanditItem* RowOf(UIBanditDialog& dlg, int32_t stage) {
-        for (UIBanditItem* row : Rows<UIBanditItem>(dlg._svfScrollView.get())) {
-            if (row->Bandit() && row->Bandit()->stage == stage) {
-                return row;
-            }
-        }
-        return nullptr;
+    /// The row of `stage`, scrolled into view.
+    UIBanditItem* RowOf(UIBanditDialog& dlg, int32_t stage) {
+        return ScrollToRow<UIBanditItem>(dlg._svfScrollView.get(), [stage](const UIBanditItem& row) {
+            return row.Bandit() && row.Bandit()->stage == stage;
+        });
     }
     /// (shown, crossed) of each of a row's twelve marks.
     static std::vector<std::pair<bool, bool>> Marks(const UIBanditItem& row) {
@@ -90,7 +87,6 @@ TEST_F(UIBanditDialogTest, ShowingAsksForTheBanditsClearsTheRedDotAndListsTheOwn
 TEST_F(UIBanditDialogTest, ARowShowsItsMarksNameCountPictureAndButton) {
     UIBanditDialog* dlg = OpenList();
     ASSERT_NE(dlg, nullptr);
-    ASSERT_EQ(Rows<UIBanditItem>(dlg->_svfScrollView.get()).size(), 3U);
     struct Case {
         int32_t stage;
         int shown, crossed;
@@ -137,7 +133,6 @@ TEST_F(UIBanditDialogTest, ARowOfAStageWithoutAConfigRowHidesItsMarksAndTexts) {
     eng::test::LogCapture log;
     AlliancePush(R"({"updateBandits": {"2001": {"participants": {"5001": {"name": "Leader", "hp": 2}},
                      "expireTime": 1767601800, "stage": 7, "builderName": "Leader", "builder": 5001}}})");
-    ShowAllRows(dlg->_svfScrollView.get());
     UIBanditItem* row = RowOf(*dlg, 7);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(Marks(*row), Expected(0, 0));
