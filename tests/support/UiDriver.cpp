@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace eng::test {
 
 UiDriver::UiDriver(EngineHarness& harness, int finger)
-    : presser_([&harness] { harness.Frame(); }, [&harness](double seconds) { harness.RunFor(seconds); }, finger) {}
+    : harness_(harness),
+      presser_([&harness] { harness.Frame(); }, [&harness](double seconds) { harness.RunFor(seconds); }, finger) {}
 
 bool UiDriver::Reported(const PressResult& result) {
     if (!result) {
@@ -54,6 +57,38 @@ bool UiDriver::ScrollTo(const SceneObject& within, std::string_view path) {
 
 bool UiDriver::Drag(std::string_view path, Vector2 delta, int steps) {
     return Reported(presser_.Drag(path, delta, steps));
+}
+
+bool UiDriver::DragListUntil(const ScrollRect& list, const std::function<bool()>& shown) {
+    const RectTransform* viewport = list.Viewport();
+    if (!viewport) {
+        ADD_FAILURE() << "UiDriver: the list '" << list.GameObject().Path() << "' has no viewport";
+        return false;
+    }
+    const std::string path = list.GameObject().Path();
+    const float step = viewport->rect().height / 2;
+    constexpr int kDragsEachWay = 12;
+    for (const float dy : {step, -step}) {
+        for (int drag = 0; drag < kDragsEachWay; ++drag) {
+            if (shown()) {
+                return true;
+            }
+            if (!Drag(path, {0, dy})) {
+                return false;
+            }
+            harness_.RunFor(0.5);  // the list's inertia comes to rest
+        }
+    }
+    if (shown()) {
+        return true;
+    }
+    ADD_FAILURE() << "UiDriver: no drag of '" << path << "' brought what was looked for into its viewport";
+    return false;
+}
+
+bool UiDriver::InViewport(const ScrollRect& list, const SceneObject& o) {
+    const RectTransform* viewport = list.Viewport();
+    return viewport && UiPresser::WorldRectOf(viewport->GameObject()).Contains(UiPresser::Centre(o));
 }
 
 bool UiDriver::Hold(std::string_view path, double seconds) { return Reported(presser_.Hold(path, seconds)); }

@@ -1,6 +1,7 @@
 // Drives UI widgets the way a player would: injected pointer events at a widget's centre.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,9 @@
 #include "support/EngineHarness.h"
 
 namespace eng {
+class ScrollRect;
 class SceneObject;
-}
+}  // namespace eng
 
 namespace eng::test {
 
@@ -38,6 +40,12 @@ public:
     void Release() { presser_.Release(); }
     /// Press at the widget's centre, move by `delta` in `steps` frames, release.
     bool Drag(std::string_view path, Vector2 delta, int steps = 5);
+    /// Drags the scroll list `list` as a player would (from its centre, half its viewport at a time, towards its end
+    /// and then back towards its start, letting it come to rest after each drag) until `shown` holds; false (a test
+    /// failure) when no drag makes it hold. For the lists that make a row's view only while the row shows.
+    bool DragListUntil(const ScrollRect& list, const std::function<bool()>& shown);
+    /// True when the centre of `o` lies inside the viewport of `list`: where a press on it would be taken.
+    [[nodiscard]] static bool InViewport(const ScrollRect& list, const SceneObject& o);
     /// Press, hold for `seconds` of frames, release.
     bool Hold(std::string_view path, double seconds);
     /// Types `utf8` into whatever has focus (one frame).
@@ -56,6 +64,7 @@ private:
     /// True when it pressed; else the test fails with the refusal.
     static bool Reported(const PressResult& result);
 
+    EngineHarness& harness_;
     UiPresser presser_;
 };
 

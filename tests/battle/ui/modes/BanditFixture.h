@@ -157,35 +157,26 @@ protected:
     bool Until(const std::function<bool()>& pred, int frames = 320) { return h.RunUntil(pred, frames, kDt); }
     bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
 
-    /// The row of `T` that `pick` chooses, brought into the list's viewport as a player would: the list is dragged
-    /// towards its end, then back towards its start, a few rows at a time, until that row's centre shows inside the
-    /// viewport. Null (a test failure) when no drag brings it there.
+    /// The row of `T` that `pick` chooses, brought into the list's viewport by dragging the list as a player would.
+    /// Null (a test failure) when no drag brings it there.
     template <class T>
     T* ScrollToRow(ScrollViewFiller* svf, const std::function<bool(const T&)>& pick) {
         eng::ScrollRect* sv = svf ? svf->ScrollView.get() : nullptr;
-        eng::RectTransform* vp = sv ? sv->Viewport() : nullptr;
-        if (!vp) {
-            ADD_FAILURE() << "the list has no viewport";
+        if (!sv) {
+            ADD_FAILURE() << "the list has no scroll view";
             return nullptr;
         }
-        const std::string list = sv->GameObject().Path();
-        const float step = vp->rect().height / 2;
-        for (const float dy : {step, -step}) {
-            for (int drag = 0; drag < 12; ++drag) {
-                const eng::Rect shown = eng::UiPresser::WorldRectOf(vp->GameObject());
-                for (T* row : Rows<T>(svf)) {
-                    if (pick(*row) && shown.Contains(eng::UiPresser::Centre(row->GameObject()))) {
-                        return row;
-                    }
+        T* found = nullptr;
+        const bool shown = ui.DragListUntil(*sv, [&] {
+            for (T* row : Rows<T>(svf)) {
+                if (pick(*row) && eng::test::UiDriver::InViewport(*sv, row->GameObject())) {
+                    found = row;
+                    return true;
                 }
-                if (!ui.Drag(list, {0, dy})) {
-                    return nullptr;
-                }
-                Run(0.5);  // the list's inertia comes to rest
             }
-        }
-        ADD_FAILURE() << "no drag brought the row into the list's viewport";
-        return nullptr;
+            return false;
+        });
+        return shown ? found : nullptr;
     }
     /// The rows of `T` the list shows, in order.
     template <class T>

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/FeatureGatePorts.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Dropdown.h"
@@ -76,13 +75,6 @@ UIMedalCom* RowShowing(const UIMedal& dlg, int32_t id) {
         }
     }
     return nullptr;
-}
-
-/// Makes the rows small enough for the list to show all of them at once (the layout's list shows one).
-void ShowAllRows(UIMedal& dlg) {
-    for (eng::RectTransform* row : {dlg._heroMedalComTemplateA.get(), dlg._heroMedalComTemplateB.get()}) {
-        row->SetSizeDelta(eng::Vector2{row->sizeDelta().x, 5});
-    }
 }
 
 size_t ShownCells(const UIMedalCom& row) {
@@ -168,7 +160,6 @@ TEST_F(UIMedalTest, OpeningScrollsToTheFirstRowWithARedDotAndAFilterChangeToTheT
 TEST_F(UIMedalTest, TheCellsOfARowAppearOneEvery20Milliseconds) {
     UIMedal* dlg = Open<UIMedal>();
     ASSERT_NE(dlg, nullptr);
-    ShowAllRows(*dlg);
     dlg->_dropdown->SetValue(2);  // the row of six is drawn afresh
     UIMedalCom* row = RowShowing(*dlg, 402);
     ASSERT_NE(row, nullptr);
@@ -210,7 +201,6 @@ TEST_F(UIMedalServerTest, AnActivationLightsItsCellAndRedrawsOnlyItsRowKeepingTh
     StartServer(Medals());
     UIMedal* dlg = Open<UIMedal>();
     ASSERT_NE(dlg, nullptr);
-    ShowAllRows(*dlg);
     dlg->OnTabTypeClick(1);
     dlg->_dropdown->SetValue(2);  // not active: 302 and 303
     EXPECT_EQ(RowsOf(*dlg), (std::vector<std::string>{"T3", "303", "T1", "302"}));
@@ -237,7 +227,6 @@ TEST_F(UIMedalServerTest, AMedalChangeRedrawsTheShownRowsAndTheItemLines) {
     StartServer(Medals());
     UIMedal* dlg = Open<UIMedal>();
     ASSERT_NE(dlg, nullptr);
-    ShowAllRows(*dlg);
     dlg->OnTabTypeClick(1);
     UIMedalCom* row = RowShowing(*dlg, 301);
     ASSERT_NE(row, nullptr);
