@@ -14,6 +14,15 @@
 // on the building's own cache line (its lists and test words), then its record's first, where the
 // plain side reads 32 packed bytes and the record; that line is what a building's being an
 // object of its own costs.
+// What moves the ratio is the first-level data cache (48 KiB, 768 lines, here). The same loops
+// over fewer buildings (this file with kBuildings changed and nothing else) gave 2.20 at 150,
+// 2.35 to 2.40 at 220, 2.6 at 260 and 3.0 at 300: at 300 the refresh walks about 750 lines (a
+// line of each building, 1.25 of each record, as a quarter of the records straddle two, and the
+// list of handles), the kept counts about 490, so the refresh's lines no longer all stay in the
+// cache and the figure hangs on where the objects land. The refresh allocates nothing, builds no
+// text, copies no handle and casts nothing; the whole of it is inlined into the loop but the VIP
+// answer (a call, for the factories, about 5 % of the time). Testing the record with four scalar
+// ORs instead of two 16-byte loads (fewer operations, more loads) measured the same 3.0.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
