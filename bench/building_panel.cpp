@@ -14,6 +14,18 @@
 // on the building's own cache line (its lists and test words), then its record's first, where the
 // plain side reads 32 packed bytes and the record; that line is what a building's being an
 // object of its own costs.
+// Measured again (same machine, the two binaries run in turn): the refresh takes 450 to 490 ns
+// for the 300 buildings in either layout; what swings is the kept counts, 148 to 153 ns as the
+// program allocates now (ratio 3.0) and 205 ns once a 64-byte block is allocated after each
+// building (ratio 2.3), although that side reads no building. Over fewer buildings (kBuildings
+// changed and nothing else) the ratio was 2.20 at 150, 2.35 to 2.40 at 220, 2.6 at 260: at 300 the
+// refresh walks about 750 lines (a line of each building, 1.25 of each record, as a quarter of
+// the records straddle two, and the list of handles), close to the 768 of the 48 KiB first-level
+// cache; the kept counts about 490. The refresh allocates nothing, builds no text, copies no
+// handle and casts nothing; all of it is inlined into the loop but the VIP answer (a call, for
+// the factories: about 5 % of the time). Testing the record with four scalar ORs rather than two
+// 16-byte loads (fewer operations, more loads), or giving each building an odd number of cache
+// lines (so that their lines spread over all the cache's sets), measured the same 3.0.
 #include <cstdint>
 #include <cstdio>
 #include <memory>

@@ -4,6 +4,14 @@
 // within 3x, and GetUpgradeRemainTime allocates nothing. Push: 100 updateBuildings entries with a
 // subscriber on every event and the buildable-number refresh, against putting the same records
 // into the player cache alone; goal within 5x. Each pair checks that both reach the same values.
+// The timer lists name their buildings rather than hold them: with a handle copied per listed
+// building (and dropped with the list) the ratio was 2.55 to 2.65, each building's control block
+// being a cache line of its own; naming them, 1.98 to 2.02. The push stays at 4.5 to 4.6: per
+// entry (about 13 ns against the cache's 3) it looks the building up, copies its handle into the
+// change event (which keeps it alive through the handlers; about 0.3 of the ratio), swaps the
+// record and fires the building's update and the change, each through the bus; a push's fixed
+// part (the buildable numbers and the level reports) is about 75 ns, 5 % of it. Fetching the next
+// entry's building ahead cost more (a second look-up) than it saved.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

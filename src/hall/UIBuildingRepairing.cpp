@@ -71,9 +71,9 @@ void UIBuildingRepairing::OnUIEnable() {
 void UIBuildingRepairing::OnUIDisable() { CEventManager::UnregEventHandler(this); }
 
 void UIBuildingRepairing::ShowContent() {
-    const std::vector<BuildingMgr::BuildingPtr> damaged = BuildingMgr::Instance()->RepairingBuildings();
+    const std::vector<BuildingData*> damaged = BuildingMgr::Instance()->RepairingBuildings();
     int32_t longest = 0;
-    for (const BuildingMgr::BuildingPtr& b : damaged) {
+    for (const BuildingData* b : damaged) {
         longest = std::max(longest, b->GetRepairRemainTime());
     }
     SetText(_txtDesc, Localization::GetText("damaged_buildings_des", static_cast<int32_t>(damaged.size()),

@@ -910,12 +910,12 @@ void UIHallMain::CheckRepair() {
     if (buildings->IsShowedRepaired) {
         return;
     }
-    const std::vector<BuildingMgr::BuildingPtr> repairing = buildings->RepairingBuildings();
+    const std::vector<BuildingData*> repairing = buildings->RepairingBuildings();
     if (repairing.empty()) {
         return;
     }
     DialogContext context;
-    context.customContex = repairing.front();
+    context.customContex = repairing.front()->shared_from_this();
     OpenUI("UIBuildingRepairing", true, &context);
 }
 

@@ -307,7 +307,7 @@ const std::vector<BuildingMgr::TimerEntry>& BuildingMgr::_TimerEntries() const {
     return _timerEntries;
 }
 
-std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const {
+std::vector<BuildingData*> BuildingMgr::ConstructingBuildings() const {
     // Asked once for the whole walk, at the server time of this call: this runs every frame.
     // A building of a class with its own upgrade timer is asked through it.
     std::optional<MapBuffTimeGoes> at;
@@ -317,7 +317,7 @@ std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const
     const TimerEntry* const first = entries.data();
     const size_t count = entries.size();
     const auto* const items = count ? &_ownBuildings.At(0) : nullptr;
-    std::vector<BuildingPtr> list;
+    std::vector<BuildingData*> list;
     list.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const TimerEntry& e = first[i];
@@ -331,24 +331,24 @@ std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const
             remain = BuildingTimers::UpgradeRemain(e.row, *e.record, *at);
         }
         if (remain >= 1) {
-            list.emplace_back(items[i].second);
+            list.push_back(items[i].second.get());
         }
     }
     return list;
 }
 
-std::vector<BuildingMgr::BuildingPtr> BuildingMgr::RepairingBuildings() const {
+std::vector<BuildingData*> BuildingMgr::RepairingBuildings() const {
     const int64_t now = Utility::GetServerTime();
     const std::vector<TimerEntry>& entries = _TimerEntries();
     const TimerEntry* const first = entries.data();
     const size_t count = entries.size();
     const auto* const items = count ? &_ownBuildings.At(0) : nullptr;
-    std::vector<BuildingPtr> list;
+    std::vector<BuildingData*> list;
     list.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const TimerEntry& e = first[i];
         if (e.record && BuildingTimers::RepairRemain(e.row, *e.record, now) >= 1) {
-            list.emplace_back(items[i].second);
+            list.push_back(items[i].second.get());
         }
     }
     return list;

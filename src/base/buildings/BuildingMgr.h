@@ -87,10 +87,12 @@ public:
 
     /// Every building of model `tp`, appended to `data`.
     void GetAllBuildingDatas(int32_t tp, std::vector<BuildingPtr>& data) const;
-    /// The buildings with an upgrade running, in registry order.
-    [[nodiscard]] std::vector<BuildingPtr> ConstructingBuildings() const;
-    /// The buildings under repair, in registry order.
-    [[nodiscard]] std::vector<BuildingPtr> RepairingBuildings() const;
+    /// The buildings with an upgrade running, in registry order. The list names them without
+    /// holding them (the walks run every frame, over every building): it is read at once, before
+    /// anything can change the registry; a caller that keeps one takes its shared_from_this().
+    [[nodiscard]] std::vector<BuildingData*> ConstructingBuildings() const;
+    /// The buildings under repair, in registry order; named as ConstructingBuildings() names them.
+    [[nodiscard]] std::vector<BuildingData*> RepairingBuildings() const;
     [[nodiscard]] bool IsBuildingRepairing() const;
     /// The buildings that draw more than one model stage, in registry order.
     [[nodiscard]] std::vector<BuildingPtr> ChangeViewList() const;

@@ -760,7 +760,7 @@ std::shared_ptr<CJsonBuilding> Upgrading(int64_t id, int32_t level, int64_t begi
     return r;
 }
 
-std::vector<int64_t> Ids(const std::vector<BuildingMgr::BuildingPtr>& list) {
+std::vector<int64_t> Ids(const std::vector<BuildingData*>& list) {
     std::vector<int64_t> ids;
     for (const auto& b : list) {
         ids.push_back(b->BuildingId());
