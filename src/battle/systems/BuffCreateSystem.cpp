@@ -125,13 +125,19 @@ std::span<const BuffElement> ElementsAt(const eng::ecs::EntityRecord& r, eng::ec
     return {reinterpret_cast<const BuffElement*>(list.data), list.count};
 }
 
-// The slot of `type` in `e`'s row, stamped as written, as the store's own writes stamp it.
-std::byte* WriteSlotAt(eng::ecs::EntityManager& em, Entity e, const eng::ecs::EntityRecord& r, eng::ecs::TypeId type) {
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseNoSlot(Entity e, eng::ecs::TypeId type) {
+    throw eng::ecs::EcsError("WriteComponent: " + eng::ecs::EntityManager::Describe(e) + " has no " +
+                             eng::ecs::InfoOf(type).name);
+}
+
+// The slot of `type` in `e`'s row, stamped as written, as the store's own writes stamp it. A
+// refresh writes three slots: inline, with the error's message made out of the way.
+[[gnu::always_inline]] inline std::byte* WriteSlotAt(eng::ecs::EntityManager& em, Entity e,
+                                                     const eng::ecs::EntityRecord& r, eng::ecs::TypeId type) {
     const eng::ecs::Layout& layout = *r.block->layout;
     const int c = layout.ColumnOf(type);
-    if (c < 0 || layout.columns[static_cast<size_t>(c)].stride == 0) {
-        throw eng::ecs::EcsError("WriteComponent: " + eng::ecs::EntityManager::Describe(e) + " has no " +
-                                 eng::ecs::InfoOf(type).name);
+    if (c < 0 || layout.columns[static_cast<size_t>(c)].stride == 0) [[unlikely]] {
+        RaiseNoSlot(e, type);
     }
     const eng::ecs::Column& col = layout.columns[static_cast<size_t>(c)];
     r.block->Stamp(static_cast<size_t>(c), em.WriteVersion());
@@ -451,7 +457,10 @@ eng::Vector2 BuffCreateJob::CenterOf(Entity unit) const {
 void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff) {
     const TypeIds& ids = Ids();
     const Entity target = request.target;
-    const eng::ecs::EntityRecord* targetRecord = em->Find(target);
+    // Only reads and writes of rows happen before the last look-up (AddElement may move the
+    // target, never the tables), so the tables found here serve every look-up of the request.
+    const eng::ecs::RecordTables records = em->Records();
+    const eng::ecs::EntityRecord* targetRecord = records.Find(target);
     if (!targetRecord || !Has(*targetRecord, ids.hp)) {
         DropBuff(buff);
         return;
@@ -479,7 +488,7 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
         return;
     }
     // IsFromEnemy(source, target) for a target known to live: the sides decide.
-    const eng::ecs::EntityRecord* sourceRecord = em->Find(request.source);
+    const eng::ecs::EntityRecord* sourceRecord = records.Find(request.source);
     const bool fromEnemy = (sourceRecord && Has(*sourceRecord, ids.attacker)) != Has(*targetRecord, ids.attacker);
     if (!CanAddTo(*targetRecord, fromEnemy, type)) {
         DropBuff(buff);
@@ -502,7 +511,7 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
                 continue;
             }
             // LiveBuff, then SetLife, through one look-up of the buff.
-            const eng::ecs::EntityRecord* buffRecord = em->Find(element.entity);
+            const eng::ecs::EntityRecord* buffRecord = records.Find(element.entity);
             if (!buffRecord || !Has(*buffRecord, ids.buffTag)) {
                 continue;
             }
