@@ -145,22 +145,23 @@ std::span<const BuffElement> ElementsAt(const eng::ecs::EntityRecord& r, eng::ec
 }
 
 // SetLife through the buff's record.
-void SetLifeAt(eng::ecs::EntityManager& em, Entity buff, const eng::ecs::EntityRecord& r, float time) {
-    auto& timeline = *reinterpret_cast<LifeTimeline*>(WriteSlotAt(em, buff, r, Ids().timeline));
+void SetLifeAt(eng::ecs::EntityManager& em, Entity buff, const eng::ecs::EntityRecord& r, float time,
+               const TypeIds& ids) {
+    auto& timeline = *reinterpret_cast<LifeTimeline*>(WriteSlotAt(em, buff, r, ids.timeline));
     timeline.enable = true;
     timeline.life = time;
     timeline.alive = time > 0;
-    reinterpret_cast<DestroyByTimeline*>(WriteSlotAt(em, buff, r, Ids().byTimeline))->enable = true;
+    reinterpret_cast<DestroyByTimeline*>(WriteSlotAt(em, buff, r, ids.byTimeline))->enable = true;
 }
 
 // CheckCanAdd for a target found alive with HP: an enemy's buff is refused under the immunities of
 // the target's buffs (the low 16 bits of their kinds).
-bool CanAddTo(const eng::ecs::EntityRecord& target, bool fromEnemy, BuffType type) {
+bool CanAddTo(const eng::ecs::EntityRecord& target, bool fromEnemy, BuffType type, const TypeIds& ids) {
     if (!fromEnemy) {
         return true;
     }
     uint64_t flags = 0;
-    for (const BuffElement& element : ElementsAt(target, Ids().elements)) {
+    for (const BuffElement& element : ElementsAt(target, ids.elements)) {
         flags |= static_cast<uint64_t>(element.type) & 0xFFFFu;
     }
     if ((flags & static_cast<uint64_t>(BuffType::ImmuneAll)) != 0) {
@@ -311,7 +312,8 @@ bool BuffCreateJob::IsFromEnemy(Entity source, Entity target, bool fromEnemy) co
 
 bool BuffCreateJob::CheckCanAdd(bool fromEnemy, Entity target, BuffType type) const {
     const eng::ecs::EntityRecord* r = em->Find(target);
-    return r && Has(*r, Ids().hp) && CanAddTo(*r, fromEnemy, type);
+    const TypeIds& ids = Ids();
+    return r && Has(*r, ids.hp) && CanAddTo(*r, fromEnemy, type, ids);
 }
 
 void BuffCreateJob::TryTriggerTalent(Entity target, float& time) const {
@@ -475,7 +477,7 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
         return;
     }
     const BuffType type = row->Type();
-    if (!CheckBuffSourceValid(type, request.source)) {
+    if (ConfigExtends::IsRelySourceBuff(type) && !CheckBuffSourceValid(type, request.source)) {
         DropBuff(buff);
         return;
     }
@@ -490,7 +492,7 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
     // IsFromEnemy(source, target) for a target known to live: the sides decide.
     const eng::ecs::EntityRecord* sourceRecord = records.Find(request.source);
     const bool fromEnemy = (sourceRecord && Has(*sourceRecord, ids.attacker)) != Has(*targetRecord, ids.attacker);
-    if (!CanAddTo(*targetRecord, fromEnemy, type)) {
+    if (!CanAddTo(*targetRecord, fromEnemy, type, ids)) {
         DropBuff(buff);
         return;
     }
@@ -518,12 +520,14 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
             if (row->overlays >= 1) {
                 element.layer = NextLayer(row->overlays, element.layer);
             }
-            SetLifeAt(*em, element.entity, *buffRecord, time);
+            SetLifeAt(*em, element.entity, *buffRecord, time, ids);
             found = true;
             break;
         }
     }
-    TryCreateBuffTriggerEffect(row->triggerEftId, target, 0);
+    if (row->triggerEftId >= 1) {  // most buffs show no effect when they take
+        TryCreateBuffTriggerEffect(row->triggerEftId, target, 0);
+    }
     if (found) {
         DropBuff(buff);
         return;

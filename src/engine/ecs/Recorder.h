@@ -113,7 +113,7 @@ public:
         return CreateEntityOf(types);
     }
     Entity CreateEntityOf(std::span<const TypeId> types);
-    void DestroyEntity(Entity e);
+    void DestroyEntity(Entity e) { Record<0>(Op::Destroy, e, 0, nullptr, false); }
     /// Adds T at its default (a tag: its mark).
     template <class T>
     void AddComponent(Entity e) {
