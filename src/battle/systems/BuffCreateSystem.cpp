@@ -400,11 +400,9 @@ void BuffCreateJob::TryCreateBuffPersistEffect(int32_t eftId, Entity buff, Entit
 
 void BuffCreateJob::DropBuff(Entity buff) {
     ++dropped;
-    setter->RemoveComponent<BuffStatus>(buff);
     // Never shown, so it has no render sprite to release: without its sprite record the entity is
     // gone at once instead of waiting for the sprite clean-up (which a headless replay never runs).
-    setter->RemoveComponent<DefSprite>(buff);
-    setter->Destroy(buff);
+    setter->StripAndDestroy<BuffStatus, DefSprite>(buff);
 }
 
 void BuffCreateJob::SetLife(Entity buff, float time) {
