@@ -5,15 +5,21 @@
 // times its baseline, with no allocation per step after the warm-up. The totals' pieces are short:
 // with pieces of 16 steps their ratio came out higher, and less steady, as each side then starts
 // further out of the caches the other side filled.
-// Both meet their goals with less than a fifth of room on a loaded machine: in the last runs the
-// totals 2.95 to 3.51 (their code as before: the figure moves with the load) and the creates 3.35
-// to 3.44 (3.6 to 3.9 before the creation's mends). Each buff of the totals costs its entity
-// record's version check, which the flat array does not have; the chain of tests on a buff's kind
-// came out faster than a table or a jump by the kind's bit. A create step makes a buff entity for
-// every request up front and drops those a refresh does not need, as the entities are made in the
-// order the battle replays' digests rest on: the making, the recorded strips and destroys and
-// their playback take about a third of the step, the refreshes' reads of targets and buffs
-// scattered over the store most of the rest.
+// The creates meet their goal with a fifth of room or more: 2.83 to 3.05 in the last runs on a
+// loaded machine (3.6 to 3.9, then 3.24, before the creation's mends). A create step makes a buff
+// entity for every request up front and drops those a refresh does not need, as the entities are
+// made in the order the battle replays' digests rest on: the making, the recorded strips and
+// destroys and their playback take about a third of the step, the refreshes' reads of targets and
+// buffs scattered over the store most of the rest.
+// The totals do not reach that room on a loaded machine: 2.9 to 3.7 in the last runs, and up to
+// 4.5 with the load near ten. Three quarters of their time is the summing loop, a flat profile
+// over each buff's work: its entity record's version check (about a third: without it the ratio
+// came out 2.7 where it was 3.8), its layer factor and the chain of tests on its kind; the rest
+// is the unit's stores. The flat array has no version check, no kind to test and no layer. The
+// baseline itself moves with code placement: the same flat loop took 3.58 or 4.2 us a step in
+// two builds that differed only in other files, which alone moves the ratio from 2.9 to 3.7. The
+// chain of tests on a buff's kind came out faster than a table, a jump by the kind's bit or
+// masked lanes of vectors, and a range chosen by a select instead of a branch slower.
 #include <algorithm>
 #include <array>
 #include <cstdint>

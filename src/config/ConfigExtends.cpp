@@ -147,8 +147,6 @@ bool ConfigExtends::IsPersistBuff(BuffType type) {
 
 bool ConfigExtends::IsOverlayBuff(BuffType type) { return type != BuffType::AtkSpeedDec; }
 
-bool ConfigExtends::IsRelySourceBuff(BuffType type) { return type == BuffType::DetHpByAtkPersist; }
-
 bool ConfigExtends::IsInitialEffect(BuffType type) {
     switch (type) {
         case BuffType::DetHpByAtkPersist:

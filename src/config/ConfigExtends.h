@@ -46,7 +46,7 @@ public:
     /// True for the buffs that stack: all but AtkSpeedDec.
     [[nodiscard]] static bool IsOverlayBuff(BuffType type);
     /// True for the buff whose value depends on its source (DetHpByAtkPersist).
-    [[nodiscard]] static bool IsRelySourceBuff(BuffType type);
+    [[nodiscard]] static bool IsRelySourceBuff(BuffType type) { return type == BuffType::DetHpByAtkPersist; }
     /// True for the periodic buffs that also act when applied.
     [[nodiscard]] static bool IsInitialEffect(BuffType type);
     /// True for the skills that fire at enemies.

@@ -125,13 +125,19 @@ std::span<const BuffElement> ElementsAt(const eng::ecs::EntityRecord& r, eng::ec
     return {reinterpret_cast<const BuffElement*>(list.data), list.count};
 }
 
-// The slot of `type` in `e`'s row, stamped as written, as the store's own writes stamp it.
-std::byte* WriteSlotAt(eng::ecs::EntityManager& em, Entity e, const eng::ecs::EntityRecord& r, eng::ecs::TypeId type) {
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseNoSlot(Entity e, eng::ecs::TypeId type) {
+    throw eng::ecs::EcsError("WriteComponent: " + eng::ecs::EntityManager::Describe(e) + " has no " +
+                             eng::ecs::InfoOf(type).name);
+}
+
+// The slot of `type` in `e`'s row, stamped as written, as the store's own writes stamp it. A
+// refresh writes three slots: inline, with the error's message made out of the way.
+[[gnu::always_inline]] inline std::byte* WriteSlotAt(eng::ecs::EntityManager& em, Entity e,
+                                                     const eng::ecs::EntityRecord& r, eng::ecs::TypeId type) {
     const eng::ecs::Layout& layout = *r.block->layout;
     const int c = layout.ColumnOf(type);
-    if (c < 0 || layout.columns[static_cast<size_t>(c)].stride == 0) {
-        throw eng::ecs::EcsError("WriteComponent: " + eng::ecs::EntityManager::Describe(e) + " has no " +
-                                 eng::ecs::InfoOf(type).name);
+    if (c < 0 || layout.columns[static_cast<size_t>(c)].stride == 0) [[unlikely]] {
+        RaiseNoSlot(e, type);
     }
     const eng::ecs::Column& col = layout.columns[static_cast<size_t>(c)];
     r.block->Stamp(static_cast<size_t>(c), em.WriteVersion());
@@ -139,22 +145,23 @@ std::byte* WriteSlotAt(eng::ecs::EntityManager& em, Entity e, const eng::ecs::En
 }
 
 // SetLife through the buff's record.
-void SetLifeAt(eng::ecs::EntityManager& em, Entity buff, const eng::ecs::EntityRecord& r, float time) {
-    auto& timeline = *reinterpret_cast<LifeTimeline*>(WriteSlotAt(em, buff, r, Ids().timeline));
+void SetLifeAt(eng::ecs::EntityManager& em, Entity buff, const eng::ecs::EntityRecord& r, float time,
+               const TypeIds& ids) {
+    auto& timeline = *reinterpret_cast<LifeTimeline*>(WriteSlotAt(em, buff, r, ids.timeline));
     timeline.enable = true;
     timeline.life = time;
     timeline.alive = time > 0;
-    reinterpret_cast<DestroyByTimeline*>(WriteSlotAt(em, buff, r, Ids().byTimeline))->enable = true;
+    reinterpret_cast<DestroyByTimeline*>(WriteSlotAt(em, buff, r, ids.byTimeline))->enable = true;
 }
 
 // CheckCanAdd for a target found alive with HP: an enemy's buff is refused under the immunities of
 // the target's buffs (the low 16 bits of their kinds).
-bool CanAddTo(const eng::ecs::EntityRecord& target, bool fromEnemy, BuffType type) {
+bool CanAddTo(const eng::ecs::EntityRecord& target, bool fromEnemy, BuffType type, const TypeIds& ids) {
     if (!fromEnemy) {
         return true;
     }
     uint64_t flags = 0;
-    for (const BuffElement& element : ElementsAt(target, Ids().elements)) {
+    for (const BuffElement& element : ElementsAt(target, ids.elements)) {
         flags |= static_cast<uint64_t>(element.type) & 0xFFFFu;
     }
     if ((flags & static_cast<uint64_t>(BuffType::ImmuneAll)) != 0) {
@@ -305,7 +312,8 @@ bool BuffCreateJob::IsFromEnemy(Entity source, Entity target, bool fromEnemy) co
 
 bool BuffCreateJob::CheckCanAdd(bool fromEnemy, Entity target, BuffType type) const {
     const eng::ecs::EntityRecord* r = em->Find(target);
-    return r && Has(*r, Ids().hp) && CanAddTo(*r, fromEnemy, type);
+    const TypeIds& ids = Ids();
+    return r && Has(*r, ids.hp) && CanAddTo(*r, fromEnemy, type, ids);
 }
 
 void BuffCreateJob::TryTriggerTalent(Entity target, float& time) const {
@@ -392,11 +400,9 @@ void BuffCreateJob::TryCreateBuffPersistEffect(int32_t eftId, Entity buff, Entit
 
 void BuffCreateJob::DropBuff(Entity buff) {
     ++dropped;
-    setter->RemoveComponent<BuffStatus>(buff);
     // Never shown, so it has no render sprite to release: without its sprite record the entity is
     // gone at once instead of waiting for the sprite clean-up (which a headless replay never runs).
-    setter->RemoveComponent<DefSprite>(buff);
-    setter->Destroy(buff);
+    setter->StripAndDestroy<BuffStatus, DefSprite>(buff);
 }
 
 void BuffCreateJob::SetLife(Entity buff, float time) {
@@ -451,7 +457,10 @@ eng::Vector2 BuffCreateJob::CenterOf(Entity unit) const {
 void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff) {
     const TypeIds& ids = Ids();
     const Entity target = request.target;
-    const eng::ecs::EntityRecord* targetRecord = em->Find(target);
+    // Only reads and writes of rows happen before the last look-up (AddElement may move the
+    // target, never the tables), so the tables found here serve every look-up of the request.
+    const eng::ecs::RecordTables records = em->Records();
+    const eng::ecs::EntityRecord* targetRecord = records.Find(target);
     if (!targetRecord || !Has(*targetRecord, ids.hp)) {
         DropBuff(buff);
         return;
@@ -466,7 +475,7 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
         return;
     }
     const BuffType type = row->Type();
-    if (!CheckBuffSourceValid(type, request.source)) {
+    if (ConfigExtends::IsRelySourceBuff(type) && !CheckBuffSourceValid(type, request.source)) {
         DropBuff(buff);
         return;
     }
@@ -479,9 +488,9 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
         return;
     }
     // IsFromEnemy(source, target) for a target known to live: the sides decide.
-    const eng::ecs::EntityRecord* sourceRecord = em->Find(request.source);
+    const eng::ecs::EntityRecord* sourceRecord = records.Find(request.source);
     const bool fromEnemy = (sourceRecord && Has(*sourceRecord, ids.attacker)) != Has(*targetRecord, ids.attacker);
-    if (!CanAddTo(*targetRecord, fromEnemy, type)) {
+    if (!CanAddTo(*targetRecord, fromEnemy, type, ids)) {
         DropBuff(buff);
         return;
     }
@@ -502,19 +511,21 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
                 continue;
             }
             // LiveBuff, then SetLife, through one look-up of the buff.
-            const eng::ecs::EntityRecord* buffRecord = em->Find(element.entity);
+            const eng::ecs::EntityRecord* buffRecord = records.Find(element.entity);
             if (!buffRecord || !Has(*buffRecord, ids.buffTag)) {
                 continue;
             }
             if (row->overlays >= 1) {
                 element.layer = NextLayer(row->overlays, element.layer);
             }
-            SetLifeAt(*em, element.entity, *buffRecord, time);
+            SetLifeAt(*em, element.entity, *buffRecord, time, ids);
             found = true;
             break;
         }
     }
-    TryCreateBuffTriggerEffect(row->triggerEftId, target, 0);
+    if (row->triggerEftId >= 1) {  // most buffs show no effect when they take
+        TryCreateBuffTriggerEffect(row->triggerEftId, target, 0);
+    }
     if (found) {
         DropBuff(buff);
         return;

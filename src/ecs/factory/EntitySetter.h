@@ -92,6 +92,16 @@ public:
             recorder_.RemoveComponent<T>(e);
         }
     }
+    /// Removes Ts from `e` in that order, then destroys it.
+    template <class... Ts>
+    void StripAndDestroy(eng::ecs::Entity e) {
+        if (direct_) {
+            (direct_->RemoveComponent<Ts>(e), ...);
+            direct_->DestroyEntity(e);
+        } else {
+            recorder_.StripAndDestroy<Ts...>(e);
+        }
+    }
     /// Replaces the list T of the entity (adding it when absent) by `elements`.
     template <class T>
     void SetBuffer(eng::ecs::Entity e, std::span<const T> elements) {

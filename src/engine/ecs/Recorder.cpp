@@ -162,8 +162,6 @@ size_t Recorder::CreationRunEnd(const Data& d, size_t first) {
     return last;
 }
 
-void Recorder::DestroyEntity(Entity e) { Record<0>(Op::Destroy, e, 0, nullptr, false); }
-
 PlaybackReport Recorder::Play(EntityManager& entities) {
     static_assert(kMaxStrippedTypes <= EntityManager::kMaxStrippedTypes, "a strip fits an entry of the store's runs");
     PlaybackReport report;

@@ -113,7 +113,7 @@ public:
         return CreateEntityOf(types);
     }
     Entity CreateEntityOf(std::span<const TypeId> types);
-    void DestroyEntity(Entity e);
+    void DestroyEntity(Entity e) { Record<0>(Op::Destroy, e, 0, nullptr, false); }
     /// Adds T at its default (a tag: its mark).
     template <class T>
     void AddComponent(Entity e) {
@@ -133,6 +133,22 @@ public:
     template <class T>
     void RemoveComponent(Entity e) {
         Record<0>(Op::Remove, e, TypeOf<T>(), nullptr, false);
+    }
+    /// Removes Ts from `e` in that order, then destroys it: the commands RemoveComponent<T> for
+    /// each T and DestroyEntity record, written at once (a playback takes such a run in one step).
+    template <class... Ts>
+    void StripAndDestroy(Entity e) {
+        if (!Accept()) {
+            return;
+        }
+        const TypeId types[] = {TypeOf<Ts>()..., 0};
+        std::vector<detail::RecordedCommand>& commands = data_->commands;
+        for (size_t k = 0; k <= sizeof...(Ts); ++k) {
+            detail::RecordedCommand& cmd = commands.emplace_back();
+            cmd.op = static_cast<uint8_t>(k < sizeof...(Ts) ? Op::Remove : Op::Destroy);
+            cmd.type = types[k];
+            cmd.target = e;
+        }
     }
     template <class T>
     void AppendToList(Entity e, const T& element) {

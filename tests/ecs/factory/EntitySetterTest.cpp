@@ -6,6 +6,7 @@
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/factory/Archetype.h"
 #include "ecs/factory/EntitySetter.h"
+#include "ecs/Sprites.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Recorder.h"
 
@@ -77,6 +78,24 @@ TEST(EntitySetterTest, DirectWritesReadBackAtOnce) {
     EXPECT_ANY_THROW(setter.SetComponentData(e, SkillEnergy{3}));
     setter.Destroy(e);
     EXPECT_FALSE(em.Exists(e));
+}
+
+TEST(EntitySetterTest, AStrippedDestroyLeavesNoRemnantInEitherMode) {
+    for (const bool direct : {true, false}) {
+        eng::ecs::EntityManager em;
+        const EntityArchetype buffs = Archetype::GetBattleUnitArchetype(B::Battle_Buff);
+        const Entity stripped = em.CreateEntityOf(*buffs);
+        const Entity plain = em.CreateEntityOf(*buffs);
+        eng::ecs::Recorder recorder = eng::ecs::Recorder::Make("EntitySetterTest");
+        EntitySetter setter = direct ? EntitySetter(em) : EntitySetter(recorder);
+        setter.StripAndDestroy<BuffStatus, DefSprite>(stripped);
+        setter.Destroy(plain);  // keeps its sprite record until the sprite clean-up
+        (void)recorder.Playback(em);
+        EXPECT_FALSE(em.Exists(stripped)) << direct;
+        ASSERT_TRUE(em.Exists(plain)) << direct;
+        EXPECT_TRUE(em.HasComponent<DefSprite>(plain)) << direct;
+        EXPECT_EQ(em.EntityCount(), 1u) << direct;
+    }
 }
 
 }  // namespace

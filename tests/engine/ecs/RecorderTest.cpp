@@ -134,6 +134,7 @@ TEST(RecorderTest, RecordingIntoAPlayedOrUnusableRecorderIsANoOpLoggedOnce) {
         EXPECT_TRUE(r.CreateEntity().IsNull());
         r.AddComponent<Selected>(e);
         r.SetComponent(e, Position{9, 9});
+        r.StripAndDestroy<Position>(e);
         EXPECT_EQ(r.CommandCount(), 0u);
         EXPECT_EQ(r.Playback(em).played, 0u);
         EXPECT_FALSE(em.HasComponent<Selected>(e));
@@ -645,6 +646,39 @@ TEST(RecorderTest, APendingEntityStrippedAndDestroyedInItsOwnRecordingLeavesWhat
     EXPECT_EQ(report.played, 6u + 3u * 3u + 3u);
     EXPECT_EQ(played.Dump(), called.Dump());
     EXPECT_EQ(played.EntityCount(), 13u);
+}
+
+TEST(RecorderTest, AStripAndDestroyRecordsItsRemovesAndItsDestroy) {
+    EntityManager viaStrip;
+    EntityManager viaCommands;
+    std::vector<Entity> es;
+    for (EntityManager* em : {&viaStrip, &viaCommands}) {
+        es.clear();
+        for (int i = 0; i < 40; ++i) {
+            es.push_back(i % 4 == 3 ? em->CreateEntity<Position, Health>()
+                                    : em->CreateEntity<Position, Velocity, Health, SpriteLink>());
+        }
+        em->SetSystemVersion(em->NextVersion());
+    }
+    Recorder strip = Recorder::Make("strip");
+    Recorder commands = Recorder::Make("commands");
+    for (size_t i = 0; i < es.size(); i += 2) {
+        // Every other entity, with a write to the one after between the strips.
+        strip.StripAndDestroy<Health, SpriteLink>(es[i]);
+        strip.SetComponent(es[i + 1], Health{static_cast<int32_t>(i)});
+        commands.RemoveComponent<Health>(es[i]);
+        commands.RemoveComponent<SpriteLink>(es[i]);
+        commands.DestroyEntity(es[i]);
+        commands.SetComponent(es[i + 1], Health{static_cast<int32_t>(i)});
+    }
+    EXPECT_EQ(strip.CommandCount(), commands.CommandCount());
+    const PlaybackReport a = strip.Playback(viaStrip);
+    const PlaybackReport b = commands.Playback(viaCommands);
+    EXPECT_EQ(a.played, b.played);
+    EXPECT_EQ(a.skipped, 0u);
+    EXPECT_EQ(viaStrip.EntityCount(), 20u);
+    EXPECT_EQ(viaStrip.Dump(), viaCommands.Dump());
+    EXPECT_EQ(StampsOf(viaStrip), StampsOf(viaCommands));
 }
 
 TEST(RecorderTest, APlaybackPointsNextRecordersStartEmptyAndKeepTheirOwnValues) {
