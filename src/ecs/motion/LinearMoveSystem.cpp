@@ -25,6 +25,10 @@ void LinearMoveSystem::OnCreate() {
 }
 
 void LinearMoveSystem::OnUpdate() {
+    // Swapped before either pass, so a list is read only by the update after the one that made
+    // it, even when an update stops half-way.
+    still_.swap(stillBefore_);
+    still_.clear();
     requests_->ForEachBlock([](eng::ecs::BlockView& b) {
         auto requests = b.Write<LinearMoveRequest>();
         const auto fixed = b.Read<TranslateFixedArgs>();
@@ -58,25 +62,39 @@ void LinearMoveSystem::OnUpdate() {
             req = LinearMoveRequest{};
         }
     });
-    moves_->ForEachBlock([](eng::ecs::BlockView& b) {
+    size_t visited = 0;
+    moves_->ForEachBlock([this, &visited](eng::ecs::BlockView& b) {
+        // Read before this pass stamps the statuses: a block whose units had all stopped or
+        // arrived at the last pass, with statuses nobody wrote since (a new row, a moved row, a
+        // request or any other writer stamps them; so did a last pass that stopped half-way), has
+        // nothing to move. A turn holds back only a unit that still moves.
+        const size_t slot = visited++;
+        const bool settled =
+            slot < stillBefore_.size() && stillBefore_[slot] == &b.GetBlock() && !b.DidChange<LinearMoveStatus>();
         const RotateStatus* turning = b.Has<RotateStatus>() ? b.Read<RotateStatus>().data() : nullptr;
         const auto fixed = b.Read<TranslateFixedArgs>();
         const auto variable = b.Read<TranslateVariable>();
         auto positions = b.Write<Position>();
         auto speeds = b.Write<LinearMoveSpeed>();
         auto statuses = b.Write<LinearMoveStatus>();
+        if (settled) {
+            still_.push_back(&b.GetBlock());
+            return;
+        }
         constexpr float dt = GlobalSetting::LOGIC_ELAPSE;
+        bool allStill = true;  // every unit of the block stopped or arrived after this pass
         // One loop for blocks with a turn column and one for those without, so no row asks which.
         const auto moveRows = [&](auto turns) {
             for (uint32_t i = 0, n = b.Count(); i < n; ++i) {
-                if constexpr (decltype(turns)::value) {
-                    if (turning[i].enable) {
-                        continue;
-                    }
-                }
                 LinearMoveStatus& st = statuses[i];
                 if (!st.enable || st.arrive) {
                     continue;
+                }
+                if constexpr (decltype(turns)::value) {
+                    if (turning[i].enable) {
+                        allStill = false;
+                        continue;
+                    }
                 }
                 // The speed is worked out in locals and stored once.
                 LinearMoveSpeed& sp = speeds[i];
@@ -104,6 +122,8 @@ void LinearMoveSystem::OnUpdate() {
                         time = 0;
                         value = 0;
                     }
+                } else {
+                    allStill = false;
                 }
                 sp.interpolationTime = time;
                 sp.value = value;
@@ -115,6 +135,7 @@ void LinearMoveSystem::OnUpdate() {
         } else {
             moveRows(std::false_type{});
         }
+        still_.push_back(allStill ? &b.GetBlock() : nullptr);
     });
 }
 

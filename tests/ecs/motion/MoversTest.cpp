@@ -165,6 +165,38 @@ TEST_F(MoversTest, AUnitThatIsTurningDoesNotMove) {
     EXPECT_TRUE(em().GetComponent<LinearMoveStatus>(e).enable);
 }
 
+// A block whose units have all stopped is not walked again until something writes a status: a
+// status written outside any request, and a unit held back only by its turn, both move again.
+TEST_F(MoversTest, AStoppedBlockMovesAgainOnAWrittenStatusAndAfterATurnEnds) {
+    auto& move = world.AddSystem<LinearMoveSystem>(Placement::In<SimulationStage>());
+    const Entity e = Mover({0, 0}, 30, 0);
+    Request(e, {1, 0});
+    for (int i = 0; i < 100 && !em().GetComponent<LinearMoveStatus>(e).arrive; ++i) {
+        move.Update();
+    }
+    ASSERT_TRUE(em().GetComponent<LinearMoveStatus>(e).arrive);
+    move.Update();  // nothing left to move
+    LinearMoveStatus again;
+    again.enable = true;
+    again.endPosition = {1, 5};
+    em().SetComponent(e, again);
+    LinearMoveSpeed up;
+    up.direction = {0, 1};
+    em().SetComponent(e, up);
+    move.Update();
+    EXPECT_GT(em().GetComponent<Position>(e).position.y, 0.0f);
+
+    const Entity turner = Mover({0, 0}, 30, 0);
+    em().AddComponent(turner, RotateStatus{true, 0, 90, 1, 0, 1});  // a block of its own
+    Request(turner, {1, 0});
+    move.Update();
+    move.Update();
+    EXPECT_EQ(em().GetComponent<Position>(turner).position, V(0, 0));
+    em().WriteComponent<RotateStatus>(turner).enable = false;  // the turn ends
+    move.Update();
+    EXPECT_GT(em().GetComponent<Position>(turner).position.x, 0.0f);
+}
+
 TEST_F(MoversTest, ACurveOfATenthOfASecondArrivesOnItsFourthStepBeyondItsEnd) {
     auto& bezier = world.AddSystem<BezierMoveSystem>(Placement::In<SimulationStage>());
     const Entity e = em().CreateEntity<Position, Rotate, BezierMoveStatus, BezierMoveDataKeepTime>();
