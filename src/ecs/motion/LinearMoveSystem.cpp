@@ -25,10 +25,7 @@ void LinearMoveSystem::OnCreate() {
 }
 
 void LinearMoveSystem::OnUpdate() {
-    // Swapped before either pass, so a list is read only by the update after the one that made
-    // it, even when an update stops half-way.
-    still_.swap(stillBefore_);
-    still_.clear();
+    still_.BeginUpdate();
     requests_->ForEachBlock([](eng::ecs::BlockView& b) {
         auto requests = b.Write<LinearMoveRequest>();
         const auto fixed = b.Read<TranslateFixedArgs>();
@@ -62,15 +59,12 @@ void LinearMoveSystem::OnUpdate() {
             req = LinearMoveRequest{};
         }
     });
-    size_t visited = 0;
-    moves_->ForEachBlock([this, &visited](eng::ecs::BlockView& b) {
+    moves_->ForEachBlock([this](eng::ecs::BlockView& b) {
         // Read before this pass stamps the statuses: a block whose units had all stopped or
         // arrived at the last pass, with statuses nobody wrote since (a new row, a moved row, a
         // request or any other writer stamps them; so did a last pass that stopped half-way), has
         // nothing to move. A turn holds back only a unit that still moves.
-        const size_t slot = visited++;
-        const bool settled =
-            slot < stillBefore_.size() && stillBefore_[slot] == &b.GetBlock() && !b.DidChange<LinearMoveStatus>();
+        const bool settled = still_.Held(b.GetBlock(), !b.DidChange<LinearMoveStatus>());
         const RotateStatus* turning = b.Has<RotateStatus>() ? b.Read<RotateStatus>().data() : nullptr;
         const auto fixed = b.Read<TranslateFixedArgs>();
         const auto variable = b.Read<TranslateVariable>();
@@ -78,7 +72,7 @@ void LinearMoveSystem::OnUpdate() {
         auto speeds = b.Write<LinearMoveSpeed>();
         auto statuses = b.Write<LinearMoveStatus>();
         if (settled) {
-            still_.push_back(&b.GetBlock());
+            still_.Record(b.GetBlock(), true);
             return;
         }
         constexpr float dt = GlobalSetting::LOGIC_ELAPSE;
@@ -135,7 +129,7 @@ void LinearMoveSystem::OnUpdate() {
         } else {
             moveRows(std::false_type{});
         }
-        still_.push_back(allStill ? &b.GetBlock() : nullptr);
+        still_.Record(b.GetBlock(), allStill);
     });
 }
 

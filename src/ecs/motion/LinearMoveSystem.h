@@ -1,8 +1,7 @@
 // The system that moves entities along straight lines.
 #pragma once
 
-#include <vector>
-
+#include "ecs/core/BlockMemo.h"
 #include "engine/ecs/System.h"
 
 namespace wendle {
@@ -20,11 +19,7 @@ protected:
 private:
     eng::ecs::Query* requests_ = nullptr;
     eng::ecs::Query* moves_ = nullptr;
-    // Per block of a pass over `moves_`, in visiting order: the block when every unit in it had
-    // stopped or arrived after the pass, else null. `still_` is filled by the running pass,
-    // `stillBefore_` holds what the pass before left.
-    std::vector<const eng::ecs::Block*> still_;
-    std::vector<const eng::ecs::Block*> stillBefore_;
+    BlockMemo still_;  // per block of `moves_`: every unit in it had stopped or arrived
 };
 
 }  // namespace wendle

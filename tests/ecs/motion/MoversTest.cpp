@@ -197,6 +197,43 @@ TEST_F(MoversTest, AStoppedBlockMovesAgainOnAWrittenStatusAndAfterATurnEnds) {
     EXPECT_GT(em().GetComponent<Position>(turner).position.x, 0.0f);
 }
 
+// Blocks the turner and the flush found with nothing to turn, or only plain units, are taken up
+// again as soon as what that rested on is written outside any request.
+TEST_F(MoversTest, AWrittenTurnOrKindIsSeenInABlockThatHadNothingOfIt) {
+    auto& rotate = world.AddSystem<RotateSystem>(Placement::In<SimulationStage>());
+    auto& flush = world.AddSystem<UnitCenterFlushSystem>(Placement::In<SimulationStage>());
+    const Entity turner = Turner(0, 100);
+    rotate.Update();
+    rotate.Update();  // nothing turns
+    em().SetComponent(turner, RotateStatus{true, 0, 90, 1, 0, 0.5f});
+    rotate.Update();
+    EXPECT_GT(em().GetComponent<Rotate>(turner).angle, 0);
+
+    const Entity unit = em().CreateEntity<ConfigID, Size, Position>();
+    eng::ecs::World::TimeScope at(world, eng::ecs::WorldTime{1.0, 0.0333f});
+    em().WriteComponent<Position>(unit).position = {2, 0};
+    flush.Update();
+    em().WriteComponent<Position>(unit).position = {4, 0};
+    flush.Update();  // a plain unit
+    EXPECT_EQ(em().GetComponent<Position>(unit).positionIso, V(2, -2));
+    ConfigID air;
+    air.special = ItemSpecial::AirForce;
+    em().SetComponent(unit, air);
+    em().WriteComponent<Position>(unit).position = {6, 0};
+    flush.Update();
+    EXPECT_FLOAT_EQ(em().GetComponent<Position>(unit).fluctuate, static_cast<float>(0.1 * std::sin(1.5)));
+    ConfigID building;
+    building.type = ItemType::Building;
+    em().SetComponent(unit, building);
+    Size size;
+    size.sizeX = 2;
+    size.sizeY = 4;
+    em().SetComponent(unit, size);
+    em().WriteComponent<Position>(unit).position = {2, 3};
+    flush.Update();
+    EXPECT_EQ(em().GetComponent<Position>(unit).centerIso, V(3, 0));
+}
+
 TEST_F(MoversTest, ACurveOfATenthOfASecondArrivesOnItsFourthStepBeyondItsEnd) {
     auto& bezier = world.AddSystem<BezierMoveSystem>(Placement::In<SimulationStage>());
     const Entity e = em().CreateEntity<Position, Rotate, BezierMoveStatus, BezierMoveDataKeepTime>();
