@@ -53,6 +53,16 @@ protected:
         em().SetComponent(e, fixed);
         return e;
     }
+    /// Makes `e` a building of 2 by 4.
+    void MakeBuilding(Entity e) {
+        ConfigID b;
+        b.type = ItemType::Building;
+        em().SetComponent(e, b);
+        Size size;
+        size.sizeX = 2;
+        size.sizeY = 4;
+        em().SetComponent(e, size);
+    }
     void Request(Entity e, V to, bool keepSpeed = false, bool brake = false, int32_t angleOffset = 0) {
         LinearMoveRequest r;
         r.enable = true;
@@ -222,13 +232,7 @@ TEST_F(MoversTest, AWrittenTurnOrKindIsSeenInABlockThatHadNothingOfIt) {
     em().WriteComponent<Position>(unit).position = {6, 0};
     flush.Update();
     EXPECT_FLOAT_EQ(em().GetComponent<Position>(unit).fluctuate, static_cast<float>(0.1 * std::sin(1.5)));
-    ConfigID building;
-    building.type = ItemType::Building;
-    em().SetComponent(unit, building);
-    Size size;
-    size.sizeX = 2;
-    size.sizeY = 4;
-    em().SetComponent(unit, size);
+    MakeBuilding(unit);
     em().WriteComponent<Position>(unit).position = {2, 3};
     flush.Update();
     EXPECT_EQ(em().GetComponent<Position>(unit).centerIso, V(3, 0));
@@ -270,13 +274,7 @@ TEST_F(MoversTest, TheCentreFlushTouchesOnlyBlocksWhosePositionWasWritten) {
     auto& flush = world.AddSystem<UnitCenterFlushSystem>(Placement::In<SimulationStage>());
     const Entity building = em().CreateEntity<ConfigID, Size, Position>();
     const Entity air = em().CreateEntity<ConfigID, Size, Position, Rotate>();  // a block of its own
-    ConfigID b;
-    b.type = ItemType::Building;
-    em().SetComponent(building, b);
-    Size size;
-    size.sizeX = 2;
-    size.sizeY = 4;
-    em().SetComponent(building, size);
+    MakeBuilding(building);
     Position bp;
     bp.position = {2, 3};
     em().SetComponent(building, bp);
