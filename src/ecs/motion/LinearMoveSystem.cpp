@@ -2,6 +2,9 @@
 #include "ecs/motion/LinearMoveSystem.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "config/battle/BattleArgs.gen.h"
@@ -12,6 +15,24 @@
 #include "ecs/UnitState.gen.h"
 
 namespace wendle {
+namespace {
+
+static_assert(offsetof(LinearMoveStatus, arrive) == offsetof(LinearMoveStatus, enable) + 1 && sizeof(bool) == 1,
+              "the two flags lie side by side");
+
+// Whether a unit moves: enabled and not arrived. The flags (each 0 or 1) are read as one word:
+// one load and one test, not two of each, for the pass's commonest question. With two, the
+// pass's speed swung by up to a sixth from one build to another with where its code came to lie.
+bool Moves(const LinearMoveStatus& st) {
+    constexpr unsigned char kMoving[2] = {1, 0};  // enabled, not arrived
+    uint16_t flags = 0;
+    uint16_t moving = 0;
+    std::memcpy(&flags, reinterpret_cast<const unsigned char*>(&st) + offsetof(LinearMoveStatus, enable), 2);
+    std::memcpy(&moving, kMoving, 2);
+    return flags == moving;
+}
+
+}  // namespace
 
 void LinearMoveSystem::OnCreate() {
     requests_ =
@@ -81,7 +102,7 @@ void LinearMoveSystem::OnUpdate() {
         const auto moveRows = [&](auto turns) {
             for (uint32_t i = 0, n = b.Count(); i < n; ++i) {
                 LinearMoveStatus& st = statuses[i];
-                if (!st.enable || st.arrive) {
+                if (!Moves(st)) {
                     continue;
                 }
                 if constexpr (decltype(turns)::value) {
