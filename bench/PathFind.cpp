@@ -4,7 +4,9 @@
 // multiple of real time, and the movers with the centre flush against an array-of-structs loop
 // for 1k and 5k units, the two timed in turn with pieces of 20 and 4 steps, which must leave
 // every unit where the other left it. Each scenario runs twice from scratch and must give equal
-// digests.
+// digests. At 1000 units every unit has arrived within the first fifth of a run, so the fastest
+// pieces, which the ratio takes, are of units standing (the movers skip a block whose units all
+// stand; the plain loop tests each one); at 5000 most units still move to the end of a run.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

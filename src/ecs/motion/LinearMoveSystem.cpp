@@ -2,6 +2,9 @@
 #include "ecs/motion/LinearMoveSystem.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "config/battle/BattleArgs.gen.h"
@@ -12,6 +15,24 @@
 #include "ecs/UnitState.gen.h"
 
 namespace wendle {
+namespace {
+
+static_assert(offsetof(LinearMoveStatus, arrive) == offsetof(LinearMoveStatus, enable) + 1 && sizeof(bool) == 1,
+              "the two flags lie side by side");
+
+// Whether a unit moves: enabled and not arrived. The flags (each 0 or 1) are read as one word:
+// one load and one test, not two of each, for the pass's commonest question. With two, the
+// pass's speed swung by up to a sixth from one build to another with where its code came to lie.
+bool Moves(const LinearMoveStatus& st) {
+    constexpr unsigned char kMoving[2] = {1, 0};  // enabled, not arrived
+    uint16_t flags = 0;
+    uint16_t moving = 0;
+    std::memcpy(&flags, reinterpret_cast<const unsigned char*>(&st) + offsetof(LinearMoveStatus, enable), 2);
+    std::memcpy(&moving, kMoving, 2);
+    return flags == moving;
+}
+
+}  // namespace
 
 void LinearMoveSystem::OnCreate() {
     requests_ =
@@ -25,6 +46,7 @@ void LinearMoveSystem::OnCreate() {
 }
 
 void LinearMoveSystem::OnUpdate() {
+    still_.BeginUpdate();
     requests_->ForEachBlock([](eng::ecs::BlockView& b) {
         auto requests = b.Write<LinearMoveRequest>();
         const auto fixed = b.Read<TranslateFixedArgs>();
@@ -58,25 +80,36 @@ void LinearMoveSystem::OnUpdate() {
             req = LinearMoveRequest{};
         }
     });
-    moves_->ForEachBlock([](eng::ecs::BlockView& b) {
+    moves_->ForEachBlock([this](eng::ecs::BlockView& b) {
+        // Read before this pass stamps the statuses: a block whose units had all stopped or
+        // arrived at the last pass, with statuses nobody wrote since (a new row, a moved row, a
+        // request or any other writer stamps them; so did a last pass that stopped half-way), has
+        // nothing to move. A turn holds back only a unit that still moves.
+        const bool settled = still_.Held(b.GetBlock(), !b.DidChange<LinearMoveStatus>());
         const RotateStatus* turning = b.Has<RotateStatus>() ? b.Read<RotateStatus>().data() : nullptr;
         const auto fixed = b.Read<TranslateFixedArgs>();
         const auto variable = b.Read<TranslateVariable>();
         auto positions = b.Write<Position>();
         auto speeds = b.Write<LinearMoveSpeed>();
         auto statuses = b.Write<LinearMoveStatus>();
+        if (settled) {
+            still_.Record(b.GetBlock(), true);
+            return;
+        }
         constexpr float dt = GlobalSetting::LOGIC_ELAPSE;
+        bool allStill = true;  // every unit of the block stopped or arrived after this pass
         // One loop for blocks with a turn column and one for those without, so no row asks which.
         const auto moveRows = [&](auto turns) {
             for (uint32_t i = 0, n = b.Count(); i < n; ++i) {
+                LinearMoveStatus& st = statuses[i];
+                if (!Moves(st)) {
+                    continue;
+                }
                 if constexpr (decltype(turns)::value) {
                     if (turning[i].enable) {
+                        allStill = false;
                         continue;
                     }
-                }
-                LinearMoveStatus& st = statuses[i];
-                if (!st.enable || st.arrive) {
-                    continue;
                 }
                 // The speed is worked out in locals and stored once.
                 LinearMoveSpeed& sp = speeds[i];
@@ -104,6 +137,8 @@ void LinearMoveSystem::OnUpdate() {
                         time = 0;
                         value = 0;
                     }
+                } else {
+                    allStill = false;
                 }
                 sp.interpolationTime = time;
                 sp.value = value;
@@ -115,6 +150,7 @@ void LinearMoveSystem::OnUpdate() {
         } else {
             moveRows(std::false_type{});
         }
+        still_.Record(b.GetBlock(), allStill);
     });
 }
 

@@ -25,6 +25,7 @@ void RotateSystem::OnCreate() {
 }
 
 void RotateSystem::OnUpdate() {
+    still_.BeginUpdate();
     requests_->ForEachBlock([](eng::ecs::BlockView& b) {
         const auto rotates = b.Read<Rotate>();
         auto requests = b.Write<RotateRequest>();
@@ -50,20 +51,36 @@ void RotateSystem::OnUpdate() {
             req = RotateRequest{};
         }
     });
-    turns_->ForEach<Rotate, RotateStatus>([](eng::ecs::Entity, Rotate& r, RotateStatus& s) {
-        if (!s.enable) {
+    turns_->ForEachBlock([this](eng::ecs::BlockView& b) {
+        // Read before the pass stamps the statuses: a block where no unit was turning after the
+        // last pass, with statuses nobody wrote since (a request, a new or moved row or any other
+        // writer stamps them), has no turn to step. Its columns are stamped all the same.
+        const bool settled = still_.Held(b.GetBlock(), !b.DidChange<RotateStatus>());
+        Rotate* __restrict rotates = b.Write<Rotate>().data();
+        RotateStatus* __restrict statuses = b.Write<RotateStatus>().data();
+        if (settled) {
+            still_.Record(b.GetBlock(), true);
             return;
         }
-        const float t = s.interpolationTime + GlobalSetting::LOGIC_ELAPSE;
-        if (t > s.totalTime) {
-            r.angle = Wrap360(s.startAngle + s.shiftAngle * s.shiftSymbol);
-            s.enable = false;
-            s.interpolationTime = 0;
-            return;
+        bool none = true;  // no unit of the block turns after this pass
+        for (uint32_t i = 0, n = b.Count(); i < n; ++i) {
+            RotateStatus& s = statuses[i];
+            if (!s.enable) {
+                continue;
+            }
+            const float t = s.interpolationTime + GlobalSetting::LOGIC_ELAPSE;
+            if (t > s.totalTime) {
+                rotates[i].angle = Wrap360(s.startAngle + s.shiftAngle * s.shiftSymbol);
+                s.enable = false;
+                s.interpolationTime = 0;
+                continue;
+            }
+            const auto turned = static_cast<int32_t>(t / s.totalTime * static_cast<float>(s.shiftAngle));
+            rotates[i].angle = Wrap360(turned * s.shiftSymbol + s.startAngle);
+            s.interpolationTime = t;
+            none = false;
         }
-        const auto turned = static_cast<int32_t>(t / s.totalTime * static_cast<float>(s.shiftAngle));
-        r.angle = Wrap360(turned * s.shiftSymbol + s.startAngle);
-        s.interpolationTime = t;
+        still_.Record(b.GetBlock(), none);
     });
 }
 

@@ -1,6 +1,7 @@
 // The system that derives the iso position and the centre of units that moved.
 #pragma once
 
+#include "ecs/core/BlockMemo.h"
 #include "engine/ecs/System.h"
 
 namespace wendle {
@@ -14,6 +15,7 @@ protected:
 
 private:
     eng::ecs::Query* units_ = nullptr;
+    BlockMemo plain_;  // per block of `units_`: none of its units is a building or an air unit
 };
 
 }  // namespace wendle

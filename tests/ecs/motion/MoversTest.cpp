@@ -53,6 +53,16 @@ protected:
         em().SetComponent(e, fixed);
         return e;
     }
+    /// Makes `e` a building of 2 by 4.
+    void MakeBuilding(Entity e) {
+        ConfigID b;
+        b.type = ItemType::Building;
+        em().SetComponent(e, b);
+        Size size;
+        size.sizeX = 2;
+        size.sizeY = 4;
+        em().SetComponent(e, size);
+    }
     void Request(Entity e, V to, bool keepSpeed = false, bool brake = false, int32_t angleOffset = 0) {
         LinearMoveRequest r;
         r.enable = true;
@@ -165,6 +175,69 @@ TEST_F(MoversTest, AUnitThatIsTurningDoesNotMove) {
     EXPECT_TRUE(em().GetComponent<LinearMoveStatus>(e).enable);
 }
 
+// A block whose units have all stopped is not walked again until something writes a status: a
+// status written outside any request, and a unit held back only by its turn, both move again.
+TEST_F(MoversTest, AStoppedBlockMovesAgainOnAWrittenStatusAndAfterATurnEnds) {
+    auto& move = world.AddSystem<LinearMoveSystem>(Placement::In<SimulationStage>());
+    const Entity e = Mover({0, 0}, 30, 0);
+    Request(e, {1, 0});
+    for (int i = 0; i < 100 && !em().GetComponent<LinearMoveStatus>(e).arrive; ++i) {
+        move.Update();
+    }
+    ASSERT_TRUE(em().GetComponent<LinearMoveStatus>(e).arrive);
+    move.Update();  // nothing left to move
+    LinearMoveStatus again;
+    again.enable = true;
+    again.endPosition = {1, 5};
+    em().SetComponent(e, again);
+    LinearMoveSpeed up;
+    up.direction = {0, 1};
+    em().SetComponent(e, up);
+    move.Update();
+    EXPECT_GT(em().GetComponent<Position>(e).position.y, 0.0f);
+
+    const Entity turner = Mover({0, 0}, 30, 0);
+    em().AddComponent(turner, RotateStatus{true, 0, 90, 1, 0, 1});  // a block of its own
+    Request(turner, {1, 0});
+    move.Update();
+    move.Update();
+    EXPECT_EQ(em().GetComponent<Position>(turner).position, V(0, 0));
+    em().WriteComponent<RotateStatus>(turner).enable = false;  // the turn ends
+    move.Update();
+    EXPECT_GT(em().GetComponent<Position>(turner).position.x, 0.0f);
+}
+
+// Blocks the turner and the flush found with nothing to turn, or only plain units, are taken up
+// again as soon as what that rested on is written outside any request.
+TEST_F(MoversTest, AWrittenTurnOrKindIsSeenInABlockThatHadNothingOfIt) {
+    auto& rotate = world.AddSystem<RotateSystem>(Placement::In<SimulationStage>());
+    auto& flush = world.AddSystem<UnitCenterFlushSystem>(Placement::In<SimulationStage>());
+    const Entity turner = Turner(0, 100);
+    rotate.Update();
+    rotate.Update();  // nothing turns
+    em().SetComponent(turner, RotateStatus{true, 0, 90, 1, 0, 0.5f});
+    rotate.Update();
+    EXPECT_GT(em().GetComponent<Rotate>(turner).angle, 0);
+
+    const Entity unit = em().CreateEntity<ConfigID, Size, Position>();
+    eng::ecs::World::TimeScope at(world, eng::ecs::WorldTime{1.0, 0.0333f});
+    em().WriteComponent<Position>(unit).position = {2, 0};
+    flush.Update();
+    em().WriteComponent<Position>(unit).position = {4, 0};
+    flush.Update();  // a plain unit
+    EXPECT_EQ(em().GetComponent<Position>(unit).positionIso, V(2, -2));
+    ConfigID air;
+    air.special = ItemSpecial::AirForce;
+    em().SetComponent(unit, air);
+    em().WriteComponent<Position>(unit).position = {6, 0};
+    flush.Update();
+    EXPECT_FLOAT_EQ(em().GetComponent<Position>(unit).fluctuate, static_cast<float>(0.1 * std::sin(1.5)));
+    MakeBuilding(unit);
+    em().WriteComponent<Position>(unit).position = {2, 3};
+    flush.Update();
+    EXPECT_EQ(em().GetComponent<Position>(unit).centerIso, V(3, 0));
+}
+
 TEST_F(MoversTest, ACurveOfATenthOfASecondArrivesOnItsFourthStepBeyondItsEnd) {
     auto& bezier = world.AddSystem<BezierMoveSystem>(Placement::In<SimulationStage>());
     const Entity e = em().CreateEntity<Position, Rotate, BezierMoveStatus, BezierMoveDataKeepTime>();
@@ -201,13 +274,7 @@ TEST_F(MoversTest, TheCentreFlushTouchesOnlyBlocksWhosePositionWasWritten) {
     auto& flush = world.AddSystem<UnitCenterFlushSystem>(Placement::In<SimulationStage>());
     const Entity building = em().CreateEntity<ConfigID, Size, Position>();
     const Entity air = em().CreateEntity<ConfigID, Size, Position, Rotate>();  // a block of its own
-    ConfigID b;
-    b.type = ItemType::Building;
-    em().SetComponent(building, b);
-    Size size;
-    size.sizeX = 2;
-    size.sizeY = 4;
-    em().SetComponent(building, size);
+    MakeBuilding(building);
     Position bp;
     bp.position = {2, 3};
     em().SetComponent(building, bp);

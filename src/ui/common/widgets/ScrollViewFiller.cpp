@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
@@ -190,7 +191,7 @@ int32_t ScrollViewFiller::CurShowItemCount() const {
     return Clamp(ToIndex(v), 0, itemsParams_.Count());
 }
 
-void ScrollViewFiller::FreeView(const ScrollFillView& view) {
+void ScrollViewFiller::FreeView(ScrollFillView& view) {
     IScrollViewFillItem* item = view.get();
     if (!item) {
         return;  // its object went elsewhere; nothing to keep
@@ -199,14 +200,14 @@ void ScrollViewFiller::FreeView(const ScrollFillView& view) {
     if (view.GameObject()) {  // the item may have destroyed itself
         // Deactivated when the refresh ends (`HideFreed`): a view reused by the same refresh
         // would otherwise go through a disable and an enable for nothing.
-        freeItems_.push_back(view);
+        freeItems_.push_back(std::move(view));  // a handle moved, not copied: no count to raise
     }
 }
 
 ScrollFillView ScrollViewFiller::MakeView(int32_t index, int32_t count) {
     ScrollFillView view;
     while (!freeItems_.empty() && !view) {
-        view = freeItems_.back();  // the most recently freed first
+        view = std::move(freeItems_.back());  // the most recently freed first
         freeItems_.pop_back();
     }
     freedMark_ = std::min(freedMark_, freeItems_.size());
@@ -302,7 +303,7 @@ void ScrollViewFiller::Layout(bool forceUpdateLocalPositionItem) {
     eng::RectTransform* content = Content();
     const int32_t count = itemsParams_.Count();
     if (!content || count == 0 || !template_) {
-        for (const ScrollFillView& v : ActiveItems) {
+        for (ScrollFillView& v : ActiveItems) {
             FreeView(v);
         }
         ActiveItems.clear();

@@ -132,7 +132,9 @@ private:
     /// Deactivates the views freed since `freedMark_` that no refresh took back.
     void HideFreed();
     void OnContentMoved(eng::Vector2 position);
-    void FreeView(const ScrollFillView& view);
+    /// Tells `view` it shows nothing and keeps it for reuse, moved out of where it was (which
+    /// the caller then drops).
+    void FreeView(ScrollFillView& view);
     /// A view placed for `index` (filled when `index` < count); an empty one when none could be made.
     ScrollFillView MakeView(int32_t index, int32_t count);
     void Place(const ScrollFillView& view, int32_t index);
