@@ -270,32 +270,38 @@ private:
     /// The number token `k` as the parser reads it into a double: an integer of at most 18
     /// digits converted, anything else by the JSON grammar and correctly rounded; false for a
     /// number out of range or of more integer digits, and for any other form.
-    bool Number(uint32_t k, double& d) const {
-        const char* start = At(k);
-        {
-            // The common short forms ("12", "-3", "0.25", "12.5") with a few word operations each
-            // part; anything else goes the long way below. The digits make an integer below 10^15
-            // and the fraction's power of ten is exact, so the one division rounds correctly.
-            const bool negative = *start == '-';
-            const char* p = start + negative;
-            unsigned n;
-            uint64_t x;
-            if (ShortDigits(p, n, x) && n > 0 && (n == 1 || *p != '0')) {
-                if (Ends(p[n])) {
-                    d = static_cast<double>(negative ? -static_cast<int64_t>(x) : static_cast<int64_t>(x));
-                    return true;
-                }
-                unsigned f;
-                uint64_t y;
-                if (p[n] == '.' && ShortDigits(p + n + 1, f, y) && f > 0 && n + f <= 15 && Ends(p[n + 1 + f])) {
-                    static constexpr uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-                    static constexpr double kFractions[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
-                    const double v = static_cast<double>(x * kScales[f] + y) / kFractions[f];
-                    d = negative ? -v : v;
-                    return true;
-                }
+    bool Number(uint32_t k, double& d) const { return ShortNumber(At(k), d) || LongNumber(k, d); }
+
+    /// The common short forms of a number ("12", "-3", "0.25", "12.5") at `start`, with a few
+    /// word operations each part, right where a number member or element is read; false for any
+    /// other form, which LongNumber reads. The digits make an integer below 10^15 and the
+    /// fraction's power of ten is exact, so the one division rounds correctly.
+    [[gnu::always_inline]] static bool ShortNumber(const char* start, double& d) {
+        const bool negative = *start == '-';
+        const char* p = start + negative;
+        unsigned n;
+        uint64_t x;
+        if (ShortDigits(p, n, x) && n > 0 && (n == 1 || *p != '0')) {
+            if (Ends(p[n])) {
+                d = static_cast<double>(negative ? -static_cast<int64_t>(x) : static_cast<int64_t>(x));
+                return true;
+            }
+            unsigned f;
+            uint64_t y;
+            if (p[n] == '.' && ShortDigits(p + n + 1, f, y) && f > 0 && n + f <= 15 && Ends(p[n + 1 + f])) {
+                static constexpr uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+                static constexpr double kFractions[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+                const double v = static_cast<double>(x * kScales[f] + y) / kFractions[f];
+                d = negative ? -v : v;
+                return true;
             }
         }
+        return false;
+    }
+
+    /// Number for the forms ShortNumber leaves.
+    [[gnu::noinline]] bool LongNumber(uint32_t k, double& d) const {
+        const char* start = At(k);
         if (int64_t i; Integer(k, i)) {
             d = static_cast<double>(i);
             return true;
@@ -376,7 +382,7 @@ private:
             Store(p, static_cast<T>(v));
         } else {
             double d;
-            if (!Number(at_, d)) {
+            if (!ShortNumber(At(at_), d) && !LongNumber(at_, d)) {
                 return false;
             }
             if constexpr (std::is_same_v<T, float>) {
