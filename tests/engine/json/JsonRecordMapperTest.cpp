@@ -74,11 +74,14 @@ TEST(RecordMapperTest, ExactNameWinsOverCaseInsensitiveMatchInEitherOrder) {
 }
 
 TEST(RecordMapperTest, RowsInAnOrderOfTheirOwnMapAsInDeclarationOrder) {
-    // The reader guesses each member's field from the order the rows before used; rows that
-    // change the order, differ in case or carry unknown members still map by name alone.
+    // The reader guesses each member's field from the orders the rows before used; rows that
+    // change the order, switch between two (a member some rows leave out), differ in case or
+    // carry unknown members still map by name alone.
     const char* json = R"({"list":[{"cost":[1],"name":"a","id":1},{"cost":[2],"name":"b","id":2},)"
                        R"({"name":"c","id":3,"cost":[3]},{"ID":9,"id":4,"name":"d"},{"id":5,"NAME":"e","extra":1},)"
-                       R"({"cost":[6,6],"name":"f","id":6,"ID":7},{"Name":"x","name":"g","id":7}]})";
+                       R"({"cost":[6,6],"name":"f","id":6,"ID":7},{"Name":"x","name":"g","id":7},)"
+                       R"({"id":8,"cost":[8],"name":"h"},{"id":9,"name":"i"},{"id":10,"cost":[10],"name":"j"},)"
+                       R"({"id":11,"name":"k"},{"id":12,"COST":[1],"cost":[12,12],"name":"l"},{"id":13,"Cost":[1]}]})";
     for (int pass = 0; pass < 2; ++pass) {  // the second read starts from the order the first learned
         Rows rows;
         ASSERT_TRUE(FromJson(json, rows));
@@ -87,8 +90,9 @@ TEST(RecordMapperTest, RowsInAnOrderOfTheirOwnMapAsInDeclarationOrder) {
             const char* name;
             size_t costs;
         };
-        const Expected expected[] = {{1, "a", 1}, {2, "b", 1}, {3, "c", 1}, {4, "d", 0},
-                                     {5, "e", 0}, {6, "f", 2}, {7, "g", 0}};
+        const Expected expected[] = {{1, "a", 1},  {2, "b", 1},  {3, "c", 1},   {4, "d", 0}, {5, "e", 0},
+                                     {6, "f", 2},  {7, "g", 0},  {8, "h", 1},   {9, "i", 0}, {10, "j", 1},
+                                     {11, "k", 0}, {12, "l", 2}, {13, "row", 1}};
         ASSERT_EQ(rows.list.size(), std::size(expected));
         for (size_t i = 0; i < std::size(expected); ++i) {
             EXPECT_EQ(rows.list[i].id, expected[i].id) << "row " << i << ", pass " << pass;
