@@ -270,32 +270,38 @@ private:
     /// The number token `k` as the parser reads it into a double: an integer of at most 18
     /// digits converted, anything else by the JSON grammar and correctly rounded; false for a
     /// number out of range or of more integer digits, and for any other form.
-    bool Number(uint32_t k, double& d) const {
-        const char* start = At(k);
-        {
-            // The common short forms ("12", "-3", "0.25", "12.5") with a few word operations each
-            // part; anything else goes the long way below. The digits make an integer below 10^15
-            // and the fraction's power of ten is exact, so the one division rounds correctly.
-            const bool negative = *start == '-';
-            const char* p = start + negative;
-            unsigned n;
-            uint64_t x;
-            if (ShortDigits(p, n, x) && n > 0 && (n == 1 || *p != '0')) {
-                if (Ends(p[n])) {
-                    d = static_cast<double>(negative ? -static_cast<int64_t>(x) : static_cast<int64_t>(x));
-                    return true;
-                }
-                unsigned f;
-                uint64_t y;
-                if (p[n] == '.' && ShortDigits(p + n + 1, f, y) && f > 0 && n + f <= 15 && Ends(p[n + 1 + f])) {
-                    static constexpr uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-                    static constexpr double kFractions[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
-                    const double v = static_cast<double>(x * kScales[f] + y) / kFractions[f];
-                    d = negative ? -v : v;
-                    return true;
-                }
+    bool Number(uint32_t k, double& d) const { return ShortNumber(At(k), d) || LongNumber(k, d); }
+
+    /// The common short forms of a number ("12", "-3", "0.25", "12.5") at `start`, with a few
+    /// word operations each part, right where a number member or element is read; false for any
+    /// other form, which LongNumber reads. The digits make an integer below 10^15 and the
+    /// fraction's power of ten is exact, so the one division rounds correctly.
+    [[gnu::always_inline]] static bool ShortNumber(const char* start, double& d) {
+        const bool negative = *start == '-';
+        const char* p = start + negative;
+        unsigned n;
+        uint64_t x;
+        if (ShortDigits(p, n, x) && n > 0 && (n == 1 || *p != '0')) {
+            if (Ends(p[n])) {
+                d = static_cast<double>(negative ? -static_cast<int64_t>(x) : static_cast<int64_t>(x));
+                return true;
+            }
+            unsigned f;
+            uint64_t y;
+            if (p[n] == '.' && ShortDigits(p + n + 1, f, y) && f > 0 && n + f <= 15 && Ends(p[n + 1 + f])) {
+                static constexpr uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+                static constexpr double kFractions[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+                const double v = static_cast<double>(x * kScales[f] + y) / kFractions[f];
+                d = negative ? -v : v;
+                return true;
             }
         }
+        return false;
+    }
+
+    /// Number for the forms ShortNumber leaves.
+    [[gnu::noinline]] bool LongNumber(uint32_t k, double& d) const {
+        const char* start = At(k);
         if (int64_t i; Integer(k, i)) {
             d = static_cast<double>(i);
             return true;
@@ -376,7 +382,7 @@ private:
             Store(p, static_cast<T>(v));
         } else {
             double d;
-            if (!Number(at_, d)) {
+            if (!ShortNumber(At(at_), d) && !LongNumber(at_, d)) {
                 return false;
             }
             if constexpr (std::is_same_v<T, float>) {
@@ -538,8 +544,8 @@ private:
         return true;
     }
 
-    /// How one element of a walked list went: on to the next, a fault, or no room for it.
-    enum class ElementStep : uint8_t { Next, Fail, Stop };
+    /// How one element of a walked list went: on to the next, or a fault.
+    enum class ElementStep : uint8_t { Next, Fail };
 
     /// Walks the list whose '[' is at `at_`, handing `each` every element's index at its first
     /// token, until the ']' (then `Next`, with `at_` past it) or until `each` answers otherwise.
@@ -615,63 +621,60 @@ private:
         return true;
     }
 
-    /// A list of any other elements (records, texts, lists), filled in place. It is sized as the
-    /// last list of its type was, since counting its elements ahead takes a walk over all the
-    /// tokens they hold; a list of another length is counted and walked again.
+    /// A list of any other elements (records, texts, lists), filled in place as it is walked.
+    /// Counting its elements ahead would take a walk over all the tokens they hold, so it is
+    /// sized as the last list of its place was (see PlaceLength) and takes each element past
+    /// that at its end as the walk meets it; a list shorter than its guess is made again at its
+    /// length. Its bytes are counted element by element.
     bool ListOf(const TypeDesc& t, void* p) {
-        uint32_t& last = lastLength_[(reinterpret_cast<uintptr_t>(&t) >> 4) % kLengthGuesses];
+        uint32_t& last = PlaceLength(t);
         const uint32_t open = at_;
         const size_t mapped = mapped_;
-        const size_t guess = last;
-        if (guess == 0 || mapped_ + guess * t.stride > maxBytes_) {
-            return CountedList(t, p, last);
+        // Never room for more elements than the read's byte bound leaves.
+        const size_t room = std::min<size_t>(last, (maxBytes_ - std::min(mapped_, maxBytes_)) / t.stride);
+        if (const std::optional<size_t> count = FillList(t, p, room)) {
+            last = static_cast<uint32_t>(std::min<size_t>(*count, uint32_t{1} << 16));
+            if (*count >= room) {
+                return true;
+            }
+            // Shorter than its guess: made again at its length, which is known now.
+            at_ = open;
+            mapped_ = mapped;
+            return FillList(t, p, *count).has_value();
         }
-        mapped_ += guess * t.stride;
-        char* data = static_cast<char*>(t.resize(p, guess, listArena_));
+        return false;
+    }
+
+    /// Fills the list at the current token into `p` of `t`, sized `room` first: its length, or
+    /// none when it does not map.
+    std::optional<size_t> FillList(const TypeDesc& t, void* p, size_t room) {
+        char* data = static_cast<char*>(t.resize(p, room, listArena_));
         const TypeDesc& et = *t.elem;
         size_t count = 0;
         const ElementStep walked = WalkList([&](size_t index) {
-            if (index == guess) {
-                return ElementStep::Stop;
+            if (!Spend(t.stride)) {
+                return ElementStep::Fail;
             }
-            if (!Element(et, data + index * t.stride)) {
+            char* element = index < room ? data + index * t.stride : static_cast<char*>(t.append(p, nullptr));
+            if (!Element(et, element)) {
                 return ElementStep::Fail;
             }
             count = index + 1;
             return ElementStep::Next;
         });
-        if (walked == ElementStep::Fail) {
-            return false;
+        if (walked != ElementStep::Next) {
+            return std::nullopt;
         }
-        if (walked == ElementStep::Next && count == guess) {
-            return true;
-        }
-        // Another length: counted, and the list made again from its first element.
-        at_ = open;
-        mapped_ = mapped;
-        return CountedList(t, p, last);
+        return count;
     }
 
-    /// A list sized once from the commas, then filled in place; its length goes to `last`.
-    bool CountedList(const TypeDesc& t, void* p, uint32_t& last) {
-        const size_t count = Elements(at_);
-        last = static_cast<uint32_t>(std::min<size_t>(count, uint32_t{1} << 16));
-        if (!Spend(count * t.stride)) {
-            return false;
-        }
-        char* data = static_cast<char*>(t.resize(p, count, listArena_));
-        ++at_;
-        const TypeDesc& et = *t.elem;
-        for (size_t index = 0; index < count; ++index) {
-            if (!Between(index) || !Element(et, data + index * t.stride)) {
-                return false;
-            }
-        }
-        if (Ch(at_) != ']') {
-            return false;
-        }
-        ++at_;
-        return true;
+    /// The length of the last list or map read in the place of the one of type `t` about to be
+    /// read: the member being read when it is the member's value (the rows of a table hold lists
+    /// of one type under several members, each of its own usual length), else its type.
+    uint32_t& PlaceLength(const TypeDesc& t) {
+        const void* place = listMember_ && listMember_->type == &t ? static_cast<const void*>(listMember_) : &t;
+        listMember_ = nullptr;
+        return lastLength_[(reinterpret_cast<uintptr_t>(place) >> 4) % kLengthGuesses];
     }
 
     /// One list element, filled in place; a record element starts null or new, and a JSON null leaves it so.
@@ -751,11 +754,18 @@ private:
             return false;
         }
         t.clear(p);
+        uint32_t& last = PlaceLength(t);
         ++at_;
         if (Ch(at_) == '}') {
+            last = 0;
             ++at_;
             --depth_;
             return true;
+        }
+        // A small map (a record's few keyed values) takes the room the last map of its place
+        // held at once, instead of growing one entry at a time; larger ones are guessed below.
+        if (last > 1 && last <= kEntriesToGuess) {
+            t.reserve(p, last);
         }
         const TypeDesc& vt = *t.elem;
         const Kind keyKind = t.key->kind;
@@ -794,6 +804,7 @@ private:
             }
             const char c = Ch(at_);
             if (c == '}') {
+                last = static_cast<uint32_t>(std::min<size_t>(entries, uint32_t{1} << 16));
                 break;
             }
             if (c != ',') {
@@ -870,6 +881,7 @@ private:
             }
             at_ += 2;
             if (f) {
+                listMember_ = f;
                 if (!MemberValue(*f->type, obj + f->offset)) {
                     return false;
                 }
@@ -982,8 +994,9 @@ private:
     bool checkedSeen_ = false;                           ///< the root object holds a member of its name
     std::string& scratch_;                               ///< a text whose escapes are undone (the buffers')
     std::vector<unsigned char> numbers_;                 ///< a list of numbers on its way into its list
-    static constexpr size_t kLengthGuesses = 64;         ///< places for list lengths, by list type
-    std::array<uint32_t, kLengthGuesses> lastLength_{};  ///< the length of the last list of each type
+    static constexpr size_t kLengthGuesses = 64;         ///< places for list and map lengths
+    std::array<uint32_t, kLengthGuesses> lastLength_{};  ///< the length of the last list of each place
+    const FieldInfo* listMember_ = nullptr;  ///< the member whose value is being read, until a list or map takes it
 };
 
 }  // namespace

@@ -45,6 +45,7 @@ struct TypeDesc {
     void (*clear)(void*) = nullptr;           ///< List, Map: empty it; Record, Nullable: make it null (or new)
     size_t (*size)(const void*) = nullptr;    ///< List, Map: number of elements
     /// Record, Nullable: makes it a fresh object (a record in the arena when one is given); returns it.
+    /// List: one more default element at its end, in the storage its last resize chose; returns it.
     void* (*append)(void*, RecordArena*) = nullptr;
     const void* (*at)(const void*, size_t) = nullptr;  ///< List: element i; Map: value i; Record, Nullable: the pointee
     const void* (*keyAt)(const void*, size_t) = nullptr;  ///< Map: key i

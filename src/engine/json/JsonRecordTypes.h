@@ -146,6 +146,9 @@ constexpr TypeDesc MakeDesc() {
             .elem = &kTypeDesc<E>,
             .clear = [](void* p) { static_cast<T*>(p)->clear(); },
             .size = [](const void* p) -> size_t { return static_cast<const T*>(p)->size(); },
+            // One more default element at the end (in the storage the last resize chose), for a
+            // list whose length the reader learns only as it walks it; returns it.
+            .append = [](void* p, RecordArena*) -> void* { return &static_cast<T*>(p)->emplace_back(); },
             .at = [](const void* p, size_t i) -> const void* { return &(*static_cast<const T*>(p))[i]; },
             // The reader sizes a list once from the array's length and fills the elements in place;
             // an arena list takes its storage from the read's arena when there is one.

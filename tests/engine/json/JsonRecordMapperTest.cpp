@@ -2,9 +2,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,11 +74,14 @@ TEST(RecordMapperTest, ExactNameWinsOverCaseInsensitiveMatchInEitherOrder) {
 }
 
 TEST(RecordMapperTest, RowsInAnOrderOfTheirOwnMapAsInDeclarationOrder) {
-    // The reader guesses each member's field from the order the rows before used; rows that
-    // change the order, differ in case or carry unknown members still map by name alone.
+    // The reader guesses each member's field from the orders the rows before used; rows that
+    // change the order, switch between two (a member some rows leave out), differ in case or
+    // carry unknown members still map by name alone.
     const char* json = R"({"list":[{"cost":[1],"name":"a","id":1},{"cost":[2],"name":"b","id":2},)"
                        R"({"name":"c","id":3,"cost":[3]},{"ID":9,"id":4,"name":"d"},{"id":5,"NAME":"e","extra":1},)"
-                       R"({"cost":[6,6],"name":"f","id":6,"ID":7},{"Name":"x","name":"g","id":7}]})";
+                       R"({"cost":[6,6],"name":"f","id":6,"ID":7},{"Name":"x","name":"g","id":7},)"
+                       R"({"id":8,"cost":[8],"name":"h"},{"id":9,"name":"i"},{"id":10,"cost":[10],"name":"j"},)"
+                       R"({"id":11,"name":"k"},{"id":12,"COST":[1],"cost":[12,12],"name":"l"},{"id":13,"Cost":[1]}]})";
     for (int pass = 0; pass < 2; ++pass) {  // the second read starts from the order the first learned
         Rows rows;
         ASSERT_TRUE(FromJson(json, rows));
@@ -85,8 +90,9 @@ TEST(RecordMapperTest, RowsInAnOrderOfTheirOwnMapAsInDeclarationOrder) {
             const char* name;
             size_t costs;
         };
-        const Expected expected[] = {{1, "a", 1}, {2, "b", 1}, {3, "c", 1}, {4, "d", 0},
-                                     {5, "e", 0}, {6, "f", 2}, {7, "g", 0}};
+        const Expected expected[] = {{1, "a", 1},  {2, "b", 1},  {3, "c", 1},   {4, "d", 0}, {5, "e", 0},
+                                     {6, "f", 2},  {7, "g", 0},  {8, "h", 1},   {9, "i", 0}, {10, "j", 1},
+                                     {11, "k", 0}, {12, "l", 2}, {13, "row", 1}};
         ASSERT_EQ(rows.list.size(), std::size(expected));
         for (size_t i = 0; i < std::size(expected); ++i) {
             EXPECT_EQ(rows.list[i].id, expected[i].id) << "row " << i << ", pass " << pass;
@@ -287,6 +293,112 @@ TEST(RecordMapperTest, MapsOfEverySizeWhereverTheyStandMapWholeAndAsTheTapeMapsT
         }
         EXPECT_EQ(bag.ids, (std::vector<int32_t>{4, 5})) << "the members after the maps are read too";
     }
+}
+
+TEST(RecordMapperTest, ListsAndMapsOfEveryLengthInTurnMapWholeAndAsTheTapeMapsThem) {
+    // Lists of records, of lists and of texts, and small maps, each longer or shorter than the
+    // one before it in its place (the direct walk sizes a list as the last one there was), in one
+    // document: each holds its own elements, in both walks and every storage, counting the same
+    // bytes, and a bound one byte short of them fails the read.
+    const std::vector<int> lengths = {0, 1, 4, 3, 3, 9, 2, 33, 5, 0, 17, 16, 1, 70, 2};
+    auto row = [](int id, int n) {
+        std::string names, grid, steps, byLevel;
+        for (int k = 0; k < n; ++k) {
+            const std::string v = std::to_string(k);
+            names += (k ? ",\"" : "\"") + v + "\"";
+            grid += std::string(k ? "," : "") + "[" + std::string(k % 3 ? "1," : "") + v + "]";
+            steps += std::string(k ? "," : "") + R"({"time":)" + v + R"(,"costs":[)" + v + "]}";
+            byLevel += (k ? ",\"" : "\"") + v + R"(":{"time":)" + v + "}";
+        }
+        return R"({"id":)" + std::to_string(id) + R"(,"names":[)" + names + R"(],"grid":[)" + grid + R"(],"steps":[)" +
+               steps + R"(],"byLevel":{)" + byLevel + "}}";
+    };
+    std::string rows, list;
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        const int id = static_cast<int>(i) + 1;
+        rows += (i ? ",\"" : "\"") + std::to_string(id) + "\":" + row(id, lengths[i]);
+        list += (i ? "," : "") + row(id, lengths[lengths.size() - 1 - i]);
+    }
+    const std::string json = R"({"rows":{)" + rows + R"(},"list":[)" + list + R"(],"shared":[)" + list + "]}";
+    for (const json::RecordStorage storage :
+         {json::RecordStorage::Separate, json::RecordStorage::Together, json::RecordStorage::Lists}) {
+        json::ReadOptions options;
+        options.storage = storage;
+        json::ReadOptions overTape = options;
+        overTape.walk = json::ReadWalk::Tape;
+        ArenaTable direct, tape;
+        auto read = json::ReadRecord(json, ArenaTable::Schema(), &direct, options);
+        auto reference = json::ReadRecord(json, ArenaTable::Schema(), &tape, overTape);
+        ASSERT_TRUE(read && reference);
+        EXPECT_EQ(read->bytes, reference->bytes);
+        EXPECT_EQ(ToJson(direct), ToJson(tape));
+        ASSERT_EQ(direct.rows.size(), lengths.size());
+        ASSERT_EQ(direct.list.size(), lengths.size());
+        ASSERT_EQ(direct.shared.size(), lengths.size());
+        for (size_t i = 0; i < lengths.size(); ++i) {
+            const ArenaRow& byId = direct.rows.At(i).second;
+            const ArenaRow& listed = direct.list[i];
+            const int reversed = lengths[lengths.size() - 1 - i];
+            const std::vector<std::pair<const ArenaRow*, int>> held = {
+                {&byId, lengths[i]}, {&listed, reversed}, {direct.shared[i].get(), reversed}};
+            for (const auto& [r, n] : held) {
+                const auto size = static_cast<size_t>(n);
+                ASSERT_EQ(r->names.size(), size) << i;
+                ASSERT_EQ(r->grid.size(), size) << i;
+                ASSERT_EQ(r->steps.size(), size) << i;
+                ASSERT_EQ(r->byLevel.size(), size) << i;
+                if (n > 0) {
+                    EXPECT_EQ(r->names.back(), std::to_string(n - 1));
+                    EXPECT_EQ(r->grid.back().back(), n - 1);
+                    EXPECT_EQ(r->steps.back().time, n - 1);
+                    EXPECT_EQ(r->steps.back().costs, (std::vector<int64_t>{n - 1}));
+                    EXPECT_EQ(r->byLevel.At(size - 1).second.time, n - 1);
+                }
+            }
+        }
+        for (const json::ReadWalk walk : {json::ReadWalk::Direct, json::ReadWalk::Tape}) {
+            json::ReadOptions bounded = options;
+            bounded.walk = walk;
+            bounded.limits.maxBytes = reference->bytes;
+            ArenaTable exact, over;
+            auto fits = json::ReadRecord(json, ArenaTable::Schema(), &exact, bounded);
+            ASSERT_TRUE(fits);
+            EXPECT_EQ(fits->bytes, reference->bytes);
+            bounded.limits.maxBytes = reference->bytes - 1;
+            EXPECT_FALSE(json::ReadRecord(json, ArenaTable::Schema(), &over, bounded));
+        }
+    }
+    // Lists of one place nested in each other's elements, of other lengths at every level.
+    std::function<std::string(int, int)> tree = [&](int depth, int seed) {
+        std::string children;
+        const int n = depth == 0 ? 0 : (seed * 7 + depth) % 6;
+        for (int k = 0; k < n; ++k) {
+            children += (k ? "," : "") + tree(depth - 1, seed + k + 1);
+        }
+        return R"({"value":)" + std::to_string(seed) + R"(,"children":[)" + children + "]}";
+    };
+    const std::string nested = tree(4, 1);
+    TreeNode direct, tape;
+    json::ReadOptions overTape;
+    overTape.walk = json::ReadWalk::Tape;
+    auto read = json::ReadRecord(nested, TreeNode::Schema(), &direct, json::ReadOptions{});
+    auto reference = json::ReadRecord(nested, TreeNode::Schema(), &tape, overTape);
+    ASSERT_TRUE(read && reference);
+    EXPECT_EQ(read->bytes, reference->bytes);
+    EXPECT_EQ(ToJson(direct), ToJson(tape));
+    std::function<size_t(const TreeNode&)> nodes = [&](const TreeNode& node) {
+        size_t n = 1;
+        for (const auto& child : node.children) {
+            n += nodes(*child);
+        }
+        return n;
+    };
+    size_t values = 0;
+    for (size_t at = nested.find("\"value\""); at != std::string::npos; at = nested.find("\"value\"", at + 1)) {
+        ++values;
+    }
+    EXPECT_GT(values, 20u);
+    EXPECT_EQ(nodes(direct), values);
 }
 
 TEST(RecordMapperTest, WipingTheReadBuffersIsSafeAfterPlainReadsOfLargerDocuments) {

@@ -31,11 +31,15 @@ class MemberOrders {
 public:
     /// Classes with more fields are read with the declaration order as the guess.
     static constexpr uint32_t kMaxFields = 127;
+    /// Where the second guesses start in an order (see Of).
+    static constexpr uint32_t kSecond = kMaxFields + 1;
 
     /// The order of `info`: entry k the field guessed to come after field k - 1 (entry 0: the
-    /// first member's), the declaration order until objects are seen; null for a class of more
-    /// than kMaxFields fields. Classes share a place by address: a class that takes over the
-    /// place of one whose object is still being read (a nested record) leaves that reader
+    /// first member's), the declaration order until objects are seen, and entry kSecond + k the
+    /// field that came there the time before, when it was another (rows whose optional members
+    /// come on some rows only, as the requirements of every fifth level of an upgrade table,
+    /// switch between two orders); null for a class of more than kMaxFields fields. Classes share a place by address: a
+    /// class that takes over the place of one whose object is still being read (a nested record) leaves that reader
     /// writing wrong guesses into the same fixed array, never outside it, and every guess is
     /// checked against the reading class's own field count.
     uint16_t* Of(const RecordInfo& info) {
@@ -48,6 +52,7 @@ public:
             o.fieldCount = info.fieldCount;
             for (uint32_t k = 0; k <= info.fieldCount; ++k) {
                 o.next[k] = static_cast<uint16_t>(k);
+                o.next[kSecond + k] = static_cast<uint16_t>(k);
             }
         }
         return o.next;
@@ -57,7 +62,7 @@ private:
     struct Order {
         const RecordInfo* info = nullptr;  ///< the class that last used the place; null for none
         uint32_t fieldCount = 0;           ///< its field count
-        uint16_t next[kMaxFields + 1];     ///< see Of; filled when a class takes the place
+        uint16_t next[2 * kSecond];        ///< see Of; filled when a class takes the place
     };
     static constexpr size_t kClasses = 64;  ///< places, by class address
     Order orders_[kClasses];
@@ -159,20 +164,30 @@ inline bool IsInteger(uint64_t word) { return TagOf(word) == kTagInt64 || TagOf(
     return n == 0 || x[0] == y[0];
 }
 
+/// True when field `guess` of `info` is named `key` exactly.
+[[gnu::always_inline]] inline bool Named(const RecordInfo& info, uint32_t guess, std::string_view key) {
+    return guess < info.fieldCount && info.fields[guess].name.size() == key.size() &&
+           SameName(info.fields[guess].name.data(), key.data(), key.size());
+}
+
 /// The field the member named `key` fills, or null when it fills none. Objects of one class
-/// mostly list their members in one order, so the field that followed the previous member's
-/// field last time (`order[previous]`, or `previous` without an order) is tried before the
-/// name is looked up, and learned again when it was wrong. A match that ignores letter case
-/// counts only when `acceptInexact(field)` says so.
+/// mostly list their members in one order, or switch between two, so the field that followed
+/// the previous member's field last time (`order[previous]`, or `previous` without an order)
+/// and the one that did the time before (see MemberOrders::Of) are tried before the name is
+/// looked up, and learned again when they were wrong. A match that ignores letter case counts
+/// only when `acceptInexact(field)` says so.
 template <class AcceptInexact>
 [[gnu::always_inline]] inline const FieldInfo* MemberField(const RecordInfo& info, std::string_view key,
                                                            uint16_t* order, uint32_t& previous,
                                                            AcceptInexact&& acceptInexact) {
     const FieldInfo* f;
     const uint32_t guess = order ? order[previous] : previous;
-    if (guess < info.fieldCount && info.fields[guess].name.size() == key.size() &&
-        SameName(info.fields[guess].name.data(), key.data(), key.size())) {
+    if (Named(info, guess, key)) {
         f = &info.fields[guess];
+    } else if (order && Named(info, order[MemberOrders::kSecond + previous], key)) {
+        f = &info.fields[order[MemberOrders::kSecond + previous]];
+        order[MemberOrders::kSecond + previous] = order[previous];
+        order[previous] = static_cast<uint16_t>(info.IndexOf(f));
     } else {
         bool exact = true;
         f = info.Find(key, exact);
@@ -180,6 +195,7 @@ template <class AcceptInexact>
             return nullptr;  // unknown member, or one the caller steps over
         }
         if (order) {
+            order[MemberOrders::kSecond + previous] = order[previous];
             order[previous] = static_cast<uint16_t>(info.IndexOf(f));
         }
     }
