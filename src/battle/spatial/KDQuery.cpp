@@ -316,7 +316,7 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     const int32_t width = g.width;
     const double px = static_cast<double>(p.x);
     const double py = static_cast<double>(p.y);
-    const double q = std::sqrt(static_cast<double>(radiusSq)) * (1 + 1e-6) + 1e-20;
+    const double q = radiusReach_.Of(radiusSq);
     const int32_t r0 = g.Cell(py - q, g.originY, g.height);
     const int32_t r1 = g.Cell(py + q, g.originY, g.height);
     const int32_t c0 = g.Cell(px - q, g.originX, width);
@@ -636,8 +636,9 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
     // lies within this reach of `p`, so its column (and row) lies between those of the reach's
     // ends (the cells are found by one monotonic rounding). Worked out again only when the cut
     // has moved.
-    float reachOf = -1;
-    double reachNow = 0;
+    // The limit's own reach comes from the query's record of the last limit asked.
+    float reachOf = best;
+    double reachNow = best < kInfinity ? radiusReach_.Of(best) : std::numeric_limits<double>::infinity();
     const auto reach = [&] {
         if (best != reachOf) {
             reachOf = best;
@@ -844,20 +845,18 @@ void KDQuery::Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::ve
             int* at = nullptr;
             size_t kept = 0;
             bool Keeps(int index) const { return check(index); }
+            // Written through a pointer, not appended: an append reads the list's end back
+            // from memory after every hit's store.
             void Begin(int32_t n) {
-                if constexpr (kSelects) {
-                    out.reserve(static_cast<size_t>(n));  // exactly the hits: appended below
-                } else {
-                    out.resize(static_cast<size_t>(n));
-                    at = out.data();
-                }
+                out.resize(static_cast<size_t>(n));  // every hit (all kept, when selected)
+                at = out.data();
             }
             void operator()(int32_t pos, float) {
                 const int index = permutation[pos];
+                at[kept] = index;
                 if constexpr (kSelects) {
-                    out.push_back(index);
+                    ++kept;
                 } else {
-                    at[kept] = index;
                     kept += check(index) ? 1 : 0;
                 }
             }

@@ -203,7 +203,11 @@ void KDTree::BuildGrid() {
     grid_.rowSlack = 1e-9 * (std::abs(grid_.originY) + grid_.side * grid_.height) + 1e-30;
     const size_t total = static_cast<size_t>(grid_.width) * static_cast<size_t>(grid_.height);
     grid_.start.assign(total + 1, 0);
+    // Neighbouring points often share a cell: the odd positions are counted apart, so a count
+    // is not raised again before its last raise is stored.
+    oddCounts_.assign(total, 0);
     int32_t* counts = grid_.start.data() + 1;
+    int32_t* oddCounts = oddCounts_.data();
     {
         size_t i = 0;
 #if defined(__SSE2__)
@@ -238,7 +242,7 @@ void KDTree::BuildGrid() {
             for (int k = 0; k < 4; ++k) {
                 const int32_t c = row[k] * grid_.width + column[k];
                 gridCellOf_[i + static_cast<size_t>(k)] = c;
-                ++counts[c];
+                ++(k % 2 == 0 ? counts : oddCounts)[c];
             }
         }
 #endif
@@ -249,11 +253,11 @@ void KDTree::BuildGrid() {
             const int32_t c = grid_.Cell(static_cast<double>(ys[i]), grid_.originY, grid_.height) * grid_.width +
                               grid_.Cell(static_cast<double>(xs[i]), grid_.originX, grid_.width);
             gridCellOf_[i] = c;
-            ++counts[c];
+            ++(i % 2 == 0 ? counts : oddCounts)[c];
         }
     }
     for (size_t c = 1; c <= total; ++c) {
-        grid_.start[c] += grid_.start[c - 1];
+        grid_.start[c] += grid_.start[c - 1] + oddCounts[c - 1];
     }
     // Counts turned into each cell's start; placing the positions in order moves every start on
     // by its cell's count, so they are set back afterwards.

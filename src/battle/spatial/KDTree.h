@@ -183,6 +183,7 @@ private:
     std::vector<uint32_t> tags_;  // the tag of point i at i, while tagged_
     bool tagged_ = false;
     std::vector<int32_t> gridCellOf_;      // the grid cell of permutation position i, while building
+    std::vector<int32_t> oddCounts_;       // the points of each grid cell at odd positions, while building
     std::vector<int32_t> partitionLeft_;   // the entries a partition swaps, from the left
     std::vector<int32_t> partitionRight_;  // and from the right
 };
