@@ -141,7 +141,46 @@ void KDTree::StartBuildTree() {
     BuildGrid();
 }
 
+bool KDTree::MakePathsNow() const {
+    if (depth_ > kMaxPathDepth) {
+        return false;
+    }
+    if (pathStart_.size() < static_cast<size_t>(kdNodesCount)) {
+        pathStart_.resize(cells_.size());
+        pathBits_.resize(cells_.size());
+    }
+    size_t end = 0;
+    for (int32_t c = 0; c < kdNodesCount; ++c) {
+        const Cell& cell = cells_[static_cast<size_t>(c)];
+        if (cell.axis >= 0) {
+            continue;
+        }
+        // The leaf's path, written from the leaf up into its depth's slots.
+        const size_t steps = static_cast<size_t>(cell.depth);
+        if (pathSteps_.size() < end + steps) {
+            pathSteps_.resize(std::max(pathSteps_.size() * 2, end + steps));
+        }
+        pathStart_[static_cast<size_t>(c)] = static_cast<int32_t>(end);
+        uint64_t sides = 0;
+        for (int32_t at = c; cells_[static_cast<size_t>(at)].parent >= 0;) {
+            const int32_t up = cells_[static_cast<size_t>(at)].parent;
+            const Cell& split = cells_[static_cast<size_t>(up)];
+            const bool positive = at != split.child;
+            pathSteps_[end + static_cast<size_t>(split.depth)] = {
+                AxisOf(split.region.min, split.axis), AxisOf(split.region.max, split.axis), split.coord,
+                static_cast<int16_t>(split.axis), static_cast<int16_t>(positive ? 1 : 0)};
+            sides |= static_cast<uint64_t>(positive) << (63 - split.depth);
+            at = up;
+        }
+        pathBits_[static_cast<size_t>(c)] = sides;
+        end += steps;
+    }
+    pathsMade_ = true;
+    return true;
+}
+
 void KDTree::BuildGrid() {
+    pathsMade_ = false;  // the paths of the cells just built are made when first needed
     grid_.usable = false;
     grid_.ForgetPassing();
     const size_t n = static_cast<size_t>(count_);
