@@ -4,12 +4,14 @@
 // are timed in turn, in pieces of 500 queries each. Building may take at most three times the
 // sort; each search must be at least ten times faster than the scan. Once warmed up no step
 // allocates, and every benchmark gives the same digest twice (and the same as its scan).
-// The radius searches meet their goal with less than a fifth of room: 0.079 to 0.104 of the
-// scan for the radius search, 0.082 to 0.093 for the nearest in range, from run to run on a loaded
-// machine. Their profile is flat: the grid's pass over the cells the radius covers, the test of
-// each entry found and the ordering of the leaves met into the walk's order share the time, with
-// no one spot left to mend. The builds take 2.36 to 2.61 times the sort (goal 3): their grid's
-// counting and placing passes wait on a count just raised, as points in a row often share a cell.
+// Today's figures on a loaded machine: the radius search 0.094 to 0.095 of the scan, the nearest
+// in range 0.082 to 0.083, the builds 2.40 to 2.46 times the sort (goal 3). The radius search
+// has less than a fifth of room. Its profile: the test of each entry found and the setting of
+// its bit in its leaf's word take over half its time (each entry's unit is read for the
+// checker, and entries in a row mostly share a leaf, so each bit waits on the one before);
+// ordering the leaves met into the walk's order took a sixth of it (the 10,000 queries took
+// 1.07 ms with it, 0.89 ms without) until the leaves' path records brought the whole to 1.02 ms;
+// the grid's pass over the cells the radius covers takes most of the rest.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

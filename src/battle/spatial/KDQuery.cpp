@@ -289,7 +289,8 @@ inline uint32_t Takes(Emit& emit, int32_t index) {
 template <bool WithDistances, bool Selects, class Emit>
 int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Emit& emit) {
     const KDTree::Grid& g = tree.PointGrid();
-    if (!g.usable || !std::isfinite(p.x) || !std::isfinite(p.y) || tree.Depth() + 1 > kMaxKeyedDepth) {
+    if (!g.usable || !std::isfinite(p.x) || !std::isfinite(p.y) || tree.Depth() + 1 > kMaxKeyedDepth ||
+        !tree.MakePaths()) {
         return -1;
     }
     if (!(radiusSq >= 0)) {
@@ -316,7 +317,7 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     const int32_t width = g.width;
     const double px = static_cast<double>(p.x);
     const double py = static_cast<double>(p.y);
-    const double q = std::sqrt(static_cast<double>(radiusSq)) * (1 + 1e-6) + 1e-20;
+    const double q = radiusReach_.Of(radiusSq);
     const int32_t r0 = g.Cell(py - q, g.originY, g.height);
     const int32_t r1 = g.Cell(py + q, g.originY, g.height);
     const int32_t c0 = g.Cell(px - q, g.originX, width);
@@ -377,20 +378,31 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
             }
         }
         // The walk's order of the leaves, by insertion: the shallower leaf comes first; of two
-        // as deep, the one on the near side where their paths part.
+        // as deep, the one on the near side where their paths part, which their paths' sides
+        // tell at once (no climb up the cells to the split they part at).
+        const float coords[2] = {p.x, p.y};
+        // No branch in it: which of two leaves comes first is a toss-up.
         const auto before = [&](int32_t a, int32_t b) {
-            if (cells[a].depth != cells[b].depth) {
-                return cells[a].depth < cells[b].depth;
-            }
-            while (cells[a].parent != cells[b].parent) {
-                a = cells[a].parent;
-                b = cells[b].parent;
-            }
-            const KDTree::Cell& up = cells[cells[a].parent];
-            const eng::Vector2 tcp = up.region.ClosestPoint(p);
-            return a == ((up.axis == 0 ? tcp.x : tcp.y) - up.coord < 0 ? up.child : up.child + 1);
+            const int32_t depthA = cells[a].depth;
+            const int32_t depthB = cells[b].depth;
+            // Read within a's path for leaves of different depths too, where the depths decide.
+            const int level = std::min(std::countl_zero(tree.PathBits(a) ^ tree.PathBits(b)), depthA - 1);
+            const KDTree::PathStep& split = tree.PathOf(a)[level];
+            // As the walk picks its near child: the query clamped into the split cell (finite,
+            // so the clamp is a maximum and a minimum).
+            const float clamped = std::min(std::max(coords[split.axis], split.lo), split.hi);
+            const bool nearSide = (split.positive != 0) == !(clamped - split.coord < 0);
+            return (depthA < depthB) | ((depthA == depthB) & nearSide);
         };
-        for (size_t k = 1; k < leaves; ++k) {
+        if (leaves == 2) {
+            // Two leaves, the case met most: swapped or not without a branch.
+            const int32_t a = met[0];
+            const int32_t b = met[1];
+            const bool swap = before(b, a);
+            met[0] = swap ? b : a;
+            met[1] = swap ? a : b;
+        }
+        for (size_t k = 1; k < (leaves > 2 ? leaves : 0); ++k) {
             const int32_t moving = met[k];
             size_t at = k;
             for (; at > 0 && before(moving, met[at - 1]); --at) {
@@ -636,8 +648,9 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
     // lies within this reach of `p`, so its column (and row) lies between those of the reach's
     // ends (the cells are found by one monotonic rounding). Worked out again only when the cut
     // has moved.
-    float reachOf = -1;
-    double reachNow = 0;
+    // The limit's own reach comes from the query's record of the last limit asked.
+    float reachOf = best;
+    double reachNow = best < kInfinity ? radiusReach_.Of(best) : std::numeric_limits<double>::infinity();
     const auto reach = [&] {
         if (best != reachOf) {
             reachOf = best;
@@ -844,20 +857,18 @@ void KDQuery::Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::ve
             int* at = nullptr;
             size_t kept = 0;
             bool Keeps(int index) const { return check(index); }
+            // Written through a pointer, not appended: an append reads the list's end back
+            // from memory after every hit's store.
             void Begin(int32_t n) {
-                if constexpr (kSelects) {
-                    out.reserve(static_cast<size_t>(n));  // exactly the hits: appended below
-                } else {
-                    out.resize(static_cast<size_t>(n));
-                    at = out.data();
-                }
+                out.resize(static_cast<size_t>(n));  // every hit (all kept, when selected)
+                at = out.data();
             }
             void operator()(int32_t pos, float) {
                 const int index = permutation[pos];
+                at[kept] = index;
                 if constexpr (kSelects) {
-                    out.push_back(index);
+                    ++kept;
                 } else {
-                    at[kept] = index;
                     kept += check(index) ? 1 : 0;
                 }
             }

@@ -167,7 +167,8 @@ private:
     std::vector<uint64_t> leafKeys_;    // the walk-order key of leaf cell i, when leafStamps_[i] is current
     std::vector<uint32_t> leafStamps_;  // the query that worked the key out
     uint32_t stamp_ = 0;
-    KDLimitReach limitReach_;  // of the window searches
+    KDLimitReach limitReach_;   // of the window searches
+    KDLimitReach radiusReach_;  // of the radius searches' grid pass
 };
 
 }  // namespace wendle

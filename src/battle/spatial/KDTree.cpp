@@ -141,7 +141,46 @@ void KDTree::StartBuildTree() {
     BuildGrid();
 }
 
+bool KDTree::MakePathsNow() const {
+    if (depth_ > kMaxPathDepth) {
+        return false;
+    }
+    if (pathStart_.size() < static_cast<size_t>(kdNodesCount)) {
+        pathStart_.resize(cells_.size());
+        pathBits_.resize(cells_.size());
+    }
+    size_t end = 0;
+    for (int32_t c = 0; c < kdNodesCount; ++c) {
+        const Cell& cell = cells_[static_cast<size_t>(c)];
+        if (cell.axis >= 0) {
+            continue;
+        }
+        // The leaf's path, written from the leaf up into its depth's slots.
+        const size_t steps = static_cast<size_t>(cell.depth);
+        if (pathSteps_.size() < end + steps) {
+            pathSteps_.resize(std::max(pathSteps_.size() * 2, end + steps));
+        }
+        pathStart_[static_cast<size_t>(c)] = static_cast<int32_t>(end);
+        uint64_t sides = 0;
+        for (int32_t at = c; cells_[static_cast<size_t>(at)].parent >= 0;) {
+            const int32_t up = cells_[static_cast<size_t>(at)].parent;
+            const Cell& split = cells_[static_cast<size_t>(up)];
+            const bool positive = at != split.child;
+            pathSteps_[end + static_cast<size_t>(split.depth)] = {
+                AxisOf(split.region.min, split.axis), AxisOf(split.region.max, split.axis), split.coord,
+                static_cast<int16_t>(split.axis), static_cast<int16_t>(positive ? 1 : 0)};
+            sides |= static_cast<uint64_t>(positive) << (63 - split.depth);
+            at = up;
+        }
+        pathBits_[static_cast<size_t>(c)] = sides;
+        end += steps;
+    }
+    pathsMade_ = true;
+    return true;
+}
+
 void KDTree::BuildGrid() {
+    pathsMade_ = false;  // the paths of the cells just built are made when first needed
     grid_.usable = false;
     grid_.ForgetPassing();
     const size_t n = static_cast<size_t>(count_);
@@ -203,7 +242,11 @@ void KDTree::BuildGrid() {
     grid_.rowSlack = 1e-9 * (std::abs(grid_.originY) + grid_.side * grid_.height) + 1e-30;
     const size_t total = static_cast<size_t>(grid_.width) * static_cast<size_t>(grid_.height);
     grid_.start.assign(total + 1, 0);
+    // Neighbouring points often share a cell: the odd positions are counted apart, so a count
+    // is not raised again before its last raise is stored.
+    oddCounts_.assign(total, 0);
     int32_t* counts = grid_.start.data() + 1;
+    int32_t* oddCounts = oddCounts_.data();
     {
         size_t i = 0;
 #if defined(__SSE2__)
@@ -238,7 +281,7 @@ void KDTree::BuildGrid() {
             for (int k = 0; k < 4; ++k) {
                 const int32_t c = row[k] * grid_.width + column[k];
                 gridCellOf_[i + static_cast<size_t>(k)] = c;
-                ++counts[c];
+                ++(k % 2 == 0 ? counts : oddCounts)[c];
             }
         }
 #endif
@@ -249,11 +292,11 @@ void KDTree::BuildGrid() {
             const int32_t c = grid_.Cell(static_cast<double>(ys[i]), grid_.originY, grid_.height) * grid_.width +
                               grid_.Cell(static_cast<double>(xs[i]), grid_.originX, grid_.width);
             gridCellOf_[i] = c;
-            ++counts[c];
+            ++(i % 2 == 0 ? counts : oddCounts)[c];
         }
     }
     for (size_t c = 1; c <= total; ++c) {
-        grid_.start[c] += grid_.start[c - 1];
+        grid_.start[c] += grid_.start[c - 1] + oddCounts[c - 1];
     }
     // Counts turned into each cell's start; placing the positions in order moves every start on
     // by its cell's count, so they are set back afterwards.

@@ -136,6 +136,29 @@ public:
         mutable int passingHeld_ = 0;
     };
     [[nodiscard]] const Grid& PointGrid() const { return grid_; }
+    /// One step of a leaf's path from the root: the split it passes (the split cell's region on
+    /// the split's axis and the split coordinate) and the side it goes on in.
+    struct PathStep {
+        float lo = 0;
+        float hi = 0;
+        float coord = 0;
+        int16_t axis = 0;
+        int16_t positive = 0;  ///< 1 when the path goes on in the positive child
+    };
+    /// The trees whose leaves' paths can be kept.
+    static constexpr int kMaxPathDepth = 64;
+    /// Works out the paths of the last build's leaves, unless already done since the build; false
+    /// for a tree deeper than kMaxPathDepth. Made on first need, not by the build: most builds
+    /// meet no search that orders leaves (a tree's searches run one at a time, which leaves the
+    /// tree itself as the build made it).
+    bool MakePaths() const { return pathsMade_ || MakePathsNow(); }
+    /// The depth-of-the-leaf steps from the root to leaf cell `leaf`, root first (after MakePaths).
+    [[nodiscard]] const PathStep* PathOf(int32_t leaf) const {
+        return pathSteps_.data() + pathStart_[static_cast<size_t>(leaf)];
+    }
+    /// The sides leaf cell `leaf`'s path goes on in, the root's split in the highest bit: two
+    /// leaves' paths part at the level of the highest bit in which theirs differ.
+    [[nodiscard]] uint64_t PathBits(int32_t leaf) const { return pathBits_[static_cast<size_t>(leaf)]; }
     /// The leaf cell holding each permutation position.
     [[nodiscard]] const int32_t* LeafOf() const { return leafOf_.data(); }
     /// The most points any leaf of the last build holds.
@@ -161,6 +184,7 @@ private:
     [[nodiscard]] KDBounds TightBounds(int32_t start, int32_t end) const;
     void SetLeafBox(int32_t cell);
     void BuildGrid();
+    bool MakePathsNow() const;
     [[nodiscard]] float CalculatePivot(int start, int end, float lo, float hi, int axis) const;
     [[nodiscard]] int Partition(int start, int end, float pivot, int axis);
     [[nodiscard]] bool ContinueSplit(const KDNode* node, int depth) const;
@@ -182,7 +206,13 @@ private:
     Grid grid_;
     std::vector<uint32_t> tags_;  // the tag of point i at i, while tagged_
     bool tagged_ = false;
-    std::vector<int32_t> gridCellOf_;      // the grid cell of permutation position i, while building
+    std::vector<int32_t> gridCellOf_;  // the grid cell of permutation position i, while building
+    // The leaves' paths (see MakePaths), made on first need after a build.
+    mutable std::vector<PathStep> pathSteps_;  // every leaf's path, one after another
+    mutable std::vector<int32_t> pathStart_;   // where leaf cell i's path starts in pathSteps_
+    mutable std::vector<uint64_t> pathBits_;   // and its sides, as PathBits gives them
+    mutable bool pathsMade_ = false;
+    std::vector<int32_t> oddCounts_;       // the points of each grid cell at odd positions, while building
     std::vector<int32_t> partitionLeft_;   // the entries a partition swaps, from the left
     std::vector<int32_t> partitionRight_;  // and from the right
 };

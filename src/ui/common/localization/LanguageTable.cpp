@@ -46,7 +46,7 @@ size_t LanguageTable::Probe(std::string_view key, uint32_t hash) const {
         if (s.hash == hash && s.length == key.size()) {
             // The entry is read once the key matches: fetch it while the bytes are compared.
             __builtin_prefetch(&entries_[s.entry - 1]);
-            if (key.empty() || std::memcmp(s.key, key.data(), key.size()) == 0) {
+            if (key.empty() || std::memcmp(text_.data() + s.key, key.data(), key.size()) == 0) {
                 return i;
             }
         }
@@ -91,7 +91,8 @@ std::shared_ptr<const LanguageTable> LanguageTable::Parse(std::string text) {
         Slot& slot = table->slots_[table->Probe(key, hash)];
         if (slot.entry == 0) {
             table->entries_.push_back({key, value});
-            slot = {key.data(), static_cast<uint32_t>(key.size()), hash, static_cast<uint32_t>(table->entries_.size())};
+            slot = {hash, static_cast<uint32_t>(key.size()), static_cast<uint32_t>(key.data() - buf.data()),
+                    static_cast<uint32_t>(table->entries_.size())};
         } else {
             table->entries_[slot.entry - 1].value = value;  // the last line wins, the first position stays
         }

@@ -50,11 +50,14 @@ private:
     /// One slot of the open-addressing index (the table is read far more than it is built,
     /// and a flat index costs no allocation per key). It holds where its key's bytes are, so a
     /// look-up compares straight from the slot and reads the entry only for the key it found.
+    /// Sixteen bytes: the index of a large table is read at random, and the smaller it is the
+    /// more of it stays in the cache. Offsets of 32 bits suffice, as the entry count's already
+    /// did: a table's text is inflated under a cap of a few tens of megabytes.
     struct Slot {
-        const char* key = nullptr;  ///< the key's bytes, in text_
-        uint32_t length = 0;        ///< the key's length
-        uint32_t hash = 0;          ///< hash of the key (low 32 bits)
-        uint32_t entry = 0;         ///< position in entries_ + 1; 0 for an empty slot
+        uint32_t hash = 0;    ///< hash of the key (low 32 bits)
+        uint32_t length = 0;  ///< the key's length
+        uint32_t key = 0;     ///< where the key's bytes start in text_
+        uint32_t entry = 0;   ///< position in entries_ + 1; 0 for an empty slot
     };
 
     std::string text_;            // owns every key and text

@@ -312,7 +312,14 @@ std::string Localization::GetText(std::string_view keyParam, bool showKey) {
     if (Localization* self = Instance()) {
         const size_t bar = keyParam.find('|');
         if (bar == std::string_view::npos || bar == 0) {
-            self->PlainLookup(keyParam, result);
+            // With no provider the table's text is the answer: made straight from it, not
+            // assigned into an empty string.
+            if (!self->texts_->_extLocalizationList.empty()) {
+                self->PlainLookup(keyParam, result);
+            } else if (const std::string_view* found = self->texts_->_textDict->Find(keyParam);
+                       found && !found->empty()) {
+                return std::string(*found);
+            }
         } else {
             std::string format;
             self->PlainLookup(keyParam.substr(0, bar), format);
