@@ -19,10 +19,12 @@
 #include "engine/assets/Asset.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/JsonValue.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "net/GameConnector.h"
 #include "net/records/AllianceRecords.gen.h"
+#include "support/ListRows.h"
+#include "support/UiDriver.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -75,15 +77,15 @@ protected:
         }
         return out;
     }
-    /// Makes the row template `temp` small enough for its list to show every row at once (the layout's list shows
-    /// one); the list must be filled again afterwards.
-    static void ShrinkRows(eng::SceneObject* temp) {
-        ASSERT_NE(temp, nullptr);
-        auto* rect = temp->GetComponent<eng::RectTransform>();
-        ASSERT_NE(rect, nullptr);
-        rect->SetSizeDelta(eng::Vector2{rect->sizeDelta().x, 2});
+    /// Presses `b` through the presser as a player would, its list first dragged until it shows when it lies on a
+    /// row out of the list's viewport.
+    void Tap(eng::Button* b) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(PressShown(ui, b->GameObject()));
     }
     static void SetRank(int16_t rank) { AllianceMgr::Instance()->GetMembers(kSelf)->u_rank = rank; }
+
+    eng::test::UiDriver ui{h};
 };
 
 }  // namespace wendle::test
