@@ -14,10 +14,9 @@
 #include "battle/ui/modes/UIOresWarRankDialog.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/math/Color.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "player/RankMgr.h"
 #include "player/RankRewardMgr.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/shared/UICommonRewardIcon.h"
 #include "util/time/UtilityCountdown.h"
@@ -57,23 +56,11 @@ protected:
     static constexpr size_t kHallRankings = 7;
     static RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
-    /// The cell showing row `idx`, with the list's viewport grown so every row shows; null when none does.
+    /// The cell showing row `idx`, the list dragged as a player would until it shows; null (a failure) when none
+    /// does.
     UIOresRankRewardItem* Cell(UIOresWarRankDialog& dlg, int32_t idx) {
-        ScrollViewFiller* svf = dlg.Filler();
-        eng::ScrollRect* sv = svf->ScrollView.get();
-        eng::RectTransform* vp = sv ? sv->Viewport() : nullptr;
-        if (vp && vp->sizeDelta().y < 10000) {
-            vp->SetSizeDelta({vp->sizeDelta().x, vp->sizeDelta().y + 10000});
-            svf->RefreshItems(true);
-            h.Frame(kDt);
-        }
-        for (const ScrollFillView& v : svf->AllItems()) {
-            auto* cell = v.As<UIOresRankRewardItem>();
-            if (cell && cell->Idx() == idx) {
-                return cell;
-            }
-        }
-        return nullptr;
+        return ScrollToRow<UIOresRankRewardItem>(ui, dlg.Filler(),
+                                                 [idx](const UIOresRankRewardItem& cell) { return cell.Idx() == idx; });
     }
 };
 
