@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,23 @@ T* ScrollToIndex(eng::test::UiDriver& ui, ScrollViewFiller* svf, int32_t idx) {
         }
         return views[static_cast<size_t>(at)].As<T>();
     });
+}
+
+/// What `read` gives for each row of the list, in the list's order, each row looked at where the list shows it: the
+/// list is dragged to every row in turn, as a player reads a list longer than its viewport. Stops (with a test
+/// failure) at a row no drag brings into view.
+template <class T, class Read>
+auto ReadRows(eng::test::UiDriver& ui, ScrollViewFiller* svf, Read read) {
+    std::vector<std::invoke_result_t<Read, T&>> out;
+    const int32_t count = svf ? svf->ItemsParams().Count() : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        T* row = ScrollToIndex<T>(ui, svf, i);
+        if (!row) {
+            break;
+        }
+        out.push_back(read(*row));
+    }
+    return out;
 }
 
 /// Presses `o` through the presser as a player would: when it lies on a row outside its list's viewport, the list

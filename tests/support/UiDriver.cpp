@@ -76,9 +76,10 @@ bool UiDriver::DragListUntil(const ScrollRect& list, const std::function<bool()>
         ADD_FAILURE() << "UiDriver: the list '" << path << "' has an empty viewport";
         return false;
     }
-    // A slow drag, so the list's inertia carries it little further: at rest each drag has moved the content less
-    // than its viewport, so nothing can pass the viewport between two looks.
-    constexpr int kDragSteps = 20;
+    // A slow drag (half the viewport in about a second), so the list's inertia carries it only a little further: at
+    // rest each drag has moved the content less than its viewport, so no row's centre can pass the viewport between
+    // two looks.
+    constexpr int kDragSteps = 60;
     // Enough drags each way to cross the whole content at least once, however long the list.
     const RectTransform* content = list.content();
     const float length = content ? (sideways ? content->rect().width : content->rect().height) : 0.0f;
@@ -91,7 +92,17 @@ bool UiDriver::DragListUntil(const ScrollRect& list, const std::function<bool()>
             if (!Drag(path, sideways ? Vector2{d, 0} : Vector2{0, d}, kDragSteps)) {
                 return false;
             }
-            harness_.RunFor(0.5);  // the list's inertia comes to rest
+            // The list's inertia and its spring back from an edge come to rest: its content stays where it is for
+            // a frame (bounded), so a row found is not redrawn by a list still moving.
+            harness_.RunFor(0.5);
+            constexpr int kRestFrames = 600;
+            for (int frame = 0; content && frame < kRestFrames; ++frame) {
+                const Vector2 before = content->AnchoredPosition();
+                harness_.Frame();
+                if (content->AnchoredPosition() == before) {
+                    break;
+                }
+            }
         }
     }
     if (shown()) {

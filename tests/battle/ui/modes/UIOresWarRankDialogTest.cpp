@@ -78,6 +78,16 @@ TEST_F(UIOresWarRankDialogTest, SevenAlliancesFillRanksOneToSevenThenEmptyRowsTo
     EXPECT_EQ(TextOf(dlg->GameObject().FindChild("txtPoint")->GetComponent<eng::Text>()), "score 42");
     EXPECT_EQ(TextOf(dlg->GameObject().FindChild("txtTitle")->GetComponent<eng::Text>()), "T:pk_t6");
 
+    // The time to the end of the result period is written once and does not count down.
+    eng::Text* timer = dlg->GameObject().FindChild("txtTimer")->GetComponent<eng::Text>();
+    const std::string written = TextOf(timer);
+    EXPECT_EQ(written.rfind("ends in ", 0), 0u) << written;
+    const int64_t end = kServerTime - 3600 + 1440 * 60 + 60 * 60;
+    const std::string now = "ends in " + Utility::ToDHM(static_cast<int32_t>(end - Utility::GetServerTime()));
+    EXPECT_EQ(written, now);
+    RunSeconds(120);
+    EXPECT_EQ(TextOf(timer), written);
+
     struct Case {
         int32_t idx;
         const char* rank;
@@ -126,15 +136,7 @@ TEST_F(UIOresWarRankDialogTest, SevenAlliancesFillRanksOneToSevenThenEmptyRowsTo
     EXPECT_EQ(Cell(*dlg, 2)->_txtServer->color(), (eng::Color{0, 1, 0, 1}));
     EXPECT_EQ(Cell(*dlg, 3)->_txtUnionName->color(), (eng::Color{1, 1, 1, 1}));
 
-    // The time to the end of the result period is written once and does not count down.
-    eng::Text* timer = dlg->GameObject().FindChild("txtTimer")->GetComponent<eng::Text>();
-    const std::string written = TextOf(timer);
-    EXPECT_EQ(written.rfind("ends in ", 0), 0u) << written;
-    const int64_t end = kServerTime - 3600 + 1440 * 60 + 60 * 60;
-    const std::string now = "ends in " + Utility::ToDHM(static_cast<int32_t>(end - Utility::GetServerTime()));
-    EXPECT_EQ(written, now);
-    RunSeconds(120);
-    EXPECT_EQ(TextOf(timer), written);
+    EXPECT_EQ(TextOf(timer), written) << "still as written once the list was read through";
 
     ASSERT_TRUE(ui.Click("UIOresWarRankDialog/btnClose"));
     h.RunFrames(2, kDt);
