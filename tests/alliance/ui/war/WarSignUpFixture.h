@@ -20,11 +20,8 @@
 #include "engine/json/JsonTree.h"
 #include "engine/json/JsonValue.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "net/GameConnector.h"
 #include "net/records/AllianceRecords.gen.h"
-#include "support/ListRows.h"
-#include "support/UiDriver.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -77,15 +74,7 @@ protected:
         }
         return out;
     }
-    /// Presses `b` through the presser as a player would, its list first dragged until it shows when it lies on a
-    /// row out of the list's viewport.
-    void Tap(eng::Button* b) {
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(PressShown(ui, b->GameObject()));
-    }
     static void SetRank(int16_t rank) { AllianceMgr::Instance()->GetMembers(kSelf)->u_rank = rank; }
-
-    eng::test::UiDriver ui{h};
 };
 
 }  // namespace wendle::test
