@@ -163,14 +163,10 @@ TEST_F(ChristmasRankTest, TheRankPageAsksForTheRankingAndCountsTodaysDrops) {
     }
     EXPECT_EQ(page->_txtPoint->text(), "777");
     EXPECT_EQ(page->_txtDropCount->text(), "0/0") << "no drop constants";
-    page->_svfScrollView->CellSize = 0.5F;
-    page->UpdateRank();
-    h.RunFrames(1);
-    size_t rows = 0;
-    for (const ScrollFillView& v : page->_svfScrollView->ActiveItems) {
-        rows += v.As<UIXmasRankItem>() != nullptr;
-    }
-    EXPECT_EQ(rows, 30u);
+    // Every place of the ranking is drawn as a ranking row, each looked at where the list shows it.
+    const std::vector<bool> drawn =
+        ReadRows<UIXmasRankItem>(ui, page->_svfScrollView.get(), [](const UIXmasRankItem&) { return true; });
+    EXPECT_EQ(drawn.size(), 30u);
 
     // Two drop items with maxima 10 and 5; today's variable holds 3 of the first.
     JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
@@ -180,7 +176,7 @@ TEST_F(ChristmasRankTest, TheRankPageAsksForTheRankingAndCountsTodaysDrops) {
     EXPECT_EQ(page->_txtDropCount->text(), "3/15");
 
     // The reward button opens the rank reward dialog.
-    page->_btnReward->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, page->_btnReward->GameObject()));
     h.RunFrames(3);
     ASSERT_NE(mgr->Get<UIChristmasRankDialog>(), nullptr);
     EXPECT_TRUE(mgr->Get<UIChristmasRankDialog>()->IsShow());
