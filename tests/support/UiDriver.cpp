@@ -1,6 +1,9 @@
 // Driving UI widgets by the engine's presser on the harness's frames.
 #include "support/UiDriver.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/RectTransform.h"
@@ -66,17 +69,40 @@ bool UiDriver::DragListUntil(const ScrollRect& list, const std::function<bool()>
         return false;
     }
     const std::string path = list.GameObject().Path();
-    const float step = viewport->rect().height / 2;
-    constexpr int kDragsEachWay = 12;
-    for (const float dy : {step, -step}) {
-        for (int drag = 0; drag < kDragsEachWay; ++drag) {
+    // A list that scrolls only sideways is dragged sideways (towards its end is to the left), any other up and down.
+    const bool sideways = list.horizontal && !list.vertical;
+    const float step = sideways ? -viewport->rect().width / 2 : viewport->rect().height / 2;
+    if (step == 0) {
+        ADD_FAILURE() << "UiDriver: the list '" << path << "' has an empty viewport";
+        return false;
+    }
+    // A slow drag (half the viewport in about a second), so the list's inertia carries it only a little further: at
+    // rest each drag has moved the content less than its viewport, so no row's centre can pass the viewport between
+    // two looks.
+    constexpr int kDragSteps = 60;
+    // Enough drags each way to cross the whole content at least once, however long the list.
+    const RectTransform* content = list.content();
+    const float length = content ? (sideways ? content->rect().width : content->rect().height) : 0.0f;
+    const int dragsEachWay = std::max(12, static_cast<int>(std::ceil(length / std::abs(step))) + 2);
+    for (const float d : {step, -step}) {
+        for (int drag = 0; drag < dragsEachWay; ++drag) {
             if (shown()) {
                 return true;
             }
-            if (!Drag(path, {0, dy})) {
+            if (!Drag(path, sideways ? Vector2{d, 0} : Vector2{0, d}, kDragSteps)) {
                 return false;
             }
-            harness_.RunFor(0.5);  // the list's inertia comes to rest
+            // The list's inertia and its spring back from an edge come to rest: its content stays where it is for
+            // a frame (bounded), so a row found is not redrawn by a list still moving.
+            harness_.RunFor(0.5);
+            constexpr int kRestFrames = 600;
+            for (int frame = 0; content && frame < kRestFrames; ++frame) {
+                const Vector2 before = content->AnchoredPosition();
+                harness_.Frame();
+                if (content->AnchoredPosition() == before) {
+                    break;
+                }
+            }
         }
     }
     if (shown()) {

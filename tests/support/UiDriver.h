@@ -41,8 +41,9 @@ public:
     /// Press at the widget's centre, move by `delta` in `steps` frames, release.
     bool Drag(std::string_view path, Vector2 delta, int steps = 5);
     /// Drags the scroll list `list` as a player would (from its centre, half its viewport at a time, towards its end
-    /// and then back towards its start, letting it come to rest after each drag) until `shown` holds; false (a test
-    /// failure) when no drag makes it hold. For the lists that make a row's view only while the row shows.
+    /// and then back towards its start, letting it come to rest after each drag; sideways for a list that scrolls
+    /// only sideways) until `shown` holds; false (a test failure) when no drag makes it hold. For the lists that make
+    /// a row's view only while the row shows.
     bool DragListUntil(const ScrollRect& list, const std::function<bool()>& shown);
     /// True when the centre of `o` lies inside the viewport of `list`: where a press on it would be taken.
     [[nodiscard]] static bool InViewport(const ScrollRect& list, const SceneObject& o);

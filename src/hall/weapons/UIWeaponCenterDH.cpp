@@ -132,9 +132,11 @@ const BindTable<UIWeaponCenterDH>& UIWeaponCenterDH::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the offer cells stand in a holder of their own.
+// How the widgets are laid out: the offer cells stand in a holder of their own, one below the other, so the copies
+// the page makes of the first cell cover none of the others.
 const LayoutHintTable& UIWeaponCenterDH::LayoutHints() {
-    static const LayoutHintTable hints{HintFor(kCurScore), eng::WidgetRow{kOffers, eng::WidgetKind::Go, {}}};
+    static const LayoutHintTable hints{HintFor(kCurScore),
+                                       eng::WidgetRow{kOffers, eng::WidgetKind::Go, {}, {"VerticalLayoutGroup"}}};
     return hints;
 }
 

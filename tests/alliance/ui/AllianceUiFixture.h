@@ -26,7 +26,9 @@
 #include "net/TcpNetwork.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
+#include "support/UiDriver.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/PopupFixture.h"
 
@@ -162,9 +164,16 @@ protected:
         ASSERT_NE(b, nullptr);
         b->onClick.Invoke();
     }
+    /// Presses `b` through the presser as a player would, its list first dragged until it shows when it lies on a
+    /// row out of the list's viewport.
+    void Touch(eng::Button* b) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(PressShown(presser, b->GameObject()));
+    }
 
     std::shared_ptr<AllianceFeatures> features = std::make_shared<AllianceFeatures>();
     LocalServerLogin net{h};
+    eng::test::UiDriver presser{h};
 };
 
 }  // namespace wendle::test

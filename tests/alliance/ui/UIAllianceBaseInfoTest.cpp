@@ -58,7 +58,6 @@ protected:
         auto* panel =
             dynamic_cast<UIAllianceBaseInfo*>(dialog->InfoPanel()->TabDatas().at(Type::Info).panelClass.get());
         if (panel) {
-            panel->_objMembers->CellSize = 5;  // the made-up view holds every row
             panel->Show(Param());
             h.Frame();
         }

@@ -42,7 +42,6 @@ protected:
         ASSERT_NE(dialog, nullptr);
         board = dynamic_cast<UIAllianceMessage*>(dialog->InfoPanel()->TabDatas().at(Type::Message).panelClass.get());
         ASSERT_NE(board, nullptr);
-        board->_objMessageList->CellSize = 5;  // the made-up view holds every row
         ASSERT_TRUE(Wait([&] { return board->MessageData().size() == 5; }));
         h.Frame();
     }
@@ -53,13 +52,20 @@ protected:
         }
         return ids;
     }
-    UIAllianceMessageItem* RowOf(int64_t id) const {
-        for (const ScrollFillView& v : board->_objMessageList->ActiveItems) {
-            auto* row = v.As<UIAllianceMessageItem>();
-            if (row && row->ShowMessage() && row->ShowMessage()->id == id) {
-                return row;
+    /// The row of message `id`, the board's list first dragged until it shows; null (a failure) when none does.
+    UIAllianceMessageItem* RowOf(int64_t id) {
+        return ScrollToRow<UIAllianceMessageItem>(
+            presser, board->_objMessageList.get(),
+            [id](UIAllianceMessageItem& row) { return row.ShowMessage() && row.ShowMessage()->id == id; });
+    }
+    /// The board's message `id`.
+    std::shared_ptr<AllianceMessageMsg> Message(int64_t id) const {
+        for (const auto& m : board->MessageData()) {
+            if (m->id == id) {
+                return m;
             }
         }
+        ADD_FAILURE() << "no message " << id;
         return nullptr;
     }
     static std::string Sprite(const eng::Image* img) {
@@ -108,7 +114,7 @@ TEST_F(UIAllianceMessageTest, TheBoardListsNewestFirstAndEachRowShowsItsAuthorsB
     loner->SetFillParam(AnyRef(again), 0);
     EXPECT_EQ(TextOf(loner->_txtMessage.get()), "hello");
     dialog->InfoPanel()->Param()->baseData->member.Remove(5001);
-    loner->SetFillParam(AnyRef(member->ShowMessage()), 0);
+    loner->SetFillParam(AnyRef(Message(1)), 0);
     EXPECT_EQ(Sprite(loner->_imgIcon.get()), "u_f3");
     EXPECT_EQ(TextOf(loner->_txtAllianceName.get()), "Ab Wolves");
 
@@ -127,11 +133,19 @@ TEST_F(UIAllianceMessageTest, AMessageOfAPlayerOutsideTheAllianceOpensTheMenuAnd
     const Case cases[] = {{2, true, false}, {3, true, true}, {1, false, false}, {5, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        board->OnClickItem(RowOf(3)->ShowMessage(), RowOf(3));  // an open menu first
-        ASSERT_TRUE(MenuShown());
         UIAllianceMessageItem* row = RowOf(c.id);
         ASSERT_NE(row, nullptr);
-        Press(row->btnClick.get());
+        // An open menu first, by another shown row, so it does not lie over the row pressed.
+        UIAllianceMessageItem* other = nullptr;
+        for (UIAllianceMessageItem* r : ShownRows<UIAllianceMessageItem>(*board->_objMessageList)) {
+            if (r != row && eng::test::UiDriver::InViewport(*board->_objMessageList->ScrollView, r->GameObject())) {
+                other = r;
+            }
+        }
+        ASSERT_NE(other, nullptr);
+        board->OnClickItem(Message(3), other);
+        ASSERT_TRUE(MenuShown());
+        Touch(row->btnClick.get());
         EXPECT_EQ(MenuShown(), c.menu);
         EXPECT_EQ(board->ClickMessageData() != nullptr, c.menu);
         if (c.menu) {
@@ -141,15 +155,15 @@ TEST_F(UIAllianceMessageTest, AMessageOfAPlayerOutsideTheAllianceOpensTheMenuAnd
         }
     }
     // A small scroll keeps the menu, a larger one closes it.
-    Press(RowOf(3)->btnClick.get());
+    Touch(RowOf(3)->btnClick.get());
     board->_objMessageList->ScrollView->onValueChanged.Invoke({0, -0.1f});
     EXPECT_TRUE(MenuShown());
     board->_objMessageList->ScrollView->onValueChanged.Invoke({0, -0.2f});
     EXPECT_FALSE(MenuShown());
     EXPECT_EQ(board->ClickMessageData(), nullptr);
     // The alliance button shows the author's alliance.
-    Press(RowOf(3)->btnClick.get());
-    Press(MenuButton("btnUnion")->GetComponent<eng::Button>());
+    Touch(RowOf(3)->btnClick.get());
+    Touch(MenuButton("btnUnion")->GetComponent<eng::Button>());
     EXPECT_FALSE(MenuShown());
     ASSERT_TRUE(Wait([&] {
         const auto& p = dialog->InfoPanel()->Param();
@@ -177,7 +191,7 @@ TEST_F(UIAllianceMessageTest, APostFetchesTheBoardAgainEvenWhileHiddenAndAnEmpty
     EXPECT_TRUE(Shown(board->_goEmptyTip.get()));
     EXPECT_FALSE(Shown(board->_objMessageList.get()));
 
-    Press(board->btnMessage.get());
+    Touch(board->btnMessage.get());
     ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceMessageSend") != nullptr; }));
 }
 

@@ -1,6 +1,7 @@
 // The start panel and the search page against the local server: the recommended list's request and order, the
 // last list shown at once, the search text rules and results, the row menu's alliance button and the scroll that
 // hides the menu; the list row's texts.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,9 +37,6 @@ protected:
         ASSERT_NE(start, nullptr);
         search = start->_allianceSearch.get();
         ASSERT_NE(search, nullptr);
-        // Rows low enough that the made-up layout's small views hold every row.
-        start->_objRecommend->CellSize = 5;
-        search->_objRecommend->CellSize = 5;
     }
     /// The alliances of the rows a list shows, in list order.
     static std::vector<int64_t> Rows(ScrollViewFiller& list) {
@@ -51,8 +49,14 @@ protected:
         }
         return ids;
     }
-    static UIAllianceListItem* Row(ScrollViewFiller& list, size_t i) {
-        return i < list.ActiveItems.size() ? list.ActiveItems[i].As<UIAllianceListItem>() : nullptr;
+    /// The alliances of every row of a list, in list order, each row dragged into view to be read.
+    std::vector<int64_t> AllRows(ScrollViewFiller& list) {
+        return ReadRows<UIAllianceListItem>(
+            presser, &list, [](const UIAllianceListItem& row) { return row.Union() ? row.Union()->id : int64_t{-1}; });
+    }
+    /// The view of row `i` of a list, the list first dragged until it shows.
+    UIAllianceListItem* Row(ScrollViewFiller& list, size_t i) {
+        return ScrollToIndex<UIAllianceListItem>(presser, &list, static_cast<int32_t>(i));
     }
     static bool MenuShown(UIPopMenu& menu) { return Shown(menu.GameObject().FindChild("imgBg")); }
 
@@ -66,7 +70,7 @@ TEST_F(UIAllianceStartTest, TheRecommendedListComesWithItsReplySortedByLevelThen
     EXPECT_TRUE(Rows(*start->_objRecommend).empty());
     ASSERT_TRUE(Wait([&] { return !Rows(*start->_objRecommend).empty(); }));
     // Level, then members, both descending; the two of level 3 with 10 members keep the server's order.
-    EXPECT_EQ(Rows(*start->_objRecommend), (std::vector<int64_t>{13, 12, 11, 14, 0}));
+    EXPECT_EQ(AllRows(*start->_objRecommend), (std::vector<int64_t>{13, 12, 11, 14, 0}));
     UIAllianceListItem* first = Row(*start->_objRecommend, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(TextOf(first->_txtRank.get()), "1");
@@ -84,9 +88,14 @@ TEST_F(UIAllianceStartTest, TheRecommendedListComesWithItsReplySortedByLevelThen
 
     // The search tab starts with the recommended list; back on tab 0 the last list shows before its new reply.
     start->OnTabClick(2);
-    EXPECT_EQ(Rows(*search->_objRecommend), (std::vector<int64_t>{13, 12, 11, 14, 0}));
+    EXPECT_EQ(AllRows(*search->_objRecommend), (std::vector<int64_t>{13, 12, 11, 14, 0}));
     start->OnTabClick(0);
-    EXPECT_EQ(Rows(*start->_objRecommend), (std::vector<int64_t>{13, 12, 11, 14, 0}));
+    // What shows at once, before a frame could bring the new reply: rows of the last list, in its order.
+    const std::vector<int64_t> last{13, 12, 11, 14, 0};
+    const std::vector<int64_t> before = Rows(*start->_objRecommend);
+    ASSERT_FALSE(before.empty());
+    EXPECT_NE(std::search(last.begin(), last.end(), before.begin(), before.end()), last.end())
+        << ::testing::PrintToString(before);
     ASSERT_TRUE(Wait([&] { return Rows(*start->_objRecommend) == std::vector<int64_t>{21}; }));
     EXPECT_EQ(net.Sent("union.Recommended"), 2u);
     // A reply without a list fires nothing: the last list stays.

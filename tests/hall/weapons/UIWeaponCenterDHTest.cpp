@@ -15,6 +15,7 @@
 #include "net/messages/SocialMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/ListRows.h"
 #include "support/ports/FakeStoreMgr.h"
 
 namespace wendle::test {
@@ -95,7 +96,7 @@ TEST_F(UIWeaponCenterDHTest, AScoreEqualToTheThresholdEnablesItsOfferAndOnlyAnEn
         return out;
     };
     EXPECT_EQ(grays(), (std::vector<bool>{true, true, false, false, false}));
-    page->Items()[1]->OnClick();
+    ASSERT_TRUE(PressShown(ui, page->Items()[1]->_btnDH->GameObject()));
     EXPECT_EQ(Tip(), "T:wc_t15");
     EXPECT_TRUE(store->purchases.empty());
 
@@ -103,7 +104,7 @@ TEST_F(UIWeaponCenterDHTest, AScoreEqualToTheThresholdEnablesItsOfferAndOnlyAnEn
     page->Refresh();
     EXPECT_EQ(grays(), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_EQ(page->_txtCurScore->text(), "1000");
-    page->Items()[1]->OnClick();
+    ASSERT_TRUE(PressShown(ui, page->Items()[1]->_btnDH->GameObject()));
     ASSERT_EQ(store->purchases.size(), 1u);
     EXPECT_EQ(store->purchases[0].goodsId, 4004);
     EXPECT_EQ(store->purchases[0].bt, EStoreBuyType::Unknown);

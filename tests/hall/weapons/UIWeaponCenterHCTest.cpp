@@ -14,6 +14,7 @@
 #include "hall/weapons/WeaponCenterFixture.h"
 #include "hall/weapons/WeaponWidgets.h"
 #include "net/records/BaseRecords.gen.h"
+#include "support/ListRows.h"
 
 namespace wendle::test {
 namespace {
@@ -30,14 +31,17 @@ protected:
         ASSERT_NE(OpenCenter(&ctx), nullptr);
         page = PageAs<UIWeaponCenterHC>(2);
         ASSERT_NE(page, nullptr);
-        ShowAllCells(page->Svf());
     }
-    UIWeaponHCItem* Cell(int64_t id) const { return CellOf<UIWeaponHCItem>(page->Svf(), id); }
-    /// Presses the card of weapon `id`'s cell.
+    /// The cell of weapon `id`, brought into the list's viewport as a player would; null (a failure) when none shows.
+    UIWeaponHCItem* Cell(int64_t id) {
+        return ScrollToRow<UIWeaponHCItem>(
+            ui, page->Svf(), [id](const UIWeaponHCItem& cell) { return cell.Data() && cell.Data()->WeaponId() == id; });
+    }
+    /// Presses the card of weapon `id`'s cell through the presser.
     void Press(int64_t id) {
         UIWeaponHCItem* cell = Cell(id);
         ASSERT_NE(cell, nullptr) << id;
-        cell->weapon->OnClick();
+        ASSERT_TRUE(PressShown(ui, cell->weapon->btnCard->GameObject())) << id;
     }
     std::vector<int64_t> Selected() const {
         std::vector<int64_t> out;

@@ -17,6 +17,7 @@
 #include "hall/weapons/WeaponWidgets.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/ListRows.h"
 #include "support/ports/FakeBagMgr.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/widgets/UIFeeButton.h"
@@ -117,7 +118,7 @@ TEST_F(UIWeaponCenterYFTest, TheFirstCardWithDrawsIsSelectedAndAllItsDrawsGoInOn
     EXPECT_EQ(page->CardItems()[0]->Data()->LotteryId(), 401) << "in id order";
     EXPECT_EQ(page->CardItems()[1]->txtCnt->text(), "7");
     EXPECT_TRUE(page->CardItems()[1]->IsSelect());
-    page->CardItems()[0]->OnClick();
+    ASSERT_TRUE(PressShown(ui, page->CardItems()[0]->btnCard->GameObject()));
     EXPECT_EQ(page->SelectLottery()->LotteryId(), 402) << "a card without draws cannot be selected";
     EXPECT_EQ(page->TxtOwnCnt()->text(), "(14/300)");
     EXPECT_EQ(page->TxtNeedScore()->text(), "T:props4104_name in 250") << "the next target is the 1000 offer";

@@ -1,5 +1,6 @@
 // The equipping page: its slots by the building's capacity, its list by weapon group, the equip
 // refusals, the equip and unequip requests and the refresh that follows the weapon push.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "hall/weapons/UIWeaponItem.h"
 #include "hall/weapons/WeaponCenterFixture.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 
 namespace wendle::test {
@@ -34,22 +36,22 @@ protected:
         }
         return out;
     }
-    /// The list cell showing weapon `id`, scrolled into view; null when it is not listed.
+    /// The list cell showing weapon `id`, the list dragged until it shows; null (a failure) when none does.
     UIWeaponZPItem* Cell(int64_t id) {
-        const auto& listed = page->Listed();
-        for (size_t i = 0; i < listed.size(); ++i) {
-            if (listed[i]->WeaponId() == id) {
-                page->_svf->SkipToIndex(static_cast<int32_t>(i));
-                h.Frame(kDt);
-            }
-        }
-        for (const ScrollFillView& v : page->_svf->AllItems()) {
-            auto* cell = v.As<UIWeaponZPItem>();
-            if (cell && cell->Data() && cell->Data()->WeaponId() == id) {
-                return cell;
-            }
-        }
-        return nullptr;
+        return ScrollToRow<UIWeaponZPItem>(
+            ui, page->Svf(), [id](UIWeaponZPItem& cell) { return cell.Data() && cell.Data()->WeaponId() == id; });
+    }
+    /// Presses the card of weapon `id`'s cell through the presser.
+    void PressCell(int64_t id) {
+        UIWeaponZPItem* cell = Cell(id);
+        ASSERT_NE(cell, nullptr) << id;
+        ASSERT_TRUE(PressShown(ui, cell->weapon->btnCard->GameObject())) << id;
+    }
+    /// The weapons of every cell of the list, each cell dragged into view to be read.
+    std::vector<int64_t> ShownWeapons() {
+        return ReadRows<UIWeaponZPItem>(ui, page->Svf(), [](const UIWeaponZPItem& cell) {
+            return cell.Data() ? cell.Data()->WeaponId() : int64_t{0};
+        });
     }
     /// The groups of the listed weapons.
     std::vector<int32_t> ListedGroups() const {
@@ -71,7 +73,7 @@ TEST_F(UIWeaponCenterZPTest, ACapacityOfThreeWithOneEquippedShowsItOpensTwoAndLo
     EXPECT_EQ(page->EquipItems()[1]->txtAttr->text(), "");
     EXPECT_EQ(page->EquipItems()[3]->txtAttr->text(), "T:system_tips_51");
     EXPECT_TRUE(page->EquipItems()[0]->weapon->goCancel->ActiveSelf()) << "an equipped card shows the cancel mark";
-    page->EquipItems()[4]->OnClickLock();
+    ASSERT_TRUE(PressShown(ui, page->EquipItems()[4]->goLock->GameObject()));
     EXPECT_EQ(Tip(), "T:system_tips_52");
 }
 
@@ -90,21 +92,22 @@ TEST_F(UIWeaponCenterZPTest, TheBuildingSubTabListsWeaponGroupTwoAndTheOthersGro
 
 TEST_F(UIWeaponCenterZPTest, TheSameKindIsRefusedAndAnotherIsEquippedThenTheSlotFollowsThePushAndUnequipSendsNone) {
     ASSERT_TRUE(UIWeaponZPItem::OnClick()) << "every cell calls the page's handler";
-    UIWeaponZPItem::OnClick()(weapons->GetOwnedWeapon(4));  // a 4101 like the equipped weapon 1
+    PressCell(4);  // a 4101 like the equipped weapon 1
     EXPECT_EQ(Tip(), "T:wc_tip5");
     h.RunFrames(5);
     EXPECT_EQ(net.Sent("game.equipWeapon"), 0u);
 
-    ASSERT_NE(Cell(3), nullptr);
-    Cell(3)->weapon->OnClick();
+    PressCell(3);
     ASSERT_TRUE(Pump([this] { return Slots()[0] == "3"; })) << "the slots follow the weapon push";
     EXPECT_EQ(Slots(), (std::vector<std::string>{"3", "1", "open", "locked", "locked", "locked"}))
         << "the group in quality order";
     EXPECT_EQ(net.Body("game.equipWeapon"), R"({"id":3,"type":1})");
     EXPECT_EQ(Tip(), "T:wc_tip6");
-    EXPECT_EQ(Cell(3), nullptr) << "an equipped weapon leaves the list";
+    const std::vector<int64_t> shown = ShownWeapons();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 3), 0) << "an equipped weapon leaves the list";
 
-    page->EquipItems()[1]->weapon->OnClick();
+    ASSERT_TRUE(PressShown(ui, page->EquipItems()[1]->weapon->btnCard->GameObject()));
     ASSERT_TRUE(Pump([this] { return net.Sent("game.equipWeapon") == 2; }));
     EXPECT_EQ(net.Body("game.equipWeapon", 1), R"({"id":1,"type":0})");
 }
@@ -116,8 +119,7 @@ TEST_F(UIWeaponCenterZPTest, WithoutTheBuildingEverySlotIsLockedAndEveryEquipIsR
     ASSERT_EQ(weapons->GetWeaponCapacity(), 0);
     ASSERT_TRUE(SubTab(1));
     EXPECT_EQ(Slots(), std::vector<std::string>(6, "locked"));
-    ASSERT_NE(Cell(3), nullptr);
-    Cell(3)->weapon->OnClick();
+    PressCell(3);
     EXPECT_EQ(Tip(), "T:wc_tip8");
     h.RunFrames(5);
     EXPECT_EQ(net.Sent("game.equipWeapon"), 0u);

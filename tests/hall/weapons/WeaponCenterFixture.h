@@ -171,29 +171,6 @@ protected:
     /// Waits for the server's traffic.
     bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
 
-    /// Grows a list's viewport so every cell of `svf` shows at once, and refills it.
-    void ShowAllCells(ScrollViewFiller* svf) {
-        eng::ScrollRect* sv = svf ? svf->ScrollView.get() : nullptr;
-        if (eng::RectTransform* vp = sv ? sv->Viewport() : nullptr) {
-            vp->SetSizeDelta({vp->sizeDelta().x, vp->sizeDelta().y + 5000});
-        }
-        if (svf) {
-            svf->RefreshItems(true);
-        }
-        h.Frame(kDt);
-    }
-    /// The cell of `T` showing weapon `id` in `svf`, or null.
-    template <class T>
-    static T* CellOf(ScrollViewFiller* svf, int64_t id) {
-        for (const ScrollFillView& v : svf->AllItems()) {
-            auto* cell = v.As<T>();
-            if (cell && cell->Data() && cell->Data()->WeaponId() == id) {
-                return cell;
-            }
-        }
-        return nullptr;
-    }
-
     /// The text of the tip on show ("" without one).
     static std::string Tip() { return UIPopupTips::tips(); }
     /// Sets a player variable, as a push would.

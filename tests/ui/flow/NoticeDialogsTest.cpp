@@ -15,6 +15,8 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "net/records/AccountRecords.gen.h"
+#include "support/ListRows.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/flow/UINoticeItem.h"
@@ -63,6 +65,7 @@ protected:
 
     CEventOwner owner;
     std::vector<std::string> events;
+    eng::test::UiDriver ui{h};
 };
 
 TEST_F(NoticeDialogsTest, TabsListTheirClassesAndTheFirstNoticeShows) {
@@ -106,21 +109,14 @@ TEST_F(NoticeDialogsTest, ARowPressShowsItsNoticeAndClosingEndsTheShow) {
     Notices list = {Notice(1), Notice(2)};
     auto* dlg = OpenWith<UIPopupNotice2>(list);
     ASSERT_NE(dlg, nullptr);
-    dlg->_svf->CellSize = 10;  // the synthesised list is one default row high: fit both rows
-    dlg->_svf->RefreshItems(true);
-    h.RunFrames(2);
-    ASSERT_EQ(dlg->_svf->ActiveItems.size(), 2u);
-    UINoticeItem* second = nullptr;
-    for (const auto& view : dlg->_svf->ActiveItems) {
-        if (auto* row = view.As<UINoticeItem>(); row && row->Notice() == list[1]) {
-            second = row;
-        }
-    }
+    ASSERT_EQ(dlg->_svf->ItemsParams().Count(), 2);
+    UINoticeItem* second =
+        ScrollToRow<UINoticeItem>(ui, dlg->_svf, [&list](UINoticeItem& row) { return row.Notice() == list[1]; });
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->Selected());
     EXPECT_TRUE(second->goRed && second->goRed->ActiveSelf()) << "unseen";
     ASSERT_TRUE(second->button);
-    second->button->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, second->button->GameObject()));
     EXPECT_EQ(NoticeMgr::Instance()->LastShowNotice(), list[1]);
     EXPECT_EQ(dlg->_txtDes->text(), "c2");
     EXPECT_TRUE(second->Selected());

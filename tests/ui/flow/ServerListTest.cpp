@@ -14,8 +14,10 @@
 #include "events/CEventManager.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "net/records/AccountRecords.gen.h"
+#include "support/ListRows.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerModel.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/flow/UIChangeServer.h"
 #include "ui/flow/UIServerItem.h"
@@ -66,27 +68,23 @@ protected:
         Utility::SetServerTime(kNow);
     }
     /// The screen open with the rows of `model->servers` laid out.
-    UIChangeServer* OpenList() {
-        auto* dlg = Open<UIChangeServer>();
-        if (dlg && dlg->_svf) {
-            dlg->_svf->CellSize = 5;  // the synthesised list is one default row high: fit every row
-            dlg->_svf->RefreshItems(true);
-            h.RunFrames(2);
-        }
-        return dlg;
+    UIChangeServer* OpenList() { return Open<UIChangeServer>(); }
+    /// The row of server `id`, the list first dragged until it shows; null (a failure) when none does.
+    UIServerItem* Row(UIChangeServer* dlg, int32_t id) {
+        return ScrollToRow<UIServerItem>(ui, dlg->_svf,
+                                         [id](UIServerItem& row) { return row.Data() && row.Data()->id == id; });
     }
-    static UIServerItem* Row(UIChangeServer* dlg, int32_t id) {
-        for (const auto& view : dlg->_svf->ActiveItems) {
-            if (auto* row = view.As<UIServerItem>(); row && row->Data() && row->Data()->id == id) {
-                return row;
-            }
-        }
-        return nullptr;
+    /// Presses the row of server `id` through the presser.
+    void PressRow(UIChangeServer* dlg, int32_t id) {
+        UIServerItem* row = Row(dlg, id);
+        ASSERT_NE(row, nullptr) << id;
+        ASSERT_TRUE(PressShown(ui, row->btnBg->GameObject())) << id;
     }
     static bool Shown(const eng::Ref<eng::SceneObject>& o) { return o && o->ActiveSelf(); }
 
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakePlayerModel> model = std::make_shared<FakePlayerModel>();
+    eng::test::UiDriver ui{h};
 };
 
 TEST_F(ServerListTest, RowsShowTheServerTheCharacterTheMarksAndTheStatusColour) {
@@ -105,7 +103,7 @@ TEST_F(ServerListTest, RowsShowTheServerTheCharacterTheMarksAndTheStatusColour) 
     auto* dlg = OpenList();
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(dlg->_svf);
-    ASSERT_EQ(dlg->_svf->ActiveItems.size(), cases.size());
+    ASSERT_EQ(dlg->_svf->ItemsParams().Count(), static_cast<int32_t>(cases.size()));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].status);
         UIServerItem* row = Row(dlg, static_cast<int32_t>(i + 1));
@@ -164,16 +162,16 @@ TEST_F(ServerListTest, APressAsksBeforeTheChangeExceptOnTheCurrentOrABannedServe
         ASSERT_TRUE(Row(dlg, id)->btnBg);
     }
 
-    Row(dlg, 1)->btnBg->onClick.Invoke();
+    PressRow(dlg, 1);
     EXPECT_TRUE(dialogs->calls.empty()) << "the current server";
 
-    Row(dlg, 2)->btnBg->onClick.Invoke();
+    PressRow(dlg, 2);
     ASSERT_EQ(dialogs->calls.size(), 1u);
     EXPECT_EQ(dialogs->calls[0].kind, "message");
     EXPECT_EQ(dialogs->calls[0].texts, std::vector<std::string>{"T:system_tips_48"});
     EXPECT_EQ(dialogs->calls[0].style, static_cast<int32_t>(EMessageTipsStyle::ERROR));
 
-    Row(dlg, 3)->btnBg->onClick.Invoke();
+    PressRow(dlg, 3);
     ASSERT_EQ(dialogs->Of("open2").size(), 1u);
     EXPECT_EQ(dialogs->Of("open2")[0].texts,
               (std::vector<std::string>{"T:changeserverbtn_label", "move to s3-N3 with Cy Lv3?", "T:btn_cancel",
@@ -181,7 +179,7 @@ TEST_F(ServerListTest, APressAsksBeforeTheChangeExceptOnTheCurrentOrABannedServe
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     EXPECT_TRUE(model->changeRequests.empty()) << "cancel";
 
-    Row(dlg, 4)->btnBg->onClick.Invoke();
+    PressRow(dlg, 4);
     ASSERT_EQ(dialogs->Of("open2").size(), 2u);
     EXPECT_EQ(dialogs->Of("open2")[1].texts[1], "move to s4-N4?");
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));

@@ -68,29 +68,6 @@ protected:
         return root;
     }
 
-    /// Lays the widgets under `parent` out so that none covers another, as a synthesised layout stacks the reference
-    /// children of a component on one spot: its children one under the other, each child's own children side by side
-    /// to its right, in small cells that stay on the screen.
-    static void Spread(eng::SceneObject* parent) {
-        const auto place = [](eng::SceneObject* o, eng::Vector2 at) {
-            auto* rt = o ? o->GetComponent<eng::RectTransform>() : nullptr;
-            if (rt) {
-                rt->SetAnchorMin({0, 1});
-                rt->SetAnchorMax({0, 1});
-                rt->SetPivot({0, 1});
-                rt->SetSizeDelta({40, 20});
-                rt->SetAnchoredPosition(at);
-            }
-        };
-        for (size_t i = 0; parent && i < parent->ChildCount(); ++i) {
-            eng::SceneObject* child = parent->GetChild(i);
-            place(child, {0, -30.0F * static_cast<float>(i)});
-            for (size_t j = 0; j < child->ChildCount(); ++j) {
-                place(child->GetChild(j), {50.0F * static_cast<float>(j + 1), 0});
-            }
-        }
-    }
-
     /// Gives the player heroes {id, hero type, level, star, team}, in this order.
     static void GiveHeroes(const std::vector<std::tuple<int64_t, int32_t, int32_t, int32_t, int32_t>>& heroes) {
         eng::OrderedMap<int64_t, std::shared_ptr<CJsonHero>> records;

@@ -124,7 +124,11 @@ const LayoutHintTable& UIChat::LayoutHints() {
         tabs.tabType = "TabButton";
         eng::WidgetRow list = HintFor(kList);
         list.values = {{"ScrollView", V::String(view)}, {"CellSize", V::Number(410)}, {"CellSpace", V::Number(10)}};
-        LayoutHintTable t{std::move(tabs), std::move(list), eng::WidgetRow{view, K::Svf, {}}, HiddenHint(kItem)};
+        // Room for more than one message: a scroll view of the default three lines is lower than a message, so the
+        // newest message, where the list opens, could not show.
+        eng::WidgetRow scroll{view, K::Svf, {}};
+        scroll.lines = 10;
+        LayoutHintTable t{std::move(tabs), std::move(list), std::move(scroll), HiddenHint(kItem)};
         Append(t, PartHints(UIPopMenu::Widgets(kMenu), kMenu));
         return t;
     }();

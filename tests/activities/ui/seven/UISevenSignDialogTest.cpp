@@ -35,6 +35,7 @@
 #include "player/TaskMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeChargeMgr.h"
@@ -131,7 +132,8 @@ protected:
     }
     static std::vector<int32_t> TaskIds(ScrollViewFiller* list) { return Listed<TaskGroupData>(list); }
     static std::vector<int32_t> SaleIds(ScrollViewFiller* list) { return Listed<JCShopData>(list); }
-    /// The view that shows item `index`; the list is scrolled to it when no view shows it yet. Null when none does.
+    /// The view that shows item `index`, the list dragged as a player would until it shows in its viewport; null (a
+    /// failure) when no drag brings it there.
     template <class Row>
     Row* RowAt(ScrollViewFiller* list, int32_t index) {
         const AnyRef item = list->ItemsParams().At(index);
@@ -151,13 +153,7 @@ protected:
             }
             return nullptr;
         };
-        if (Row* row = find()) {
-            return row;
-        }
-        list->SkipToIndex(index);
-        list->RefreshItems(false);
-        Run(0.5);
-        return find();
+        return DragToRow<Row>(ui, list->ScrollView.get(), find);
     }
     static std::string Sprite(const eng::Ref<eng::Button>& button) {
         auto* helper = button ? button->GameObject().GetComponent<ImageRefHelper>() : nullptr;

@@ -55,10 +55,10 @@ protected:
     /// The log dialog listing `records` as the manager's log event hands them.
     UIAllianceState* ShowLog(const std::vector<std::shared_ptr<AllianceStateMsg>>& records) {
         auto* dialog = OpenShown<UIAllianceState>("UIAllianceState");
-        if (!dialog) {
+        // The log the dialog asks for on opening comes first, so it cannot replace these records while they are read.
+        if (!dialog || !Settled("union.GetDynamicState")) {
             return nullptr;
         }
-        dialog->List()->CellSize = 5;  // the made-up view holds every row
         CEvent::AllianceState e;
         e.type = CEvent::AllianceState::eType::State;
         e.msgs = std::make_shared<std::vector<std::shared_ptr<AllianceStateMsg>>>(records);
@@ -66,9 +66,9 @@ protected:
         h.Frame();
         return dialog;
     }
-    static UIAllianceStateItem* Row(UIAllianceState& dialog, size_t i) {
-        auto& items = dialog.List()->ActiveItems;
-        return i < items.size() ? items[i].As<UIAllianceStateItem>() : nullptr;
+    /// The view of row `i`, the log's list first dragged until it shows.
+    UIAllianceStateItem* Row(UIAllianceState& dialog, size_t i) {
+        return ScrollToIndex<UIAllianceStateItem>(presser, dialog.List(), static_cast<int32_t>(i));
     }
 };
 

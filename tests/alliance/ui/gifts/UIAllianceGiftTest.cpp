@@ -55,6 +55,12 @@ protected:
         }
         return ids;
     }
+    /// The row of gift `id`, the list first dragged until it shows; null (a failure) when none does.
+    UIAllianceGiftItem* Row(UIAllianceGift& dialog, int64_t id) {
+        return ScrollToRow<UIAllianceGiftItem>(presser, dialog.GiftListView(), [id](UIAllianceGiftItem& row) {
+            return row.ShowData() && row.ShowData()->data && row.ShowData()->data->id == id;
+        });
+    }
     static void PressIn(UIAllianceGift& dialog, const char* name) {
         Press(dialog.GameObject().GetComponent<UILink>()->Get<eng::Button>(name));
     }
@@ -80,19 +86,18 @@ TEST_F(UIAllianceGiftTest, OpeningAsksForTheGiftsListsTheOpenAndOpenedOnesAndSho
 TEST_F(UIAllianceGiftTest, AnUnopenedRowCountsDownToItsExpiryKeepingItsButtonAndAnOpenedRowOffersTheClear) {
     auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
     ASSERT_NE(dialog, nullptr);
-    dialog->GiftListView()->CellSize = 5;  // the made-up view holds every row
-    ASSERT_TRUE(Wait([&] { return dialog->GiftListView()->ActiveItems.size() == 3; }));
-    auto* open = dialog->GiftListView()->ActiveItems[0].As<UIAllianceGiftItem>();
-    auto* opened = dialog->GiftListView()->ActiveItems[2].As<UIAllianceGiftItem>();
-    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(Wait([&] { return dialog->Gifts().size() == 3; }));
+    ASSERT_EQ(Rows(*dialog).front(), 24);
+    ASSERT_EQ(Rows(*dialog).back(), 21);
+    UIAllianceGiftItem* opened = Row(*dialog, 21);
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(open->ShowData()->data->id, 24);
+    EXPECT_FALSE(Shown(opened->_btnGet.get()));
+    EXPECT_TRUE(Shown(opened->_btnClear.get()));
+    UIAllianceGiftItem* open = Row(*dialog, 24);
+    ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->_txtDesc->text(), "T:union_gift_expires");
     EXPECT_TRUE(Shown(open->_btnGet.get()));
     EXPECT_FALSE(Shown(open->_btnClear.get()));
-    EXPECT_EQ(opened->ShowData()->data->id, 21);
-    EXPECT_FALSE(Shown(opened->_btnGet.get()));
-    EXPECT_TRUE(Shown(opened->_btnClear.get()));
 
     // The gift runs out while shown: the text turns, the get button stays until the list is filled again.
     open->ShowData()->data->expiration = Utility::GetServerTime() + 1;
@@ -102,22 +107,18 @@ TEST_F(UIAllianceGiftTest, AnUnopenedRowCountsDownToItsExpiryKeepingItsButtonAnd
     // A gift that expires this very second when its row fills is expired: no get button, the clear instead.
     open->ShowData()->data->expiration = Utility::GetServerTime();
     dialog->GiftListView()->RefreshItems(true);
-    auto* refilled = dialog->GiftListView()->ActiveItems[0].As<UIAllianceGiftItem>();
+    UIAllianceGiftItem* refilled = Row(*dialog, 24);
     ASSERT_NE(refilled, nullptr);
-    ASSERT_EQ(refilled->ShowData()->data->id, 24);
     EXPECT_EQ(refilled->_txtDesc->text(), "T:union_gift_expired");
     EXPECT_FALSE(Shown(refilled->_btnGet.get()));
     EXPECT_TRUE(Shown(refilled->_btnClear.get()));
 }
 
-TEST_F(UIAllianceGiftTest, AnOpenedRowListsEachRewardWithItsShortCountAndGetAsksForItsGift) {
+TEST_F(UIAllianceGiftTest, AnOpenedRowListsEachRewardWithItsShortCountAndItsClearAsksForItsGift) {
     auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
     ASSERT_NE(dialog, nullptr);
-    dialog->GiftListView()->CellSize = 5;
-    ASSERT_TRUE(Wait([&] { return dialog->GiftListView()->ActiveItems.size() == 3; }));
-    auto* open = dialog->GiftListView()->ActiveItems[0].As<UIAllianceGiftItem>();
-    auto* opened = dialog->GiftListView()->ActiveItems[2].As<UIAllianceGiftItem>();
-    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(Wait([&] { return dialog->Gifts().size() == 3; }));
+    UIAllianceGiftItem* opened = Row(*dialog, 21);
     ASSERT_NE(opened, nullptr);
 
     // The opened gift 21 filled again with two rewards, long expired.
@@ -139,12 +140,22 @@ TEST_F(UIAllianceGiftTest, AnOpenedRowListsEachRewardWithItsShortCountAndGetAsks
     EXPECT_TRUE(Shown(opened->_btnClear.get()));
     EXPECT_FALSE(Shown(opened->_btnGet.get()));
 
-    Press(open->_btnGet.get());
-    ASSERT_TRUE(Settled("union.DrawGift"));
-    EXPECT_EQ(net.Body("union.DrawGift"), R"({"union_id":900,"union_name":"Iron Nine","gift_id":24})");
-    Press(opened->_btnClear.get());
+    Touch(opened->_btnClear.get());
     ASSERT_TRUE(Settled("union.ClearGift"));
     EXPECT_EQ(net.Body("union.ClearGift"), R"({"union_id":900,"union_name":"Iron Nine","gift_id":21})");
+}
+
+// A get or a clear fetches the list again, which the server then sends empty: each is pressed on a list of its own.
+TEST_F(UIAllianceGiftTest, AnUnopenedRowsGetAsksForItsGift) {
+    auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Wait([&] { return dialog->Gifts().size() == 3; }));
+    UIAllianceGiftItem* open = Row(*dialog, 24);
+    ASSERT_NE(open, nullptr);
+    Touch(open->_btnGet.get());
+    ASSERT_TRUE(Settled("union.DrawGift"));
+    EXPECT_EQ(net.Body("union.DrawGift"), R"({"union_id":900,"union_name":"Iron Nine","gift_id":24})");
+    EXPECT_EQ(net.Sent("union.ClearGift"), 0u);
 }
 
 TEST_F(UIAllianceGiftTest, ClearingAllEmptiesTheListAtTheTopLevelAndWithNoRowsOnlyTips) {

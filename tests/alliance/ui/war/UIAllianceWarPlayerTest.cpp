@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
+#include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIContex.h"
 #include "ui/shared/UIAllianceReinforceData.h"
@@ -26,8 +27,6 @@ protected:
     UIAllianceWarPlayer* Open() {
         auto* d = OpenShown<UIAllianceWarPlayer>("UIAllianceWarPlayer");
         if (d) {
-            ShrinkRows(Link(*d).Get("goPlayerTemp"));
-            d->SetPlayerList();
         }
         return d;
     }
@@ -39,13 +38,15 @@ protected:
         return out;
     }
     static UILink& Link(eng::Component& c) { return *c.GetComponent<UILink>(); }
-    /// The row showing `playerId`, or null.
-    static UIAllianceWarPlayerWarItem* Row(const UIAllianceWarPlayer& d, int64_t playerId) {
+    /// The row showing `playerId`, the list first dragged until it shows; null (a failure) when none does.
+    UIAllianceWarPlayerWarItem* Row(UIAllianceWarPlayer& d, int64_t playerId) {
         for (size_t i = 0; i < d.ShowPlayer().size(); ++i) {
             if (d.ShowPlayer()[i]->PlayerID() == playerId) {
-                return d.RowOf(i);
+                return DragToRow<UIAllianceWarPlayerWarItem>(presser, Link(d).Get<ScrollViewEx>("goPlayerList"),
+                                                             [&d, i] { return d.RowOf(i); });
             }
         }
+        ADD_FAILURE() << "no fighter " << playerId;
         return nullptr;
     }
     static bool ButtonShown(UIAllianceWarPlayerWarItem* row, const char* name) {
@@ -119,7 +120,7 @@ TEST_F(UIAllianceWarPlayerTest, SendOpensTheReinforcementOfThatMemberAndHelpTheH
     UIAllianceWarPlayer* d = Open();
     ASSERT_NE(d, nullptr);
     ASSERT_NE(Row(*d, kJoiner), nullptr);
-    Press(Row(*d, kJoiner)->Link()->Get<eng::Button>("btnSend"));
+    Touch(Row(*d, kJoiner)->Link()->Get<eng::Button>("btnSend"));
     ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceReinforce") != nullptr; }));
     const auto* sent =
         std::any_cast<UIAllianceReinforceData>(&mgr->Get("UIAllianceReinforce")->uicontext->customContex);
@@ -131,7 +132,7 @@ TEST_F(UIAllianceWarPlayerTest, SendOpensTheReinforcementOfThatMemberAndHelpTheH
     mgr->Get("UIAllianceReinforce")->Dispose();
     h.Frame();
 
-    Press(Link(*d).Get<eng::Button>("btnApply"));
+    Touch(Link(*d).Get<eng::Button>("btnApply"));
     ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceSendHelp") != nullptr; }));
     const auto* param = std::any_cast<UIAllianceOpenParam>(&mgr->Get("UIAllianceSendHelp")->uicontext->customContex);
     ASSERT_NE(param, nullptr);
@@ -146,7 +147,7 @@ TEST_F(UIAllianceWarPlayerTest, WithoutAllianceDataHelpLogsTheErrorAndOpensAnywa
     ASSERT_NE(d, nullptr);
     SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->base2->union_id = 0;  // the player record lost it
     eng::test::LogCapture log;
-    Press(Link(*d).Get<eng::Button>("btnApply"));
+    Touch(Link(*d).Get<eng::Button>("btnApply"));
     ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceSendHelp") != nullptr; }));
     const auto* param = std::any_cast<UIAllianceOpenParam>(&mgr->Get("UIAllianceSendHelp")->uicontext->customContex);
     ASSERT_NE(param, nullptr);

@@ -15,6 +15,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "support/PopupMessages.h"
+#include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/EMessageTipsStyle.h"
 
@@ -42,8 +43,6 @@ protected:
         if (!panel || hub->CurShowCom() != panel) {
             return nullptr;
         }
-        ShrinkRows(Link(*panel).Get("goPlayerTemp"));
-        panel->ShowContent();
         return panel;
     }
     static std::vector<int64_t> Order(const UIAllianceWarStagePrepareCom& p) {
@@ -55,9 +54,9 @@ protected:
     }
     static UILink& Link(eng::Component& c) { return *c.GetComponent<UILink>(); }
     /// The buttons shown on the row of `playerId`, in the row's order.
-    static std::vector<std::string> Buttons(const UIAllianceWarStagePrepareCom& p, int64_t playerId) {
+    std::vector<std::string> Buttons(UIAllianceWarStagePrepareCom& p, int64_t playerId) {
         std::vector<std::string> out;
-        UIAllianceWarPlayerListItem* row = p.RowOf(playerId);
+        UIAllianceWarPlayerListItem* row = Row(p, playerId);
         if (!row) {
             return {"<no row>"};
         }
@@ -69,10 +68,15 @@ protected:
         }
         return out;
     }
-    static void PressOn(const UIAllianceWarStagePrepareCom& p, int64_t playerId, const char* name) {
-        UIAllianceWarPlayerListItem* row = p.RowOf(playerId);
+    /// The row showing `playerId`, the roster first dragged until it shows; null (a failure) when none does.
+    UIAllianceWarPlayerListItem* Row(UIAllianceWarStagePrepareCom& p, int64_t playerId) {
+        return DragToRow<UIAllianceWarPlayerListItem>(presser, Link(p).Get<ScrollViewEx>("goPlayerList"),
+                                                      [&p, playerId] { return p.RowOf(playerId); });
+    }
+    void PressOn(UIAllianceWarStagePrepareCom& p, int64_t playerId, const char* name) {
+        UIAllianceWarPlayerListItem* row = Row(p, playerId);
         ASSERT_NE(row, nullptr);
-        Press(row->Link()->Get<eng::Button>(name));
+        Touch(row->Link()->Get<eng::Button>(name));
     }
     static std::string Line(UIAllianceWarStagePrepareCom& p, const char* name) {
         return TextOf(Link(p).Get<eng::Text>(name));
@@ -86,7 +90,7 @@ TEST_F(UIAllianceWarStagePrepareComTest, TheRosterListsByStateThenScoreThenLevel
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsHavePermission());
     EXPECT_EQ(Order(*panel), (std::vector<int64_t>{kTwin, kJoiner, kApplicant, kIdler, kSelf}));
-    UIAllianceWarPlayerListItem* twin = panel->RowOf(kTwin);
+    UIAllianceWarPlayerListItem* twin = Row(*panel, kTwin);
     ASSERT_NE(twin, nullptr);
     EXPECT_EQ(TextOf(twin->Link()->Get<eng::Text>("txtUserLv")), "15");
     EXPECT_EQ(TextOf(twin->Link()->Get<eng::Text>("txtScore")), "500");
@@ -112,7 +116,7 @@ TEST_F(UIAllianceWarStagePrepareComTest, TheRosterListsByStateThenScoreThenLevel
     ASSERT_NE(panel->SelfCom(), nullptr);
     EXPECT_TRUE(Shown(panel->SelfCom()->_btnNone.get()));
     EXPECT_FALSE(Shown(panel->SelfCom()->_btnJoin.get()));
-    Press(panel->SelfCom()->_btnNone.get());
+    Touch(panel->SelfCom()->_btnNone.get());
     ASSERT_TRUE(Settled(kSelect));
     EXPECT_EQ(Sent(kRemove, "targetID"), (std::vector<std::string>{"5004"}));
     EXPECT_EQ(Sent(kSelect, "targetID"), (std::vector<std::string>{"5002", "5003", "10001"}));
@@ -123,7 +127,7 @@ TEST_F(UIAllianceWarStagePrepareComTest, TheApplicantsCountHoldsFightersStillApp
     War(EAllianceWarState::Prepare, 2, {kJoiner, kTwin}, {kJoiner, kApplicant});
     UIAllianceWarStagePrepareCom* panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->RowOf(kJoiner)->State(), EAllianceWarMemberState::Join) << "the highest state shows";
+    EXPECT_EQ(Row(*panel, kJoiner)->State(), EAllianceWarMemberState::Join) << "the highest state shows";
     EXPECT_EQ(Line(*panel, "txtApplyTip"), "T:applicants 2/5");
 }
 
@@ -144,7 +148,7 @@ TEST_F(UIAllianceWarStagePrepareComTest, AMemberSeesButtonsOnlyOnHisOwnRowAndIts
     EXPECT_EQ(Buttons(*panel, kSelf), (std::vector<std::string>{"btnNoneApply"}));
     PressOn(*panel, kSelf, "btnNoneApply");
     ASSERT_TRUE(Settled(kSelfJoin));
-    Press(panel->SelfCom()->_btnNone.get());
+    Touch(panel->SelfCom()->_btnNone.get());
     ASSERT_TRUE(Settled(kSelfJoin));
     EXPECT_EQ(net.Sent(kSelfJoin), 2u);
     EXPECT_EQ(net.Sent(kSelect), 0u);
@@ -157,7 +161,7 @@ TEST_F(UIAllianceWarStagePrepareComTest, AMemberSeesButtonsOnlyOnHisOwnRowAndIts
     // As a fighter his row carries no button; his own row withdraws him.
     War(EAllianceWarState::Prepare, 2, {kJoiner, kSelf}, {});
     EXPECT_EQ(Buttons(*panel, kSelf), std::vector<std::string>{});
-    Press(panel->SelfCom()->_btnJoin.get());
+    Touch(panel->SelfCom()->_btnJoin.get());
     ASSERT_TRUE(Settled(kRemove));
     EXPECT_EQ(Sent(kRemove, "targetID"), (std::vector<std::string>{"10001"}));
 }
@@ -168,10 +172,10 @@ TEST_F(UIAllianceWarStagePrepareComTest, TheLockAnswersWithItsStateAndTheLockEve
     ASSERT_NE(panel, nullptr);
     const size_t before = PopupMessages().size();
     // The server pushes the locked record before its reply, then the unlocked one.
-    Press(Link(*panel).Get<eng::Button>("btnLock"));
+    Touch(Link(*panel).Get<eng::Button>("btnLock"));
     ASSERT_TRUE(Settled(kLock));
     EXPECT_EQ(Line(*panel, "txtLockTip"), "T:ui_alliance_war_32");
-    Press(Link(*panel).Get<eng::Button>("btnLock"));
+    Touch(Link(*panel).Get<eng::Button>("btnLock"));
     ASSERT_TRUE(Settled(kLock));
     EXPECT_EQ(Line(*panel, "txtLockTip"), "T:ui_alliance_war_31");
     EXPECT_EQ(Sent(kLock, "number"), (std::vector<std::string>{"2", "2"}));

@@ -19,7 +19,6 @@
 #include "engine/assets/Asset.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/JsonValue.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "net/GameConnector.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -74,14 +73,6 @@ protected:
             out.push_back(eng::json::JsonTree::Write(body.Root()[member]));
         }
         return out;
-    }
-    /// Makes the row template `temp` small enough for its list to show every row at once (the layout's list shows
-    /// one); the list must be filled again afterwards.
-    static void ShrinkRows(eng::SceneObject* temp) {
-        ASSERT_NE(temp, nullptr);
-        auto* rect = temp->GetComponent<eng::RectTransform>();
-        ASSERT_NE(rect, nullptr);
-        rect->SetSizeDelta(eng::Vector2{rect->sizeDelta().x, 2});
     }
     static void SetRank(int16_t rank) { AllianceMgr::Instance()->GetMembers(kSelf)->u_rank = rank; }
 };

@@ -40,11 +40,7 @@ protected:
         auto ctx = std::make_shared<UIContex>();
         ctx->tabIndex = tab;
         UIChat* chat = Open<UIChat>(ctx);
-        if (chat && chat->ScrollView) {
-            // Rows low enough that the made-up layout's small view holds a few of them.
-            chat->ScrollView->CellSize = 20;
-            chat->RefreshContent(true);
-        }
+        h.RunFrames(2);  // the list places its rows at the end of the frame it is first shown in
         return chat;
     }
     /// The last message the list shows, 0 for none.

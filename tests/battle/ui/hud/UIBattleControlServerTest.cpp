@@ -202,7 +202,6 @@ TEST_F(UIBattleControlSearchTest, ASearchClosesTheCloudsAsksForTheNextOpponentAn
     bag->owned[kPriceKind] = kPrice;
 
     EventTap<CEvent::BattleEvt::OnEnemyPlayerChange> changes;
-    Widget(*hud, "btnSearCh")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("UIBattleControl/btnSearCh"));
     EXPECT_EQ(UIPopupTips::tips(), "") << "the price is held";
     EXPECT_FALSE(GameConnector::Instance()->Network().IsWaittingMsg("game.enterBattle"))

@@ -342,7 +342,6 @@ TEST_F(UIBattleControlNoPriceTest, WithoutAFindEnemyPriceTheCostReadsErrorAndASe
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(TextOf(*hud, "txtNextCost"), "ERROR!!");
     EventTap<CEvent::BattleEvt::OnEnemyPlayerChange> tap;
-    Widget(*hud, "btnSearCh")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("UIBattleControl/btnSearCh"));
     EXPECT_EQ(UIPopupTips::tips(), "T:not_enough_resource_tip");
     Run(1);
@@ -352,7 +351,6 @@ TEST_F(UIBattleControlNoPriceTest, WithoutAFindEnemyPriceTheCostReadsErrorAndASe
 TEST_F(UIBattleControlTest, ASearchShortOfThePriceOnlyShowsTheTip) {
     UIBattleControl* hud = Enter(Mode::BattleGroupHonor);
     ASSERT_NE(hud, nullptr);
-    Widget(*hud, "btnSearCh")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("UIBattleControl/btnSearCh"));
     EXPECT_EQ(UIPopupTips::tips(), "T:not_enough_resource_tip") << "the player holds none of the 250";
 }
@@ -361,7 +359,6 @@ TEST_F(UIBattleControlTest, ARetreatBeforeTheFightLeavesAtOnceAndAsksToFinishOnc
     UIBattleControl* hud = Enter(Mode::BattleGroupHonor);
     ASSERT_NE(hud, nullptr);
     EventTap<Op, CEvent::ExitBattleFromSelf> tap;
-    Widget(*hud, "btnkBtn")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("UIBattleControl/btnkBtn"));
     EXPECT_EQ(tap.Names(), (Names{"ExitBattleFromSelf"})) << "the finish waits for the clouds";
     Run(0.25);
@@ -410,7 +407,6 @@ TEST_F(UIBattleControlTest, ARetreatWhileFightingWithEveryUnitSafeFinishesAndLea
     BattleMgr::Instance()->ReqEnterGuide();  // a mode whose phase the manager may be told
     BattleMgr::Instance()->SimulatePhaseChange(BattlePhase::Fighting);
     EventTap<Op, CEvent::ExitBattleFromSelf> tap;
-    Widget(*hud, "btnkBtn")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("UIBattleControl/btnkBtn"));
     EXPECT_EQ(tap.Names(), (Names{"CommonOperationEvent", "ExitBattleFromSelf"}));
     ASSERT_EQ(tap.Of<Op>().size(), 1u);
@@ -455,7 +451,6 @@ TEST_F(UIBattleControlTest, ARetreatWhileUnitsStandInTheRetreatAreaAsksFirstAndO
     ASSERT_FALSE(BattleMgr::Instance()->CheckAttackerUnitsInSafeArea());
 
     EventTap<Op, CEvent::ExitBattleFromSelf> tap;
-    Widget(*hud, "btnkBtn")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("UIBattleControl/btnkBtn"));
     const auto asked = dialogs->Of("open2");
     ASSERT_EQ(asked.size(), 1u);
@@ -476,7 +471,6 @@ TEST_F(UIBattleControlTest, TheButtonsGiveTheirCommandsAsEvents) {
     ASSERT_NE(hud, nullptr);
     h.RunFrames(2);
     EventTap<Op, CEvent::ExitBattleFromSelf> tap;
-    Widget(*hud, "btnAll")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("UIBattleControl/btnAll"));
     ASSERT_EQ(tap.Of<Op>().size(), 1u);
     EXPECT_EQ(tap.Of<Op>()[0].type, OpType::AllInSet);
@@ -487,7 +481,6 @@ TEST_F(UIBattleControlTest, TheButtonsGiveTheirCommandsAsEvents) {
     EXPECT_EQ(SpriteOf(Widget(*hud, "btnAll")->GetComponent<eng::Image>()), "ccbpng_all_in1");
     BattleWorld::SetUnitAllIn(false);
 
-    Widget(*hud, "btnAuto")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("UIBattleControl/btnAuto"));
     EXPECT_EQ(tap.Of<Op>().back().type, OpType::AutoModeSet);
     Op autoOn;
@@ -504,7 +497,6 @@ TEST_F(UIBattleControlTest, TheButtonsGiveTheirCommandsAsEvents) {
         SCOPED_TRACE(in.text);
         const size_t before = tap.Of<Op>().size();
         hud->GameObject().GetComponent<UILink>()->Get<eng::InputField>("goInput")->SetText(in.text);
-        Widget(*hud, "goBtnAdd")->transform().SetAsLastSibling();
         ASSERT_TRUE(ui.Click("UIBattleControl/goBtnAdd"));
         ASSERT_EQ(tap.Of<Op>().size(), before + (in.fires ? 1 : 0));
         if (in.fires) {

@@ -35,6 +35,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "support/EchoTexts.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakePlayerServices.h"
 #include "support/UiDriver.h"
@@ -161,33 +162,7 @@ protected:
     /// Null (a test failure) when no drag brings it there.
     template <class T>
     T* ScrollToRow(ScrollViewFiller* svf, const std::function<bool(const T&)>& pick) {
-        eng::ScrollRect* sv = svf ? svf->ScrollView.get() : nullptr;
-        if (!sv) {
-            ADD_FAILURE() << "the list has no scroll view";
-            return nullptr;
-        }
-        T* found = nullptr;
-        const bool shown = ui.DragListUntil(*sv, [&] {
-            for (T* row : Rows<T>(svf)) {
-                if (pick(*row) && eng::test::UiDriver::InViewport(*sv, row->GameObject())) {
-                    found = row;
-                    return true;
-                }
-            }
-            return false;
-        });
-        return shown ? found : nullptr;
-    }
-    /// The rows of `T` the list shows, in order.
-    template <class T>
-    static std::vector<T*> Rows(ScrollViewFiller* svf) {
-        std::vector<T*> out;
-        for (const ScrollFillView& v : svf->AllItems()) {
-            if (auto* row = v.As<T>(); row && v.GameObject()->ActiveSelf()) {
-                out.push_back(row);
-            }
-        }
-        return out;
+        return wendle::test::ScrollToRow<T>(ui, svf, pick);
     }
 
     /// The sprite an image was last asked to show ("" without one).

@@ -38,6 +38,7 @@
 #include "config/tables/TableTestSupport.h"
 #include "engine/app/Files.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "guide/FunctionUi.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -132,7 +133,7 @@ protected:
         BattleCenterTest::TearDown();
     }
 
-    /// The shown card of `funcID` on tab `tab` (1-based) of a freshly opened battle center, its list made tall.
+    /// The card of `funcID` on tab `tab` (1-based) of a freshly opened battle center, brought into the list's viewport.
     template <class T>
     T* CardOnTab(int32_t tab, int32_t funcID) {
         UIBattleCenter* center = OpenWithTab(tab);
@@ -140,7 +141,7 @@ protected:
             ADD_FAILURE() << "no battle center";
             return nullptr;
         }
-        return dynamic_cast<T*>(center->ShownCard(funcID));
+        return dynamic_cast<T*>(ShowCard(*center, funcID));
     }
     /// A card of class `T` on a copy of template `temp` of the shown battle center, filled for `funcID`.
     template <class T>

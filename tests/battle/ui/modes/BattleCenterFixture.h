@@ -16,7 +16,6 @@
 #include "battle/ui/modes/UIBattleCenter.h"
 #include "config/tables/JCFunction.gen.h"
 #include "engine/json/RecordMapper.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guide/FunctionMgr.h"
 #include "guide/tutorial/GuideMgr.h"
@@ -25,7 +24,9 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EchoTexts.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "util/time/UtilityTime.h"
@@ -117,17 +118,10 @@ protected:
         }
         return ui;
     }
-    /// Makes the card list tall enough for every card of a tab and fills it again: a synthesised list shows one
-    /// card at a time.
-    static void ShowAllCards(UIBattleCenter& ui) {
-        ScrollViewEx* list = ui.List();
-        ASSERT_NE(list, nullptr);
-        auto* rt = dynamic_cast<eng::RectTransform*>(&list->GameObject().transform());
-        ASSERT_NE(rt, nullptr);
-        rt->SetSizeDelta({rt->sizeDelta().x, 2000});
-        list->GameObject().SetActive(false);  // measures its viewport again when it is shown
-        list->GameObject().SetActive(true);
-        ui.InitShowList();
+    /// The card of function `funcID`, the card list first dragged as a player would until the card shows in its
+    /// viewport; null (a test failure) when no drag brings it there.
+    BattleCenterBase* ShowCard(const UIBattleCenter& dlg, int32_t funcID) {
+        return DragToRow<BattleCenterBase>(finger, dlg.List(), [&dlg, funcID] { return dlg.ShownCard(funcID); });
     }
     /// Steps frames for `seconds` of the virtual clock.
     void Run(double seconds) { h.RunFor(seconds); }
@@ -140,6 +134,7 @@ protected:
 
     EchoTexts texts;
     LocalServerLogin net{h};
+    eng::test::UiDriver finger{h};
 };
 
 }  // namespace wendle::test

@@ -23,7 +23,6 @@
 #include "config/tables/JCAlliance.gen.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/Scenario.h"
-#include "engine/app/Screen.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -180,11 +179,7 @@ class OresWarTest : public FrameworkTest {
 protected:
     static constexpr double kDt = 1.0 / 32;
 
-    static constexpr float kTownsBelow = 520;  ///< the strongholds' parent, below the dialog's centre
-
     OresWarTest() {
-        eng::Screen::Get().width = 1600;
-        eng::Screen::Get().height = 2000;
         RegisterBattleDialogs();
         bag->owned[EType::TYPE_CREDIT] = 1000;
         bag->owned[static_cast<EType>(61)] = 1000;
@@ -247,11 +242,6 @@ protected:
         Settle(asked + 1);
         mgr->OpenUI("UIOresWarDialog");
         h.RunUntil([this] { return Dialog() && Dialog()->IsShow(); }, 20, kDt);
-        // The synthesised layout puts every widget in a cell of its own, but the strongholds stand at fixed places
-        // that reach over most of a page: they go below the dialog's cells, on a screen tall enough for them.
-        if (eng::SceneObject* towns = Dialog() ? Dialog()->GameObject().FindChild("goTown") : nullptr) {
-            towns->transform().SetLocalPosition({0, -kTownsBelow, 0});
-        }
         return Dialog();
     }
     [[nodiscard]] UIOresWarDialog* Dialog() const { return mgr->Get<UIOresWarDialog>(); }

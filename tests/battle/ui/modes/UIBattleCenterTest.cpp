@@ -175,8 +175,7 @@ TEST_F(UIBattleCenterTest, TheFightGuideWaitingAtStepSevenIsToldTheDialogShows) 
 TEST_F(UIBattleCenterTest, EachCardShowsItsFunctionAndTheTabBackground) {
     UIBattleCenter* ui = OpenByJump();
     ASSERT_NE(ui, nullptr);
-    ShowAllCards(*ui);
-    BattleCenterBase* card = ui->ShownCard(10005);
+    BattleCenterBase* card = ShowCard(*ui, 10005);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->GameObject().name(), "10005");
     EXPECT_EQ(TextOf(card->_txtTitle), "func_name_10005");
@@ -188,8 +187,7 @@ TEST_F(UIBattleCenterTest, EachCardShowsItsFunctionAndTheTabBackground) {
 TEST_F(UIBattleCenterTest, AnActivityCardCountsDownEachSecondAndTimeTypeZeroOrTheSeaMapShowNone) {
     UIBattleCenter* ui = OpenByJump();
     ASSERT_NE(ui, nullptr);
-    ShowAllCards(*ui);
-    BattleCenterBase* arena = ui->ShownCard(10012);
+    BattleCenterBase* arena = ShowCard(*ui, 10012);
     ASSERT_NE(arena, nullptr);
     ASSERT_TRUE(arena->_goTime->ActiveSelf());
     EXPECT_EQ(TextOf(arena->_txtTime), Utility::ToDHM(3000));
@@ -199,7 +197,7 @@ TEST_F(UIBattleCenterTest, AnActivityCardCountsDownEachSecondAndTimeTypeZeroOrTh
     EXPECT_EQ(TextOf(arena->_txtTime), Utility::ToDHM(2998));
     for (int32_t id : {10010, 10013}) {
         SCOPED_TRACE(id);
-        BattleCenterBase* card = ui->ShownCard(id);
+        BattleCenterBase* card = ShowCard(*ui, id);
         ASSERT_NE(card, nullptr);
         ASSERT_TRUE(card->ActivityCfg().has_value()) << "the activity row is read";
         EXPECT_FALSE(card->_goTime->ActiveSelf());
@@ -224,14 +222,13 @@ TEST_F(UIBattleCenterTest, AnUnlockRefillsTheCardsButNotTheTabs) {
 TEST_F(UIBattleCenterTest, AnItemIsPooledForItsOwnFunctionAndItsCardAddedOnce) {
     UIBattleCenter* ui = OpenByJump();
     ASSERT_NE(ui, nullptr);
-    ShowAllCards(*ui);
-    BattleCenterBase* first = ui->ShownCard(10005);
+    BattleCenterBase* first = ShowCard(*ui, 10005);
     ASSERT_NE(first, nullptr);
     ui->OnTabClick(1);
     EXPECT_EQ(ui->ShownCard(10005), nullptr);
     EXPECT_FALSE(first->GameObject().ActiveSelf()) << "recycled: hidden";
     ui->OnTabClick(0);
-    EXPECT_EQ(ui->ShownCard(10005), first) << "the same item and card again";
+    EXPECT_EQ(ShowCard(*ui, 10005), first) << "the same item and card again";
     size_t cards = 0;
     for (size_t i = 0; i < first->GameObject().ComponentCount(); ++i) {
         cards += dynamic_cast<BattleCenterBase*>(first->GameObject().ComponentAt(i)) ? 1 : 0;
@@ -257,8 +254,7 @@ TEST_F(BattleCenterCardTableTest, AnIdWithoutAnEntryTakesItsBaseFunctionsElseThe
     EXPECT_EQ(plain.className, "BattleCenterBase");
     EXPECT_EQ(plain.tempName, "goBaseTemp");
     EXPECT_EQ(ui->FuncTemp(10170), nullptr) << "not stored in the table";
-    ShowAllCards(*ui);
-    BattleCenterBase* card = ui->ShownCard(10170);
+    BattleCenterBase* card = ShowCard(*ui, 10170);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(typeid(*card), typeid(BattleCenterBase));
 }

@@ -14,10 +14,9 @@
 #include "battle/ui/modes/UIOresWarRankDialog.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/math/Color.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "player/RankMgr.h"
 #include "player/RankRewardMgr.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/shared/UICommonRewardIcon.h"
 #include "util/time/UtilityCountdown.h"
@@ -57,23 +56,11 @@ protected:
     static constexpr size_t kHallRankings = 7;
     static RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
-    /// The cell showing row `idx`, with the list's viewport grown so every row shows; null when none does.
+    /// The cell showing row `idx`, the list dragged as a player would until it shows; null (a failure) when none
+    /// does.
     UIOresRankRewardItem* Cell(UIOresWarRankDialog& dlg, int32_t idx) {
-        ScrollViewFiller* svf = dlg.Filler();
-        eng::ScrollRect* sv = svf->ScrollView.get();
-        eng::RectTransform* vp = sv ? sv->Viewport() : nullptr;
-        if (vp && vp->sizeDelta().y < 10000) {
-            vp->SetSizeDelta({vp->sizeDelta().x, vp->sizeDelta().y + 10000});
-            svf->RefreshItems(true);
-            h.Frame(kDt);
-        }
-        for (const ScrollFillView& v : svf->AllItems()) {
-            auto* cell = v.As<UIOresRankRewardItem>();
-            if (cell && cell->Idx() == idx) {
-                return cell;
-            }
-        }
-        return nullptr;
+        return ScrollToRow<UIOresRankRewardItem>(ui, dlg.Filler(),
+                                                 [idx](const UIOresRankRewardItem& cell) { return cell.Idx() == idx; });
     }
 };
 
@@ -90,6 +77,16 @@ TEST_F(UIOresWarRankDialogTest, SevenAlliancesFillRanksOneToSevenThenEmptyRowsTo
     ASSERT_EQ(dlg->Rows().size(), 52u);
     EXPECT_EQ(TextOf(dlg->GameObject().FindChild("txtPoint")->GetComponent<eng::Text>()), "score 42");
     EXPECT_EQ(TextOf(dlg->GameObject().FindChild("txtTitle")->GetComponent<eng::Text>()), "T:pk_t6");
+
+    // The time to the end of the result period is written once and does not count down.
+    eng::Text* timer = dlg->GameObject().FindChild("txtTimer")->GetComponent<eng::Text>();
+    const std::string written = TextOf(timer);
+    EXPECT_EQ(written.rfind("ends in ", 0), 0u) << written;
+    const int64_t end = kServerTime - 3600 + 1440 * 60 + 60 * 60;
+    const std::string now = "ends in " + Utility::ToDHM(static_cast<int32_t>(end - Utility::GetServerTime()));
+    EXPECT_EQ(written, now);
+    RunSeconds(120);
+    EXPECT_EQ(TextOf(timer), written);
 
     struct Case {
         int32_t idx;
@@ -139,15 +136,7 @@ TEST_F(UIOresWarRankDialogTest, SevenAlliancesFillRanksOneToSevenThenEmptyRowsTo
     EXPECT_EQ(Cell(*dlg, 2)->_txtServer->color(), (eng::Color{0, 1, 0, 1}));
     EXPECT_EQ(Cell(*dlg, 3)->_txtUnionName->color(), (eng::Color{1, 1, 1, 1}));
 
-    // The time to the end of the result period is written once and does not count down.
-    eng::Text* timer = dlg->GameObject().FindChild("txtTimer")->GetComponent<eng::Text>();
-    const std::string written = TextOf(timer);
-    EXPECT_EQ(written.rfind("ends in ", 0), 0u) << written;
-    const int64_t end = kServerTime - 3600 + 1440 * 60 + 60 * 60;
-    const std::string now = "ends in " + Utility::ToDHM(static_cast<int32_t>(end - Utility::GetServerTime()));
-    EXPECT_EQ(written, now);
-    RunSeconds(120);
-    EXPECT_EQ(TextOf(timer), written);
+    EXPECT_EQ(TextOf(timer), written) << "still as written once the list was read through";
 
     ASSERT_TRUE(ui.Click("UIOresWarRankDialog/btnClose"));
     h.RunFrames(2, kDt);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include "net/TcpNetwork.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/TestPaths.h"
 #include "support/UiDriver.h"
@@ -191,14 +193,21 @@ protected:
         }
         return nullptr;
     }
-    /// Makes `list` tall enough for every row and measures its view again: a synthesised list shows few rows.
-    static void Heighten(ScrollViewEx* list) {
-        ASSERT_NE(list, nullptr);
-        auto* rt = list->GameObject().GetComponent<eng::RectTransform>();
-        ASSERT_NE(rt, nullptr);
-        rt->SetSizeDelta({rt->sizeDelta().x, 2000});
-        list->GameObject().SetActive(false);
-        list->GameObject().SetActive(true);
+    /// The row that `find` gives, `list` first dragged as a player would until the row shows in its viewport; null (a
+    /// test failure) when no drag brings it there.
+    template <class Find>
+    auto ShowRow(eng::ScrollRect* list, Find find) {
+        using Row = std::remove_pointer_t<decltype(find())>;
+        return DragToRow<Row>(ui, list, find);
+    }
+    /// The object of `list`'s row `index`, the list first dragged until it shows; null (a test failure) when no drag
+    /// brings it there.
+    eng::RectTransform* ShowItem(ScrollViewEx* list, int32_t index) {
+        return list ? ShowRow(list, [list, index] { return list->GetItem(index); }) : nullptr;
+    }
+    /// Clicks the widget at `path` below `row` of a list, the list first dragged until it shows, as a player would.
+    bool ClickInList(const eng::SceneObject& row, const std::string& path) {
+        return ui.ScrollTo(row, path) && ui.Click(row, path);
     }
     static std::string TextOf(const eng::Text* t) { return t ? t->text() : std::string("<none>"); }
 

@@ -21,18 +21,18 @@ namespace {
 
 class UIPvEChapterTest : public PveScreensTest {
 protected:
-    /// Opens the list of `group` as the level dialog's chapter button does, every row in view.
+    /// Opens the list of `group` as the level dialog's chapter button does.
     UIPvEChapter* Open(int32_t group) {
         mgr->OpenUI("UIPvEChapter", std::make_shared<UIContex>(std::any(group)), false);
         UIPvEChapter* d = Shown<UIPvEChapter>();
-        if (d) {
-            Heighten(d->List());
-            d->ShowContent();
-        }
         return d;
     }
     /// The content the rows lie in.
     static const eng::SceneObject& Rows(const UIPvEChapter& d) { return d.List()->content()->GameObject(); }
+    /// The row of chapter `index`, the list first dragged until it shows.
+    UIPvEChapterItem* RowOf(const UIPvEChapter& d, int32_t index) {
+        return ShowRow(d.List(), [&d, index] { return d.RowAt(index); });
+    }
     static bool Selected(const UIPvEChapterItem* row) { return row && Shown(row->_goSelect.get()); }
 };
 
@@ -43,10 +43,10 @@ TEST_F(UIPvEChapterTest, AGroupWhoseChaptersAreAllCompleteOpensOnItsLastChapter)
     EXPECT_EQ(d->ChapterList(), (std::vector<int32_t>{6001, 6002}));
     EXPECT_EQ(d->ShowChapterID(), 6002);
     EXPECT_EQ(d->CurIndex(), 1);
-    EXPECT_FALSE(Selected(d->RowAt(0)));
-    EXPECT_TRUE(Selected(d->RowAt(1)));
-    ASSERT_NE(d->RowAt(0), nullptr);
-    EXPECT_EQ(TextOf(d->RowAt(0)->_txtProcess.get()), "2/2");
+    EXPECT_FALSE(Selected(RowOf(*d, 0)));
+    EXPECT_TRUE(Selected(RowOf(*d, 1)));
+    ASSERT_NE(RowOf(*d, 0), nullptr);
+    EXPECT_EQ(TextOf(RowOf(*d, 0)->_txtProcess.get()), "2/2");
     ASSERT_NE(d->Desc(), nullptr);
     EXPECT_EQ(TextOf(d->Desc()->_txtTitle.get()), "T:ch_6002");
     const eng::UiSnapshot snap = ui.Snapshot();  // the widget found points into it
@@ -59,27 +59,27 @@ TEST_F(UIPvEChapterTest, AClickMovesTheSelectionAndTheSelectedRowAgainChangesNot
     UIPvEChapter* d = Open(5);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->ShowChapterID(), 5001) << "the first chapter not complete";
-    EXPECT_EQ(TextOf(d->RowAt(0)->_txtProcess.get()), "2/5");
-    EXPECT_TRUE(Selected(d->RowAt(0)));
+    EXPECT_EQ(TextOf(RowOf(*d, 0)->_txtProcess.get()), "2/5");
+    EXPECT_TRUE(Selected(RowOf(*d, 0)));
 
     ASSERT_TRUE(ui.Click(Rows(*d), "5002"));
     EXPECT_EQ(d->ShowChapterID(), 5002);
     EXPECT_EQ(d->CurIndex(), 1);
-    EXPECT_FALSE(Selected(d->RowAt(0)));
-    EXPECT_TRUE(Selected(d->RowAt(1)));
+    EXPECT_FALSE(Selected(RowOf(*d, 0)));
+    EXPECT_TRUE(Selected(RowOf(*d, 1)));
     EXPECT_EQ(TextOf(d->Desc()->_txtTitle.get()), "T:ch_5002");
     EXPECT_EQ(TextOf(d->Desc()->_txtDesc.get()), "T:d_5002");
 
     d->Desc()->_txtTitle->SetText("marked");
     ASSERT_TRUE(ui.Click(Rows(*d), "5002"));
     EXPECT_EQ(TextOf(d->Desc()->_txtTitle.get()), "marked") << "the description is not shown again";
-    EXPECT_TRUE(Selected(d->RowAt(1)));
+    EXPECT_TRUE(Selected(RowOf(*d, 1)));
 }
 
 TEST_F(UIPvEChapterTest, ARowWithoutAChapterIgnoresClicks) {
     UIPvEChapter* d = Open(5);
     ASSERT_NE(d, nullptr);
-    UIPvEChapterItem* row = d->RowAt(1);
+    UIPvEChapterItem* row = RowOf(*d, 1);
     ASSERT_NE(row, nullptr);
     row->_chapterID = 0;
     ASSERT_TRUE(ui.Click(Rows(*d), "5002"));
@@ -98,7 +98,7 @@ TEST_F(UIPvEChapterTest, TheCompletedMarkIsTheChineseOneOnlyInChinese) {
         UIPvEChapter* d = Open(6);
         ASSERT_NE(d, nullptr);
         for (int32_t i : {0, 1}) {
-            const UIPvEChapterItem* row = d->RowAt(i);
+            const UIPvEChapterItem* row = RowOf(*d, i);
             ASSERT_NE(row, nullptr);
             EXPECT_EQ(Shown(row->_goComplete.get()), c.chinese);
             EXPECT_EQ(Shown(row->_goCompleteGlobal.get()), !c.chinese);
@@ -109,8 +109,8 @@ TEST_F(UIPvEChapterTest, TheCompletedMarkIsTheChineseOneOnlyInChinese) {
     Localization::Instance()->SetCurrentLanguage("English");
     UIPvEChapter* d = Open(5);
     ASSERT_NE(d, nullptr);
-    EXPECT_FALSE(Shown(d->RowAt(0)->_goComplete.get()));
-    EXPECT_FALSE(Shown(d->RowAt(0)->_goCompleteGlobal.get())) << "an incomplete chapter shows neither";
+    EXPECT_FALSE(Shown(RowOf(*d, 0)->_goComplete.get()));
+    EXPECT_FALSE(Shown(RowOf(*d, 0)->_goCompleteGlobal.get())) << "an incomplete chapter shows neither";
 }
 
 TEST_F(UIPvEChapterTest, BattleDisposesTheListAndOpensTheLevelsOfTheChosenChapter) {

@@ -23,20 +23,16 @@ namespace {
 
 class UIPvERankTest : public PveScreensTest {
 protected:
-    /// Opens chapter `chapter` of `group` as the chapter list's battle button does, every row in view.
+    /// Opens chapter `chapter` of `group` as the chapter list's battle button does.
     UIPvERank* Open(int32_t group, int32_t chapter) {
         auto context = std::make_shared<UIContex>(std::any(std::to_string(group)));
         context->args.emplace_back(chapter);
         mgr->OpenUI("UIPvERank", std::move(context), false);
-        return Tall(Shown<UIPvERank>());
+        return Shown<UIPvERank>();
     }
-    /// The dialog with its list made tall enough for every row.
-    UIPvERank* Tall(UIPvERank* d) {
-        if (d) {
-            Heighten(d->Levels()._scrollView.get());
-            d->ShowContent();
-        }
-        return d;
+    /// The row of level slots `index`, the list first dragged until it shows.
+    auto* Slots(const UIPvERank& d, int32_t index) {
+        return ShowItem(d.Levels()._scrollView.get(), index) ? d.Levels().ContentAt(index) : nullptr;
     }
     static int32_t SelectedLevel(const UIPvERank& d) {
         const auto& selected = d.Levels()._selectLevelsData;
@@ -54,8 +50,8 @@ protected:
     }
     /// Clicks slot `slot` (1 or 2) of row `row` (from 1).
     bool ClickSlot(const UIPvERank& d, int row, int slot) {
-        return ui.Click(d.Levels()._scrollView->content()->GameObject(),
-                        "row" + std::to_string(row) + "/goLevels" + std::to_string(slot));
+        eng::RectTransform* shown = ShowItem(d.Levels()._scrollView.get(), row - 1);
+        return shown && ClickInList(shown->GameObject(), "goLevels" + std::to_string(slot));
     }
 };
 
@@ -124,12 +120,12 @@ TEST_F(UIPvERankTest, OnlyTheCurrentLevelOffersTheBattleAndEveryLevelShowsItsRew
     EXPECT_EQ(d->Levels()._curIndex, 1);
     EXPECT_TRUE(Shown(d->BattleButton()));
     EXPECT_FALSE(Shown(d->GetTip()));
-    const auto* slots = d->Levels().ContentAt(1);
+    const auto* slots = Slots(*d, 1);
     ASSERT_NE(slots, nullptr);
     EXPECT_FALSE(slots->_levels[0]->_grayGraphics->IsGray()) << "the current level";
     EXPECT_TRUE(slots->_levels[1]->_grayGraphics->IsGray()) << "a later level";
-    EXPECT_FALSE(d->Levels().ContentAt(0)->_levels[0]->_grayGraphics->IsGray()) << "a complete level";
-    EXPECT_FALSE(Shown(d->Levels().ContentAt(1)->_levels[2]->_root.get())) << "slots 3 and 4 stay hidden";
+    EXPECT_FALSE(Slots(*d, 0)->_levels[0]->_grayGraphics->IsGray()) << "a complete level";
+    EXPECT_FALSE(Shown(Slots(*d, 1)->_levels[2]->_root.get())) << "slots 3 and 4 stay hidden";
 
     struct Step {
         int row;
@@ -146,9 +142,9 @@ TEST_F(UIPvERankTest, OnlyTheCurrentLevelOffersTheBattleAndEveryLevelShowsItsRew
         EXPECT_EQ(Shown(d->BattleButton()), s.battle);
         EXPECT_EQ(Shown(d->GetTip()), s.tip);
         EXPECT_EQ(Rewards(*d), (std::vector<std::string>{"X" + std::to_string(s.level * 10)}));
-        EXPECT_TRUE(Shown(d->Levels().ContentAt(s.row - 1)->_levels[s.slot - 1]->_goSelect.get()));
+        EXPECT_TRUE(Shown(Slots(*d, s.row - 1)->_levels[s.slot - 1]->_goSelect.get()));
     }
-    EXPECT_FALSE(Shown(d->Levels().ContentAt(0)->_levels[1]->_goSelect.get())) << "the old row's mark went";
+    EXPECT_FALSE(Shown(Slots(*d, 0)->_levels[1]->_goSelect.get())) << "the old row's mark went";
 }
 
 TEST_F(UIPvERankTest, BattleNamesTheLevelForTheSeaMapAndAsksForItsStageGroup) {

@@ -24,22 +24,22 @@ protected:
         PveScreensTest::SetUp();
         texts.texts["equipment_stage_tips2"] = "{0}/{1}";
     }
-    /// Opens the dialog through its feature's jump, every row in view.
+    /// Opens the dialog through its feature's jump.
     UIPveNormal* Open() {
         UIPveNormal* d = Jump<UIPveNormal>(10066);
-        if (d) {
-            Heighten(d->Levels()._scrollView.get());
-            d->ShowContent();
-        }
         return d;
+    }
+    /// The row of level slots `index`, the list first dragged until it shows.
+    auto* Slots(const UIPveNormal& d, int32_t index) {
+        return ShowItem(d.Levels()._scrollView.get(), index) ? d.Levels().ContentAt(index) : nullptr;
     }
     static int32_t SelectedLevel(const UIPveNormal& d) {
         const auto& selected = d.Levels()._selectLevelsData;
         return selected ? selected->StageLevel() : -1;
     }
     bool ClickSlot(const UIPveNormal& d, int row, int slot) {
-        return ui.Click(d.Levels()._scrollView->content()->GameObject(),
-                        "row" + std::to_string(row) + "/goLevels" + std::to_string(slot));
+        eng::RectTransform* shown = ShowItem(d.Levels()._scrollView.get(), row - 1);
+        return shown && ClickInList(shown->GameObject(), "goLevels" + std::to_string(slot));
     }
 };
 
@@ -132,11 +132,11 @@ TEST_F(UIPveNormalTest, SevenStagesGiveFourRowsTheLastOneNarrower) {
     EXPECT_FLOAT_EQ(list->GetItemLocalRect(2).width, width);
     EXPECT_FLOAT_EQ(list->GetItemLocalRect(3).width, width - 90);
     // The rows are shown with the dialog's current stage: complete below it, grey above it.
-    const auto* first = d->Levels().ContentAt(0);
+    const auto* first = Slots(*d, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->_levelsDatas[0]->IsComplete());
     EXPECT_FALSE(first->_levels[1]->_grayGraphics->IsGray());
-    EXPECT_TRUE(d->Levels().ContentAt(1)->_levels[0]->_grayGraphics->IsGray());
+    EXPECT_TRUE(Slots(*d, 1)->_levels[0]->_grayGraphics->IsGray());
 }
 
 TEST_F(UIPveNormalTest, TheLimitIsReadOnceForTheDialogAndTheBattleCentreCard) {

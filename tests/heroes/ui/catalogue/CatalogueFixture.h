@@ -26,10 +26,10 @@
 #include "heroes/medals/MedalMgr.h"
 #include "heroes/ui/HeroUiFixture.h"
 #include "player/items/PropMgr.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/UIContex.h"
-#include "ui/shared/WidgetShow.h"
 
 namespace wendle::test {
 
@@ -155,11 +155,9 @@ protected:
         return out;
     }
 
-    /// Opens `T` (with `funcID` in its context when not 0) with its list `svfScrollView` tall enough to show every row
-    /// at once and every cell's tap area filling its cell: the list takes its view's size when it is shown, so the
-    /// dialog is shown a second time.
+    /// Opens `T` with `funcID` in its context when not 0, on the screen's own layout.
     template <class T>
-    T* OpenTall(int32_t funcID = 0) {
+    T* OpenFor(int32_t funcID = 0) {
         const auto context = [funcID] {
             std::shared_ptr<UIContex> ctx;
             if (funcID != 0) {
@@ -168,18 +166,16 @@ protected:
             }
             return ctx;
         };
-        T* ui = Open<T>(context());
-        auto* rt = ui ? widget_show::Rect(ui->svfScrollView) : nullptr;
-        if (rt && rt->rect().height < 1000) {
-            rt->SetAnchorMin({0.5f, 0.5f});
-            rt->SetAnchorMax({0.5f, 0.5f});
-            rt->SetSizeDelta({180, 2000});
-            StretchTaps(ui->GameObject());
-            ui->Close();
-            h.Frame();
-            ui = Open<T>(context());
-        }
-        return ui;
+        return Open<T>(context());
+    }
+    /// The row object with component `R` showing row `index` of the list of `dlg`, the list first dragged as a player
+    /// would until that row shows in its viewport; null (a test failure) when no drag brings it there.
+    template <class R, class T>
+    R* RowAt(const T& dlg, int32_t index) {
+        ScrollViewEx* list = dlg.svfScrollView;
+        eng::RectTransform* row =
+            DragToRow<eng::RectTransform>(ui, list, [list, index] { return list->GetItem(index); });
+        return row ? row->GameObject().GetComponent<R>() : nullptr;
     }
     /// The shown row objects with component `R` in the list of `ui`.
     template <class R, class T>
@@ -206,21 +202,6 @@ protected:
     LocalServerLogin net{h};
 
 private:
-    /// Makes every cell's tap area fill its cell, as the synthesised layout gives it a size of its own that overlaps
-    /// the neighbouring cells.
-    static void StretchTaps(eng::SceneObject& o) {
-        if (o.name() == "btnBg") {
-            if (auto* rt = widget_show::Rect(&o)) {
-                rt->SetAnchorMin({0, 0});
-                rt->SetAnchorMax({1, 1});
-                rt->SetSizeDelta({0, 0});
-                rt->SetAnchoredPosition({0, 0});
-            }
-        }
-        for (size_t i = 0; i < o.ChildCount(); ++i) {
-            StretchTaps(*o.GetChild(i));
-        }
-    }
     template <class Row>
     static std::string HeaderName(const Row& row) {
         if constexpr (requires { row.TagProp; }) {

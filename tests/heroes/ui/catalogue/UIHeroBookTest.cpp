@@ -30,7 +30,7 @@ class UIHeroBookTest : public CatalogueTest {
 protected:
     void SetUp() override { StartOn(); }
 
-    UIHeroBook* OpenBook() { return OpenTall<UIHeroBook>(); }
+    UIHeroBook* OpenBook() { return OpenFor<UIHeroBook>(); }
     /// The shown cell that holds hero type `type`, or null.
     static UIHeroBookItem* CellOf(const UIHeroBook& book, int32_t type) {
         for (UIHeroBookRowItems* row : LiveRows<UIHeroBookRowItems>(book)) {

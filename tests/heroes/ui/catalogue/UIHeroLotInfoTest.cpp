@@ -63,7 +63,7 @@ protected:
         LotteryMgr::Instance()->Clear();
         LotteryMgr::Instance()->InitConfig();
     }
-    UIHeroLotInfo* OpenInfo(int32_t funcID) { return OpenTall<UIHeroLotInfo>(funcID); }
+    UIHeroLotInfo* OpenInfo(int32_t funcID) { return OpenFor<UIHeroLotInfo>(funcID); }
     /// Waits, bounded, for the rules dialog to show.
     bool RulesShown() {
         return h.RunUntil([this] { return mgr->Get<UINoticeTopDialog>() && mgr->Get<UINoticeTopDialog>()->IsShow(); },
@@ -81,20 +81,28 @@ TEST_F(UIHeroLotInfoTest, HeroesGoByQualityInRowsOfFiveThenTheItemsInRowsOfEight
     // 6008 is not shown yet; the items come by quality, then id descending, as the lottery manager orders them.
     EXPECT_EQ(RowsOf(*info), (Rows{"Q5", "6001,6002,6003,6004,6005", "6006,6007", "Q3", "6101,6102,6103", "I",
                                    "20010,20009,20008,20007,20006,20005,20004,20003", "20002,20001"}));
-    std::vector<UIHeroLotInfoClassItem*> headers = LiveRows<UIHeroLotInfoClassItem>(*info);
-    ASSERT_EQ(headers.size(), 3u);
-    EXPECT_EQ(TextOf(headers[1]->txtLabel.get()), "T:herosys_26");
-    EXPECT_EQ(TextOf(headers[2]->txtLabel.get()), "T:new_lottery_18");
-    EXPECT_EQ(headers[2]->imgBg->color(), (eng::Color{0, 0xA6 / 255.0f, 0xDE / 255.0f, 1})) << "quality 2's colour";
-    std::vector<UIHeroLotPropRowItems*> items = LiveRows<UIHeroLotPropRowItems>(*info);
-    ASSERT_EQ(items.size(), 2u);
+    // Each row is looked at where the list shows it, dragged there as a player would.
+    for (const int32_t header : {0, 3, 5}) {
+        EXPECT_NE(RowAt<UIHeroLotInfoClassItem>(*info, header), nullptr) << "row " << header << " is a header";
+    }
+    const UIHeroLotInfoClassItem* heroes = RowAt<UIHeroLotInfoClassItem>(*info, 3);
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_EQ(TextOf(heroes->txtLabel.get()), "T:herosys_26");
+    const UIHeroLotInfoClassItem* props = RowAt<UIHeroLotInfoClassItem>(*info, 5);
+    ASSERT_NE(props, nullptr);
+    EXPECT_EQ(TextOf(props->txtLabel.get()), "T:new_lottery_18");
+    EXPECT_EQ(props->imgBg->color(), (eng::Color{0, 0xA6 / 255.0f, 0xDE / 255.0f, 1})) << "quality 2's colour";
+    const UIHeroLotPropRowItems* last = RowAt<UIHeroLotPropRowItems>(*info, 7);
+    ASSERT_NE(last, nullptr);
     size_t shown = 0;
-    for (const auto& cell : items[1]->Cells()) {
+    for (const auto& cell : last->Cells()) {
         shown += Shown(cell.get()) ? 1 : 0;
     }
     EXPECT_EQ(shown, 2u);
-    ASSERT_NE(items[0]->Cells()[0]->Prop(), nullptr);
-    EXPECT_EQ(items[0]->Cells()[0]->Prop()->PropID(), 20010);
+    const UIHeroLotPropRowItems* first = RowAt<UIHeroLotPropRowItems>(*info, 6);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->Cells()[0]->Prop(), nullptr);
+    EXPECT_EQ(first->Cells()[0]->Prop()->PropID(), 20010);
 }
 
 TEST_F(UIHeroLotInfoTest, AnotherFunctionShowsAnEmptyList) {

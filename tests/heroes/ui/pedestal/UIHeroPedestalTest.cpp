@@ -1,6 +1,8 @@
 // The hero pedestal against the local server: the placement requests of the standing hero and of another type, the
 // greyed heroes whose clicks send nothing, the arrows with one and with three bases, the equipment button's level
 // limit, the player without heroes, the details button, the cell statics on disposal and the redraw after a placement.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "net/GameConnector.h"
 #include "support/EventTap.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/UIContex.h"
@@ -65,23 +68,17 @@ protected:
         return eng::Ref<UIHeroPedestal>(
             Open<UIHeroPedestal>(std::make_shared<UIContex>(BuildingMgr::Instance()->GetBuilding(building))));
     }
-    static std::shared_ptr<UIHeroBagItemData> Entry(const UIHeroPedestal& dlg, int64_t hero) {
-        for (const auto& e : dlg.DataList()) {
-            if (e && e->id == hero) {
-                return e;
-            }
-        }
-        ADD_FAILURE() << "no entry for hero " << hero;
-        return nullptr;
+    /// The cell of hero `hero`, the list first dragged until it shows; null (a failure) when none does.
+    UIHeroPedestalItem* Cell(const UIHeroPedestal& dlg, int64_t hero) {
+        return ScrollToRow<UIHeroPedestalItem>(ui, dlg._svfScrollView.get(), [hero](UIHeroPedestalItem& cell) {
+            return cell.ShowData() && cell.ShowData()->id == hero;
+        });
     }
-    static UIHeroPedestalItem* Cell(const UIHeroPedestal& dlg, int64_t hero) {
-        for (const ScrollFillView& view : dlg._svfScrollView->ActiveItems) {
-            auto* cell = view.As<UIHeroPedestalItem>();
-            if (cell && cell->ShowData() && cell->ShowData()->id == hero) {
-                return cell;
-            }
-        }
-        return nullptr;
+    /// Presses the cell of hero `hero` through the presser.
+    void PressHero(const UIHeroPedestal& dlg, int64_t hero) {
+        UIHeroPedestalItem* cell = Cell(dlg, hero);
+        ASSERT_NE(cell, nullptr) << hero;
+        ASSERT_TRUE(PressShown(ui, cell->_showItem->GameObject())) << hero;
     }
     /// Waits until `n` placements were sent and answered.
     bool Placed(size_t n) {
@@ -106,7 +103,7 @@ TEST_F(UIHeroPedestalTest, TheStandingHeroIsTakenDownAndTheRedrawComesBeforeTheS
     CEventManager::RegEventHandler<CEvent::ResetSelectBuild>(
         &listener, [&](const EventSender&, const CEvent::ResetSelectBuild&) { standingAtReset = Standing(*dlg); });
 
-    dlg->OnClickHero(Entry(*dlg, 1001));
+    PressHero(*dlg, 1001);
     ASSERT_TRUE(Placed(1));
     EXPECT_EQ(net.Body("game.equipHero"), R"({"buildingId":30,"heroId":0})");
     EXPECT_EQ(standingAtReset, 0) << "drawn again before the reset";
@@ -117,15 +114,15 @@ TEST_F(UIHeroPedestalTest, AHeroOfAnotherTypeSendsItsOwnIdAndARefusalChangesNoth
     eng::Ref<UIHeroPedestal> dlg = OpenOn(32);
     ASSERT_TRUE(dlg);
     EXPECT_EQ(Standing(*dlg), 1002);
-    dlg->OnClickHero(Entry(*dlg, 1001));  // stands on 30: nothing
-    dlg->OnClickHero(Entry(*dlg, 1004));
+    PressHero(*dlg, 1001);  // stands on 30: nothing
+    PressHero(*dlg, 1004);
     ASSERT_TRUE(Placed(1));
     EXPECT_EQ(net.Body("game.equipHero"), R"({"buildingId":32,"heroId":1004})") << "the first click sent nothing";
     // The second answer is refused: no event, nothing redrawn.
     int resets = 0;
     CEventManager::RegEventHandler<CEvent::ResetSelectBuild>(
         &listener, [&](const EventSender&, const CEvent::ResetSelectBuild&) { ++resets; });
-    dlg->OnClickHero(Entry(*dlg, 1004));
+    PressHero(*dlg, 1004);
     ASSERT_TRUE(Placed(2));
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(Standing(*dlg), 1002);
@@ -138,8 +135,6 @@ TEST_F(UIHeroPedestalTest, ASecondHeroOfATypeStandingElsewhereIsGreyAndItsClickS
         int64_t hero;
         bool grey;
     };
-    dlg->_svfScrollView->CellSize = 5;  // the synthesised list is one default row high: fit every cell
-    dlg->InitScrollView();
     // 1002 stands on 32, 1003 is a 6020 like it; 1004 may stand here; 1001 stands here.
     for (const Case& c : {Case{1002, true}, Case{1003, true}, Case{1004, false}, Case{1001, false}}) {
         UIHeroPedestalItem* cell = Cell(*dlg, c.hero);
@@ -147,9 +142,13 @@ TEST_F(UIHeroPedestalTest, ASecondHeroOfATypeStandingElsewhereIsGreyAndItsClickS
         ASSERT_TRUE(cell->_showItem) << c.hero;
         EXPECT_EQ(cell->_showItem->IsGray(), c.grey) << c.hero;
     }
-    EXPECT_EQ(Cell(*dlg, 1006), nullptr) << "material heroes are not listed";
-    dlg->OnClickHero(Entry(*dlg, 1003));
-    dlg->OnClickHero(Entry(*dlg, 1004));
+    const std::vector<int64_t> listed = ReadRows<UIHeroPedestalItem>(
+        ui, dlg->_svfScrollView.get(),
+        [](const UIHeroPedestalItem& cell) { return cell.ShowData() ? cell.ShowData()->id : int64_t{0}; });
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), 1006), 0) << "material heroes are not listed";
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), 1004), 1);
+    PressHero(*dlg, 1003);
+    PressHero(*dlg, 1004);
     ASSERT_TRUE(Placed(1));
     EXPECT_EQ(net.Body("game.equipHero"), R"({"buildingId":30,"heroId":1004})") << "the grey hero's click sent nothing";
 }

@@ -217,8 +217,6 @@ TEST_F(PlayerCardTest, TheHallsBookDrawsOneRowPerGroupAndClaimsFromIt) {
                            60, kDt));
     UIHallAchievement* book = mgr->Get<UIHallAchievement>();
     ASSERT_NE(book->Item()->GetComponent<UIPlayerAchivementItem>(), nullptr) << "the book's template is the row";
-    book->Svf()->CellSize = 70;  // a row a line: the made-up list shows the first
-    book->RefreshAchievement();
     EXPECT_EQ(book->Svf()->ItemsParams().Count(), 2) << "one row per achievement group";
     std::vector<UIPlayerAchivementItem*> rows = Rows<UIPlayerAchivementItem>(book->Svf());
     ASSERT_FALSE(rows.empty());

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "player/TaskItemData.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UIPropItem.h"
 #include "worldmap/ui/hunting/HuntingFixture.h"
 #include "worldmap/ui/hunting/UISlgHuntingItem.h"
@@ -29,12 +30,12 @@ class HuntingQuestRankTest : public HuntingTest {
 protected:
     template <class T>
     T* Row(ScrollViewFiller* svf, int32_t idx) {
-        return ListRow<T>(h, svf, idx);
+        return ListRow<T>(ui, svf, idx);
     }
     /// Presses the button of the row showing quest `id` as a player would (see `PressListRow`).
     bool PressTake(UISlgHuntingQuest* dlg, int32_t id) {
         return PressListRow<UISlgHuntingQuestItem>(
-            h, ui, dlg->List(), [id](UISlgHuntingQuestItem& r) { return ShownId(&r) == id; },
+            ui, dlg->List(), [id](UISlgHuntingQuestItem& r) { return ShownId(&r) == id; },
             [](UISlgHuntingQuestItem& r) { return r._btnTask.get(); });
     }
     static int32_t ShownId(UISlgHuntingQuestItem* row) {
@@ -63,7 +64,7 @@ TEST_F(HuntingQuestRankTest, QuestsListByStateThenIdAndTheButtonFollowsTheState)
         int32_t idx;
         std::string label;
         bool clickable;
-        std::string sprite;
+        std::string sprite;  ///< "": the row's draw leaves the sprite its view had
     };
     for (const Case& c : std::vector<Case>{{0, "T:continue_purchase_get", true, "btn_06"},
                                            {2, "T:continue_purchase_get", false, "btn_03"},
@@ -73,7 +74,15 @@ TEST_F(HuntingQuestRankTest, QuestsListByStateThenIdAndTheButtonFollowsTheState)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(TextOf(row->_txtButton.get()), c.label);
         EXPECT_EQ(row->_btnTask->interactable(), c.clickable);
-        EXPECT_EQ(Sprite(row->_btnTask->GetComponent<eng::Image>()), c.sprite) << "the claimed one keeps its sprite";
+        eng::Image* button = row->_btnTask->GetComponent<eng::Image>();
+        if (c.sprite.empty()) {
+            // A recycled view carries the sprite of the row it showed before; drawing the claimed row keeps it.
+            ImageRefHelperExt::SetSpriteDynamic(button, "btn_kept", UISlgHuntingQuestItem::kButtonRoot);
+            row->Refresh();
+            EXPECT_EQ(Sprite(button), "btn_kept") << "the claimed one keeps its sprite";
+        } else {
+            EXPECT_EQ(Sprite(button), c.sprite);
+        }
         EXPECT_EQ(TextOf(row->_txtCount.get()), ShownId(row) == 5 ? "1/10" : "10/10");
     }
     auto* first = Row<UISlgHuntingQuestItem>(dlg->List(), 0);

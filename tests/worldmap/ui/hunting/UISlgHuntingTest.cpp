@@ -293,7 +293,7 @@ TEST_F(UISlgHuntingTest, TheShopsThirdRowsPayButtonBuysThatRowsGoods) {
     ASSERT_NE(third, nullptr);
     const int32_t goods = third->id;
     ASSERT_TRUE(PressListRow<UICommonStoreItem>(
-        h, ui, list, [goods](UICommonStoreItem& r) { return r.Config() && r.Config()->id == goods; },
+        ui, list, [goods](UICommonStoreItem& r) { return r.Config() && r.Config()->id == goods; },
         [](UICommonStoreItem& r) { return r.PayButton(); }));
     ASSERT_EQ(dialogs->Of("open1").size(), 1u) << "the purchase asks first";
     EXPECT_EQ(net.Sent("game.shopPurchase"), 0u);
@@ -405,7 +405,7 @@ TEST_F(UISlgHuntingTest, TheLevelButtonsWorkThroughClicksAndTheRankingReplyFills
     EXPECT_EQ(dlg->TouchNumber(), kPassed);
     ASSERT_TRUE(net.Pump([&] { return Idle("game.getRank") && !Shown(At("txtRankTip")); }))
         << "the ranking reply fills the list";
-    auto* head = ListRow<UISlgHuntingItem>(h, At("svfScrollView")->GetComponent<ScrollViewFiller>(), 0);
+    auto* head = ListRow<UISlgHuntingItem>(ui, At("svfScrollView")->GetComponent<ScrollViewFiller>(), 0);
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(TextOf(head->_txtName.get()), "Hunter");
     EXPECT_EQ(TextOf(head->_txtRank.get()), "1");

@@ -92,9 +92,6 @@ protected:
         EXPECT_TRUE(server.Pump([n, this] {
             return server.Sent(kDetails) == n && !GameConnector::Instance()->Network().IsWaittingMsg(kDetails);
         }));
-        if (T* dlg = T::Instance()) {
-            Spread(Utility::FindDeepChild(dlg->GameObject(), "goMainNode"));
-        }
         return T::Instance();
     }
     static eng::SceneObject* Widget(const T* dlg, const char* name) {

@@ -49,7 +49,6 @@ protected:
         model->SetMarchData(request);
         root = Build("Dlg", {{"Panel", eng::WidgetKind::Registered, "UISlgGoOutPercentSetting", {}, 0, {}, true}});
         panel = root ? root->FindChild("Panel")->GetComponent<UISlgGoOutPercentSetting>() : nullptr;
-        Spread(root ? root->FindChild("Panel") : nullptr);
     }
     void SetLimit(int64_t limit) {
         SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->base2->building_attr.InsertOrAssign(3, limit);

@@ -53,8 +53,8 @@ protected:
     GoOutToServerTest() {
         RegisterWorldMapDialogs();
         texts.AnswerBridge();
-        eng::Screen::Get().width = 800;
-        eng::Screen::Get().height = 600;
+        eng::Screen::Get().width = 1920;
+        eng::Screen::Get().height = 1080;
         Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
         Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
         std::shared_ptr<CUIManager> m = objs.CreateSingleT<CUIManager>();

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -81,8 +80,6 @@ protected:
 class UISLGBattleLogKillTest : public FrameworkTest {
 protected:
     UISLGBattleLogKillTest() {
-        eng::Screen::Get().width = 2400;
-        eng::Screen::Get().height = 2400;
         RegisterWorldMapDialogs();
         UICommonTextDialog::RegisterClass();
     }

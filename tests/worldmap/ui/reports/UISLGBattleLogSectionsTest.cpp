@@ -158,8 +158,6 @@ protected:
         AddJsonTable<JCSlgSoldier>(R"({"slg_soldier": {"109": {"id": 109, "type": 1, "level": 9, "power": 1},
             "205": {"id": 205, "type": 2, "level": 5, "power": 1}, "209": {"id": 209, "type": 2, "level": 9, "power": 1}}})");
         SlgUnitMgr::DestroyInstance();
-        eng::Screen::Get().width = 2400;
-        eng::Screen::Get().height = 2400;
     }
     /// Opens the inbox with the content replies `details` in order and waits for the first.
     UISLGBattleLog* OpenWith(const std::vector<std::string>& details) {

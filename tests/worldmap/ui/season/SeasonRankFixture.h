@@ -3,7 +3,6 @@
 // a recycling list, and a press on one of them.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -11,15 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/RankMgrPort.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiPresser.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "player/RankMgr.h"
-#include "support/EngineHarness.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -30,66 +26,20 @@ namespace wendle::test {
 inline constexpr const char* kUnionRankCommand = "union.getRank";
 inline constexpr const char* kRankCommand = "game.getRank";
 
-/// The view of `svf` showing row `idx` as `T`, the list's viewport first grown so every row shows; null when none
-/// does.
+/// The view of `svf` showing row `idx` as `T`, the list dragged as a player would until that row shows in its
+/// viewport; null (a test failure) when no drag brings it there.
 template <class T>
-T* ListRow(eng::test::EngineHarness& h, ScrollViewFiller* svf, int32_t idx) {
-    eng::ScrollRect* sv = svf ? svf->ScrollView.get() : nullptr;
-    eng::RectTransform* vp = sv ? sv->Viewport() : nullptr;
-    if (vp && vp->sizeDelta().y < 100000) {
-        vp->SetSizeDelta({vp->sizeDelta().x, vp->sizeDelta().y + 100000});
-        svf->RefreshItems(true);
-        h.Frame(1.0 / 64);
-    }
-    if (!svf) {
-        return nullptr;
-    }
-    const std::vector<ScrollFillView>& views = svf->AllItems();
-    const auto at = static_cast<size_t>(idx - svf->_startIdx());
-    if (idx < svf->_startIdx() || at >= views.size() || !views[at].GameObject()->ActiveSelf()) {
-        return nullptr;
-    }
-    return views[at].As<T>();
+T* ListRow(eng::test::UiDriver& ui, ScrollViewFiller* svf, int32_t idx) {
+    return ScrollToIndex<T>(ui, svf, idx);
 }
 
-/// Presses the button `button` picks of the row of `svf` that `wanted` picks, as a player would: the list first given
-/// back the viewport its layout gave it (`ListRow` grows it), dragged on towards its end and then back until the row
-/// shows, and the button scrolled into view. False (with a failure) when no press could be made.
+/// Presses the button `button` picks of the row of `svf` that `wanted` picks, as a player would: the list dragged
+/// until the row shows, and the button scrolled into view. False (with a failure) when no press could be made.
 template <class T>
-bool PressListRow(eng::test::EngineHarness& h, eng::test::UiDriver& ui, ScrollViewFiller* svf,
-                  const std::function<bool(T&)>& wanted, const std::function<eng::Button*(T&)>& button) {
-    eng::ScrollRect* sv = svf ? svf->ScrollView.get() : nullptr;
-    eng::RectTransform* vp = sv ? sv->Viewport() : nullptr;
-    if (!vp) {
-        ADD_FAILURE() << "no list";
-        return false;
-    }
-    if (vp->sizeDelta().y >= 100000) {
-        vp->SetSizeDelta({vp->sizeDelta().x, vp->sizeDelta().y - 100000});
-        svf->RefreshItems(true);
-        h.Frame(1.0 / 64);
-    }
-    const int way = 2 * std::max(1, svf->ItemsParams().Count());
-    for (int drag = 0; drag < 3 * way; ++drag) {
-        for (const ScrollFillView& v : svf->ActiveItems) {
-            T* row = v.As<T>();
-            eng::Button* b = row && v.GameObject()->ActiveSelf() && wanted(*row) ? button(*row) : nullptr;
-            if (!b) {
-                continue;
-            }
-            const eng::SceneObject& target = b->GameObject();
-            if (!eng::UiPresser::ReachPoint(target, "") && !ui.ScrollTo(target, "")) {
-                return false;
-            }
-            return ui.Click(target, "");
-        }
-        if (!ui.Drag(sv->GameObject().Path(), {0, drag < way ? 80.0f : -80.0f})) {
-            return false;
-        }
-        h.RunFrames(2, 1.0 / 64);
-    }
-    ADD_FAILURE() << "no shown row of the list is the one wanted";
-    return false;
+bool PressListRow(eng::test::UiDriver& ui, ScrollViewFiller* svf, const std::function<bool(T&)>& wanted,
+                  const std::function<eng::Button*(T&)>& button) {
+    T* row = ScrollToRow<T>(ui, svf, [&](T& r) { return wanted(r) && button(r) != nullptr; });
+    return row && PressShown(ui, button(*row)->GameObject());
 }
 
 /// Logged in on "syscity-ranking.json" with the ranking manager following the replies.
@@ -121,7 +71,7 @@ protected:
 
     template <class T>
     T* Row(ScrollViewFiller* svf, int32_t idx) {
-        return ListRow<T>(h, svf, idx);
+        return ListRow<T>(ui, svf, idx);
     }
 
     LocalServerLogin net{h};

@@ -73,7 +73,7 @@ protected:
     /// Whether the point chests' rows are configured.
     [[nodiscard]] virtual bool PointRows() const { return true; }
 
-    UISystemGlobalQuestItem* Cell(int32_t idx) { return ListRow<UISystemGlobalQuestItem>(h, page->List(), idx); }
+    UISystemGlobalQuestItem* Cell(int32_t idx) { return ListRow<UISystemGlobalQuestItem>(ui, page->List(), idx); }
     static int32_t ShownId(const std::shared_ptr<TaskGroupData>& group) {
         const TaskItemPtr task = group ? group->CurShowTask() : nullptr;
         return task ? task->id : 0;
@@ -89,7 +89,7 @@ protected:
     /// Presses the button of the cell showing quest `id` as a player would (see `PressListRow`).
     bool PressClaim(int32_t id) {
         return PressListRow<UISystemGlobalQuestItem>(
-            h, ui, page->List(), [id](UISystemGlobalQuestItem& c) { return ShownId(c.Config()) == id; },
+            ui, page->List(), [id](UISystemGlobalQuestItem& c) { return ShownId(c.Config()) == id; },
             [](UISystemGlobalQuestItem& c) { return c._btnClaim.get(); });
     }
     static bool Idle() { return !GameConnector::Instance()->Network().IsWaittingMsg(kClaim); }

@@ -56,7 +56,7 @@ TEST_F(UISystemGlobalRankTest, OpensOnTheAlliancesWithoutAskingAndPinsTheOwnAlli
 
     // The first answer lists the own alliance first: the pinned row and the list's first row are rank 1.
     ASSERT_TRUE(AskUnions(1));
-    ASSERT_TRUE(net.Pump([&] { return Row<UISystemGlobalRankItem>(dlg->List(), 2) != nullptr; }));
+    ASSERT_TRUE(net.Pump([&] { return dlg->List()->ItemsParams().Count() > 2; }));
     EXPECT_TRUE(Shown(self->_txtRank.get()));
     EXPECT_EQ(TextOf(self->_txtRank.get()), "1");
     EXPECT_EQ(self->_txtRank->color(), (eng::Color{1, 0, 0, 1}));
@@ -105,7 +105,7 @@ TEST_F(UISystemGlobalRankTest, ThePlayerTabPinsTheOwnEntryAndStylesTheRanks) {
     EXPECT_EQ(TextOf(dlg->GameObject().FindChild("txtName")->GetComponent<eng::Text>()), "T:slg_world_battle_text_45");
 
     ASSERT_TRUE(AskPlayers(1));
-    ASSERT_TRUE(net.Pump([&] { return Row<UISystemGlobalRankItem>(dlg->List(), 3) != nullptr; }));
+    ASSERT_TRUE(net.Pump([&] { return dlg->List()->ItemsParams().Count() > 3; }));
     struct Case {
         int32_t idx;
         const char* rank;
@@ -172,7 +172,7 @@ TEST_F(UISystemGlobalRewardTest, FiftySingleRanksThenOneRowPerRangeBeyond) {
                           {3, "Rank 4", {20}},     {49, "Rank 50", {20}}, {50, "Rank 51 - 100", {10, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idx);
-        auto* row = ListRow<UISystemGlobalRewardItem>(h, dlg->List(), c.idx);
+        auto* row = ListRow<UISystemGlobalRewardItem>(ui, dlg->List(), c.idx);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(TextOf(row->_txtRank.get()), c.title);
         std::vector<int64_t> numbers;

@@ -92,7 +92,8 @@ const BindTable<UIChristmasDialog>& UIChristmasDialog::Bindings() {
 // takes its presses. The store is saved shown, so its list has a list's room (a page saved hidden keeps one cell for
 // all it holds); the tabs hide it until its tab is chosen. The two task pages likewise: pages saved shown (each hides
 // itself without its config), each page's tasks a list of whole rows from a hidden row. The other pages of this build
-// are saved inactive and shown by their tabs.
+// are saved inactive and shown by their tabs; the ranking's places are a list of whole rows all the same, so its
+// list has a list's room within the page.
 const LayoutHintTable& UIChristmasDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -127,8 +128,10 @@ const LayoutHintTable& UIChristmasDialog::LayoutHints() {
         t.push_back(hidden(EActivityXmas::Fight));
         Append(t, listPage(EActivityXmas::OtherTask, "_taskItem", "UIXmasTaskItem"));
         Append(t, listPage(EActivityXmas::Store, "_storeItem", "UIXmasStoreItem"));
+        LayoutHintTable rank = listPage(EActivityXmas::Rank, "_rankItem", "UIXmasRankItem");
+        rank.front().inactive = true;
+        Append(t, std::move(rank));
         Append(t, {
-                      hidden(EActivityXmas::Rank),
                       std::move(strip),
                       std::move(tabTemplate),
                       eng::WidgetRow{tab + "/txtTab", K::Txt, {}},

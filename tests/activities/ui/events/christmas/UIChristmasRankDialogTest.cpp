@@ -28,6 +28,7 @@
 #include "net/TcpNetwork.h"
 #include "player/RankMgr.h"
 #include "player/RankRewardMgr.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
@@ -67,15 +68,12 @@ protected:
         ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.getRank"); }));
         h.RunFrames(1);
     }
-    static std::vector<UIXmasRankRewardItem*> Rows(UIChristmasRankDialog* dlg) {
-        auto* list = dlg->GameObject().GetComponent<UILink>()->Get<ScrollViewFiller>("svfScrollView");
-        std::vector<UIXmasRankRewardItem*> rows;
-        for (const ScrollFillView& v : list->ActiveItems) {
-            if (auto* r = v.As<UIXmasRankRewardItem>()) {
-                rows.push_back(r);
-            }
-        }
-        return rows;
+    static ScrollViewFiller* List(UIChristmasRankDialog* dlg) {
+        return dlg->GameObject().GetComponent<UILink>()->Get<ScrollViewFiller>("svfScrollView");
+    }
+    /// The view of row `idx`, the list first dragged until it shows; null (a failure) when none does.
+    UIXmasRankRewardItem* Row(UIChristmasRankDialog* dlg, int32_t idx) {
+        return ScrollToIndex<UIXmasRankRewardItem>(ui, List(dlg), idx);
     }
 
     LocalServerLogin net{h};
@@ -99,22 +97,27 @@ TEST_F(ChristmasRankTest, FiftyPlacesThenTheLaterTiersRebuiltOnEveryRankReply) {
     EXPECT_EQ(rows[50]->rank, 50) << "the tier [51, 100] starts at place 51";
 
     // The rows drawn: a medal for the first places, the tier's places on the last row, rewards by place.
-    auto* list = dlg->GameObject().GetComponent<UILink>()->Get<ScrollViewFiller>("svfScrollView");
-    list->CellSize = 0.5F;  // every row in the view
-    list->RefreshItems(true);
-    h.RunFrames(1);
-    const auto shown = Rows(dlg);
-    ASSERT_EQ(shown.size(), 51u);
-    EXPECT_EQ(shown[0]->_txtRank->text(), "1");
-    EXPECT_EQ(shown[0]->_txtPlayerName->text(), "Elf1");
-    EXPECT_TRUE(shown[0]->_imgTop->GameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(shown[0]->_txtRank->color().g, 0);
-    EXPECT_FALSE(shown[3]->_imgTop->GameObject().ActiveSelf());
-    EXPECT_EQ(shown[2]->RewardsList().size(), 2u);
-    EXPECT_EQ(shown[40]->_txtRank->text(), "41");
-    EXPECT_EQ(shown[40]->_txtPlayerName->text(), "");
-    EXPECT_EQ(shown[40]->RewardsList().size(), 2u) << "a blank place shows its place's rewards";
-    EXPECT_EQ(shown[50]->_txtRank->text(), "51 - 100");
+    ASSERT_EQ(List(dlg)->ItemsParams().Count(), 51);
+    const UIXmasRankRewardItem* first = Row(dlg, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->_txtRank->text(), "1");
+    EXPECT_EQ(first->_txtPlayerName->text(), "Elf1");
+    EXPECT_TRUE(first->_imgTop->GameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(first->_txtRank->color().g, 0);
+    const UIXmasRankRewardItem* third = Row(dlg, 2);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->RewardsList().size(), 2u);
+    const UIXmasRankRewardItem* fourth = Row(dlg, 3);
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_FALSE(fourth->_imgTop->GameObject().ActiveSelf());
+    const UIXmasRankRewardItem* blank = Row(dlg, 40);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->_txtRank->text(), "41");
+    EXPECT_EQ(blank->_txtPlayerName->text(), "");
+    EXPECT_EQ(blank->RewardsList().size(), 2u) << "a blank place shows its place's rewards";
+    const UIXmasRankRewardItem* tier = Row(dlg, 50);
+    ASSERT_NE(tier, nullptr);
+    EXPECT_EQ(tier->_txtRank->text(), "51 - 100");
 
     // Any rank reply rebuilds the list.
     const auto before = dlg->ListRows();
@@ -160,14 +163,10 @@ TEST_F(ChristmasRankTest, TheRankPageAsksForTheRankingAndCountsTodaysDrops) {
     }
     EXPECT_EQ(page->_txtPoint->text(), "777");
     EXPECT_EQ(page->_txtDropCount->text(), "0/0") << "no drop constants";
-    page->_svfScrollView->CellSize = 0.5F;
-    page->UpdateRank();
-    h.RunFrames(1);
-    size_t rows = 0;
-    for (const ScrollFillView& v : page->_svfScrollView->ActiveItems) {
-        rows += v.As<UIXmasRankItem>() != nullptr;
-    }
-    EXPECT_EQ(rows, 30u);
+    // Every place of the ranking is drawn as a ranking row, each looked at where the list shows it.
+    const std::vector<bool> drawn =
+        ReadRows<UIXmasRankItem>(ui, page->_svfScrollView.get(), [](const UIXmasRankItem&) { return true; });
+    EXPECT_EQ(drawn.size(), 30u);
 
     // Two drop items with maxima 10 and 5; today's variable holds 3 of the first.
     JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
@@ -177,7 +176,7 @@ TEST_F(ChristmasRankTest, TheRankPageAsksForTheRankingAndCountsTodaysDrops) {
     EXPECT_EQ(page->_txtDropCount->text(), "3/15");
 
     // The reward button opens the rank reward dialog.
-    page->_btnReward->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, page->_btnReward->GameObject()));
     h.RunFrames(3);
     ASSERT_NE(mgr->Get<UIChristmasRankDialog>(), nullptr);
     EXPECT_TRUE(mgr->Get<UIChristmasRankDialog>()->IsShow());

@@ -174,7 +174,6 @@ TEST_F(PurpleWishTest, TheWallPadsToSevenPlacesOrAddsOneExceptWhenOver) {
     EXPECT_EQ(dlg->Rows()->size(), 7u) << "no list counts as empty";
 
     // A player's row and an empty one; a peer's markup in the name is neutralised.
-    Widget<ScrollViewFiller>(dlg, "svfScrollView")->CellSize = 1;  // every row in the view
     dlg->InitList(players(1));
     h.RunFrames(1);
     const auto rows = Rows(dlg);

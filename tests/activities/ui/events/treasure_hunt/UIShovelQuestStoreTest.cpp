@@ -30,6 +30,7 @@
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
 #include "support/EventTap.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
@@ -61,31 +62,30 @@ protected:
         ASSERT_TRUE(net.LogIn());
         TaskMgr::Instance()->InitConfig();
     }
-    /// The quest dialog with rows small enough that every quest of a tab has a row view.
+    /// The quest dialog, its list's rows placed.
     UIShovelQuestDialog* OpenQuests() {
         UIShovelQuestDialog* d = Open<UIShovelQuestDialog>();
-        if (d && d->List()) {
-            d->List()->CellSize = 5;
-            d->UpdateView();
-            Run(0.1);
-        }
+        Run(0.1);
         return d;
     }
-    /// The shown rows' task ids and button labels, top to bottom.
-    static std::vector<std::pair<int32_t, std::string>> Rows(const UIShovelQuestDialog& d) {
-        std::vector<std::pair<int32_t, std::string>> out;
-        ScrollViewFiller* list = d.List();
-        if (!list) {
-            return out;
-        }
-        for (const ScrollFillView& view : list->ActiveItems) {
-            const auto* row = view.As<UIShovelTaskItem>();
-            const TaskItemPtr task = row && row->Task() ? row->Task()->CurShowTask() : nullptr;
-            if (task) {
-                out.emplace_back(task->id, row->_txtButton->text());
-            }
-        }
-        return out;
+    /// Every row's task id and button label, top to bottom, each row dragged into view to be read.
+    std::vector<std::pair<int32_t, std::string>> Rows(const UIShovelQuestDialog& d) {
+        return ReadRows<UIShovelTaskItem>(ui, d.List(), [](const UIShovelTaskItem& row) {
+            const TaskItemPtr task = row.Task() ? row.Task()->CurShowTask() : nullptr;
+            return std::pair<int32_t, std::string>{task ? task->id : 0, row._txtButton->text()};
+        });
+    }
+    /// The row of quest `id`, the list first dragged until it shows; null (a failure) when none does.
+    UIShovelTaskItem* Row(const UIShovelQuestDialog& d, int32_t id) {
+        return ScrollToRow<UIShovelTaskItem>(ui, d.List(), [id](UIShovelTaskItem& row) {
+            return row.Task() && row.Task()->CurShowTask() && row.Task()->CurShowTask()->id == id;
+        });
+    }
+    /// Presses the button of quest `id`'s row through the presser.
+    void PressTake(const UIShovelQuestDialog& d, int32_t id) {
+        UIShovelTaskItem* row = Row(d, id);
+        ASSERT_NE(row, nullptr) << id;
+        ASSERT_TRUE(PressShown(ui, row->_btnTask->GameObject())) << id;
     }
 
     LocalServerLogin net{h};
@@ -115,11 +115,9 @@ TEST_F(ShovelQuestStoreTest, ATabListsClaimableThenRunningThenClaimedQuestsEachB
 TEST_F(ShovelQuestStoreTest, OnlyAClaimableQuestSendsItsClaimAndAnUpdateMovesItDown) {
     UIShovelQuestDialog* d = OpenQuests();
     ASSERT_NE(d, nullptr);
-    ScrollViewFiller* list = d->List();
-    ASSERT_NE(list, nullptr);
-    ASSERT_GE(list->ActiveItems.size(), 3u);
-    list->ActiveItems[2].As<UIShovelTaskItem>()->OnClickTake();  // running: nothing
-    list->ActiveItems[0].As<UIShovelTaskItem>()->OnClickTake();
+    ASSERT_NE(d->List(), nullptr);
+    PressTake(*d, 2003501);  // running: nothing
+    PressTake(*d, 2003502);
     ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg(kClaim); }));
     ASSERT_EQ(net.Sent(kClaim), 1u);
     EXPECT_EQ(net.Body(kClaim), R"({"questId":2003502})");
@@ -172,13 +170,7 @@ TEST_F(ShovelQuestStoreTest, ARowDrawsItsTaskItsRewardsAndItsButtonByState) {
     ASSERT_NE(d->List(), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        const UIShovelTaskItem* row = nullptr;
-        for (const ScrollFillView& view : d->List()->ActiveItems) {
-            const auto* r = view.As<UIShovelTaskItem>();
-            if (r && r->Task() && r->Task()->CurShowTask() && r->Task()->CurShowTask()->id == c.id) {
-                row = r;
-            }
-        }
+        const UIShovelTaskItem* row = Row(*d, c.id);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->_txtDesc->text(), c.desc);
         EXPECT_EQ(row->_txtCount->text(), c.count);
@@ -200,8 +192,7 @@ TEST_F(ShovelQuestStoreTest, ARowGivenItsGroupUnchangedKeepsItsDrawingAndRedraws
     UIShovelQuestDialog* d = OpenQuests();
     ASSERT_NE(d, nullptr);
     ASSERT_NE(d->List(), nullptr);
-    ASSERT_FALSE(d->List()->ActiveItems.empty());
-    auto* row = d->List()->ActiveItems[0].As<UIShovelTaskItem>();
+    UIShovelTaskItem* row = ScrollToIndex<UIShovelTaskItem>(ui, d->List(), 0);
     ASSERT_TRUE(row && row->Task());
     ASSERT_EQ(row->RewardIcons().size(), 1u);
     const UIPropItem* icon = row->RewardIcons()[0].get();
@@ -225,9 +216,8 @@ TEST_F(ShovelQuestStoreTest, AClaimAnsweredByTheServerMovesTheQuestAmongTheClaim
     UIShovelQuestDialog* d = OpenQuests();
     ASSERT_NE(d, nullptr);
     ASSERT_NE(d->List(), nullptr);
-    ASSERT_FALSE(d->List()->ActiveItems.empty());
     EventTap<CEvent::ShovelUpdateRes> tap;
-    d->List()->ActiveItems[0].As<UIShovelTaskItem>()->OnClickTake();
+    PressTake(*d, 2003502);
     ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg(kClaim); }));
     EXPECT_EQ(net.Body(kClaim), R"({"questId":2003502})");
     ASSERT_TRUE(Until([] { return UIPopupTips::tips() == "T:continue_purchase_gift_success"; }));
@@ -253,19 +243,14 @@ TEST_F(ShovelQuestStoreTest, TheStoreListsItsGroupsRowsAndAPurchaseRedrawsThem) 
     UIShovelStoreDialog* d = Open<UIShovelStoreDialog>();
     ASSERT_NE(d, nullptr);
     ASSERT_NE(d->List(), nullptr);
-    d->List()->CellSize = 5;
-    d->UpdateView();
     Run(0.1);
-    auto rows = [d] {
-        std::vector<int32_t> ids;
-        for (const ScrollFillView& view : d->List()->ActiveItems) {
-            const auto* row = view.As<UICommonStoreItem>();
-            ids.push_back(row && row->Config() ? row->Config()->id : 0);
-        }
-        return ids;
+    auto rows = [this, d] {
+        return ReadRows<UICommonStoreItem>(
+            ui, d->List(), [](const UICommonStoreItem& row) { return row.Config() ? row.Config()->id : 0; });
     };
     ASSERT_EQ(rows(), (std::vector<int32_t>{2003601, 2003602})) << "group 20036 only, by id";
-    auto* limited = d->List()->ActiveItems[0].As<UICommonStoreItem>();
+    UICommonStoreItem* limited = ScrollToIndex<UICommonStoreItem>(ui, d->List(), 0);
+    ASSERT_NE(limited, nullptr);
     EXPECT_EQ(limited->_txtLimit->text(), "0/5");
     ASSERT_EQ(limited->RewardList().size(), 1u);
 

@@ -44,6 +44,7 @@
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
 #include "support/EventTap.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/PopupMessages.h"
 #include "support/ports/FakeBagMgr.h"
@@ -136,8 +137,7 @@ protected:
             std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json)));
     }
 
-    /// Opens the dialog with its task and shop lists tall enough for every row (the ranking's list has room for a page
-    /// of places), and waits for its configs to be answered.
+    /// Opens the dialog and waits for its configs to be answered.
     UISlgOnRank* Open() {
         const size_t asked = net.Sent("game.getActivityConfig");
         mgr->OpenUI<UISlgOnRank>(nullptr);
@@ -145,12 +145,6 @@ protected:
         UISlgOnRank* d = mgr->Get<UISlgOnRank>();
         if (!d) {
             return nullptr;
-        }
-        if (ScrollViewFiller* list = Widget<ScrollViewFiller>(d, "goShop/goScrollView")) {
-            list->CellSize = 5;
-        }
-        if (UISlgOnRankTask* task = d->Task(); task && task->_svf) {
-            task->_svf->CellSize = 5;
         }
         EXPECT_TRUE(net.Pump([&] { return net.Sent("game.getActivityConfig") > asked; }));
         EXPECT_TRUE(
@@ -175,6 +169,11 @@ protected:
     static std::string Text(UISlgOnRank* d, const char* path) {
         const eng::Text* t = Widget<eng::Text>(d, path);
         return t ? t->text() : "<none>";
+    }
+    /// The view of `list`'s row `idx`, the list first dragged until it shows; null (a failure) when none does.
+    template <class Row>
+    Row* RowAt(ScrollViewFiller* list, int32_t idx) {
+        return ScrollToIndex<Row>(ui, list, idx);
     }
     template <class Row>
     static std::vector<Row*> Rows(ScrollViewFiller* list) {
@@ -401,31 +400,40 @@ TEST_F(UISlgOnRankTest, TheTasksListByStateAndAClaimRebuildsThemAndTellsTheDialo
     EXPECT_EQ(TextOf(page->_selfScore.get()), "T:slg_toprank_3:700");
     // 2100202 completed, 2100201 running, 2100203 claimed; 2100299 is the points row (index 999).
     EXPECT_EQ(TaskIds(*page), (std::vector<int32_t>{2100202, 2100201, 2100203}));
-    const auto rows = Rows<UISlgOnRankTaskItem>(page->_svf.get());
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(TextOf(rows[0]->_txtTaskName.get()), "T:score_2");
-    EXPECT_TRUE(On(rows[0]->_btnGet.get()));
-    EXPECT_FALSE(On(rows[0]->_btnUnFinish.get()));
-    EXPECT_TRUE(On(rows[1]->_btnUnFinish.get()));
-    EXPECT_FALSE(On(rows[1]->_btnGet.get()));
-    EXPECT_TRUE(On(rows[2]->_btnGot.get()));
-    EXPECT_EQ(rows[0]->AwardList().size(), 2u);
-    EXPECT_EQ(rows[0]->AwardList()[0]->Status(), BPAwardCellView::AwardStatus::Unsigned);
-    const int32_t draws = rows[1]->Draws();
-    rows[1]->SetFillParam(page->_svf->ItemsParams()[1], 1);
-    EXPECT_EQ(rows[1]->Draws(), draws) << "the same group in the same state is not drawn again";
+    ScrollViewFiller* list = page->_svf.get();
+    ASSERT_EQ(list->ItemsParams().Count(), 3);
+    UISlgOnRankTaskItem* done = RowAt<UISlgOnRankTaskItem>(list, 0);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(TextOf(done->_txtTaskName.get()), "T:score_2");
+    EXPECT_TRUE(On(done->_btnGet.get()));
+    EXPECT_FALSE(On(done->_btnUnFinish.get()));
+    EXPECT_EQ(done->AwardList().size(), 2u);
+    EXPECT_EQ(done->AwardList()[0]->Status(), BPAwardCellView::AwardStatus::Unsigned);
+    UISlgOnRankTaskItem* claimed = RowAt<UISlgOnRankTaskItem>(list, 2);
+    ASSERT_NE(claimed, nullptr);
+    EXPECT_TRUE(On(claimed->_btnGot.get()));
+    UISlgOnRankTaskItem* running = RowAt<UISlgOnRankTaskItem>(list, 1);
+    ASSERT_NE(running, nullptr);
+    EXPECT_TRUE(On(running->_btnUnFinish.get()));
+    EXPECT_FALSE(On(running->_btnGet.get()));
+    const int32_t draws = running->Draws();
+    running->SetFillParam(list->ItemsParams()[1], 1);
+    EXPECT_EQ(running->Draws(), draws) << "the same group in the same state is not drawn again";
 
     EventTap<CEvent::TaskUpdate, CEvent::SlgOnRankDataChange> tap;
-    rows[0]->_btnGet->onClick.Invoke();
+    done = RowAt<UISlgOnRankTaskItem>(list, 0);
+    ASSERT_NE(done, nullptr);
+    ASSERT_TRUE(PressShown(ui, done->_btnGet->GameObject()));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1; }));
     EXPECT_NE(net.Body("game.receiveQuestReward").find("2100202"), std::string::npos);
     ASSERT_TRUE(net.Pump([&] { return tap.Count<CEvent::SlgOnRankDataChange>() > 0; }));
     h.RunFrames(2);
     EXPECT_EQ(TaskIds(*page), (std::vector<int32_t>{2100201, 2100202, 2100203}));
     EXPECT_FALSE(On(Object(d, "imgRewardDot"))) << "nothing waits to be claimed now";
-    const auto after = Rows<UISlgOnRankTaskItem>(page->_svf.get());
-    ASSERT_EQ(after.size(), 3u);
-    EXPECT_TRUE(On(after[1]->_btnGot.get()));
+    ASSERT_EQ(list->ItemsParams().Count(), 3);
+    UISlgOnRankTaskItem* after = RowAt<UISlgOnRankTaskItem>(list, 1);
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(On(after->_btnGot.get()));
     EXPECT_GE(tap.Count<CEvent::TaskUpdate>(), 1u);
     EXPECT_EQ(tap.Count<CEvent::SlgOnRankDataChange>(), tap.Count<CEvent::TaskUpdate>())
         << "each task change tells the dialog";
@@ -446,11 +454,12 @@ TEST_F(UISlgOnRankTest, TheShopSubTabsFilterOnTheRowGroupAndAPurchaseShowsTheMes
     EXPECT_EQ(ShopIds(*page), (std::vector<int32_t>{2100101, 2100102, 2100103, 2100104}));
     page->OnTabClick(1);
     h.RunFrames(1);
-    const auto rows = Rows<UICommonStoreItem>(page->List());
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(page->List()->ItemsParams().Count(), 1);
+    UICommonStoreItem* offer = RowAt<UICommonStoreItem>(page->List(), 0);
+    ASSERT_NE(offer, nullptr);
 
     EventTap<CEvent::SlgOnRankDataChange> tap;
-    rows[0]->OnClickPay();
+    ASSERT_TRUE(PressShown(ui, offer->_btnPay->GameObject()));
     const auto asked = dialogs->Of("open1");
     ASSERT_EQ(asked.size(), 1u);
     asked[0].callback(DialogsPort::Button1);

@@ -136,7 +136,6 @@ TEST_F(UIDispatchTest, SelectAllMovesEveryUnitAndTheContributionIsRoundedUp) {
             errors.emplace_back(text);
         }
     });
-    ui.Find("btnOneSelect")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("btnOneSelect"));
     EXPECT_EQ(Rows(dlg->DispatchList()),
               (std::vector<std::string>{"301/1/4", "301/2/1", "302/1/1", "303/1/1", "303/3/1", "304/1/1", "305/12/3"}));

@@ -90,13 +90,6 @@ protected:
         return out;
     }
 
-    /// Puts a row copy where its template stands and over its siblings, so a press on one of its widgets reaches
-    /// it rather than another row's or a neighbour's.
-    static void Lift(eng::Component& row, const eng::Component& templ) {
-        row.GameObject().transform().SetPosition(templ.GameObject().transform().position());
-        row.GameObject().transform().SetAsLastSibling();
-    }
-
     /// The messages shown, oldest first, as "text|style".
     [[nodiscard]] std::vector<std::string> Messages() const {
         std::vector<std::string> out;

@@ -12,12 +12,12 @@
 #include "battle/campaign/ui/plays/UICampaignDefendFightItem.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "support/DebugSwitch.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/shared/UIPropItem.h"
@@ -45,37 +45,22 @@ protected:
         CampaignPlaysTest::SetUp();
         dlg = Jump<UICampaignDefendFight>(UICampaignDefendFightItem::kDefendPlay);
         ASSERT_NE(dlg, nullptr);
-        ScrollViewFiller* list = dlg->_svfScrollview.get();
-        ASSERT_NE(list, nullptr);
-        // A view tall enough for both rows.
-        list->CellSize = 60;
-        for (eng::SceneObject* o : {&list->GameObject(), &list->ScrollView->GameObject()}) {
-            widget_show::Rect(o)->SetSizeDelta({180, 200});
-        }
-        list->RefreshItems(true);
-        h.Frame();
     }
-    /// The row showing battle `index` of the list.
+    /// The row showing battle `index` of the list, the list first dragged until it shows; null (a failure) when none
+    /// does.
     UICampaignDefendFightItem* Row(size_t index) {
-        for (const ScrollFillView& v : dlg->_svfScrollview->ActiveItems) {
-            auto* row = v.As<UICampaignDefendFightItem>();
-            if (row && Shown(row) && index < dlg->Rows().size() && row->ListItemData() == dlg->Rows()[index]) {
-                return row;
-            }
+        if (index >= dlg->Rows().size()) {
+            ADD_FAILURE() << "no battle " << index;
+            return nullptr;
         }
-        ADD_FAILURE() << "no row shows battle " << index;
-        return nullptr;
+        return ScrollToRow<UICampaignDefendFightItem>(
+            ui, dlg->_svfScrollview.get(),
+            [&](UICampaignDefendFightItem& row) { return row.ListItemData() == dlg->Rows()[index]; });
     }
-    /// Presses the fight button of the row of battle `index`.
+    /// Presses the fight button of the row of battle `index` through the presser.
     bool Fight(size_t index) {
         UICampaignDefendFightItem* row = Row(index);
-        if (!row) {
-            return false;
-        }
-        // The button sits over its row's middle, where the list shows it.
-        eng::Button* button = row->_fightBtnItem->_btnDispatch.get();
-        Lift(*button, *row);
-        return ui.Click(button->GameObject().Path());
+        return row && PressShown(ui, row->_fightBtnItem->_btnDispatch->GameObject());
     }
 
     UICampaignDefendFight* dlg = nullptr;

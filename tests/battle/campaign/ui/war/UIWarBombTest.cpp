@@ -55,10 +55,8 @@ protected:
         eng::SceneObject* o = Group(dlg, i)->FindChild(path);
         return TextOf(o ? o->GetComponent<eng::Text>() : nullptr);
     }
-    /// Presses row `i`'s bomb button.
-    void PressBomb(UIWarBomb& dlg, size_t i) {
-        Group(dlg, i)->FindChild("btnBomb")->GetComponent<eng::Button>()->onClick.Invoke();
-    }
+    /// Presses row `i`'s bomb button through the presser.
+    void PressBomb(UIWarBomb& dlg, size_t i) { ASSERT_TRUE(ui.Click(*Group(dlg, i), "btnBomb")) << i; }
     /// Places the target sets' children apart, each at the bombs' height: set A at x 100 + 10k, B at 300 + 10k,
     /// C at 600 + 10k.
     static void SpreadTargets(UIWarBomb& dlg) {
