@@ -397,7 +397,7 @@ void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) cons
     // A block is known only to a pass inside a system: its stamps then tell a later write from
     // the ones this pass saw, as each system's writes take a newer version.
     const uint64_t version = m.SystemVersion();
-    TotalsMemo* const known = version != 0 ? memo : nullptr;
+    TotalsMemo* const known = version != 0 && memo && memo->buffLayouts ? memo : nullptr;
     size_t cursor = 0;
     if (known) {
         uint64_t departures = 0;
