@@ -11,15 +11,21 @@
 // made in the order the battle replays' digests rest on: the making, the recorded strips and
 // destroys and their playback take about a third of the step, the refreshes' reads of targets and
 // buffs scattered over the store most of the rest.
-// The totals do not reach that room on a loaded machine: 2.9 to 3.7 in the last runs, and up to
-// 4.5 with the load near ten. Three quarters of their time is the summing loop, a flat profile
-// over each buff's work: its entity record's version check (about a third: without it the ratio
-// came out 2.7 where it was 3.8), its layer factor and the chain of tests on its kind; the rest
-// is the unit's stores. The flat array has no version check, no kind to test and no layer. The
-// baseline itself moves with code placement: the same flat loop took 3.58 or 4.2 us a step in
-// two builds that differed only in other files, which alone moves the ratio from 2.9 to 3.7. The
-// chain of tests on a buff's kind came out faster than a table, a jump by the kind's bit or
-// masked lanes of vectors, and a range chosen by a select instead of a branch slower.
+// The totals meet theirs with room to spare: 1.9 to 2.3 in the last runs on a loaded machine, at
+// 8.0 to 8.6 us a step where it took 13.2 (2.9 to 3.7 before, up to 4.5 and once 8.4 with the
+// load near ten); two runs of thirty came out at 3.0 and 3.4 with the load at sixteen. The two
+// ends of the range are the baseline's two placements below. Each buff used to pay its
+// entity record's look-up and version test, about a third of the pass; the system now keeps the
+// carrier blocks whose buffs it found all live and sums them without those tests while no
+// entity left a layout with buff values and the block's lists were not written. That holds for
+// this steady set of buffs, and in the seeded arena battle for 4043 of its 4081 block passes. What
+// is left is each buff's layer factor and the chain of tests on its kind, and each unit's stores;
+// the flat array has no kind to test and no layer. The baseline itself moves with code
+// placement: the same flat loop took 3.58 or 4.2 us a step in builds that differed only in other
+// files (or in a line of the totals). The chain of tests on a buff's kind came out faster than a
+// table (kept in memory, whose sums the compiler reads back in wider loads than the adds
+// stored), a jump by the kind's bit or masked lanes of vectors, and a range chosen by a select
+// instead of a branch slower.
 #include <algorithm>
 #include <array>
 #include <cstdint>

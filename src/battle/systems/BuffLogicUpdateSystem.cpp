@@ -168,12 +168,18 @@ struct TotalsRun {
     // a free slot (no block) differs from it and takes the long way.
     const eng::ecs::Block* seen = &kNoBlock;
 
+    // Buffs the checked sums left out.
+    uint32_t skipped = 0;
+
     // Sums and stores the rows from `row` up to `n`, noting into `changed` the rows that may need a
     // report; stops early once `changed` is full. Returns the row after the last one summed.
+    // Unchecked, every buff counts: for rows whose buffs were all found live and have not changed.
+    template <bool kChecked>
     [[gnu::noinline]] uint32_t Sum(const eng::ecs::ListHeader* lists, ATKAddition* additions, BuffOut* outs,
                                    uint32_t row, uint32_t n, ChangedRow* changed, uint32_t& changedCount);
 };
 
+template <bool kChecked>
 uint32_t TotalsRun::Sum(const eng::ecs::ListHeader* lists, ATKAddition* additions, BuffOut* outs, uint32_t row,
                         uint32_t n, ChangedRow* changed, uint32_t& changedCount) {
     const eng::ecs::EntityRecord* const logicRecords = logic;
@@ -185,6 +191,7 @@ uint32_t TotalsRun::Sum(const eng::ecs::ListHeader* lists, ATKAddition* addition
     const bool noteAll = noteChanges;
     const eng::ecs::Block* seenBlock = seen;
     uint32_t noted = 0;
+    uint32_t left = 0;
     const eng::ecs::ListHeader* list = lists + row;
     const eng::ecs::ListHeader* const listsEnd = lists + n;
     ATKAddition* addition = additions + row;
@@ -198,27 +205,32 @@ uint32_t TotalsRun::Sum(const eng::ecs::ListHeader* lists, ATKAddition* addition
         const auto* element = reinterpret_cast<const BuffElement*>(list->data);
         const BuffElement* const end = element + list->count;
         for (; element != end; ++element) {
-            const auto index = static_cast<uint32_t>(element->entity.index);
-            const eng::ecs::EntityRecord* r = nullptr;
-            if (index < logicSize) {
-                r = logicRecords + index;
-            } else {
-                // As unsigned numbers an index below the outside range wraps past it.
-                const uint32_t outsideIndex = index - static_cast<uint32_t>(eng::ecs::kViewIndexBase);
-                if (outsideIndex >= outsideSize) {
+            if constexpr (kChecked) {
+                const auto index = static_cast<uint32_t>(element->entity.index);
+                const eng::ecs::EntityRecord* r = nullptr;
+                if (index < logicSize) {
+                    r = logicRecords + index;
+                } else {
+                    // As unsigned numbers an index below the outside range wraps past it.
+                    const uint32_t outsideIndex = index - static_cast<uint32_t>(eng::ecs::kViewIndexBase);
+                    if (outsideIndex >= outsideSize) {
+                        ++left;
+                        continue;
+                    }
+                    r = outsideRecords + outsideIndex;
+                }
+                const eng::ecs::Block* const at = r->block;
+                if (at != seenBlock) [[unlikely]] {
+                    if (!at || at->layout->ColumnOf(valueType) < 0) {
+                        ++left;
+                        continue;
+                    }
+                    seenBlock = at;
+                }
+                if (r->version != element->entity.version) {
+                    ++left;
                     continue;
                 }
-                r = outsideRecords + outsideIndex;
-            }
-            const eng::ecs::Block* const at = r->block;
-            if (at != seenBlock) [[unlikely]] {
-                if (!at || at->layout->ColumnOf(valueType) < 0) {
-                    continue;
-                }
-                seenBlock = at;
-            }
-            if (r->version != element->entity.version) {
-                continue;
             }
             const float v = element->value * kLayerFactor[element->layer];
             curFlag |= Bit(element->type);
@@ -251,8 +263,24 @@ uint32_t TotalsRun::Sum(const eng::ecs::ListHeader* lists, ATKAddition* addition
     }
     row = static_cast<uint32_t>(list - lists);
     seen = seenBlock;
+    skipped += left;
     changedCount = noted;
     return row;
+}
+
+// The entry of `block` in `entries`, looked for from `cursor` on (the blocks come in the same
+// order pass after pass), then from the start; null when it has none.
+const BuffLogicUpdateSystem::TotalsMemo::Entry* FindEntry(
+    const std::vector<BuffLogicUpdateSystem::TotalsMemo::Entry>& entries, size_t& cursor,
+    const eng::ecs::Block* block) {
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const size_t at = (cursor + k) % entries.size();
+        if (entries[at].block == block) {
+            cursor = at + 1;
+            return &entries[at];
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -366,6 +394,22 @@ void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) cons
     run.statusType = eng::ecs::TypeOf<BuffStatus>();
     run.stops = stopBits;
     run.noteChanges = debugCollect != nullptr;
+    // A block is known only to a pass inside a system: its stamps then tell a later write from
+    // the ones this pass saw, as each system's writes take a newer version.
+    const uint64_t version = m.SystemVersion();
+    TotalsMemo* const known = version != 0 && memo && memo->buffLayouts ? memo : nullptr;
+    size_t cursor = 0;
+    if (known) {
+        uint64_t departures = 0;
+        for (const eng::ecs::Layout* layout : known->buffLayouts->MatchingLayouts()) {
+            departures += layout->departures;
+        }
+        if (departures != known->departures) {
+            known->live.clear();
+            known->departures = departures;
+        }
+        known->next.clear();
+    }
     std::array<ChangedRow, kChangedRoom> changed;
     carriers.ForEachBlock([&](eng::ecs::BlockView& view) {
         const std::span<const Entity> entities = view.Entities();
@@ -374,11 +418,19 @@ void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) cons
         const uint32_t n = view.Count();
         // The block's list column, found once rather than for every row.
         const eng::ecs::Block& block = view.GetBlock();
-        const auto* lists = reinterpret_cast<const eng::ecs::ListHeader*>(
-            block.ColumnData(static_cast<size_t>(block.layout->ColumnOf(listType))));
+        const auto listColumn = static_cast<size_t>(block.layout->ColumnOf(listType));
+        const auto* lists = reinterpret_cast<const eng::ecs::ListHeader*>(block.ColumnData(listColumn));
+        const uint64_t listStamp = block.stamps[listColumn];
+        bool allLive = false;
+        if (known) {
+            const TotalsMemo::Entry* entry = FindEntry(known->live, cursor, &block);
+            allLive = entry && entry->listStamp == listStamp;
+        }
+        const uint32_t skippedBefore = run.skipped;
         for (uint32_t row = 0; row < n;) {
             uint32_t count = 0;
-            row = run.Sum(lists, additions, outs, row, n, changed.data(), count);
+            row = allLive ? run.Sum<false>(lists, additions, outs, row, n, changed.data(), count)
+                          : run.Sum<true>(lists, additions, outs, row, n, changed.data(), count);
             // The reports in row order, as if each were made right after its row.
             for (uint32_t k = 0; k < count; ++k) {
                 const ChangedRow& c = changed[k];
@@ -398,7 +450,14 @@ void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) cons
                 }
             }
         }
+        // A list written in this step may yet be written at the same version: not known.
+        if (known && (allLive || (run.skipped == skippedBefore && listStamp < version))) {
+            known->next.push_back({&block, listStamp});
+        }
     });
+    if (known) {
+        std::swap(known->live, known->next);
+    }
 }
 
 void BuffLogicUpdateSystem::LogicJob::Finish() const {
@@ -440,6 +499,7 @@ void BuffLogicUpdateSystem::OnCreate() {
     BattleSystem::OnCreate();
     __persistBuffQuery = &GetQuery(eng::ecs::QueryDesc().With<UnitBuffType, BuffStatus, PersistBuffType>());
     __buffOutQuery = &GetQuery(eng::ecs::QueryDesc().With<BuffElement, ATKAddition, BuffOut>());
+    totalsMemo.buffLayouts = &GetQuery(eng::ecs::QueryDesc().With<BuffStatus>());
     compareTypes = {BuffType::Dizziness, BuffType::FreezeWithBuff};
     detEnergyCollect.reserve(32);
     stateChangeCollect.reserve(32);
@@ -463,6 +523,7 @@ void BuffLogicUpdateSystem::Step() {
     job.stateChangeCollect = &stateChangeCollect;
     job.debugCollect = &debugCollect;
     job.recorderLists = &__recorderLists;
+    job.memo = &totalsMemo;
     job.stopBits = 0;
     for (const BuffType type : compareTypes) {
         job.stopBits |= Bit(type);

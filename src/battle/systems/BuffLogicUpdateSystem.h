@@ -57,6 +57,23 @@ public:
     /// The fixed step the periodic buffs count in, whatever the frame time.
     static constexpr float kStep = 0.0333f;
 
+    /// The carrier blocks whose every buff the last totals pass found live, kept from step to
+    /// step. A buff stays live while no entity leaves a layout with buff values (a destroy or a
+    /// move is the only way a handle goes stale or loses its value), and a block's buffs stay
+    /// the same while its list column is not written: such a block is summed without asking the
+    /// store about each buff again. Used only inside a system, where write versions rise.
+    struct TotalsMemo {
+        struct Entry {
+            const eng::ecs::Block* block = nullptr;
+            uint64_t listStamp = 0;  ///< its list column's stamp when every buff was found live
+        };
+        std::vector<Entry> live;  ///< in the order the pass met the blocks
+        std::vector<Entry> next;  ///< filled by a pass, then swapped with `live`
+        /// Departures from the layouts with buff values when `live` was filled.
+        uint64_t departures = 0;
+        eng::ecs::Query* buffLayouts = nullptr;  ///< the layouts with buff values
+    };
+
     /// One step's passes over a store; the lists it appends to belong to the caller.
     struct LogicJob {
         eng::ecs::EntityManager* em = nullptr;
@@ -68,6 +85,8 @@ public:
         std::vector<BuffOutDebugInfo>* debugCollect = nullptr;
         /// Room for the stop-tag recorder, handed on from step to step.
         eng::ecs::detail::RecorderLists* recorderLists = nullptr;
+        /// What the last pass found live; null: every buff is asked about.
+        TotalsMemo* memo = nullptr;
         /// The kinds that stop a unit.
         int64_t stopBits = static_cast<int64_t>(BuffType::Dizziness) | static_cast<int64_t>(BuffType::FreezeWithBuff);
 
@@ -103,6 +122,7 @@ private:
     std::vector<BuffType> compareTypes;
     std::vector<BuffOutDebugInfo> debugCollect;
     eng::ecs::detail::RecorderLists __recorderLists;  // kept for their room
+    TotalsMemo totalsMemo;
 };
 
 }  // namespace wendle

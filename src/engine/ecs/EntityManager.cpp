@@ -436,6 +436,7 @@ size_t EntityManager::DestroyStrippedRun(std::span<const StrippedDestroy> run) {
         }
         --at.count;
         --layout.entityCount;
+        ++layout.departures;
         if (at.count == 0) {
             block = nullptr;  // nothing left to copy
             FreeBlock(at);
@@ -991,6 +992,7 @@ void EntityManager::FreeBlock(Block& block) {
     }
     --block.count;
     --layout.entityCount;
+    ++layout.departures;
     if (block.count == 0) {
         FreeBlock(block);
         return;

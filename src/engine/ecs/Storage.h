@@ -118,6 +118,10 @@ struct Layout {
     std::unique_ptr<Transition> regroup;                     ///< a move to another group of the same layout
     std::unique_ptr<Transition> toRemnant;  ///< the move of a destroyed entity that keeps retained components
 
+    /// Entities that ever left its blocks (destroyed, or moved to another layout or group): while
+    /// the count stands still, no record of an entity in the layout changed its block or version.
+    uint64_t departures = 0;
+
     /// The column of `type`, or -1.
     [[nodiscard]] int ColumnOf(TypeId type) const { return type < columnOf.size() ? columnOf[type] : -1; }
 };

@@ -91,6 +91,18 @@ struct LogicBench {
         job.TotalsPass(carriers);
         job.Finish();
     }
+    // The totals as the system runs them: at a system's write version, with the kept memo.
+    BuffLogicUpdateSystem::TotalsMemo memo;
+    eng::ecs::Query buffLayouts{em, eng::ecs::QueryDesc().With<BuffStatus>()};
+    void SystemTotals(uint64_t version = 0) {
+        memo.buffLayouts = &buffLayouts;
+        em.SetSystemVersion(version != 0 ? version : em.NextVersion());
+        auto job = Job();
+        job.memo = &memo;
+        job.TotalsPass(carriers);
+        job.Finish();
+        em.SetSystemVersion(0);
+    }
 };
 
 TEST(BuffLogicUpdateSystemTest, APeriodicBuffWithoutInitialEffectFirstTicksAtStep31) {
@@ -315,6 +327,97 @@ TEST(BuffLogicUpdateSystemTest, ADestroyedBuffAddsNothingAndSetsNoBit) {
     b.Totals();
     EXPECT_EQ(b.em.GetComponent<BuffOut>(unit).flag, 0);
     EXPECT_FALSE(b.em.HasComponent<ForbidAction>(unit));
+}
+
+// The system sums the blocks whose buffs it found all live without asking the store again; each
+// change between its passes that can drop or add a buff's value must still show, bit for bit, as
+// a pass that asks about every buff finds it.
+TEST(BuffLogicUpdateSystemTest, KeptTotalsSeeEveryChangeBetweenPasses) {
+    struct Case {
+        const char* name;
+        std::function<void(LogicBench&, const std::vector<Entity>& units, const std::vector<Entity>& buffs)> change;
+    };
+    const Case cases[] = {
+        {"gone for good",
+         [](LogicBench& b, const auto&, const auto& buffs) {
+             b.em.RemoveComponent<BuffStatus>(buffs[5]);
+             b.em.DestroyEntity(buffs[5]);
+         }},
+        {"destroyed, its value kept",
+         [](LogicBench& b, const auto&, const auto& buffs) { b.em.DestroyEntity(buffs[5]); }},
+        {"destroyed, then its value dropped",
+         [](LogicBench& b, const auto&, const auto& buffs) {
+             b.em.DestroyEntity(buffs[5]);
+             b.SystemTotals();
+             b.em.RemoveComponent<BuffStatus>(buffs[5]);
+         }},
+        {"its value dropped",
+         [](LogicBench& b, const auto&, const auto& buffs) { b.em.RemoveComponent<BuffStatus>(buffs[5]); }},
+        {"gone and its index taken",
+         [](LogicBench& b, const auto&, const auto& buffs) {
+             b.em.RemoveComponent<BuffStatus>(buffs[5]);
+             b.em.DestroyEntity(buffs[5]);
+             (void)b.em.CreateEntity<UnitBuffType, BuffStatus, LifeTimeline>();
+         }},
+        {"moved to another layout of buffs",
+         [](LogicBench& b, const auto&, const auto& buffs) { b.Persist(buffs[5], 1.0f, false); }},
+        {"a stale handle added",
+         [](LogicBench& b, const auto& units, const auto&) {
+             BuffElement stranger{};
+             stranger.type = BuffType::AtkInc;
+             stranger.entity = units[0];  // no buff value
+             stranger.value = 1000;
+             b.em.GetList<BuffElement>(units[1]).push_back(stranger);
+         }},
+        {"a value set", [](LogicBench& b, const auto&, const auto& buffs) { SetBuffValue(b.em, buffs[5], 7.5f); }},
+        {"a list written in the pass's own step, then again",
+         [](LogicBench& b, const auto& units, const auto&) {
+             const uint64_t version = b.em.NextVersion();
+             b.em.SetSystemVersion(version);
+             b.em.GetList<BuffElement>(units[1])[0].value = 2;
+             b.SystemTotals(version);
+             b.em.SetSystemVersion(version);
+             BuffElement stranger{};
+             stranger.type = BuffType::AtkInc;
+             stranger.entity = units[0];
+             stranger.value = 1000;
+             b.em.GetList<BuffElement>(units[1]).push_back(stranger);
+             b.em.SetSystemVersion(0);
+         }},
+    };
+    const auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    for (const Case& c : cases) {
+        LogicBench b;
+        std::vector<Entity> units;
+        std::vector<Entity> buffs;
+        for (int u = 0; u < 4; ++u) {
+            units.push_back(b.Unit(static_cast<uint16_t>(u + 1)));
+            buffs.push_back(b.Buff(units.back(), BuffType::AtkInc, 0.25f * static_cast<float>(u + 1), 2));
+            buffs.push_back(b.Buff(units.back(), BuffType::MoveSpeedDec, 0.5f));
+        }
+        b.SystemTotals();
+        b.SystemTotals();
+        ASSERT_FALSE(b.memo.live.empty()) << c.name << ": the carriers' block is known live";
+        c.change(b, units, buffs);
+        b.SystemTotals();
+        std::vector<std::pair<ATKAddition, BuffOut>> kept;
+        for (const Entity unit : units) {
+            kept.emplace_back(b.em.GetComponent<ATKAddition>(unit), b.em.GetComponent<BuffOut>(unit));
+        }
+        b.Totals();  // every buff asked about
+        for (size_t u = 0; u < units.size(); ++u) {
+            const ATKAddition& addition = b.em.GetComponent<ATKAddition>(units[u]);
+            const BuffOut& out = b.em.GetComponent<BuffOut>(units[u]);
+            EXPECT_EQ(bits(kept[u].first.additionByBuff.atkInc), bits(addition.additionByBuff.atkInc))
+                << c.name << ", unit " << u;
+            EXPECT_EQ(bits(kept[u].second.moveSpeedPercent), bits(out.moveSpeedPercent)) << c.name << ", unit " << u;
+            EXPECT_EQ(kept[u].second.flag, out.flag) << c.name << ", unit " << u;
+        }
+    }
 }
 
 TEST(BuffLogicUpdateSystemTest, StunAndFreezeStopTheUnitOnceAndFreeItWhenBothAreGone) {

@@ -1,6 +1,7 @@
 // The entity store: block order and swap-back removal, index reuse and the two index ranges,
 // stale handles, and the tag, list, grouping and retained kinds.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/ecs/EcsError.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
+#include "engine/ecs/Recorder.h"
 #include "support/EngineHarness.h"
 
 namespace eng::ecs::test {
@@ -399,6 +401,49 @@ TEST(EntityManagerTest, ADestroyedEntityKeepsItsRetainedComponentsUntilTheLastGo
     EXPECT_EQ(em.EntityCount(), 1u);
     const Entity next = em.CreateEntity();
     EXPECT_EQ(next.index, e.index) << "its index is free again";
+}
+
+// A layout counts every entity that leaves it, by each way out, and nothing else: a pass may
+// take the records of its entities as they were while the count stands still.
+TEST(EntityManagerTest, ALayoutCountsEveryEntityThatLeavesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(EntityManager&, const std::vector<Entity>&)> change;
+        uint64_t left;  // from the layout of the three entities
+    };
+    const Case cases[] = {
+        {"destroyed", [](EntityManager& em, const auto& es) { em.DestroyEntity(es[0]); }, 1},
+        {"a component removed", [](EntityManager& em, const auto& es) { em.RemoveComponent<Velocity>(es[1]); }, 1},
+        {"a component added", [](EntityManager& em, const auto& es) { em.AddComponent<Selected>(es[2]); }, 1},
+        {"values written, a list grown and an entity made",
+         [](EntityManager& em, const auto& es) {
+             em.WriteComponent<Position>(es[0]).x = 5;
+             em.GetList<Waypoint>(es[1]).push_back(Waypoint{1, 2});
+             (void)em.CreateEntity<Position, Velocity, Waypoint>();
+         },
+         0},
+        {"stripped and destroyed in one playback",
+         [](EntityManager& em, const auto& es) {
+             Recorder r = Recorder::Make("strip");
+             for (const Entity e : es) {
+                 r.RemoveComponent<Velocity>(e);
+                 r.DestroyEntity(e);
+             }
+             (void)r.Playback(em);
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        EntityManager em;
+        std::vector<Entity> es;
+        for (int i = 0; i < 3; ++i) {
+            es.push_back(em.CreateEntity<Position, Velocity, Waypoint>());
+        }
+        const Layout& layout = *em.Find(es[0])->block->layout;
+        const uint64_t before = layout.departures;
+        c.change(em, es);
+        EXPECT_EQ(layout.departures - before, c.left) << c.name;
+    }
 }
 
 }  // namespace
