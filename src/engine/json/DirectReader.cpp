@@ -270,7 +270,10 @@ private:
     /// The number token `k` as the parser reads it into a double: an integer of at most 18
     /// digits converted, anything else by the JSON grammar and correctly rounded; false for a
     /// number out of range or of more integer digits, and for any other form.
-    bool Number(uint32_t k, double& d) const { return ShortNumber(At(k), d) || LongNumber(k, d); }
+    /// Inlined where a number member or element is read, so that the short forms take no call.
+    [[gnu::always_inline]] bool Number(uint32_t k, double& d) const {
+        return ShortNumber(At(k), d) || LongNumber(k, d);
+    }
 
     /// The common short forms of a number ("12", "-3", "0.25", "12.5") at `start`, with a few
     /// word operations each part, right where a number member or element is read; false for any
@@ -382,7 +385,7 @@ private:
             Store(p, static_cast<T>(v));
         } else {
             double d;
-            if (!ShortNumber(At(at_), d) && !LongNumber(at_, d)) {
+            if (!Number(at_, d)) {
                 return false;
             }
             if constexpr (std::is_same_v<T, float>) {

@@ -38,10 +38,11 @@ public:
     /// first member's), the declaration order until objects are seen, and entry kSecond + k the
     /// field that came there the time before, when it was another (rows whose optional members
     /// come on some rows only, as the requirements of every fifth level of an upgrade table,
-    /// switch between two orders); null for a class of more than kMaxFields fields. Classes share a place by address: a
-    /// class that takes over the place of one whose object is still being read (a nested record) leaves that reader
-    /// writing wrong guesses into the same fixed array, never outside it, and every guess is
-    /// checked against the reading class's own field count.
+    /// switch between two orders); null for a class of more than kMaxFields fields. Classes
+    /// share a place by address: a class that takes over the place of one whose object is still
+    /// being read (a nested record) leaves that reader writing wrong guesses into the same fixed
+    /// array, never outside it, and every guess is checked against the reading class's own field
+    /// count.
     uint16_t* Of(const RecordInfo& info) {
         if (info.fieldCount > kMaxFields) {
             return nullptr;
@@ -184,10 +185,11 @@ template <class AcceptInexact>
     const uint32_t guess = order ? order[previous] : previous;
     if (Named(info, guess, key)) {
         f = &info.fields[guess];
-    } else if (order && Named(info, order[MemberOrders::kSecond + previous], key)) {
-        f = &info.fields[order[MemberOrders::kSecond + previous]];
+    } else if (const uint16_t second = order ? order[MemberOrders::kSecond + previous] : uint16_t{0};
+               order && Named(info, second, key)) {
+        f = &info.fields[second];
         order[MemberOrders::kSecond + previous] = order[previous];
-        order[previous] = static_cast<uint16_t>(info.IndexOf(f));
+        order[previous] = second;
     } else {
         bool exact = true;
         f = info.Find(key, exact);
