@@ -401,14 +401,15 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
             const bool swap = before(b, a);
             met[0] = swap ? b : a;
             met[1] = swap ? a : b;
-        }
-        for (size_t k = 1; k < (leaves > 2 ? leaves : 0); ++k) {
-            const int32_t moving = met[k];
-            size_t at = k;
-            for (; at > 0 && before(moving, met[at - 1]); --at) {
-                met[at] = met[at - 1];
+        } else {
+            for (size_t k = 1; k < leaves; ++k) {
+                const int32_t moving = met[k];
+                size_t at = k;
+                for (; at > 0 && before(moving, met[at - 1]); --at) {
+                    met[at] = met[at - 1];
+                }
+                met[at] = moving;
             }
-            met[at] = moving;
         }
         emit.Begin(n);
         for (size_t k = 0; k < leaves; ++k) {
