@@ -30,7 +30,7 @@ class HuntingQuestRankTest : public HuntingTest {
 protected:
     template <class T>
     T* Row(ScrollViewFiller* svf, int32_t idx) {
-        return ListRow<T>(ui, svf, idx);
+        return ScrollToIndex<T>(ui, svf, idx);
     }
     /// Presses the button of the row showing quest `id` as a player would (see `PressListRow`).
     bool PressTake(UISlgHuntingQuest* dlg, int32_t id) {

@@ -405,7 +405,7 @@ TEST_F(UISlgHuntingTest, TheLevelButtonsWorkThroughClicksAndTheRankingReplyFills
     EXPECT_EQ(dlg->TouchNumber(), kPassed);
     ASSERT_TRUE(net.Pump([&] { return Idle("game.getRank") && !Shown(At("txtRankTip")); }))
         << "the ranking reply fills the list";
-    auto* head = ListRow<UISlgHuntingItem>(ui, At("svfScrollView")->GetComponent<ScrollViewFiller>(), 0);
+    auto* head = ScrollToIndex<UISlgHuntingItem>(ui, At("svfScrollView")->GetComponent<ScrollViewFiller>(), 0);
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(TextOf(head->_txtName.get()), "Hunter");
     EXPECT_EQ(TextOf(head->_txtRank.get()), "1");

@@ -26,13 +26,6 @@ namespace wendle::test {
 inline constexpr const char* kUnionRankCommand = "union.getRank";
 inline constexpr const char* kRankCommand = "game.getRank";
 
-/// The view of `svf` showing row `idx` as `T`, the list dragged as a player would until that row shows in its
-/// viewport; null (a test failure) when no drag brings it there.
-template <class T>
-T* ListRow(eng::test::UiDriver& ui, ScrollViewFiller* svf, int32_t idx) {
-    return ScrollToIndex<T>(ui, svf, idx);
-}
-
 /// Presses the button `button` picks of the row of `svf` that `wanted` picks, as a player would: the list dragged
 /// until the row shows, and the button scrolled into view. False (with a failure) when no press could be made.
 template <class T>
@@ -71,7 +64,7 @@ protected:
 
     template <class T>
     T* Row(ScrollViewFiller* svf, int32_t idx) {
-        return ListRow<T>(ui, svf, idx);
+        return ScrollToIndex<T>(ui, svf, idx);
     }
 
     LocalServerLogin net{h};

@@ -73,7 +73,7 @@ protected:
     /// Whether the point chests' rows are configured.
     [[nodiscard]] virtual bool PointRows() const { return true; }
 
-    UISystemGlobalQuestItem* Cell(int32_t idx) { return ListRow<UISystemGlobalQuestItem>(ui, page->List(), idx); }
+    UISystemGlobalQuestItem* Cell(int32_t idx) { return ScrollToIndex<UISystemGlobalQuestItem>(ui, page->List(), idx); }
     static int32_t ShownId(const std::shared_ptr<TaskGroupData>& group) {
         const TaskItemPtr task = group ? group->CurShowTask() : nullptr;
         return task ? task->id : 0;

@@ -172,7 +172,7 @@ TEST_F(UISystemGlobalRewardTest, FiftySingleRanksThenOneRowPerRangeBeyond) {
                           {3, "Rank 4", {20}},     {49, "Rank 50", {20}}, {50, "Rank 51 - 100", {10, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idx);
-        auto* row = ListRow<UISystemGlobalRewardItem>(ui, dlg->List(), c.idx);
+        auto* row = ScrollToIndex<UISystemGlobalRewardItem>(ui, dlg->List(), c.idx);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(TextOf(row->_txtRank.get()), c.title);
         std::vector<int64_t> numbers;

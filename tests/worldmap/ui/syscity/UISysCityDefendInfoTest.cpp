@@ -51,7 +51,7 @@ protected:
     std::vector<std::string> Rows(UISysCityDefendInfo* dlg) {
         std::vector<std::string> rows;
         for (int32_t i = 0; i < static_cast<int32_t>(dlg->Defenders().size()); ++i) {
-            const auto* row = ListRow<UISysCityDefendItem>(ui, dlg->List(), i);
+            const auto* row = ScrollToIndex<UISysCityDefendItem>(ui, dlg->List(), i);
             rows.push_back(row ? TextOf(row->_txtNum.get()) + "|" + TextOf(row->_txtName.get()) + "|" +
                                      TextOf(row->_txtTeamCnt.get()) + "|" + TextOf(row->_txtAttack.get())
                                : "<no row>");

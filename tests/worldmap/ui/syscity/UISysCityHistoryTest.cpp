@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> Rows(UISysCityHistory* dlg) {
         std::vector<std::string> rows;
         for (int32_t i = 0; i < static_cast<int32_t>(dlg->History().size()); ++i) {
-            const auto* row = ListRow<UISysCityHistoryItem>(ui, dlg->List(), i);
+            const auto* row = ScrollToIndex<UISysCityHistoryItem>(ui, dlg->List(), i);
             rows.push_back(row ? TextOf(row->_txtBelongNum.get()) + "|" + TextOf(row->_txtAllianceName.get()) + "|" +
                                      TextOf(row->_txtLv.get()) + "|" + TextOf(row->_txtData.get()) + "|" +
                                      std::to_string(row->_imgProcess->fillAmount())
