@@ -31,6 +31,15 @@ int32_t ToIndex(float v) {
     return static_cast<int32_t>(v);
 }
 
+// The first item a jump to `index` shows: the item half a viewport above it, so the index sits about mid-list. With
+// fewer than four items in the viewport that item is too far up for the index itself to show, so the jump stops
+// where the index is the last item shown (a viewport shorter than one item shows the index at its top).
+int32_t SkipTop(int32_t index, int32_t visible) {
+    const int32_t top = index - visible / 2 - 1;
+    const int32_t shown = std::max(visible, 1);
+    return index >= top + shown ? index - shown + 1 : top;
+}
+
 // Clamps like the engine it was written for: the lower bound wins over an upper bound below it.
 int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -405,14 +414,15 @@ void ScrollViewFiller::SkipToIndex(int32_t index) {
     const float pitch = Pitch();
     const int32_t count = itemsParams_.Count();
     const float vh = ViewportHeight();
-    const int32_t half = ToIndex(std::floor(vh / pitch)) / 2;
+    const int32_t visible = ToIndex(std::floor(vh / pitch));
+    const int32_t half = visible / 2;
     const float x = c->LocalPosition().x;
     if (index <= half) {
         c->SetLocalPosition({0, 0, 0});
     } else if (index > count - half) {
         c->SetLocalPosition({x, BorderSpace + Offset.y + pitch * static_cast<float>(count) - vh, 0});
     } else {
-        c->SetLocalPosition({x, BorderSpace + Offset.y + pitch * static_cast<float>(index - half - 1), 0});
+        c->SetLocalPosition({x, BorderSpace + Offset.y + pitch * static_cast<float>(SkipTop(index, visible)), 0});
     }
 }
 
@@ -424,13 +434,14 @@ void ScrollViewFiller::WidthSkipToIndex(int32_t index) {
     const float pitch = Pitch();
     const int32_t count = itemsParams_.Count();
     const float vw = ViewportWidth();
-    const int32_t half = ToIndex(std::floor(vw / pitch)) / 2;
+    const int32_t visible = ToIndex(std::floor(vw / pitch));
+    const int32_t half = visible / 2;
     if (index <= half) {
         c->SetLocalPosition({0, 0, 0});
     } else if (index > count - half) {
         c->SetLocalPosition({Offset.x - pitch * static_cast<float>(count) + vw, 0, 0});
     } else {
-        c->SetLocalPosition({-pitch * static_cast<float>(index - half - 1), 0, 0});
+        c->SetLocalPosition({-pitch * static_cast<float>(SkipTop(index, visible)), 0, 0});
     }
 }
 

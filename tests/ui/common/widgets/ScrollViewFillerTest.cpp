@@ -373,6 +373,31 @@ TEST_F(ScrollViewFillerTest, JumpsPlaceTheContentAndMovesTweenFromTheTop) {
     EXPECT_EQ(Names().back(), "item_99");
 }
 
+TEST_F(ScrollViewFillerTest, AJumpShowsItsIndexWholeWhateverTheViewportHolds) {
+    // Viewports of one to five items of 50: the index lies wholly inside the viewport after the jump, in a vertical
+    // and in a horizontal list. (With four or more the index sits below the middle, as the jump table has it.)
+    for (int visible = 1; visible <= 5; ++visible) {
+        for (const bool horizontal : {false, true}) {
+            const float extent = 50.0f * static_cast<float>(visible);
+            MakeList(50, 0, 0, horizontal ? 100 : extent, horizontal);
+            if (horizontal) {
+                view->SetSizeDelta({extent, 100});
+            }
+            items = MakeItems(20);
+            filler->SetItemsParams(items);
+            h.Frame();
+            for (int index = 0; index < 20; ++index) {
+                horizontal ? filler->WidthSkipToIndex(index) : filler->SkipToIndex(index);
+                const float from = horizontal ? -content->LocalPosition().x : content->LocalPosition().y;
+                const float top = 50.0f * static_cast<float>(index);
+                EXPECT_LE(from, top) << visible << " shown, index " << index << (horizontal ? " across" : " down");
+                EXPECT_GE(from + extent, top + 50)
+                    << visible << " shown, index " << index << (horizontal ? " across" : " down");
+            }
+        }
+    }
+}
+
 TEST_F(ScrollViewFillerTest, HorizontalListsLayOutAlongXAndMoveByWidth) {
     MakeList(50, 10, 5, 100, true);
     view->SetSizeDelta({300, 100});
