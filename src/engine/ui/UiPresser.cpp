@@ -300,6 +300,17 @@ Result<Vector2, PressRefusal> UiPresser::ReachPoint(const SceneObject& within, s
     return ReachPoint(FindIn(within, path), PathIn(within, path));
 }
 
+bool UiPresser::Reaches(SceneObject* hit, Vector2 at, const SceneObject& target) {
+    // The press goes to the hit object's nearest handler: it must be the target or below it. A mask that passes a
+    // press on hands it to the widget under it.
+    if (const PressPassThrough* mask = hit ? hit->GetComponent<PressPassThrough>() : nullptr) {
+        if (SceneObject* passed = mask->PassedTo(at); passed && UiPresser::AtOrBelow(passed, target)) {
+            return true;
+        }
+    }
+    return UiPresser::AtOrBelow(hit, target);
+}
+
 Result<Vector2, PressRefusal> UiPresser::ReachPoint(SceneObject* target, std::string path) {
     PressRefusal refusal{std::move(path), {}, {}, false, {}, {}};
     if (!target) {
@@ -319,14 +330,7 @@ Result<Vector2, PressRefusal> UiPresser::ReachPoint(SceneObject* target, std::st
         return Fail(std::move(refusal));
     }
     SceneObject* hit = HitAt(refusal.at);
-    // The press goes to the hit object's nearest handler: it must be the target or below it. A mask that passes a
-    // press on hands it to the widget under it.
-    if (const PressPassThrough* mask = hit ? hit->GetComponent<PressPassThrough>() : nullptr) {
-        if (SceneObject* passed = mask->PassedTo(refusal.at); passed && UiPresser::AtOrBelow(passed, *target)) {
-            return refusal.at;
-        }
-    }
-    if (UiPresser::AtOrBelow(hit, *target)) {
+    if (Reaches(hit, refusal.at, *target)) {
         return refusal.at;
     }
     refusal.covered = hit ? hit->Path() : std::string();
@@ -379,7 +383,7 @@ void UiPresser::Release() {
 PressResult UiPresser::Tap(Vector2 at, const SceneObject& target) {
     Settle();
     SceneObject* hit = HitAt(at);
-    if (!UiPresser::AtOrBelow(hit, target)) {
+    if (!Reaches(hit, at, target)) {
         return Fail(PressRefusal{target.Path(), at, hit ? hit->Path() : std::string(), true, {}, {}});
     }
     PressResult pressed = PressAt(at);

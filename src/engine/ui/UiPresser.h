@@ -94,6 +94,9 @@ public:
     [[nodiscard]] static SceneObject* HitAt(Vector2 at);
     /// True when `o` is `above` or below it.
     [[nodiscard]] static bool AtOrBelow(const SceneObject* o, const SceneObject& above);
+    /// True when a press at `at` that hits `hit` reaches `target`: `hit` is the target or below it, or is a mask
+    /// that passes the press on to the target or below it.
+    [[nodiscard]] static bool Reaches(SceneObject* hit, Vector2 at, const SceneObject& target);
     /// The world rect of an object's rect transform (its point when it has none).
     [[nodiscard]] static Rect WorldRectOf(const SceneObject& o);
     /// Where a press at the widget's centre goes when it would reach the widget; else the

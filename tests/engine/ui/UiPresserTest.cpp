@@ -94,6 +94,11 @@ TEST_F(UiPresserTest, AWidgetUnderAMaskThatPassesPressesOnIsReachedOnlyWhereTheM
         if (!reach) {
             EXPECT_EQ(reach.error().covered, "Canvas/imgCover");
         }
+        // A tap at a point (a map's ground under the mask) is handed on alike.
+        clicks.clear();
+        UiPresser presser([this] { h.Frame(); }, nullptr);
+        EXPECT_EQ(presser.Tap(UiPresser::Centre(covered->GameObject()), covered->GameObject()).ok(),
+                  to == &covered->GameObject());
     }
 }
 
