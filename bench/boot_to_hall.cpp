@@ -9,13 +9,34 @@
 // one request go at least 1/19 s after the last one was written, so at 60 frames a second each waits the four frames
 // that first reach 1/19 s), so a pacing slower than that, or a stage that waits after the last answer, misses it. The
 // hall reached is reported against the baseline's too, with no goal: the baseline's clock runs the queue's pace ten
-// times as fast, so that ratio is mostly the pace. Figures of today, on the shared machine (load 10 to 16): the hall on
-// screen at 0.453 s and reached at 1.300 s, 78 frames, after 14 paced requests from 0.402 s (floor 1.269 s); the
-// baseline's at 0.334 s and 0.534 s, 32 frames. The longest frame of the login's config loading is reported beside
-// them. The hall shows in the road's 28th frame: the boot's and the login's waits of a frame each (the launcher's
-// stages, each asset load, the config tables' three frames, the network's turns) put it 27 frames of 1/60 s, 0.450 s,
-// after the start, whatever the frames' work costs, so the wall bound has about 10 % room and no more; the work
-// adds about 3 ms (before the first frame and in the last one).
+// times as fast, so that ratio is mostly the pace. Figures of today, on the shared machine (load 13 to 16): the hall on
+// screen at 0.436 s and reached at 1.284 s, 77 frames, after 14 paced requests from 0.387 s (floor 1.254 s); the
+// baseline's at 0.324 s and 0.54 s, 32 frames. The longest frame of the login's config loading is reported beside
+// them.
+//
+// The hall shows in the road's 27th frame, 26 frames of 1/60 s (0.433 s) after the start whatever the frames' work
+// costs (about 3 ms, before the first frame and in the last one), so the wall bound has about 13 % room and no more.
+// Each frame ends at a wait the boot or the login is made of, and the road goes on in the next:
+//   1      the launcher starts, opens its built-in package and asks for its screen's layout (a load: one frame)
+//   2, 3   the screen is made, starts in the frame after (as every component does) and waits one frame more
+//   4, 5   the application's version check goes out; its answer (a network turn); the package stage waits a frame
+//   6, 7   the package version goes out; its answer, no files to fetch: the hand-over adds the boot
+//   8, 9   the boot starts and loads its language table; the table's load ends a frame after it arrives
+//   10-12  the init state opens the splash dialog: its layout loads, the dialog is made, it starts
+//   12, 13 the two splash routines each read the host's splash list and wait a frame (no pictures here)
+//   14     the splash ends; the login state opens the login screen (its layout loads)
+//   15-18  the screen shows and the config loading begins: the game property file, the language table (and its
+//          closing frame), the config bundle, each a load (meanwhile the screen starts, the before-login data comes
+//          in 17 and the host's login in 19)
+//   19-21  the 17 core tables, 8, 8 and 1 a frame; the config is over in 21 and the connect starts
+//   22-24  the socket opens and the key request goes out, its answer and the login goes out, the login's answer
+//   24-26  the home scene's switch loads its template, then its map picture; the hall's states open the hall main
+//          screen, whose layout loads
+//   27     the hall main screen shows
+// The baseline's loads complete when asked, which spares it the frames of its loads and its config. The launcher's
+// asset-system start used to wait a frame after its package had opened (the road took 28 frames); every frame left
+// is a load, a network answer, a component's start or a frame a stage is meant to wait, so the 20 % room (25 frames)
+// is out of reach without changing what the boot and the login do.
 //
 // The road used to be timed to the end of the login's transcript, which after "HALL REACHED" waits for the map's
 // overlay: the hall opens it two seconds after the hall state is entered (HallState::kMapSceneUIDelay), so 1.3 s of

@@ -48,7 +48,7 @@ eng::Routine BaseBoot::StartSequence() {
     ResManager::CreateInstance();
     ResManager* res = ResManager::Instance();
     res->ApplySettings(settings_);
-    co_await res->InitAssetSystem();
+    res->InitAssetSystem();
     PlatformBridge2::SetEvent(AssetInitFinishEvent);
     UILaunch::Show();
 }

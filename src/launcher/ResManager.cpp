@@ -109,7 +109,7 @@ std::string ResManager::GetHostServerURL(bool useDefault) const {
            AppUtil::GetAppVersionFull();
 }
 
-eng::Routine ResManager::InitAssetSystem() {
+void ResManager::InitAssetSystem() {
     InitPlayMode();
     eng::AssetSystem& assets = eng::AssetSystem::Get();
     if (!assets.GetPackage(BasePackageName)) {
@@ -124,8 +124,9 @@ eng::Routine ResManager::InitAssetSystem() {
             assets.AddPackage(std::make_unique<eng::MemoryPackage>(BasePackageName));
         }
     }
-    co_await eng::NextFrame{};
-    // Whatever the opening gave, the launcher goes on with this package as the default.
+    // The package opens (or falls back to an empty one) in the call, so the initialisation is over here: the
+    // default is set at once and the start sequence goes on in the same frame. Whatever the opening gave, the
+    // launcher goes on with this package as the default.
     assets.SetDefaultPackage(BasePackageName);
 }
 

@@ -132,8 +132,9 @@ public:
     void InitPlayMode() { _playMode = ResPlayMode::HostPlayMode; }
 
     /// The asset-system start: host mode, "BasePackage" (the application's own files) made the
-    /// default package even when it cannot be opened. Ends the frame after.
-    eng::Routine InitAssetSystem();
+    /// default package even when it cannot be opened. The package opens in the call, so it is
+    /// over when it returns.
+    void InitAssetSystem();
 
     /// The application-update stage: keeps the receiver; `Disconnect` without a network, else
     /// the version check.

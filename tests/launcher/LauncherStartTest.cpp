@@ -134,6 +134,10 @@ TEST_F(LauncherStartTest, TheStartRunsEveryStageInOrderAndHandsOverToTheRegister
     EXPECT_EQ(Find("apkUpdate")->data, (std::vector<std::string>{"stage", "1"}));
     EXPECT_EQ(Find("apkUpdate", 1)->data, (std::vector<std::string>{"stage", "3"}));
     EXPECT_EQ(Find("resUpdate")->data, (std::vector<std::string>{"stage", "3"}));
+    // The built-in package opens in the call: the asset-system start is over in the frame the sequence starts, and
+    // the screen follows its layout's load.
+    EXPECT_EQ(Find("assetInitFinish")->frame, Find("baseStart")->frame);
+    EXPECT_EQ(Find("startLoadFinish")->frame, Find("baseStart")->frame + 1);
     EXPECT_EQ(eng::Application::Get().sleepTimeout, 300);
     EXPECT_EQ(bootObject->GetComponent<Boot>() != nullptr, true);
     EXPECT_EQ(eng::AssetSystem::Get().DefaultPackage()->Name(), ResManager::DefaultPackageName);
