@@ -171,7 +171,7 @@ void BattleMgr::ReqReportBattleHP(const std::vector<BattleUnitHpEvent>& events) 
 
 bool BattleMgr::FillHpEventsForCache(MsgReqBattleHPEvent& record, const std::vector<BattleUnitHpEvent>& events,
                                      bool reportBuilding) {
-    eng::OrderedMap<int64_t, int32_t>* const maps[kHpMaps] = {&record.atkerHeroes,   &record.atkerUnits,
+    eng::OrderedMap<int64_t, int32_t>* const maps[kHpMaps] = {&record.atkerHeroes,    &record.atkerUnits,
                                                               &record.atkerBuildings, &record.defenserUnits,
                                                               &record.defenserHeroes, &record.defenserBuildings};
     // An empty map is given room for all its events at once rather than growing, and building

@@ -112,9 +112,9 @@ struct Layout {
     /// the count stands still, no record of an entity in the layout changed its block or version.
     /// It sits beside the entity count, which every departure writes too.
     uint64_t departures = 0;
-    int locks = 0;                               ///< live views over it: no structural change while above 0
-    std::vector<uint16_t> stored;                ///< the columns that hold bytes (values and lists)
-    std::vector<uint32_t> storedWords;           ///< offsets of the stored columns of 8 bytes a row
+    int locks = 0;                                           ///< live views over it: no structural change while above 0
+    std::vector<uint16_t> stored;                            ///< the columns that hold bytes (values and lists)
+    std::vector<uint32_t> storedWords;                       ///< offsets of the stored columns of 8 bytes a row
     std::vector<std::pair<uint32_t, uint32_t>> storedBytes;  ///< of the other stored columns: offset and stride
     std::vector<uint16_t> lists;                             ///< the list columns
     std::vector<std::unique_ptr<Edge>> addEdges;             ///< the layouts with one more type (edges never move)
