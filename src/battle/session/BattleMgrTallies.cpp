@@ -76,6 +76,27 @@ int32_t ReportHp(float hp) {
                           : static_cast<int32_t>(hp);
 }
 
+// The report's six maps, in the record's order.
+constexpr size_t kHpMaps = 6;
+
+// Which of the report's maps (in the record's order) takes an event's entity: kHpMaps for none
+// (no id, the attacker's buildings unless they are reported, or no unit kind).
+[[gnu::always_inline]] inline size_t HpMapOf(const BattleUnitHpEvent& e, bool reportBuilding) {
+    if (e.instanceId == 0) {
+        return kHpMaps;
+    }
+    switch (e.unitType) {
+        case ::wendle::ItemType::Building:
+            return e.isAttacker ? (reportBuilding ? 2 : kHpMaps) : 5;
+        case ::wendle::ItemType::Hero:
+            return e.isAttacker ? 0 : 4;
+        case ::wendle::ItemType::Army:
+            return e.isAttacker ? 1 : 3;
+        default:
+            return kHpMaps;
+    }
+}
+
 // The item id of a building row: city buildings are their own kind, the others name their model.
 int32_t ModelOf(int32_t type, const JCBuildingData* row) {
     if (type >= 151 && type <= 200) {
@@ -150,28 +171,30 @@ void BattleMgr::ReqReportBattleHP(const std::vector<BattleUnitHpEvent>& events) 
 
 bool BattleMgr::FillHpEventsForCache(MsgReqBattleHPEvent& record, const std::vector<BattleUnitHpEvent>& events,
                                      bool reportBuilding) {
+    eng::OrderedMap<int64_t, int32_t>* const maps[kHpMaps] = {&record.atkerHeroes,    &record.atkerUnits,
+                                                              &record.atkerBuildings, &record.defenserUnits,
+                                                              &record.defenserHeroes, &record.defenserBuildings};
+    // An empty map is given room for all its events at once rather than growing, and building
+    // its index again, entry by entry (a fresh report takes a whole battle's units at once).
+    size_t counts[kHpMaps] = {};
+    for (const BattleUnitHpEvent& e : events) {
+        if (const size_t m = HpMapOf(e, reportBuilding); m < kHpMaps) {
+            ++counts[m];
+        }
+    }
+    for (size_t m = 0; m < kHpMaps; ++m) {
+        if (counts[m] > 0 && maps[m]->empty()) {
+            maps[m]->reserve(counts[m]);
+        }
+    }
     bool any = false;
     for (const BattleUnitHpEvent& e : events) {
         if (e.instanceId == 0) {
             continue;
         }
         any = true;
-        eng::OrderedMap<int64_t, int32_t>* into = nullptr;
-        switch (e.unitType) {
-            case ::wendle::ItemType::Building:
-                into = e.isAttacker ? (reportBuilding ? &record.atkerBuildings : nullptr) : &record.defenserBuildings;
-                break;
-            case ::wendle::ItemType::Hero:
-                into = e.isAttacker ? &record.atkerHeroes : &record.defenserHeroes;
-                break;
-            case ::wendle::ItemType::Army:
-                into = e.isAttacker ? &record.atkerUnits : &record.defenserUnits;
-                break;
-            default:
-                break;
-        }
-        if (into) {
-            into->InsertOrAssign(e.instanceId, ReportHp(e.hp));
+        if (const size_t m = HpMapOf(e, reportBuilding); m < kHpMaps) {
+            (*maps[m])[e.instanceId] = ReportHp(e.hp);
         }
     }
     return any;

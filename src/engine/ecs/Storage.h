@@ -108,19 +108,19 @@ struct Layout {
     size_t blockBytes = 0;                       ///< bytes of one block
     std::vector<std::unique_ptr<Group>> groups;  ///< in the order they were made; none is empty
     size_t entityCount = 0;                      ///< entities in all its blocks
-    int locks = 0;                               ///< live views over it: no structural change while above 0
-    std::vector<uint16_t> stored;                ///< the columns that hold bytes (values and lists)
-    std::vector<uint32_t> storedWords;           ///< offsets of the stored columns of 8 bytes a row
+    /// Entities that ever left its blocks (destroyed, or moved to another layout or group): while
+    /// the count stands still, no record of an entity in the layout changed its block or version.
+    /// It sits beside the entity count, which every departure writes too.
+    uint64_t departures = 0;
+    int locks = 0;                                           ///< live views over it: no structural change while above 0
+    std::vector<uint16_t> stored;                            ///< the columns that hold bytes (values and lists)
+    std::vector<uint32_t> storedWords;                       ///< offsets of the stored columns of 8 bytes a row
     std::vector<std::pair<uint32_t, uint32_t>> storedBytes;  ///< of the other stored columns: offset and stride
     std::vector<uint16_t> lists;                             ///< the list columns
     std::vector<std::unique_ptr<Edge>> addEdges;             ///< the layouts with one more type (edges never move)
     std::vector<std::unique_ptr<Edge>> removeEdges;          ///< the layouts with one type less
     std::unique_ptr<Transition> regroup;                     ///< a move to another group of the same layout
     std::unique_ptr<Transition> toRemnant;  ///< the move of a destroyed entity that keeps retained components
-
-    /// Entities that ever left its blocks (destroyed, or moved to another layout or group): while
-    /// the count stands still, no record of an entity in the layout changed its block or version.
-    uint64_t departures = 0;
 
     /// The column of `type`, or -1.
     [[nodiscard]] int ColumnOf(TypeId type) const { return type < columnOf.size() ? columnOf[type] : -1; }

@@ -107,14 +107,7 @@ public:
                 }
                 return w_.EndArray();
             } else if constexpr (std::is_same_v<K, MapKind>) {
-                w_.StartObject();
-                const size_t n = t.size(p);
-                for (size_t i = 0; i < n; ++i) {
-                    if (!Key(*t.key, t.keyAt(p, i)) || !Value(*t.elem, t.at(p, i))) {
-                        return false;
-                    }
-                }
-                return w_.EndObject();
+                return Map(t, p);
             } else if constexpr (std::is_same_v<K, RecordKind>) {
                 const void* obj = t.at(p, 0);
                 return obj ? Object(t.record(), static_cast<const char*>(obj)) : w_.Null();
@@ -131,6 +124,30 @@ public:
     [[nodiscard]] std::string_view FailedField() const { return failedField_; }
 
 private:
+    // A map's value kind is looked at once for the whole map, and a scalar value (the usual one:
+    // hit points or counts by id) is written in place rather than through Value for every entry.
+    bool Map(const TypeDesc& t, const void* p) {
+        w_.StartObject();
+        const size_t n = t.size(p);
+        const bool written = VisitKind(t.elem->kind, [&](auto kind) -> bool {
+            using K = decltype(kind);
+            for (size_t i = 0; i < n; ++i) {
+                if (!Key(*t.key, t.keyAt(p, i))) {
+                    return false;
+                }
+                if constexpr (kIsScalarKind<K>) {
+                    if (!Scalar(Load<typename K::Type>(t.at(p, i)))) {
+                        return false;
+                    }
+                } else if (!Value(*t.elem, t.at(p, i))) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        return written && w_.EndObject();
+    }
+
     static bool IsEmpty(const TypeDesc& t, const void* p) {
         return VisitKind(t.kind, [&](auto kind) {
             using K = decltype(kind);
@@ -171,9 +188,12 @@ private:
                 const auto& s = *static_cast<const std::string*>(p);
                 return w_.Key(s.data(), static_cast<rapidjson::SizeType>(s.size()));
             } else if constexpr (kIsIntegerKind<K>) {
+                // Digits and a sign need no escaping: the quoted text goes out as it stands.
                 char buf[24];
-                const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, Load<typename K::Type>(p));
-                return w_.Key(buf, static_cast<rapidjson::SizeType>(r.ptr - buf));
+                buf[0] = '"';
+                const std::to_chars_result r = std::to_chars(buf + 1, buf + sizeof buf - 1, Load<typename K::Type>(p));
+                *r.ptr = '"';
+                return w_.RawValue(buf, static_cast<size_t>(r.ptr + 1 - buf), rapidjson::kStringType);
             } else {
                 return false;
             }

@@ -386,6 +386,30 @@ TEST(BattleMgrTalliesTest, FillingARecordKeepsTheLaterValueTruncatedAndTheAttack
     EXPECT_FALSE(none.HaveData());
 }
 
+TEST(BattleMgrTalliesTest, ALargeFillKeepsFirstSeenOrderAndLaterValuesInAnEmptyRecordAndInAFilledOne) {
+    // Forty units reported twice each: more than a map searches without its index.
+    std::vector<BattleUnitHpEvent> events;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            events.push_back(Hp(100 - i, static_cast<float>(i + round * 1000), ItemType::Army, true));
+        }
+    }
+    MsgReqBattleHPEvent record;
+    ASSERT_TRUE(BattleMgr::FillHpEventsForCache(record, events, false));
+    ASSERT_EQ(record.atkerUnits.size(), 40u);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(record.atkerUnits.At(static_cast<size_t>(i)).first, 100 - i);
+        EXPECT_EQ(*record.atkerUnits.Find(100 - i), i + 1000) << "the later report";
+    }
+    // Into the filled record: known units keep their place, new ones follow.
+    ASSERT_TRUE(BattleMgr::FillHpEventsForCache(
+        record, {Hp(200, 1, ItemType::Army, true), Hp(90, 2, ItemType::Army, true)}, false));
+    ASSERT_EQ(record.atkerUnits.size(), 41u);
+    EXPECT_EQ(record.atkerUnits.At(10).first, 90);
+    EXPECT_EQ(*record.atkerUnits.Find(90), 2);
+    EXPECT_EQ(record.atkerUnits.At(40).first, 200);
+}
+
 TEST(BattleMgrTalliesTest, HitPointsAreCollectedByModeAndPhase) {
     eng::test::EngineHarness h;
     const std::vector<BattleUnitHpEvent> events = {Hp(1, 5, ItemType::Army, true), Hp(3, 9, ItemType::Building, true)};

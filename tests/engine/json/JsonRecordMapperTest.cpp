@@ -160,6 +160,12 @@ TEST(RecordMapperTest, IntegerKeyedMapsKeepDocumentOrderAndRepeatedKeysKeepTheir
     EXPECT_NE(json.find(R"("byId":{"7":{"id":9,"name":null},"3":{"id":2,"name":null},"-1":{"id":4,"name":null}})"),
               std::string::npos);
     EXPECT_NE(json.find(R"("byLong":{"9000000000":"big","1":"one"})"), std::string::npos);
+    // The widest keys are written whole, each quoted.
+    Bag wide;
+    wide.byLong[std::numeric_limits<int64_t>::min()] = "low";
+    wide.byLong[std::numeric_limits<int64_t>::max()] = "high";
+    EXPECT_NE(ToJson(wide).find(R"("byLong":{"-9223372036854775808":"low","9223372036854775807":"high"})"),
+              std::string::npos);
 }
 
 TEST(RecordMapperTest, IntegerKeysOfEveryLengthReadAsTheirDecimalValue) {
