@@ -11,7 +11,15 @@
 // change event (which keeps it alive through the handlers; about 0.3 of the ratio), swaps the
 // record and fires the building's update and the change, each through the bus; a push's fixed
 // part (the buildable numbers and the level reports) is about 75 ns, 5 % of it. Fetching the next
-// entry's building ahead cost more (a second look-up) than it saved.
+// entry's building ahead cost more (a second look-up) than it saved. Taken apart (4.4 to 4.5, a
+// profile with no hardware counters): the change event's handle is 110 ns of a 1.33 us push, and as
+// much when the handle copied is one whose count sits in a hot line, so it is the count's raise and
+// release, not a miss; the building taking the record (its own handle of it, the level words, the
+// queue test) is about 3.5 ns an entry; the buildable numbers are 56 ns of the 72 fixed, and a push
+// without them would still be 4.3. Neither inlining the record swap into the loop, nor looking the
+// building up before the cache, nor one change event reassigned per entry, nor prefetching the
+// building made the push faster: each part left is one that a subscriber keeping `e.data` and a
+// record owned by both the cache and its building need, so the goal keeps its 12 % of room.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

@@ -134,10 +134,6 @@ void SlgBattleLogMgr::ReqGetRewardLog(int64_t logUUID) {
     UIScreenLock::Add(kRewardCmd, kRewardLockSeconds);
 }
 
-bool SlgBattleLogMgr::Listed(int32_t idx) const {
-    return idx >= 0 && static_cast<size_t>(idx) < _allLogs.size() && !_deleted[static_cast<size_t>(idx)];
-}
-
 std::shared_ptr<SlgBattleLogData> SlgBattleLogMgr::GetReport(int32_t idx) const {
     return Listed(idx) ? _allLogs[static_cast<size_t>(idx)] : nullptr;
 }
@@ -169,12 +165,20 @@ std::vector<int32_t> SlgBattleLogMgr::GetReportsData(ESlgBattleLogType type) con
 std::vector<int32_t> SlgBattleLogMgr::GetReportsData(const std::vector<ESlgBattleLogType>& needTypes) const {
     // Ids are unique within a kind, so highest id first and then the kind's place in the request
     // order the joined list as a stable sort of the kinds' lists, in one sort over inline keys.
+    // An entry is two words (the id, then the kind's place above the index), so the sort moves
+    // 16 bytes an entry; the array is sized once for every kind asked.
     struct Entry {
         int64_t id;
-        size_t kindPos;
-        int32_t idx;
+        uint64_t order;  // the kind's place in the high half, the index in the low half
     };
+    size_t total = 0;
+    for (ESlgBattleLogType type : needTypes) {
+        if (const auto kind = _typeMap.find(type); kind != _typeMap.end()) {
+            total += kind->second.size();
+        }
+    }
     std::vector<Entry> entries;
+    entries.reserve(total);
     for (size_t pos = 0; pos < needTypes.size(); ++pos) {
         const auto kind = _typeMap.find(needTypes[pos]);
         if (kind == _typeMap.end()) {
@@ -182,16 +186,16 @@ std::vector<int32_t> SlgBattleLogMgr::GetReportsData(const std::vector<ESlgBattl
         }
         for (const auto& [id, idx] : kind->second) {
             if (Listed(idx)) {
-                entries.push_back({id, pos, idx});  // the key is the report id
+                entries.push_back({id, (uint64_t{pos} << 32) | static_cast<uint32_t>(idx)});
             }
         }
     }
     std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.id != b.id ? a.id > b.id : a.kindPos < b.kindPos; });
+              [](const Entry& a, const Entry& b) { return a.id != b.id ? a.id > b.id : a.order < b.order; });
     std::vector<int32_t> out;
     out.reserve(entries.size());
     for (const Entry& e : entries) {
-        out.push_back(e.idx);
+        out.push_back(static_cast<int32_t>(static_cast<uint32_t>(e.order)));
     }
     return out;
 }

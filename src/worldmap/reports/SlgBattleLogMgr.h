@@ -66,7 +66,11 @@ private:
     void InitLogsList(const std::vector<std::shared_ptr<CJsonBattleLogTabData>>& reports);
     void AddNewLog(std::unordered_map<int64_t, int32_t>& ids, const std::shared_ptr<CJsonBattleLogTabData>& header);
     void SetLogInfo(const MsgRspSlgBattleReportRsp& rsp);
-    [[nodiscard]] bool Listed(int32_t idx) const;
+    /// Whether `idx` names a report of the list that was not deleted. Inline: the joined list
+    /// asks it of every report.
+    [[nodiscard]] bool Listed(int32_t idx) const {
+        return idx >= 0 && static_cast<size_t>(idx) < _allLogs.size() && !_deleted[static_cast<size_t>(idx)];
+    }
 
     std::vector<std::shared_ptr<SlgBattleLogData>> _allLogs;
     std::map<ESlgBattleLogType, std::unordered_map<int64_t, int32_t>> _typeMap;
