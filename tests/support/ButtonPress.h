@@ -1,7 +1,6 @@
-// A screen's button pressed as a player would, given the widget a test holds rather than its path.
+// A screen's button pressed as a player would, given the widget a test holds (a reference or a pointer) rather than its path.
 #pragma once
 
-#include "engine/core/Life.h"
 #include "support/ListRows.h"
 #include "support/UiDriver.h"
 
@@ -9,8 +8,8 @@ namespace wendle::test {
 
 /// Presses `button` through the presser at its centre, its list first dragged when it lies on a row outside the
 /// list's viewport. False (a test failure naming the refusal) when there is no button or the press is refused.
-template <class B>
-bool Press(eng::test::UiDriver& ui, const eng::Ref<B>& button) {
+template <class Button>
+bool Press(eng::test::UiDriver& ui, const Button& button) {
     if (!button) {
         ADD_FAILURE() << "no button to press";
         return false;
