@@ -117,8 +117,10 @@ const LayoutHintTable& UIOperationDefendTarget::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
+        // The task rows stand one below the other in the task list, each copy placed by the list's group: copied
+        // from a template laid out on its own, they kept the template's place and stood off the screen.
         eng::WidgetRow row = HiddenHint(kTaskRow);
-        LayoutHintTable t{std::move(row)};
+        LayoutHintTable t{HintWithParts("goMainUI/goTaskList", {"VerticalLayoutGroup"}), std::move(row)};
         Append(t, eng::WidgetTable(kTaskRow, {kRowDesc, kRowGo, kRowDone, kRowBgRunning, kRowBgDone}));
         eng::WidgetRow cell = HiddenHint(kAwardCell);
         t.push_back(std::move(cell));
