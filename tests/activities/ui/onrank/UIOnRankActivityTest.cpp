@@ -29,6 +29,7 @@
 #include "events/EventSender.h"
 #include "player/RankMgr.h"
 #include "player/TaskItemData.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/PopupMessages.h"
 #include "support/ports/FakeDialogs.h"
@@ -287,7 +288,7 @@ TEST_F(UIOnRankActivityTest, ATaskRowShowsOneStateWidgetAndClaimsItsShownTask) {
     }
     row->UpdateContent();
     ASSERT_TRUE(On(row->_btnGet)) << "1702 waits for its reward";
-    row->_btnGet->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, row->_btnGet));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1 && Idle("game.receiveQuestReward"); }));
     EXPECT_NE(net.Body("game.receiveQuestReward").find(R"("questId":1702)"), std::string::npos);
     ASSERT_TRUE(net.Pump([&] { return On(row->_txtGot); })) << "the quest update redraws the list";
