@@ -22,6 +22,7 @@
 #include "player/StoreMgr.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
@@ -133,7 +134,7 @@ TEST_F(HeroPacksStoreTest, AGroupAtItsQuotaGreysTheBundleWhileTheOtherCardsStill
     EXPECT_FALSE(bought->_btnPay->interactable());
     EXPECT_TRUE(bought->_txtSellout->GameObject().ActiveSelf());
     // Another card still sells its pack through the confirmation.
-    Card(115)->_btnPay->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, Card(115)->_btnPay));
     const auto asked = dialogs->Of("open1");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].texts[0], "T:limit_purchase_tip4");

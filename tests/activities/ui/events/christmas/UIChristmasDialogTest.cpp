@@ -34,6 +34,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeDialogs.h"
@@ -313,7 +314,7 @@ TEST_F(ChristmasTest, TheStorePageKeepsItsShopAndBuysWithAConfirmation) {
     EXPECT_EQ(Tip(), "T:continue_purchase_buy_success");
 
     // The limited shop is kept across a tab switch and a reopening.
-    store->_btnStore2->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, store->_btnStore2));
     EXPECT_EQ(store->IndexClicking(), 1);
     dlg->OnClickTab(1);
     dlg->OnClickTab(0);

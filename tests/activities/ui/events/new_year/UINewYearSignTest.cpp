@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "player/RedDotMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"
 
@@ -180,7 +181,7 @@ TEST_F(NewYearSignTest, EachCellShowsItsStateAndItsButtonSignsTodayOrReSignsAMis
     // A future day's handler sends nothing.
     CellAt(4)->OnClickSign();
     // Today: type 1, day 0. The reply's push signs day 3 and the cell redraws.
-    CellAt(3)->_btnSign->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, CellAt(3)->_btnSign));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.normalLoginSign") == 1; }));
     EXPECT_TRUE(HasAll(net.Body("game.normalLoginSign"), {R"("type":1)", R"("groupId":20040)", R"("day":0)"}))
         << net.Body("game.normalLoginSign");
@@ -188,7 +189,7 @@ TEST_F(NewYearSignTest, EachCellShowsItsStateAndItsButtonSignsTodayOrReSignsAMis
     ASSERT_TRUE(Settled("game.normalLoginSign"));
 
     // The missed day asks for its price first.
-    CellAt(2)->_btnSign->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, CellAt(2)->_btnSign));
     const auto asked = dialogs->Of("open1");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].texts.at(1).rfind("pay 20", 0), 0u) << asked[0].texts.at(1);
