@@ -70,7 +70,15 @@ protected:
         AddTable<JCProp>(
             R"({"prop": {"5101": {"id": 5101, "type": 1}, "5102": {"id": 5102, "type": 1}, "32225": {"id": 32225, "type": 1}}})");
         AddTable<JCLottery>(kLotteries);
-        ASSERT_TRUE(net.Start("road-labour-day.json"));
+        // A draw's reply comes a quarter second on the test's clock after its request, so a second tap made at
+        // once lands while the first still waits, however the loopback's timing falls.
+        ASSERT_TRUE(net.Start("road-labour-day.json", [](devserver::Scenario& s) {
+            for (devserver::Plan& turn : s.commands["game.lottery"].turns) {
+                if (!turn.empty()) {
+                    turn.front().delayMs = 250;
+                }
+            }
+        }));
         net.Plug<PropMgr>();
         ASSERT_TRUE(net.LogIn());
         TaskMgr::Instance()->InitConfig();
