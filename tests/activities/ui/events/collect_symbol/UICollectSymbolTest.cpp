@@ -266,7 +266,7 @@ TEST_F(UICollectSymbolTest, TheDrawButtonChecksTheSymbolsAndTheWindowAndADrawRet
     d->UpdateUI(Config());
     EXPECT_FALSE(center->_grayGraphics->IsGray());
     EXPECT_EQ(Text(center->_txtReward), "T:symbol_text_11");
-    d->CoinList()->OnAllGotClick();
+    ASSERT_TRUE(Press(ui, d->CoinList()->_btnAllGot));
     ASSERT_EQ(d->CoinList()->CurRankType(), 40);
     ASSERT_TRUE(Press(ui, center->_btnReward));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.characterLottery") == 1; }));

@@ -51,11 +51,8 @@ TEST_F(DailySignTest, TheSignButtonFollowsTodaysStateTheDoubleAndTheMissedDays) 
         ASSERT_NE(OpenDialog(), nullptr);
         EXPECT_EQ(SignLabel(), c.label);
         EXPECT_EQ(SignEnabled(), c.enabled);
-        if (c.enabled) {
-            ASSERT_TRUE(ui.Click("UIDailySignDialog/btnSign"));
-        } else {
-            UIDailySignDialog::Instance()->OnClickSign();  // the handler itself sends nothing either
-        }
+        // Enabled or not, the button is tapped: a disabled one sends nothing.
+        ASSERT_TRUE(ui.Click("UIDailySignDialog/btnSign"));
         ASSERT_TRUE(Settled("game.monthLoginSign"));
         const size_t after = net.Sent("game.monthLoginSign");
         if (c.sent) {
