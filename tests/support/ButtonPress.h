@@ -3,6 +3,8 @@
 
 #include "support/ListRows.h"
 #include "support/UiDriver.h"
+#include "ui/common/widgets/TabButton.h"
+#include "ui/common/widgets/TabButtonGroup.h"
 
 namespace wendle::test {
 
@@ -15,6 +17,17 @@ bool Press(eng::test::UiDriver& ui, const Button& button) {
         return false;
     }
     return PressShown(ui, button->GameObject());
+}
+
+/// Presses tab `index` of the tab group `tabs` (in the group's order) through the presser. False (a test failure)
+/// when there is no such tab or the press is refused.
+inline bool PressTab(eng::test::UiDriver& ui, TabButtonGroup* tabs, int32_t index) {
+    TabButton* tab = tabs ? tabs->GetTabButton(index) : nullptr;
+    if (!tab) {
+        ADD_FAILURE() << "no tab " << index;
+        return false;
+    }
+    return PressShown(ui, tab->GameObject());
 }
 
 }  // namespace wendle::test

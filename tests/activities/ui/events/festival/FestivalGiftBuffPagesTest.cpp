@@ -25,9 +25,9 @@
 #include "events/CEventManager.h"
 #include "guide/FuncID.h"
 #include "player/RedDotMgr.h"
+#include "support/ButtonPress.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeDialogs.h"
-#include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -80,11 +80,7 @@ protected:
     }
     bool PressTab(size_t i) { return ui.Click(Dialog()->Tabs().Tabs().at(i)->GameObject(), ""); }
     /// Presses the gift page's tab `i` through the presser.
-    bool PressGiftTab(int32_t i) {
-        TabButtonGroup* tabs = Dialog()->GiftPage()->_tabButtonGroup.get();
-        TabButton* tab = tabs ? tabs->GetTabButton(i) : nullptr;
-        return tab && ui.Click(tab->GameObject(), "");
-    }
+    bool PressGiftTab(int32_t i) { return test::PressTab(ui, Dialog()->GiftPage()->_tabButtonGroup.get(), i); }
 
     std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
     std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
