@@ -11,6 +11,7 @@
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "app/ports/DialogsPort.h"
+#include "engine/ui/UiPresser.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -182,7 +183,7 @@ TEST_F(HeroPacksStoreTest, WithoutASalePriceTheBundleStaysHiddenAndSellsNothing)
     EXPECT_FALSE(W("btnSale")->ActiveSelf());
     EXPECT_FALSE(W("txtSalePrice")->ActiveSelf());
     EXPECT_FALSE(W("imgSaleIcon")->ActiveSelf());
-    page->OnClickSale();
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(*W("btnSale"), "")) << "the hidden bundle takes no press";
     EXPECT_TRUE(dialogs->Of("open1").empty());
     EXPECT_TRUE(dialogs->Of("recommend").empty());
     h.RunFrames(4);
