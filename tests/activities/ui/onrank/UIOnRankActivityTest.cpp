@@ -299,9 +299,9 @@ TEST_F(UIOnRankActivityTest, TheRulesAndRankingButtonsOpenTheirDialogsWithTheSho
     ASSERT_NE(dlg, nullptr);
     auto dialogs = std::make_shared<FakeDialogs>();
     DialogsPort::Install(dialogs);
-    dlg->LeftPanel()->OnTipClick();
-    dlg->StagePanel()->OnMyRankClick();
-    dlg->StagePanel()->OnDetailClick();
+    ASSERT_TRUE(Press(ui, dlg->LeftPanel()->_btnTip));
+    ASSERT_TRUE(Press(ui, dlg->StagePanel()->_btnMyRank));
+    ASSERT_TRUE(Press(ui, dlg->StagePanel()->_btnDetail));
     ASSERT_EQ(dialogs->calls.size(), 3u);
     EXPECT_EQ(dialogs->calls[0].texts, std::vector<std::string>{"UINoticeDialog"});
     const auto* notice = std::any_cast<NoticeDialogData>(&dialogs->calls[0].context->customContex);
