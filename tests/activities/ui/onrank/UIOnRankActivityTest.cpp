@@ -179,7 +179,7 @@ TEST_F(UIOnRankActivityTest, AnUnopenedTabPreviewsItsTasksWithoutAskingForTheRan
     ASSERT_NE(dlg, nullptr);
     UIOnRankActivityStagePanel* stage = dlg->StagePanel();
     const size_t asked = net.Sent(kRank);
-    Tab(dlg, 4)->OnButtonClick();
+    ASSERT_TRUE(Press(ui, Tab(dlg, 4)->_button));
     h.Frame();
     EXPECT_EQ(stage->Status(), Status::unOpen);
     EXPECT_FALSE(On(stage->_txtMyRankNum));
@@ -207,7 +207,7 @@ TEST_F(UIOnRankActivityTest, AFinishedTabEndsItsCountdownAndAsksForItsRankingAga
     ASSERT_NE(dlg, nullptr);
     UIOnRankActivityStagePanel* stage = dlg->StagePanel();
     const size_t asked = net.Sent(kRank);
-    Tab(dlg, 2)->OnButtonClick();
+    ASSERT_TRUE(Press(ui, Tab(dlg, 2)->_button));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == asked + 1 && Idle(kRank); }));
     EXPECT_EQ(Text(stage->_txtRemainTime), "");
     EXPECT_EQ(Text(stage->_txtEnd), "T:onRankTip_18");
@@ -232,7 +232,7 @@ TEST_F(UIOnRankActivityTest, TheRunningTabListsTheLowerTargetFirstAndShowsTheOwn
     h.Frame();
     EXPECT_EQ(Text(stage->_txtMyRankNum), "place 99");
     // The third reply holds no place: place 0.
-    Tab(dlg, 3)->OnButtonClick();
+    ASSERT_TRUE(Press(ui, Tab(dlg, 3)->_button));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 3 && Idle(kRank); }));
     h.Frame();
     EXPECT_EQ(Text(stage->_txtMyRankNum), "place 0");
@@ -244,11 +244,11 @@ TEST_F(UIOnRankActivityTest, AFailedStageRankingReportsTheSideFilledWithoutTheOw
     UIOnRankActivityStagePanel* stage = dlg->StagePanel();
     for (int tab : {2, 1}) {
         const size_t n = net.Sent(kRank) + 1;
-        Tab(dlg, tab)->OnButtonClick();
+        ASSERT_TRUE(Press(ui, Tab(dlg, tab)->_button));
         ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == n && Idle(kRank); }));
     }
     EventTap<CEvent::LoadRightPanelFinish> tap;
-    Tab(dlg, 3)->OnButtonClick();  // the fourth request, which the server never answers
+    ASSERT_TRUE(Press(ui, Tab(dlg, 3)->_button));  // the fourth request, which the server never answers
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 4; }));
     h.RunFor(0.5, kDt);
     EXPECT_TRUE(tap.Of<CEvent::LoadRightPanelFinish>().empty());
