@@ -1,4 +1,5 @@
-// A screen's button pressed as a player would, given the widget a test holds (a reference or a pointer) rather than its path.
+// A screen's button pressed as a player would, given the widget a test holds (a reference or a pointer) rather than its
+// path.
 #pragma once
 
 #include "support/ListRows.h"

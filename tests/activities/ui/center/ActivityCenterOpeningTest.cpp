@@ -13,9 +13,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "events/catalog/CEvent.h"
+#include "hall/IHallMainBtn.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainBtn.h"
-#include "hall/IHallMainBtn.h"
 #include "hall/UIHallMainFunc.h"
 #include "hall/UIHallMainMarquee.h"
 #include "hall/UITrophyEffect.h"
@@ -54,9 +54,10 @@ protected:
         UIHallMainMarquee::RegisterClass();
         UIHallMainBtn::InstallPort();  // the hall's function buttons
         // The center's own function, on the hall's bottom-right corner as the game's table has it.
-        SetFunctions({{UIActNewCenter::kClassFL, 0, 1},
-                      {20001, UIActNewCenter::kClassFL, 1},
-                      {kCenterFunc, 0, 1, "", R"(,"isShowMain":"1","mainPosType":"3","group":"-1","uiName":"UIActNewCenter")"}});
+        SetFunctions(
+            {{UIActNewCenter::kClassFL, 0, 1},
+             {20001, UIActNewCenter::kClassFL, 1},
+             {kCenterFunc, 0, 1, "", R"(,"isShowMain":"1","mainPosType":"3","group":"-1","uiName":"UIActNewCenter")"}});
         DialogsPort::Install(std::make_shared<ManagerDialogs>());
         ASSERT_TRUE(net.Start("activity-center.json"));
         ASSERT_TRUE(net.LogIn());
