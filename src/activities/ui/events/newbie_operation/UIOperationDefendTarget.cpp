@@ -70,7 +70,7 @@ void ShowChild(eng::SceneObject* row, const char* name, bool on) { SetShown(row 
 
 // The main panel and its task list, which the rows stand in.
 constexpr const char* kMainPanel = "goMainUI";
-constexpr const char* kTaskList = "goTaskList";
+constexpr const char* kTaskListName = "goTaskList";
 // The task row template and the children each row made from it looks up.
 constexpr const char* kTaskRow = "goTaskItem";
 constexpr const char* kRowDesc = "txtDesc";
@@ -103,7 +103,7 @@ const BindTable<UIOperationDefendTarget>& UIOperationDefendTarget::Bindings() {
             Bind::Button(main + "/btnContinue", &U::_btnContinue),
             Bind::Object(tip, &U::_goTip),
             Bind::Text(tip + "/txtTip", &U::_txtTip),
-            Bind::Object(main + "/" + kTaskList, &U::_goTaskList),
+            Bind::Object(main + "/" + kTaskListName, &U::_goTaskList),
             Bind::Object(awards, &U::_goAwardList),
             Bind::Object(awards + "/goContent", &U::_goContent),
             Bind::Object(kTaskRow, &U::_goTaskItem),
@@ -123,7 +123,7 @@ const LayoutHintTable& UIOperationDefendTarget::LayoutHints() {
         // The task rows stand one below the other in the task list, each copy placed by the list's group: copied
         // from a template laid out on its own, they kept the template's place and stood off the screen.
         eng::WidgetRow row = HiddenHint(kTaskRow);
-        LayoutHintTable t{HintWithParts(std::string(kMainPanel) + "/" + kTaskList, {"VerticalLayoutGroup"}),
+        LayoutHintTable t{HintWithParts(std::string(kMainPanel) + "/" + kTaskListName, {"VerticalLayoutGroup"}),
                           std::move(row)};
         Append(t, eng::WidgetTable(kTaskRow, {kRowDesc, kRowGo, kRowDone, kRowBgRunning, kRowBgDone}));
         eng::WidgetRow cell = HiddenHint(kAwardCell);
