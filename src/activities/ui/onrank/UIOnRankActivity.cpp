@@ -118,7 +118,9 @@ const LayoutHintTable& UIOnRankActivity::LayoutHints() {
         left.values = {{"_goItem", V::String("goLeftPanel/goItem")}, {"_content", V::String("goLeftPanel/goContent")}};
         w.push_back(std::move(left));
         w.push_back(AwardCell("goLeftPanel/goItem", true));
-        w.push_back(eng::WidgetRow{"goLeftPanel/goContent", K::Go, {}});
+        // The total rewards stand side by side in their row: copies of a template laid out on its own kept its place,
+        // which the panel's other widgets decide and which may lie off the screen.
+        w.push_back(eng::WidgetRow{"goLeftPanel/goContent", K::Go, {}, {"HorizontalLayoutGroup"}});
 
         eng::WidgetRow stage = HintFor("goStagePanel");
         stage.values = {{"_goStageItem", V::String("goStagePanel/goStageItem")},
