@@ -44,11 +44,16 @@ public:
     }
 
     /// Starts the server on "testdata/server/<scenario>", recording request bodies, and points
-    /// the connection, with the player's host, at it.
-    ::testing::AssertionResult Start(const std::string& scenario) {
+    /// the connection, with the player's host, at it. `edit`, when given, changes the loaded
+    /// scenario first (a test's own reply delay on a scenario a road shares).
+    ::testing::AssertionResult Start(const std::string& scenario,
+                                     const std::function<void(devserver::Scenario&)>& edit = {}) {
         auto loaded = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/" + scenario);
         if (!loaded) {
             return ::testing::AssertionFailure() << loaded.error();
+        }
+        if (edit) {
+            edit(*loaded);
         }
         server = std::make_unique<devserver::DevServer>(std::move(*loaded));
         // The scenario's delays and timed pushes run on the test's clock, not the wall's.

@@ -118,7 +118,9 @@ const LayoutHintTable& UIOnRankActivity::LayoutHints() {
         left.values = {{"_goItem", V::String("goLeftPanel/goItem")}, {"_content", V::String("goLeftPanel/goContent")}};
         w.push_back(std::move(left));
         w.push_back(AwardCell("goLeftPanel/goItem", true));
-        w.push_back(eng::WidgetRow{"goLeftPanel/goContent", K::Go, {}});
+        // The total rewards stand side by side in their row: copies of a template laid out on its own kept its place,
+        // which the panel's other widgets decide and which may lie off the screen.
+        w.push_back(eng::WidgetRow{"goLeftPanel/goContent", K::Go, {}, {"HorizontalLayoutGroup"}});
 
         eng::WidgetRow stage = HintFor("goStagePanel");
         stage.values = {{"_goStageItem", V::String("goStagePanel/goStageItem")},
@@ -135,6 +137,14 @@ const LayoutHintTable& UIOnRankActivity::LayoutHints() {
         w.push_back(std::move(task));
         w.push_back(AwardCell("goStagePanel/goTaskItem/goAwardItem", true));
         w.push_back(eng::WidgetRow{"goStagePanel/goTaskItem/goContent", K::Go, {}});
+        // The stage's tasks are a list of whole rows with a list's room: left to itself, its viewport was too small
+        // to show a row or be dragged.
+        eng::WidgetRow tasks{"goStagePanel/_scrollViewFiller", K::Registered, "ScrollViewFiller"};
+        tasks.values = {{"ScrollView", V::String("goStagePanel/_scrollViewFiller/svView")},
+                        {"CellSize", V::Number(130)},
+                        {"CellSpace", V::Number(10)}};
+        w.push_back(std::move(tasks));
+        w.push_back(eng::WidgetRow{"goStagePanel/_scrollViewFiller/svView", K::Svf, {}});
         for (int32_t tab = 1; tab <= 4; ++tab) {
             const std::string path = "goStagePanel/btnStage" + std::to_string(tab);
             eng::WidgetRow button{path, K::Registered, "UIStageBtnCtr", {"Button"}};

@@ -1,4 +1,4 @@
-// The activity center opened from the hall's activity button against the local server: one request however often
+// The activity center opened from its button on the hall against the local server: one request however often
 // it is pressed while waiting, the reply opening the center once, and the failures that open nothing.
 #include <memory>
 #include <string>
@@ -10,22 +10,29 @@
 #include "activities/ui/ActivitiesUiFixture.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "app/ports/DialogsPort.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "events/catalog/CEvent.h"
+#include "hall/IHallMainBtn.h"
 #include "hall/UIHallMain.h"
+#include "hall/UIHallMainBtn.h"
+#include "hall/UIHallMainFunc.h"
 #include "hall/UIHallMainMarquee.h"
 #include "hall/UITrophyEffect.h"
 #include "net/GameConnector.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UIHallMainBtnPort.h"
 
 namespace wendle::test {
 namespace {
 
 constexpr const char* kConfig = "game.getActivityConfig";
+constexpr int32_t kCenterFunc = 10024;  ///< the hall function that opens the activity center
 
 /// The hall opens dialogs by name through its port: here straight into the dialog manager, as the program does.
 struct ManagerDialogs final : DialogsPort {
@@ -45,7 +52,12 @@ protected:
         UIHallMain::RegisterClass();
         UITrophyEffect::RegisterClass();
         UIHallMainMarquee::RegisterClass();
-        SetFunctions({{UIActNewCenter::kClassFL, 0, 1}, {20001, UIActNewCenter::kClassFL, 1}});
+        UIHallMainBtn::InstallPort();  // the hall's function buttons
+        // The center's own function, on the hall's bottom-right corner as the game's table has it.
+        SetFunctions(
+            {{UIActNewCenter::kClassFL, 0, 1},
+             {20001, UIActNewCenter::kClassFL, 1},
+             {kCenterFunc, 0, 1, "", R"(,"isShowMain":"1","mainPosType":"3","group":"-1","uiName":"UIActNewCenter")"}});
         DialogsPort::Install(std::make_shared<ManagerDialogs>());
         ASSERT_TRUE(net.Start("activity-center.json"));
         ASSERT_TRUE(net.LogIn());
@@ -55,15 +67,22 @@ protected:
         ASSERT_EQ(net.Sent(kConfig), 1u) << "the hall asks on showing";
     }
 
-    void TearDown() override { DialogsPort::Install(nullptr); }
+    void TearDown() override {
+        DialogsPort::Install(nullptr);
+        UIHallMainBtnPort::Install(nullptr);
+    }
 
     static bool Settled() { return !GameConnector::Instance()->Network().IsWaittingMsg(kConfig); }
-    /// The hall's activity button: hidden by the hall, so it is pressed as its click presses it.
+    /// The hall's button of the activity center's function, pressed through the presser.
     void PressActivityButton() {
-        UILink* link = hall->GetComponent<UILink>();
-        eng::Button* button = link ? link->Get<eng::Button>("btnFreeAct") : nullptr;
-        ASSERT_NE(button, nullptr);
-        button->onClick.Invoke();
+        const eng::Button* button = nullptr;
+        for (UIHallMainComBase* com : hall->AllComUI()) {
+            auto* group = dynamic_cast<UIHallMainFunc*>(com);
+            const auto* cell = group ? dynamic_cast<const eng::Component*>(group->ItemOf(kCenterFunc)) : nullptr;
+            button = cell ? cell->GameObject().GetComponentInChildren<eng::Button>() : button;
+        }
+        ASSERT_NE(button, nullptr) << "no hall button for the activity center";
+        ASSERT_TRUE(Press(ui, button));
     }
     [[nodiscard]] bool CenterShown() const {
         const auto* center = mgr->Get<UIActNewCenter>();

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
@@ -159,7 +160,7 @@ TEST_F(UIActNewCenterTest, FeatureTabsDropLockedChildrenFollowTheirOrderAndAPayE
     EXPECT_FALSE(FeatureTab(dlg, 0)->Counting());
 
     // The player chooses the last tab; when the pay event ends its tab drops and the index is clamped.
-    dlg->OnActTabClick(2);
+    ASSERT_TRUE(PressTab(ui, Bar(dlg), 2));
     ASSERT_TRUE(WaitPage(dlg, 20003));
     EventTap<CEvent::ActEndEvent> ends;
     Run(91);
@@ -209,7 +210,7 @@ TEST_F(UIActNewCenterTest, PagesLoadOnceUnderTheContainerWithTheirFunctionIdFrom
     EXPECT_FALSE(UIWaiting::isShow());
 
     // Two rows naming the same class: two instances, each with its own id.
-    dlg->OnActTabClick(1);
+    ASSERT_TRUE(PressTab(ui, Bar(dlg), 1));
     ASSERT_TRUE(WaitPage(dlg, 20002));
     h.Frame(kDt);
     UIActProbePage* second = Page(dlg, 20002);
@@ -219,21 +220,21 @@ TEST_F(UIActNewCenterTest, PagesLoadOnceUnderTheContainerWithTheirFunctionIdFrom
 
     // Back to the first, and the same tab again: nothing loads.
     const size_t pages = Widget(dlg, "goContainer")->ChildCount();
-    dlg->OnActTabClick(0);
-    dlg->OnActTabClick(0);
+    ASSERT_TRUE(PressTab(ui, Bar(dlg), 0));
+    ASSERT_TRUE(PressTab(ui, Bar(dlg), 0));
     h.RunFrames(3);
     EXPECT_EQ(Widget(dlg, "goContainer")->ChildCount(), pages);
     EXPECT_EQ(ShownPages(dlg), std::vector<int32_t>{20001});
     EXPECT_EQ(first->enables, 2);
 
     // A feature without a page: at its first choice the page shown before stays, at every later one none shows.
-    dlg->OnActTabClick(2);
+    ASSERT_TRUE(PressTab(ui, Bar(dlg), 2));
     h.RunFrames(3);
     EXPECT_EQ(ShownPages(dlg), std::vector<int32_t>{20001});
     EXPECT_TRUE(dlg->FunAttachs().contains(20003));
     EXPECT_FALSE(UIWaiting::isShow());
-    dlg->OnActTabClick(1);
-    dlg->OnActTabClick(2);
+    ASSERT_TRUE(PressTab(ui, Bar(dlg), 1));
+    ASSERT_TRUE(PressTab(ui, Bar(dlg), 2));
     h.RunFrames(3);
     EXPECT_TRUE(ShownPages(dlg).empty());
     EXPECT_EQ(Widget(dlg, "goContainer")->ChildCount(), pages);

@@ -10,6 +10,7 @@
 #include "activities/ui/daily/UIActDailySign.h"
 #include "activities/ui/events/daily_sign/DailySignFixture.h"
 #include "engine/scene/Transform.h"
+#include "support/ButtonPress.h"
 #include "ui/framework/CUIManager.h"
 
 namespace wendle::test::daily_sign {
@@ -140,7 +141,7 @@ TEST_F(ActDailySignTest, OnlyAPushOfSignRedrawsThePageAndAShorterMonthHidesTheLa
 TEST_F(ActDailySignTest, ThePagesMonthCardButtonOpensTheMonthCardDialog) {
     Sign({{0, UpTo(9)}});
     ASSERT_NE(OpenPage(), nullptr);
-    P<eng::Button>("btnMonthly")->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, P<eng::Button>("btnMonthly")));
     EXPECT_TRUE(Until([this] { return mgr->Get("UIMonthlyPassDialog") != nullptr; }));
 }
 

@@ -24,6 +24,7 @@
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/VipMgr.h"
+#include "support/ButtonPress.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/UILink.h"
@@ -136,7 +137,7 @@ TEST_F(ActVIPDailyTest, TheSliderChoosesItsShareRoundedAndStopsAtTheRoom) {
 
 TEST_F(ActVIPDailyTest, TheClaimSendsTheChosenAmountsOnlyWhenThereAreAny) {
     ASSERT_NE(OpenPage(), nullptr);
-    P<eng::Button>("btnClaim")->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, P<eng::Button>("btnClaim")));
     Run(0.2);
     EXPECT_EQ(net.Sent("game.drawVIPReward"), 0u) << "nothing chosen, nothing sent";
 
@@ -188,7 +189,7 @@ TEST_F(ActVIPDailyTest, TheTopLevelAndAnExpiredTimeReadAndTheRenewalOpensTheStor
     EXPECT_EQ(Text("txtTimer"), "0");
     EXPECT_EQ(Text("txtCoinDailyCount"), "0") << "a VIP whose end stamp has passed has no daily reward";
 
-    P<eng::Button>("btnRenewal")->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, P<eng::Button>("btnRenewal")));
     const auto opened = dialogs->Of("open");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].texts.at(0), "UIStore");

@@ -135,7 +135,7 @@ TEST_F(ActivityTempDialogTest, EachPlainButtonOpensItsDialogByName) {
     ASSERT_NE(d, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
-        d->OnClickButton(c.button);
+        ASSERT_TRUE(ui.Click("UIActivityTempDialog/btn" + std::to_string(c.button)));
         EXPECT_TRUE(Opens(c.dialog));
         Dismiss(c.dialog);
     }

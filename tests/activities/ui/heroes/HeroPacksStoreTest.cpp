@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/EventSender.h"
@@ -22,6 +23,7 @@
 #include "player/StoreMgr.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
@@ -133,7 +135,7 @@ TEST_F(HeroPacksStoreTest, AGroupAtItsQuotaGreysTheBundleWhileTheOtherCardsStill
     EXPECT_FALSE(bought->_btnPay->interactable());
     EXPECT_TRUE(bought->_txtSellout->GameObject().ActiveSelf());
     // Another card still sells its pack through the confirmation.
-    Card(115)->_btnPay->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, Card(115)->_btnPay));
     const auto asked = dialogs->Of("open1");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].texts[0], "T:limit_purchase_tip4");
@@ -181,7 +183,7 @@ TEST_F(HeroPacksStoreTest, WithoutASalePriceTheBundleStaysHiddenAndSellsNothing)
     EXPECT_FALSE(W("btnSale")->ActiveSelf());
     EXPECT_FALSE(W("txtSalePrice")->ActiveSelf());
     EXPECT_FALSE(W("imgSaleIcon")->ActiveSelf());
-    page->OnClickSale();
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(*W("btnSale"), "")) << "the hidden bundle takes no press";
     EXPECT_TRUE(dialogs->Of("open1").empty());
     EXPECT_TRUE(dialogs->Of("recommend").empty());
     h.RunFrames(4);

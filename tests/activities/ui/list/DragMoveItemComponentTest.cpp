@@ -199,18 +199,15 @@ TEST_F(DragMoveItemComponentTest, OnlyATapOnTheCentredBannerWithoutADragDispatch
         keys.emplace_back(type,
                           ActivityEventManager::Instance()->AddEvent(type, [&seen, type] { seen.push_back(type); }));
     }
-    eng::PointerEventData tap = At(0);
-    Item(0)->OnPointerDown(tap);
-    Item(0)->OnPointerClick(tap);
+    ActivityScrollItem* side = Item(0) == carousel->TopItem() ? Item(1) : Item(0);
+    ASSERT_TRUE(ui.Click(side->GameObject(), ""));
     EXPECT_TRUE(seen.empty()) << "a side banner";
     ActivityScrollItem* centre = carousel->TopItem();
-    centre->OnPointerDown(tap);
-    eng::PointerEventData moved = At(10);
-    centre->OnDrag(moved);
-    centre->OnPointerClick(moved);
+    ASSERT_TRUE(ui.Drag(centre->GameObject().Path(), {ScreenX(10) - ScreenX(0), 0}, 2));
     EXPECT_TRUE(seen.empty()) << "after a drag";
-    centre->OnPointerDown(tap);
-    centre->OnPointerClick(tap);
+    Run(1);  // the row glides back to its slot
+    centre = carousel->TopItem();
+    ASSERT_TRUE(ui.Click(centre->GameObject(), ""));
     EXPECT_EQ(seen, std::vector<int32_t>{centre->ActivityID()});
     for (const auto& [type, key] : keys) {
         ActivityEventManager::Instance()->RemoveEvent(type, key);

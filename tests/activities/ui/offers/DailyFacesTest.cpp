@@ -107,7 +107,10 @@ TEST_F(DailyFacesTest, TheFirstPurchaseFaceIsAwaitedUntilDestroyedAndTheMonthCar
     ASSERT_NE(UIFirstPayDialog::Instance(), nullptr);
     EXPECT_FALSE(Done(EDayOnceTimesType::MonthCardFace));
 
-    UIFirstPayDialog::Instance()->OnClickClose();
+    // Shown again, its close button destroys it and the sequence goes on.
+    mgr->OpenUI("UIFirstPayDialog", nullptr, false);
+    ASSERT_TRUE(Until([] { return UIFirstPayDialog::Instance() && UIFirstPayDialog::Instance()->IsShow(); }));
+    ASSERT_TRUE(ui.Click("UIFirstPayDialog/btnClose"));
     ASSERT_TRUE(Until([] { return UIFaceMonthCard::Instance() && UIFaceMonthCard::Instance()->IsShow(); }));
     EXPECT_TRUE(Done(EDayOnceTimesType::MonthCardFace)) << "marked on creation";
     EXPECT_FALSE(MonthlyMgr::Instance()->CanShowMonthCardFace());

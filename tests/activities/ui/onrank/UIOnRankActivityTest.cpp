@@ -29,6 +29,7 @@
 #include "events/EventSender.h"
 #include "player/RankMgr.h"
 #include "player/TaskItemData.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/PopupMessages.h"
 #include "support/ports/FakeDialogs.h"
@@ -178,7 +179,7 @@ TEST_F(UIOnRankActivityTest, AnUnopenedTabPreviewsItsTasksWithoutAskingForTheRan
     ASSERT_NE(dlg, nullptr);
     UIOnRankActivityStagePanel* stage = dlg->StagePanel();
     const size_t asked = net.Sent(kRank);
-    Tab(dlg, 4)->OnButtonClick();
+    ASSERT_TRUE(Press(ui, Tab(dlg, 4)->_button));
     h.Frame();
     EXPECT_EQ(stage->Status(), Status::unOpen);
     EXPECT_FALSE(On(stage->_txtMyRankNum));
@@ -206,7 +207,7 @@ TEST_F(UIOnRankActivityTest, AFinishedTabEndsItsCountdownAndAsksForItsRankingAga
     ASSERT_NE(dlg, nullptr);
     UIOnRankActivityStagePanel* stage = dlg->StagePanel();
     const size_t asked = net.Sent(kRank);
-    Tab(dlg, 2)->OnButtonClick();
+    ASSERT_TRUE(Press(ui, Tab(dlg, 2)->_button));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == asked + 1 && Idle(kRank); }));
     EXPECT_EQ(Text(stage->_txtRemainTime), "");
     EXPECT_EQ(Text(stage->_txtEnd), "T:onRankTip_18");
@@ -231,7 +232,7 @@ TEST_F(UIOnRankActivityTest, TheRunningTabListsTheLowerTargetFirstAndShowsTheOwn
     h.Frame();
     EXPECT_EQ(Text(stage->_txtMyRankNum), "place 99");
     // The third reply holds no place: place 0.
-    Tab(dlg, 3)->OnButtonClick();
+    ASSERT_TRUE(Press(ui, Tab(dlg, 3)->_button));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 3 && Idle(kRank); }));
     h.Frame();
     EXPECT_EQ(Text(stage->_txtMyRankNum), "place 0");
@@ -243,11 +244,11 @@ TEST_F(UIOnRankActivityTest, AFailedStageRankingReportsTheSideFilledWithoutTheOw
     UIOnRankActivityStagePanel* stage = dlg->StagePanel();
     for (int tab : {2, 1}) {
         const size_t n = net.Sent(kRank) + 1;
-        Tab(dlg, tab)->OnButtonClick();
+        ASSERT_TRUE(Press(ui, Tab(dlg, tab)->_button));
         ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == n && Idle(kRank); }));
     }
     EventTap<CEvent::LoadRightPanelFinish> tap;
-    Tab(dlg, 3)->OnButtonClick();  // the fourth request, which the server never answers
+    ASSERT_TRUE(Press(ui, Tab(dlg, 3)->_button));  // the fourth request, which the server never answers
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 4; }));
     h.RunFor(0.5, kDt);
     EXPECT_TRUE(tap.Of<CEvent::LoadRightPanelFinish>().empty());
@@ -287,7 +288,7 @@ TEST_F(UIOnRankActivityTest, ATaskRowShowsOneStateWidgetAndClaimsItsShownTask) {
     }
     row->UpdateContent();
     ASSERT_TRUE(On(row->_btnGet)) << "1702 waits for its reward";
-    row->_btnGet->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, row->_btnGet));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1 && Idle("game.receiveQuestReward"); }));
     EXPECT_NE(net.Body("game.receiveQuestReward").find(R"("questId":1702)"), std::string::npos);
     ASSERT_TRUE(net.Pump([&] { return On(row->_txtGot); })) << "the quest update redraws the list";
@@ -298,9 +299,9 @@ TEST_F(UIOnRankActivityTest, TheRulesAndRankingButtonsOpenTheirDialogsWithTheSho
     ASSERT_NE(dlg, nullptr);
     auto dialogs = std::make_shared<FakeDialogs>();
     DialogsPort::Install(dialogs);
-    dlg->LeftPanel()->OnTipClick();
-    dlg->StagePanel()->OnMyRankClick();
-    dlg->StagePanel()->OnDetailClick();
+    ASSERT_TRUE(Press(ui, dlg->LeftPanel()->_btnTip));
+    ASSERT_TRUE(Press(ui, dlg->StagePanel()->_btnMyRank));
+    ASSERT_TRUE(Press(ui, dlg->StagePanel()->_btnDetail));
     ASSERT_EQ(dialogs->calls.size(), 3u);
     EXPECT_EQ(dialogs->calls[0].texts, std::vector<std::string>{"UINoticeDialog"});
     const auto* notice = std::any_cast<NoticeDialogData>(&dialogs->calls[0].context->customContex);

@@ -207,7 +207,7 @@ TEST_F(UIOnRankResultListTest, TheDetailShowsSizedAfterATenthOfASecondWithItsPoi
     UIScoreItemDetail* detail = rules->Detail();
     ASSERT_NE(detail, nullptr);
     EXPECT_FALSE(detail->GameObject().ActiveSelf());
-    rules->Rows()[2]->OnBtnClick();
+    ASSERT_TRUE(Press(ui, rules->Rows()[2]->_btn));
     EXPECT_TRUE(detail->GameObject().ActiveSelf());
     EXPECT_EQ(detail->Alpha(), 0.0f);
     EXPECT_EQ(Text(detail->_title), "T:rule_c");
@@ -225,7 +225,7 @@ TEST_F(UIOnRankResultListTest, TheDetailShowsSizedAfterATenthOfASecondWithItsPoi
     EXPECT_FLOAT_EQ(Width(detail->_goDetailList.get()), w);
     EXPECT_FLOAT_EQ(Width(&detail->GameObject()), w + 13);
     // The mask closes it.
-    rules->OnDetailMaskClick();
+    ASSERT_TRUE(ui.Click(rules->GameObject(), "goDetailMask"));
     EXPECT_FALSE(detail->GameObject().ActiveSelf());
     EXPECT_FALSE(Shown(In(rules, "goDetailMask")));
 }

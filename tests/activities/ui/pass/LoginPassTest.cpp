@@ -27,6 +27,7 @@
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
@@ -75,13 +76,17 @@ protected:
     LoginPassCore* Show(Form form) {
         if (form == Form::Dialog) {
             UIBPDialog* dlg = Open<UIBPDialog>();
+            host = dlg ? &dlg->GameObject() : nullptr;
             return dlg ? &dlg->Core() : nullptr;
         }
         SetFunctions({{UIActNewCenter::kClassFL, 0, 1}, {20001, UIActNewCenter::kClassFL, 1, "UIActLoginBP"}});
         mgr->OpenUI("UIActNewCenter", nullptr, false);
         Until([this] { return Page() != nullptr; });
+        host = Page() ? &Page()->GameObject() : nullptr;
         return Page() ? &Page()->Core() : nullptr;
     }
+    /// Presses the shown form's unlock button through the presser.
+    bool PressUnlock() { return host && PressIn(*host, "btnUnlockBtn"); }
     LoginPassCore* Show() { return Show(GetParam()); }
     UIActLoginBP* Page() {
         UIActNewCenter* center = mgr->Get<UIActNewCenter>();
@@ -100,6 +105,7 @@ protected:
     }
 
     LocalServerLogin net{h};
+    eng::SceneObject* host = nullptr;  ///< the dialog or center page last shown
     std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
     std::shared_ptr<FakeDialogs> dialogs = [] {
         auto fake = std::make_shared<FakeDialogs>();
@@ -173,7 +179,7 @@ TEST_P(LoginPassTest, TooFewTicketsOfferTheFormsPurchaseAndEnoughAskFirstThenOnl
     LoginPassCore* core = Show();
     ASSERT_NE(core, nullptr);
     bag->owned[EType::TYPE_TICKET] = 299;
-    core->OnUnlockClick();
+    ASSERT_TRUE(PressUnlock());
     if (GetParam() == Form::Dialog) {
         ASSERT_EQ(dialogs->Of("buyTicket").size(), 1u);
         EXPECT_TRUE(dialogs->Of("recommend").empty());
@@ -188,14 +194,14 @@ TEST_P(LoginPassTest, TooFewTicketsOfferTheFormsPurchaseAndEnoughAskFirstThenOnl
         dialogs->calls.clear();
     }
     bag->owned[EType::TYPE_TICKET] = 300;
-    core->OnUnlockClick();
+    ASSERT_TRUE(PressUnlock());
     ASSERT_EQ(dialogs->Of("open2").size(), 1u);
     EXPECT_EQ(dialogs->Of("open2")[0].texts,
               (std::vector<std::string>{"T:tip", "Unlock for 300?", "T:btn_cancel", "T:btn_ok"}));
     ASSERT_TRUE(dialogs->Press(1));
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.unlockPassPayAward"), 0u) << "the first button does nothing";
-    core->OnUnlockClick();
+    ASSERT_TRUE(PressUnlock());
     ASSERT_TRUE(dialogs->Press(2));
     ASSERT_TRUE(Settled("game.unlockPassPayAward"));
     ASSERT_EQ(net.Sent("game.unlockPassPayAward"), 1u);
@@ -206,7 +212,7 @@ TEST_P(LoginPassTest, TooFewTicketsOfferTheFormsPurchaseAndEnoughAskFirstThenOnl
     ASSERT_TRUE(SetDebugSwitch(true));
     eng::test::LogCapture log;
     const size_t asked = dialogs->Of("open2").size();
-    core->OnUnlockClick();
+    ASSERT_TRUE(PressUnlock());
     EXPECT_TRUE(log.Contains("已经解锁高阶通行证"));
     EXPECT_EQ(dialogs->Of("open2").size(), asked);
 }
@@ -217,7 +223,7 @@ TEST_P(LoginPassTest, ARefusedUnlockOnlyLogsItsCode) {
     bag->owned[EType::TYPE_TICKET] = 1000;
     ASSERT_TRUE(SetDebugSwitch(true));
     // The server's first unlock succeeds; with the track locked again its second one is refused.
-    core->OnUnlockClick();
+    ASSERT_TRUE(PressUnlock());
     ASSERT_TRUE(dialogs->Press(2));
     ASSERT_TRUE(Settled("game.unlockPassPayAward"));
     ASSERT_TRUE(net.Pump([&] { return core->UnlockPayAward(); }));
@@ -229,7 +235,7 @@ TEST_P(LoginPassTest, ARefusedUnlockOnlyLogsItsCode) {
     ASSERT_FALSE(core->UnlockPayAward());
     eng::test::LogCapture log;
     const size_t messages = dialogs->Of("message").size();
-    core->OnUnlockClick();
+    ASSERT_TRUE(PressUnlock());
     ASSERT_TRUE(dialogs->Press(2));
     ASSERT_TRUE(Settled("game.unlockPassPayAward"));
     EXPECT_EQ(net.Sent("game.unlockPassPayAward"), 2u);
@@ -257,7 +263,7 @@ TEST_F(LoginPassFormsTest, ThePageMarksItsDayAndWithBothFormsShownOneClaimIsSent
     LoginPassCore* dialog = Show(Form::Dialog);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(root->ActiveInHierarchy());
-    Row(dialog, 2)->OnNormalBtnClick();
+    ASSERT_TRUE(Press(ui, Row(dialog, 2)->_btnNormal));
     ASSERT_TRUE(Settled("game.receivePassRewards"));
     EXPECT_EQ(net.Sent("game.receivePassRewards"), 1u) << "the second claim is dropped while the first waits";
 }

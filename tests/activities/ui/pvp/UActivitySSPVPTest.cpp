@@ -143,7 +143,7 @@ TEST_F(UActivitySSPVPTest, AReplyFillsScoreTierQuestAndRankingAndAClaimGoesToThe
     EXPECT_EQ(names[0], "<color=#61EB90>[S3]</color>p2");
     EXPECT_EQ(eng::StripRichText(names[1]), "[S4]<\u200Bb>x<\u200B/b>") << "another player's markup shows as text";
 
-    dlg->OnClickGetReward();
+    ASSERT_TRUE(PressIn(dlg->GameObject(), "btnGet"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1 && Idle("game.receiveQuestReward"); }));
     EXPECT_NE(net.Body("game.receiveQuestReward").find(R"("questId":5301)"), std::string::npos);
     ASSERT_TRUE(net.Pump([&] { return dlg->CurMission() && dlg->CurMission()->CurState() == 2; }));
@@ -168,7 +168,7 @@ TEST_F(UActivitySSPVPTest, ARunningQuestWarnsAndAnotherRankTypesReplyRefreshesFr
     ASSERT_NE(dlg, nullptr);
     ASSERT_NE(dlg->CurMission(), nullptr);
     dlg->CurMission()->CurState(0);
-    dlg->OnClickGetReward();
+    ASSERT_TRUE(PressIn(dlg->GameObject(), "btnGet"));
     EXPECT_EQ(net.Sent("game.receiveQuestReward"), 0u);
     bool warned = false;
     for (const auto& [text, style] : PopupMessages()) {

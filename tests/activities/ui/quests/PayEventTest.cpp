@@ -32,12 +32,15 @@
 #include "net/TcpNetwork.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/PopupMessages.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/shared/UIPropItem.h"
@@ -206,7 +209,9 @@ TEST_F(PayEventPageTest, TwoFunctionRowsAreTwoPagesAndTheCentsEventShowsTwoDecim
     ASSERT_NE(center, nullptr);
     // The first page's request is answered before the second page asks: one waiting is not sent twice.
     ASSERT_TRUE(Answered("game.getQuestConfig"));
-    center->OnActTabClick(1);
+    UILink* link = center->GameObject().GetComponent<UILink>();
+    eng::SceneObject* bar = link ? link->Get("goContent") : nullptr;
+    ASSERT_TRUE(PressTab(ui, bar ? bar->GetComponent<TabButtonGroup>() : nullptr, 1));
     ASSERT_TRUE(Until([this] { return Page(10029) != nullptr; }));
     UIActPayEvent* first = Page(10028);
     UIActPayEvent* second = Page(10029);

@@ -33,6 +33,7 @@
 #include "net/TcpNetwork.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/ListRows.h"
@@ -106,6 +107,14 @@ protected:
         TaskMgr::Instance()->SetTableSource([table, normal] { return TaskMgr::Tables{table, normal}; });
     }
     UISevenSignDialog* Show() { return Open<UISevenSignDialog>(); }
+    /// The dialog closed by its close button and opened again, as a player sees days opened since it was shown.
+    UISevenSignDialog* Reopen() {
+        if (!ui.Click("UISevenSignDialog/btnClose")) {
+            return nullptr;
+        }
+        Run(0.1);
+        return Show();
+    }
 
     static eng::SceneObject* Child(const eng::Ref<eng::Button>& tab, const char* name) {
         eng::Transform* t = tab ? tab->GameObject().transform().Find(name) : nullptr;
@@ -186,8 +195,8 @@ TEST_F(SevenSignTest, FiveDayTabsOpenAtLocalMidnightsAndTheTaskTabsTakeTheSelect
     }
     EXPECT_EQ(d->DayClicking(), 1);
     EXPECT_EQ(d->TabClicking(), 1);
-    const eng::Ref<eng::Button>& day1 = d->DayTabs()[0];
-    const eng::Ref<eng::Button>& day2 = d->DayTabs()[1];
+    eng::Ref<eng::Button> day1 = d->DayTabs()[0];
+    eng::Ref<eng::Button> day2 = d->DayTabs()[1];
     EXPECT_FALSE(day1->interactable()) << "the selected day";
     EXPECT_EQ(Child(day1, UISevenSignDialog::kTabText)->GetComponent<eng::Text>()->color(), (eng::Color{1, 1, 1, 1}));
     EXPECT_FALSE(Shown(Child(day1, UISevenSignDialog::kDayLock)));
@@ -204,8 +213,12 @@ TEST_F(SevenSignTest, FiveDayTabsOpenAtLocalMidnightsAndTheTaskTabsTakeTheSelect
         EXPECT_EQ(d->TaskTabs()[t]->interactable(), t != 0) << "the selected tab is not interactable";
     }
 
+    // Past that midnight, the dialog opened again shows day 2 open.
     Utility::SetServerTime(kDay2 + 1);
-    d->OnClickDayTab(1);
+    d = Reopen();
+    ASSERT_NE(d, nullptr);
+    day1 = d->DayTabs()[0];
+    day2 = d->DayTabs()[1];
     EXPECT_TRUE(d->IsDayUnlocked(2));
     EXPECT_TRUE(day2->interactable());
     EXPECT_FALSE(Shown(Child(day2, UISevenSignDialog::kDayLock)));
@@ -214,12 +227,16 @@ TEST_F(SevenSignTest, FiveDayTabsOpenAtLocalMidnightsAndTheTaskTabsTakeTheSelect
     EXPECT_EQ(Child(day2, UISevenSignDialog::kTabText)->GetComponent<eng::Text>()->color(), blue);
     EXPECT_FALSE(d->IsDayUnlocked(3));
 
-    d->OnClickDayTab(2);
+    ASSERT_TRUE(Press(ui, d->DayTabs()[1]));
     EXPECT_EQ(Label(d->TaskTabs()[0]), "T:newbie_goal_title_4");
     EXPECT_FALSE(day2->interactable());
     EXPECT_TRUE(day1->interactable());
     EXPECT_EQ(TaskIds(d->TaskList()), (std::vector<int32_t>{9}));
-    d->OnClickDayTab(5);
+    // Day 5's task tabs, once it is open.
+    Utility::SetServerTime(kDay2 + 3 * 86400 + 1);
+    d = Reopen();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(Press(ui, d->DayTabs()[4]));
     EXPECT_EQ(Label(d->TaskTabs()[0]), "T:newbie_goal_title_13");
     EXPECT_EQ(Label(d->TaskTabs()[2]), "T:newbie_goal_title_15");
     EXPECT_EQ(Label(d->TaskTabs()[3]), "T:newbie_goal_gift_0");
@@ -238,7 +255,9 @@ TEST_F(SevenSignTest, TasksListReadyFirstThenRunningThenClaimedAndTheDotsFollowT
     EXPECT_FALSE(Shown(Child(d->DayTabs()[2], UISevenSignDialog::kDayDot))) << "a locked day keeps its dot";
     // Day 3's claimable task shows its day's dot once the day is open.
     Utility::SetServerTime(kDay2 + 86400 + 1);
-    d->OnClickDayTab(3);
+    d = Reopen();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(Press(ui, d->DayTabs()[2]));
     EXPECT_TRUE(Shown(Child(d->DayTabs()[2], UISevenSignDialog::kDayDot)));
     EXPECT_FALSE(Shown(Child(d->DayTabs()[1], UISevenSignDialog::kDayDot))) << "day 2 has nothing to claim";
     EXPECT_TRUE(Shown(Child(d->TaskTabs()[1], UISevenSignDialog::kTabDot)));
@@ -260,7 +279,7 @@ TEST_F(SevenSignTest, TaskRowsShowTheirStateAndTheirButtonGoesOrClaims) {
                                            {3, 0, 11, "T:newbie_goal_go_0", "btn_02", true},
                                            {3, 1, 12, "T:levaward_awarded", "", false}}) {
         SCOPED_TRACE(c.id);
-        d->OnClickTaskTab(c.tab);
+        ASSERT_TRUE(Press(ui, d->TaskTabs()[c.tab - 1]));
         UISevenTaskItem* row = RowAt<UISevenTaskItem>(d->TaskList(), c.index);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->Task()->CurShowTask()->id, c.id);
@@ -282,7 +301,7 @@ TEST_F(SevenSignTest, TaskRowsShowTheirStateAndTheirButtonGoesOrClaims) {
     ASSERT_EQ(jumps.Count<CEvent::GotoEvent>(), 1u);
     EXPECT_EQ(static_cast<int32_t>(jumps.Of<CEvent::GotoEvent>()[0].gotoType), 11);
     EXPECT_EQ(net.Sent("game.receiveQuestReward"), 0u);
-    d->OnClickTaskTab(1);
+    ASSERT_TRUE(Press(ui, d->TaskTabs()[0]));
     UISevenTaskItem* ready = RowAt<UISevenTaskItem>(d->TaskList(), 0);
     ASSERT_NE(ready, nullptr);
     ASSERT_TRUE(PressIn(ready->GameObject(), "_btnTask"));
@@ -293,7 +312,7 @@ TEST_F(SevenSignTest, TaskRowsShowTheirStateAndTheirButtonGoesOrClaims) {
 TEST_F(SevenSignTest, TheSaleTabAsksForItsRowsAndListsTheSelectedDaysOffersByOrder) {
     UISevenSignDialog* d = Show();
     ASSERT_NE(d, nullptr);
-    d->OnClickTaskTab(UISevenSignDialog::kSaleTab);
+    ASSERT_TRUE(Press(ui, d->TaskTabs()[UISevenSignDialog::kSaleTab - 1]));
     EXPECT_TRUE(Shown(&d->SaleList()->GameObject()));
     EXPECT_FALSE(Shown(&d->TaskList()->GameObject()));
     EXPECT_TRUE(SaleIds(d->SaleList()).empty()) << "empty until the rows arrive";
@@ -303,11 +322,13 @@ TEST_F(SevenSignTest, TheSaleTabAsksForItsRowsAndListsTheSelectedDaysOffersByOrd
     // Day 1: 504 (order 5) before 501 and 505 (order 1, by id); 502 is day 3's, 503 names no day.
     EXPECT_EQ(SaleIds(d->SaleList()), (std::vector<int32_t>{504, 501, 505}));
     Utility::SetServerTime(kDay2 + 86400 + 1);
-    d->OnClickDayTab(3);
-    d->OnClickTaskTab(UISevenSignDialog::kSaleTab);
+    d = Reopen();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(Press(ui, d->DayTabs()[2]));
+    ASSERT_TRUE(Press(ui, d->TaskTabs()[UISevenSignDialog::kSaleTab - 1]));
     EXPECT_EQ(SaleIds(d->SaleList()), (std::vector<int32_t>{502}));
-    d->OnClickDayTab(2);
-    d->OnClickTaskTab(UISevenSignDialog::kSaleTab);
+    ASSERT_TRUE(Press(ui, d->DayTabs()[1]));
+    ASSERT_TRUE(Press(ui, d->TaskTabs()[UISevenSignDialog::kSaleTab - 1]));
     EXPECT_TRUE(SaleIds(d->SaleList()).empty());
     EXPECT_EQ(net.Sent("game.getShopConfig"), 1u) << "held rows are not asked for again";
 }
@@ -315,7 +336,7 @@ TEST_F(SevenSignTest, TheSaleTabAsksForItsRowsAndListsTheSelectedDaysOffersByOrd
 TEST_F(SevenSignTest, SaleRowsShowQuotaPriceAndSoldOutAndBuyAfterTheConfirmation) {
     UISevenSignDialog* d = Show();
     ASSERT_NE(d, nullptr);
-    d->OnClickTaskTab(UISevenSignDialog::kSaleTab);
+    ASSERT_TRUE(Press(ui, d->TaskTabs()[UISevenSignDialog::kSaleTab - 1]));
     ASSERT_TRUE(net.Pump([d] { return SaleIds(d->SaleList()).size() == 3; }));
     UISevenSaleItem* soldOut = RowAt<UISevenSaleItem>(d->SaleList(), 0);  // 504: 2 of 2 bought
     ASSERT_NE(soldOut, nullptr);
@@ -353,8 +374,10 @@ TEST_F(SevenSignTest, SaleRowsShowQuotaPriceAndSoldOutAndBuyAfterTheConfirmation
 
     // Day 3's offer has no discount: the cost on the button.
     Utility::SetServerTime(kDay2 + 86400 + 1);
-    d->OnClickDayTab(3);
-    d->OnClickTaskTab(UISevenSignDialog::kSaleTab);
+    d = Reopen();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(Press(ui, d->DayTabs()[2]));
+    ASSERT_TRUE(Press(ui, d->TaskTabs()[UISevenSignDialog::kSaleTab - 1]));
     UISevenSaleItem* plain = RowAt<UISevenSaleItem>(d->SaleList(), 0);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->Shop()->id, 502);
@@ -412,8 +435,8 @@ TEST_F(SevenSignTest, WithoutPointRewardsThePointsStayEmptyThePreviewDoesNothing
     EXPECT_EQ(d->Points()->text(), "");
     EXPECT_FLOAT_EQ(d->Progress()->fillAmount(), 0.0f);
     EXPECT_EQ(d->HeroID(), 0);
-    d->OnClickTaskTab(2);
-    d->OnClickTaskTab(1);
+    ASSERT_TRUE(Press(ui, d->TaskTabs()[1]));
+    ASSERT_TRUE(Press(ui, d->TaskTabs()[0]));
     size_t logged = 0;
     for (const auto& [type, text] : log.Messages()) {
         logged += text.find("no point reward") != std::string::npos ? 1 : 0;

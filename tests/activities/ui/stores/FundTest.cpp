@@ -158,13 +158,17 @@ protected:
     FundCore* Show() {
         if (GetParam() == Form::Dialog) {
             UIActivityFund* dlg = Open<UIActivityFund>(std::make_shared<UIContex>(std::any(int32_t{kFund})));
+            host = dlg ? &dlg->GameObject() : nullptr;
             return dlg ? &dlg->Core() : nullptr;
         }
         SetFunctions({{UIActNewCenter::kClassFL, 0, 1}, {20001, UIActNewCenter::kClassFL, 1, "UIActFund"}});
         mgr->OpenUI("UIActNewCenter", nullptr, false);
         Until([this] { return Page() != nullptr; });
+        host = Page() ? &Page()->GameObject() : nullptr;
         return Page() ? &Page()->Core() : nullptr;
     }
+    /// Presses the fund's buy button through the presser.
+    bool PressBuy() { return host && PressIn(*host, "btnBuy"); }
     UIActFund* Page() {
         UIActNewCenter* center = mgr->Get<UIActNewCenter>();
         if (!center || !center->FunAttachs().contains(20001)) {
@@ -185,6 +189,7 @@ protected:
         return fake;
     }();
     std::shared_ptr<FakeChargeMgr> charge = FakeChargeMgr::Install();
+    eng::SceneObject* host = nullptr;  ///< the dialog or center page the fund shows in
 };
 
 TEST_P(FundTest, RowsShowTheirProgressAndStateAndTheClaimablePayoutIsSummedInSixtyFourBits) {
@@ -216,7 +221,7 @@ TEST_P(FundTest, NotBoughtTheConfirmationBuysAndATopUpThatCoversTheCostBuysAtOnc
     Build(false);
     FundCore* core = Show();
     ASSERT_NE(core, nullptr);
-    core->OnClickBuy();
+    ASSERT_TRUE(PressBuy());
     ASSERT_EQ(dialogs->Of("open2").size(), 1u);
     JCItemData cost;
     cost.type = 61;
@@ -225,7 +230,7 @@ TEST_P(FundTest, NotBoughtTheConfirmationBuysAndATopUpThatCoversTheCostBuysAtOnc
                                         "T:btn_cancel"}));
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
     EXPECT_TRUE(store->buys.empty()) << "the second button does nothing";
-    core->OnClickBuy();
+    ASSERT_TRUE(PressBuy());
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     ASSERT_EQ(store->buys.size(), 1u);
     EXPECT_EQ(store->buys[0], (std::vector<int32_t>{kPack, 0, 1}));
@@ -233,7 +238,7 @@ TEST_P(FundTest, NotBoughtTheConfirmationBuysAndATopUpThatCoversTheCostBuysAtOnc
     // Short of the cost: the recommended purchase, whose top-up buys without the confirmation.
     bag->owned[EType::TYPE_CREDIT] = 10;
     dialogs->calls.clear();
-    core->OnClickBuy();
+    ASSERT_TRUE(PressBuy());
     EXPECT_TRUE(dialogs->Of("open2").empty());
     ASSERT_EQ(dialogs->Of("recommend").size(), 1u);
     dialogs->Of("recommend")[0].done();
@@ -260,7 +265,7 @@ TEST_P(FundTest, BoughtTheClaimAllShowsAndGreysWithNothingClaimableAndAnItemPayo
     JCItemData item;
     item.type = 21;
     EXPECT_EQ(core->TxtRewardName()->text(), item.Name());
-    core->OnClickBuy();
+    ASSERT_TRUE(PressBuy());
     ASSERT_EQ(dialogs->Of("message").size(), 1u);
     EXPECT_EQ(dialogs->Of("message")[0].texts[0], "T:nationalday_act_text_45");
     core->Rows()[0]->_btnGet->GameObject().SetActive(true);

@@ -28,6 +28,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeDialogs.h"
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, LimitStoreTest, ::testing::Values(Form::Dialog, 
 
 class LimitStoreFormsTest : public LimitStoreTest {};
 
-TEST_F(LimitStoreFormsTest, TheDialogRequestsItsHiddenFirstTabAndAgainOnTheSameTab) {
+TEST_F(LimitStoreFormsTest, TheDialogRequestsItsHiddenFirstTabAndTheShownTabItsOwn) {
     SetConfigs({Tab(1, 601, false), Tab(2, 602, true)});
     LimitStoreCore* core = Show(Form::Dialog);
     ASSERT_NE(core, nullptr);
@@ -353,9 +354,11 @@ TEST_F(LimitStoreFormsTest, TheDialogRequestsItsHiddenFirstTabAndAgainOnTheSameT
     ASSERT_TRUE(net.Pump([core] { return !core->Rows().empty(); }));
     EXPECT_FALSE(core->TabButtons()[0]->GetComponent<eng::Button>()->interactable()) << "the selected tab";
     EXPECT_TRUE(core->TabButtons()[1]->GetComponent<eng::Button>()->interactable());
-    core->OnClickTab(0);
+    // The hidden selected tab takes no press; the shown one asks for its own group.
+    ASSERT_TRUE(PressShown(ui, *core->TabButtons()[1]));
+    ASSERT_TRUE(net.Pump([this] { return net.Sent("game.getShopConfig") == 2; }));
     ASSERT_TRUE(Settled("game.getShopConfig"));
-    EXPECT_EQ(net.Sent("game.getShopConfig"), 2u) << "the selected tab is asked for again";
+    EXPECT_NE(net.Body("game.getShopConfig", 1).find(R"("group":602)"), std::string::npos);
 }
 
 TEST_F(LimitStoreFormsTest, ThePageRequestsItsFirstOpenTabAndNothingOnTheSameTab) {

@@ -68,6 +68,9 @@ C* Child(eng::SceneObject* row, const char* name) {
 
 void ShowChild(eng::SceneObject* row, const char* name, bool on) { SetShown(row ? row->FindChild(name) : nullptr, on); }
 
+// The main panel and its task list, which the rows stand in.
+constexpr const char* kMainPanel = "goMainUI";
+constexpr const char* kTaskListName = "goTaskList";
 // The task row template and the children each row made from it looks up.
 constexpr const char* kTaskRow = "goTaskItem";
 constexpr const char* kRowDesc = "txtDesc";
@@ -84,7 +87,7 @@ const BindTable<UIOperationDefendTarget>& UIOperationDefendTarget::Bindings() {
     static const BindTable<UIOperationDefendTarget> table = [] {
         using U = UIOperationDefendTarget;
         using K = eng::WidgetKind;
-        const std::string main = "goMainUI";
+        const std::string main = kMainPanel;
         const std::string title = main + "/goTitle";
         const std::string tip = main + "/goTip";
         const std::string awards = main + "/goAwardList";
@@ -100,7 +103,7 @@ const BindTable<UIOperationDefendTarget>& UIOperationDefendTarget::Bindings() {
             Bind::Button(main + "/btnContinue", &U::_btnContinue),
             Bind::Object(tip, &U::_goTip),
             Bind::Text(tip + "/txtTip", &U::_txtTip),
-            Bind::Object(main + "/goTaskList", &U::_goTaskList),
+            Bind::Object(main + "/" + kTaskListName, &U::_goTaskList),
             Bind::Object(awards, &U::_goAwardList),
             Bind::Object(awards + "/goContent", &U::_goContent),
             Bind::Object(kTaskRow, &U::_goTaskItem),
@@ -117,8 +120,11 @@ const LayoutHintTable& UIOperationDefendTarget::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
+        // The task rows stand one below the other in the task list, each copy placed by the list's group: copied
+        // from a template laid out on its own, they kept the template's place and stood off the screen.
         eng::WidgetRow row = HiddenHint(kTaskRow);
-        LayoutHintTable t{std::move(row)};
+        LayoutHintTable t{HintWithParts(std::string(kMainPanel) + "/" + kTaskListName, {"VerticalLayoutGroup"}),
+                          std::move(row)};
         Append(t, eng::WidgetTable(kTaskRow, {kRowDesc, kRowGo, kRowDone, kRowBgRunning, kRowBgDone}));
         eng::WidgetRow cell = HiddenHint(kAwardCell);
         t.push_back(std::move(cell));

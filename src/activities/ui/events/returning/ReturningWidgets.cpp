@@ -32,6 +32,10 @@ void TaskPage(std::vector<eng::WidgetRow>& w) {
                    {"_tabTypeItemPrefab", eng::LayoutValue::String(p + "/goTypeTab")},
                    {"_taskItemPrefab", eng::LayoutValue::String(p + "/goTaskRow")}};
     w.push_back(std::move(page));
+    // The day tabs and the type tabs each stand in a row of their own: made in one spot, each copy lay over the
+    // others and only the last took a press.
+    w.push_back({p + "/_tabDayRoot", K::Go, {}, {"HorizontalLayoutGroup"}});
+    w.push_back({p + "/_tabTypeRoot", K::Go, {}, {"HorizontalLayoutGroup"}});
     w.push_back({p + "/goDayTab", K::Btn, {}, {}, 0, {}, true});
     w.push_back({p + "/goDayTab/txtDay", K::Txt, {}});
     w.push_back({p + "/goDayTab/imgLock", K::Img, {}});

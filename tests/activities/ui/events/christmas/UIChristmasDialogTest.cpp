@@ -34,6 +34,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeDialogs.h"
@@ -171,7 +172,7 @@ TEST_F(ChristmasTest, OneTabPerConfigByOrderThenIdWithItsBadge) {
     EXPECT_FALSE(On(dlg->Page(EActivityXmas::Store)));
 
     // The unknown kind has a tab; selecting it shows no page.
-    dlg->OnClickTab(4);
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[4]));
     EXPECT_FALSE(On(dlg->Page(EActivityXmas::DailyTask)));
     EXPECT_FALSE(On(dlg->Page(EActivityXmas::Store)));
     EXPECT_FALSE(On(dlg->Page(EActivityXmas::OtherTask)));
@@ -201,7 +202,7 @@ TEST_F(ChristmasTest, ItClosesWithoutConfigsAtTheEndAndKeepsItsIndex) {
     SetConfigs({Xmas(3, 20020, 1, "daily"), Xmas(4, 20024, 2, "store"), Xmas(5, 20021, 3, "other")});
     UIChristmasDialog* dlg = Show();
     ASSERT_NE(dlg, nullptr);
-    dlg->OnClickTab(2);
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[2]));
     EXPECT_TRUE(On(dlg->Page(EActivityXmas::OtherTask)));
     dlg->Close();
     h.RunFrames(1);
@@ -250,7 +251,7 @@ TEST_F(ChristmasTest, TheTaskPagesShowTwoRewardSlotsAndTheRoundCounter) {
     EXPECT_EQ(net.Sent("game.receiveQuestReward"), 1u);
     EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":2002002})");
 
-    dlg->OnClickTab(1);
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[1]));
     auto* other = PageOf<UIXmasOther>(dlg, EActivityXmas::OtherTask);
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->GameObject().ActiveSelf());
@@ -313,10 +314,10 @@ TEST_F(ChristmasTest, TheStorePageKeepsItsShopAndBuysWithAConfirmation) {
     EXPECT_EQ(Tip(), "T:continue_purchase_buy_success");
 
     // The limited shop is kept across a tab switch and a reopening.
-    store->_btnStore2->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, store->_btnStore2));
     EXPECT_EQ(store->IndexClicking(), 1);
-    dlg->OnClickTab(1);
-    dlg->OnClickTab(0);
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[1]));
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[0]));
     EXPECT_EQ(store->IndexClicking(), 1);
     dlg->Close();
     h.RunFrames(1);

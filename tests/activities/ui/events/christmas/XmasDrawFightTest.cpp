@@ -38,6 +38,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/LocalServerLogin.h"
 #include "ui/shared/UICommonRewardIcon.h"
 #include "ui/shared/UIPopupReward.h"
@@ -200,9 +201,9 @@ TEST_F(XmasDrawFightTest, MilestonesStandAtAFixedStepAndAreRebuiltOnEveryActivat
     eng::Ref<UISevenPointItem> old = page->Points()[0];
     page->_txtSockCount->SetText("x");
     page->_txtOnceTen->SetText("x");
-    dlg->OnClickTab(1);
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[1]));
     EXPECT_FALSE(page->GameObject().ActiveSelf());
-    dlg->OnClickTab(0);
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[0]));
     h.RunFrames(1);
     EXPECT_EQ(old.get(), nullptr) << "the earlier milestones are destroyed";
     ASSERT_EQ(page->Points().size(), 12u);
@@ -238,11 +239,11 @@ TEST_F(XmasDrawFightTest, AHaloRunKeepsItsStateWhileThePageIsHiddenAndEndsOnItsP
     Run(0.5);
     const int32_t halo = page->HaloIndex();
 
-    dlg->OnClickTab(1);
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[1]));
     Run(5);
     EXPECT_TRUE(page->Drawing()) << "hidden, the run waits";
     EXPECT_EQ(page->HaloIndex(), halo);
-    dlg->OnClickTab(0);
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[0]));
     EXPECT_TRUE(page->Drawing()) << "the activation's refresh keeps the run";
     ASSERT_TRUE(Until([page] { return !page->Drawing(); }, 64 * 30));
     EXPECT_EQ(page->HaloIndex(), 3);
@@ -285,8 +286,8 @@ TEST_F(XmasDrawFightTest, TheFightPageCountsTheArmyByTypeAndAsksOnEveryShowing) 
     // Every stage passed, then the tab shown again: asked again, the button off.
     ASSERT_TRUE(Idle("game.getPlayerData"));
     Reached(4);
-    dlg->OnClickTab(1);
-    dlg->OnClickTab(0);
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[1]));
+    ASSERT_TRUE(Press(ui, dlg->Tabs().Tabs()[0]));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.getPlayerData") == 2; })) << "shown again: asked again";
     EXPECT_FALSE(page->_btnFight->interactable());
     EXPECT_EQ(page->_txtFight->text(), "T:finish_all_label");

@@ -32,6 +32,7 @@
 #include "net/CSTcpMsg.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -174,7 +175,7 @@ TEST_F(UICollectSymbolTest, TheCountdownStartsOneTaskWhileTimeIsLeftAndEndsAtZer
     EXPECT_FALSE(Ticking(base));
 
     // The rules button.
-    base->_btnDetail->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, base->_btnDetail));
     EXPECT_EQ(Opened().back(), "UINoticeDialog");
 }
 
@@ -202,7 +203,7 @@ TEST_F(UICollectSymbolTest, TheOwnRankShowsUpTo99AndTheOtherTabsReplyChangesNoth
     EXPECT_FALSE(list->_scrollViewFiller->ActiveItems.empty());
 
     // The all-time tab asks type 40 and selects its button.
-    list->_btnAllGot->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, list->_btnAllGot));
     EXPECT_EQ(list->CurRankType(), 40);
     const eng::Transform& all = list->_btnAllGot->GameObject().transform();
     EXPECT_TRUE(all.Find("imgSelect")->GameObject().ActiveSelf());
@@ -250,14 +251,14 @@ TEST_F(UICollectSymbolTest, TheDrawButtonChecksTheSymbolsAndTheWindowAndADrawRet
     d->UpdateUI(Config());
     EXPECT_TRUE(center->_grayGraphics->IsGray());
     EXPECT_EQ(Text(center->_txtReward), "caption") << "grey keeps the caption";
-    center->_btnReward->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, center->_btnReward));
     EXPECT_EQ(Errors(), (std::vector<std::string>{"T:symbol_text_12"}));
 
     Own({2, 1, 1, 1});  // a props push alone does not refresh the page
     Utility::SetServerTime(At(21, 0, 0));
     d->UpdateUI(Config());
     EXPECT_TRUE(center->_grayGraphics->IsGray());
-    center->_btnReward->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, center->_btnReward));
     EXPECT_EQ(Errors().back(), "T:symbol_text_13");
     EXPECT_EQ(net.Sent("game.characterLottery"), 0u);
 
@@ -265,17 +266,17 @@ TEST_F(UICollectSymbolTest, TheDrawButtonChecksTheSymbolsAndTheWindowAndADrawRet
     d->UpdateUI(Config());
     EXPECT_FALSE(center->_grayGraphics->IsGray());
     EXPECT_EQ(Text(center->_txtReward), "T:symbol_text_11");
-    d->CoinList()->OnAllGotClick();
+    ASSERT_TRUE(Press(ui, d->CoinList()->_btnAllGot));
     ASSERT_EQ(d->CoinList()->CurRankType(), 40);
-    center->_btnReward->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, center->_btnReward));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.characterLottery") == 1; }));
     ASSERT_TRUE(Settled("game.characterLottery"));
     ASSERT_TRUE(Until([d] { return d->CoinList()->CurRankType() == 41; }));
     EXPECT_EQ(Text(center->_txtSymbol1Cnt), "x2") << "the counts after the draw's push";
 
     // The receiving and sending dialogs.
-    center->_btnGot->onClick.Invoke();
-    center->_btnSend->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, center->_btnGot));
+    ASSERT_TRUE(Press(ui, center->_btnSend));
     const auto opened = dialogs->Of("open");
     ASSERT_GE(opened.size(), 2u);
     EXPECT_EQ(opened[opened.size() - 2].texts.at(0), "UIGetSymbol");

@@ -17,6 +17,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/GrayGraphics.h"
 
@@ -80,13 +81,13 @@ TEST_F(UIGetSymbolTest, TheSendersShowByLevelAndTheReceiveButtonRespectsTheLimit
 
     // At the limit: the message and no request.
     SetLimit(1, 3);
-    d->List(0)->_btnGet->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, d->List(0)->_btnGet));
     EXPECT_EQ(Errors(), (std::vector<std::string>{"T:symbol_text_20"}));
     EXPECT_EQ(net.Sent("game.characterReceive"), 0u);
 
     // Below it: one gift of that symbol, then the whole dialog again with a new members request.
     SetLimit(1, 2);
-    d->List(0)->_btnGet->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, d->List(0)->_btnGet));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.characterMembers") == 2; }));
     EXPECT_EQ(net.Body("game.characterReceive"), R"({"gift_id":32210})");
     ASSERT_TRUE(Settled("game.characterMembers"));

@@ -22,7 +22,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/records/AllianceRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
+#include "support/ListRows.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -58,15 +60,11 @@ protected:
         }
         return out;
     }
-    /// The member row showing `name`, or null.
-    static UISendSymbolItem* Row(const UISendSymbolList& list, const std::string& name) {
-        for (const ScrollFillView& v : list._scrollViewFiller->ActiveItems) {
-            UISendSymbolItem* row = v.As<UISendSymbolItem>();
-            if (row && row->ShowMember() && row->ShowMember()->name == name) {
-                return row;
-            }
-        }
-        return nullptr;
+    /// The member row showing `name`, the list dragged until it shows; null (a failure) when none does.
+    UISendSymbolItem* Row(const UISendSymbolList& list, const std::string& name) {
+        return ScrollToRow<UISendSymbolItem>(ui, list._scrollViewFiller.get(), [&name](UISendSymbolItem& row) {
+            return row.ShowMember() && row.ShowMember()->name == name;
+        });
     }
     static std::string Text(const eng::Ref<eng::Text>& t) { return t ? t->text() : "<none>"; }
 
@@ -81,8 +79,7 @@ protected:
         if (!birch) {
             return nullptr;
         }
-        birch->btnClick->onClick.Invoke();
-        return d;
+        return Press(ui, birch->btnClick) ? d : nullptr;
     }
 };
 
@@ -100,7 +97,9 @@ TEST_F(UISendSymbolTest, TheListShowsTheMembersByLevelWithoutThePlayerEvenAtTheT
     EXPECT_EQ(Text(birch->_txtName), "Birch");
     EXPECT_EQ(Text(birch->_txtLevel), "30");
     // A member's name cannot open markup in the panels.
-    CEventManager::FireEvent(EventSender(), CEvent::SelectedSendPlayer(d->List()->Rows()[1]));
+    UISendSymbolItem* cedar = Row(*d->List(), "<b>Cedar</b>");
+    ASSERT_NE(cedar, nullptr);
+    ASSERT_TRUE(Press(ui, cedar->btnClick));
     EXPECT_EQ(Text(d->Detail()->_txtName), "[b]Cedar[/b]");
     EXPECT_EQ(Text(d->Detail()->_txtLevel), "21");
     EXPECT_TRUE(Errors().empty());
@@ -136,8 +135,7 @@ TEST_F(UISendSymbolTest, TheEventsShowOnePanelAtATimeAndTheListsCloseButtonClose
     }
 
     // A held symbol's send button: the confirmation for that member and symbol.
-    eng::test::UiDriver ui(h);
-    ASSERT_TRUE(ui.Click(detail->Symbol(1)->_btnSend->GameObject(), ""));
+    ASSERT_TRUE(Press(ui, detail->Symbol(1)->_btnSend));
     EXPECT_EQ(Shown(*d), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(d->Confirm()->SymbolType(), 1);
     EXPECT_EQ(Text(d->Confirm()->_txtPlayerName), "Birch");
@@ -145,21 +143,23 @@ TEST_F(UISendSymbolTest, TheEventsShowOnePanelAtATimeAndTheListsCloseButtonClose
 
     // Cancel and close both go back to the member's detail.
     for (auto button : {&UISendSymbolConfirm::_btnCancel, &UISendSymbolConfirm::_btnClose}) {
-        detail->Symbol(1)->_btnSend->onClick.Invoke();
+        if (!d->Confirm()->GameObject().ActiveSelf()) {
+            ASSERT_TRUE(Press(ui, detail->Symbol(1)->_btnSend));
+        }
         ASSERT_EQ(Shown(*d), (std::vector<bool>{false, false, true}));
-        (d->Confirm()->*button)->onClick.Invoke();
+        ASSERT_TRUE(Press(ui, d->Confirm()->*button));
         EXPECT_EQ(Shown(*d), (std::vector<bool>{false, true, false}));
         EXPECT_EQ(detail->Member()->player_id, 7002);
     }
     EXPECT_EQ(tap.Of<CEvent::CloseUISendSymbolConfirm>().size(), 2u);
 
     // The detail's close button: the list again.
-    detail->_btnClose->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, detail->_btnClose));
     EXPECT_EQ(Shown(*d), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(Names(*d->List()).size(), 3u);
 
     // The list's close button closes the dialog.
-    d->List()->_btnClose->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, d->List()->_btnClose));
     h.Frame();
     EXPECT_EQ(UISendSymbol::Instance(), nullptr);
     EXPECT_EQ(net.Sent("game.characterGive"), 0u);
@@ -189,11 +189,11 @@ TEST_F(UISendSymbolTest, SendingIsRefusedForASymbolNotHeldAndAtTheSendLimit) {
         d->ShowDetailInfo(d->Detail()->Member());
         UISendSymbolDisplayItem* symbol = d->Detail()->Symbol(1);
         EXPECT_EQ(symbol->_grayGraphics->IsGray(), symbol->Cnt() < 1);
-        symbol->_btnSend->onClick.Invoke();
+        ASSERT_TRUE(Press(ui, symbol->_btnSend));
         if (c.atConfirm) {
             ASSERT_EQ(Shown(*d), (std::vector<bool>{false, false, true}));
             SetLimit(5, 2);
-            d->Confirm()->_btnConfirm->onClick.Invoke();
+            ASSERT_TRUE(Press(ui, d->Confirm()->_btnConfirm));
             EXPECT_EQ(Shown(*d), (std::vector<bool>{false, false, true})) << "the confirmation stays";
         } else {
             EXPECT_EQ(Shown(*d), (std::vector<bool>{false, true, false})) << "the detail stays";
@@ -208,10 +208,10 @@ TEST_F(UISendSymbolTest, ADoubleConfirmSendsOnceAndSuccessShowsTheSameMembersFre
     Tap tap;
     UISendSymbol* d = OpenOnBirch();
     ASSERT_NE(d, nullptr);
-    d->Detail()->Symbol(1)->_btnSend->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, d->Detail()->Symbol(1)->_btnSend));
     ASSERT_EQ(Shown(*d), (std::vector<bool>{false, false, true}));
-    d->Confirm()->_btnConfirm->onClick.Invoke();
-    d->Confirm()->_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, d->Confirm()->_btnConfirm));
+    ASSERT_TRUE(Press(ui, d->Confirm()->_btnConfirm));
     EXPECT_EQ(d->LastMember()->player_id, 7002);
     EXPECT_EQ(Shown(*d), (std::vector<bool>{false, false, true})) << "the confirmation stays until the reply";
     // The reply comes over loopback: wait for it, not for a number of frames.
@@ -220,7 +220,8 @@ TEST_F(UISendSymbolTest, ADoubleConfirmSendsOnceAndSuccessShowsTheSameMembersFre
     Run(0.5);
     EXPECT_EQ(net.Sent("game.characterGive"), 1u);
     EXPECT_EQ(net.Body("game.characterGive"), R"({"gift_id":32211,"target_id":7002})");
-    EXPECT_EQ(tap.Of<CEvent::ConfirmSendSymbol>().size(), 2u);
+    // The first tap's request puts up the screen lock, which takes the second tap's release.
+    EXPECT_EQ(tap.Of<CEvent::ConfirmSendSymbol>().size(), 1u);
 
     // The reply's push took one symbol and counted one send: the same member, every count read again.
     EXPECT_EQ(Shown(*d), (std::vector<bool>{false, true, false}));
@@ -232,8 +233,8 @@ TEST_F(UISendSymbolTest, ADoubleConfirmSendsOnceAndSuccessShowsTheSameMembersFre
     EXPECT_EQ(Text(d->Detail()->Symbol(0)->_txtCnt), "x2");
 
     // The scenario's second send fails: nothing changes, the confirmation stays.
-    d->Detail()->Symbol(0)->_btnSend->onClick.Invoke();
-    d->Confirm()->_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, d->Detail()->Symbol(0)->_btnSend));
+    ASSERT_TRUE(Press(ui, d->Confirm()->_btnConfirm));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.characterGive") == 2; }));
     ASSERT_TRUE(Settled("game.characterGive"));
     Run(0.5);
@@ -252,7 +253,7 @@ TEST_F(UISendSymbolTest, ALayoutIndexOutsideTheFourSymbolsGreysItsButtonAndIsRep
     EXPECT_TRUE(symbol->_grayGraphics->IsGray());
     EXPECT_EQ(Text(symbol->_txtCnt), "x0");
     EXPECT_EQ(log.Count(eng::LogType::Error), 1u);
-    symbol->_btnSend->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, symbol->_btnSend));
     EXPECT_EQ(Errors(), (std::vector<std::string>{"T:symbol_text_21"}));
 }
 

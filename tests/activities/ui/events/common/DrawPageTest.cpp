@@ -36,6 +36,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/EventPageHost.h"
 #include "support/LocalServerLogin.h"
@@ -191,13 +192,13 @@ TEST_F(DrawPageTest, BothButtonsSendTheirRowOnceAndAMissingRowLogs) {
     ASSERT_TRUE(Answered());
     // The server's first answer is a single prize: its halo run ends before the next draw is taken.
     ASSERT_TRUE(net.Pump([this] { return !page->Drawing(); }));
-    page->_btnDrawOnce->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnDrawOnce));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.lottery") == 2; }));
     EXPECT_EQ(net.Body("game.lottery", 1), R"({"id":2004201,"times":1})");
 
     page->SetConfig(kLottery + 1, kTasks);  // a group without rows
     eng::test::LogCapture logs;
-    page->_btnDrawOnce->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnDrawOnce));
     EXPECT_TRUE(logs.Contains("CONFIG NULL."));
     h.RunFrames(4);
     EXPECT_EQ(net.Sent("game.lottery"), 2u);
@@ -206,7 +207,7 @@ TEST_F(DrawPageTest, BothButtonsSendTheirRowOnceAndAMissingRowLogs) {
 TEST_F(DrawPageTest, ASingleDrawRunsTheHaloToItsPrizeThenATenDrawShowsAtOnceAndARefusalTips) {
     page->SetConfig(kLottery, kTasks);
     const UIPopupRewardData* before = UIPopupReward::ShownData();
-    page->_btnDrawOnce->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnDrawOnce));
     ASSERT_TRUE(net.Pump([this] { return page->Drawing(); }));
     EXPECT_EQ(page->RewardIndex(), 3) << "prize 7003 sits in slot 3";
     // The draw count's push follows the reply; the page reads it when the halo stops.
@@ -217,8 +218,8 @@ TEST_F(DrawPageTest, ASingleDrawRunsTheHaloToItsPrizeThenATenDrawShowsAtOnceAndA
     h.RunFrames(8);
     EXPECT_LT(page->SpeedTime(), started) << "the halo speeds up";
     // Taps while the halo runs send nothing.
-    page->_btnDrawTen->onClick.Invoke();
-    page->_btnDrawOnce->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnDrawTen));
+    ASSERT_TRUE(Press(ui, page->_btnDrawOnce));
     double ran = 8 * kDt;
     while (page->Drawing() && ran < 30) {
         h.RunFrames(1);
@@ -237,13 +238,13 @@ TEST_F(DrawPageTest, ASingleDrawRunsTheHaloToItsPrizeThenATenDrawShowsAtOnceAndA
     EXPECT_EQ(page->_txtCount->text(), "26/50") << "the page refreshed with the pushed draw count";
 
     // The halo keeps its place: a ten draw shows its ten rewards at once.
-    page->_btnDrawTen->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnDrawTen));
     ASSERT_TRUE(
         net.Pump([] { return UIPopupReward::ShownData() && UIPopupReward::ShownData()->rewards.size() == 10; }));
     EXPECT_FALSE(page->Drawing());
     EXPECT_EQ(page->HaloIndex(), 3);
 
-    page->_btnDrawOnce->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnDrawOnce));
     EXPECT_TRUE(net.Pump([] { return UIPopupTips::tips() == "T:error_tips_7"; })) << UIPopupTips::tips();
     EXPECT_FALSE(page->Drawing());
 }

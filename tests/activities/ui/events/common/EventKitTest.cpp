@@ -26,6 +26,7 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/TaskItemData.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/UILink.h"
@@ -271,7 +272,7 @@ TEST_F(EventTabStripTest, TabsAreCopiesOfTheTemplateBuiltOnShowSelectedByTheirMa
 
     strip.Build({{"only"}}, nullptr);  // a second showing starts afresh
     ASSERT_EQ(strip.Tabs().size(), 1u);
-    strip.Tabs()[0]->onClick.Invoke();  // no handler: nothing
+    ASSERT_TRUE(Press(ui, strip.Tabs()[0]));  // no handler: nothing
     strip.Clear();
     EXPECT_TRUE(strip.Tabs().empty());
     h.Frame();

@@ -25,6 +25,7 @@
 #include "net/TcpNetwork.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/EventPageHost.h"
 #include "support/LocalServerLogin.h"
@@ -149,7 +150,7 @@ TEST_F(FightPageTest, AllStagesPassedFinishesTheLineAndAClickDoesNothing) {
     EXPECT_EQ(Sprite(page->_btnFight.get()), "v2_black_btn_normal");
     EXPECT_EQ(page->_txtFight->text(), "T:finish_all_label");
     EXPECT_EQ(page->_txtLevel->text(), "T:christmas_des_279/9");
-    page->_btnFight->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnFight));
     h.RunFrames(4);
     EXPECT_EQ(net.Sent("game.enterBattle"), 0u);
     EXPECT_NE(UIPopupTips::tips(), "T:stage_tips");

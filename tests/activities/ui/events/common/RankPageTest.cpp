@@ -18,6 +18,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/RankMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EventPageHost.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -106,10 +107,10 @@ TEST_F(RankPageTest, AnEmptyRankingShowsTheEmptyTextAndWithoutTheOwnScoreThePane
 
 TEST_F(RankPageTest, TheRewardButtonCallsTheHostsHandlerWhenSet) {
     host.SetShown("goRank", true);
-    page->_btnReward->onClick.Invoke();  // no handler: nothing
+    ASSERT_TRUE(Press(ui, page->_btnReward));  // no handler: nothing
     int calls = 0;
     page->SetRewardClick([&calls] { ++calls; });
-    page->_btnReward->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnReward));
     EXPECT_EQ(calls, 1);
 }
 

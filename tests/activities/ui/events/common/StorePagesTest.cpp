@@ -34,6 +34,7 @@
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/EventPageHost.h"
 #include "support/LocalServerLogin.h"
@@ -239,7 +240,7 @@ TEST_F(StorePagesTest, ThePageWaitsForBothStoresThenListsTheSelectedGroupAndKeep
     EXPECT_TRUE(Colour(store->_txtStore1.get(), 254, 255, 215));
     EXPECT_TRUE(Colour(store->_txtStore2.get(), 216, 153, 95));
 
-    store->_btnStore2->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, store->_btnStore2));
     EXPECT_EQ(store->SelectedTab(), 1);
     EXPECT_EQ(RowIds(), (std::vector<int32_t>{30105, 30106, 30107}));
     EXPECT_TRUE(store->_btnStore1->interactable());
@@ -374,7 +375,7 @@ TEST_F(StorePagesTest, AnyPurchaseTipsAndRefreshesTheShownRowsAndCardsKeepingThe
 
 TEST_F(StorePagesTest, ARealPurchaseRefreshesTheRowFromTheServersVariable) {
     store->SetConfig(&config1, &config2);
-    RowOf(30101)->_btnPay->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, RowOf(30101)->_btnPay));
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.shopPurchase"); }));
     EXPECT_EQ(Tip(), "T:continue_purchase_buy_success");

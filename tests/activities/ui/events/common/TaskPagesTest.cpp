@@ -229,7 +229,7 @@ TEST_F(TaskPagesTest, EachRowShowsItsTaskAndItsButtonFollowsTheState) {
     running->Config()->CurShowTask()->CurState(-1);
     running->UpdateUI();
     EXPECT_EQ(running->_txtTask->text(), "T:newbie_goal_go_0");
-    running->OnClickTask();
+    ASSERT_TRUE(PressIn(running->_btnTask->GameObject(), ""));
     EXPECT_EQ(net.Sent("game.receiveQuestReward"), 0u);
 
     // The claim, pressed: the push rewards the task and the page, subscribed while active, redraws it.

@@ -16,6 +16,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "engine/scene/Transform.h"
 #include "events/catalog/ActivityEvents.gen.h"
+#include "support/ButtonPress.h"
 #include "ui/shared/HeroCardItem.h"
 #include "ui/shared/UIPropItem.h"
 
@@ -50,11 +51,8 @@ TEST_F(DailySignTest, TheSignButtonFollowsTodaysStateTheDoubleAndTheMissedDays) 
         ASSERT_NE(OpenDialog(), nullptr);
         EXPECT_EQ(SignLabel(), c.label);
         EXPECT_EQ(SignEnabled(), c.enabled);
-        if (c.enabled) {
-            ASSERT_TRUE(ui.Click("UIDailySignDialog/btnSign"));
-        } else {
-            UIDailySignDialog::Instance()->OnClickSign();  // the handler itself sends nothing either
-        }
+        // Enabled or not, the button is tapped: a disabled one sends nothing.
+        ASSERT_TRUE(ui.Click("UIDailySignDialog/btnSign"));
         ASSERT_TRUE(Settled("game.monthLoginSign"));
         const size_t after = net.Sent("game.monthLoginSign");
         if (c.sent) {
@@ -100,7 +98,7 @@ TEST_F(DailySignTest, TodayDoubledWithThreeMissedDaysReSignsThemAllAtThreeTimesT
     // A missed day's own cell re-signs that day alone.
     Sign(missed, 1);
     Pushed({"sign"});
-    day4->_btnSign->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, day4->_btnSign));
     ASSERT_EQ(dialogs->Of("open1").size(), 2u);
     EXPECT_EQ(dialogs->Of("open1")[1].texts.at(1), "pay 10");
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
@@ -117,7 +115,7 @@ TEST_F(DailySignTest, TodaysCellSignedOnceWithoutTheDoubleOffersTheDouble) {
     EXPECT_TRUE(On(today->_imgAgain.get()));
     EXPECT_TRUE(On(today->_btnSign.get()));
     EXPECT_FALSE(On(today->_imgDone.get()));
-    today->_btnSign->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, today->_btnSign));
     const auto asked = dialogs->Of("open1");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].texts.at(1), "double 300");
@@ -147,7 +145,7 @@ TEST_F(DailySignTest, CumulativeCellsSpreadOverTheStripAndTheBarFollowsTheSigned
     EXPECT_FALSE(On(points[1]->_btnSign.get())) << "14 not reached";
     EXPECT_FALSE(On(points[0]->_txtRepair.get()));
     EXPECT_NEAR(Fill(), 0.357, 0.001);
-    points[0]->_btnSign->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, points[0]->_btnSign));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.monthLoginSign") == 1; }));
     EXPECT_NE(net.Body("game.monthLoginSign").find(R"("day":7,"type":3)"), std::string::npos);
     ASSERT_TRUE(Settled("game.monthLoginSign"));

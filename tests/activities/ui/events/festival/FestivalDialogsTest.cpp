@@ -110,7 +110,7 @@ TEST_F(FestivalDialogsTest, TheRewardDialogShowsItsListAndItsCloseTellsTheSeaPag
     mgr->OpenUI("UIFestivalRewardDialog", nullptr, false);
     ASSERT_TRUE(Until([&] { return d->IsShow(); }, 20));
     EXPECT_TRUE(d->Icons().empty());
-    d->OnClickClose();
+    ASSERT_TRUE(ui.Click("UIFestivalRewardDialog/btnClose"));
     EXPECT_EQ(tap.Count<CEvent::FestivalUpdateFlag>(), 2u);
 }
 
@@ -159,7 +159,7 @@ TEST_F(FestivalDialogsTest, BelowThreeThousandBuysAtOnceFromThreeThousandItAsksA
     ASSERT_NE(d, nullptr);
 
     // Short: a tip with the coin's name, nothing sent.
-    Row(4)->OnClickBuy();
+    ASSERT_TRUE(ui.Click(Row(4)->_btnBuy->GameObject(), ""));
     EXPECT_EQ(net.Sent("game.shopPurchase"), 0u);
     Until([] { return !UIPopupTips::tips().empty(); }, 8);
     EXPECT_EQ(UIPopupTips::tips().rfind("T:nationalday_act_text_37", 0), 0u);

@@ -25,6 +25,7 @@
 #include "events/CEventManager.h"
 #include "guide/FuncID.h"
 #include "player/RedDotMgr.h"
+#include "support/ButtonPress.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/TabButtonGroup.h"
@@ -78,6 +79,8 @@ protected:
         return nullptr;
     }
     bool PressTab(size_t i) { return ui.Click(Dialog()->Tabs().Tabs().at(i)->GameObject(), ""); }
+    /// Presses the gift page's tab `i` through the presser.
+    bool PressGiftTab(int32_t i) { return test::PressTab(ui, Dialog()->GiftPage()->_tabButtonGroup.get(), i); }
 
     std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
     std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
@@ -116,15 +119,15 @@ TEST_F(FestivalGiftBuffPagesTest, TheGiftPageAsksForItsGroupAndShowsTheChosenTab
 
     // The second tab reuses the first row and hides the second; group "3" never shows.
     const UINationalDayGiftItem* first = d->GiftPage()->Rows()[0].get();
-    d->GiftPage()->OnTabClick(1);
+    ASSERT_TRUE(PressGiftTab(1));
     EXPECT_EQ(GiftIds(), (std::vector<int32_t>{203}));
     EXPECT_EQ(d->GiftPage()->Rows()[0].get(), first);
     EXPECT_EQ(d->GiftPage()->Rows().size(), 2u);
-    d->GiftPage()->OnTabClick(0);
+    ASSERT_TRUE(PressGiftTab(0));
 
     // Sold out: the error message, nothing sent.
     soldOut = Gift(201);
-    soldOut->OnClickBuy();
+    ASSERT_TRUE(ui.Click(soldOut->BuyButton()->GameObject(), ""));
     EXPECT_TRUE(dialogs->Of("open2").empty());
 
     // Otherwise the confirmation, then the purchase and the green reward tip.

@@ -23,6 +23,7 @@
 #include "guide/FuncID.h"
 #include "player/RedDotMgr.h"
 #include "player/TaskItemData.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -220,7 +221,7 @@ TEST_F(UIFestivalDialogTest, AClaimLocksTheScreenUntilThePushTheRefusalOrFiveSec
 
     // Day 3 through its icon: refused with 1234, the reply frees the screen.
     ASSERT_TRUE(day3->itenicon);
-    day3->itenicon->OnClick();
+    ASSERT_TRUE(Press(ui, day3->itenicon->_btnClick));
     EXPECT_TRUE(UIScreenLock::IsLocked());
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 2; }));
     ASSERT_TRUE(net.Pump([&] { return !UIScreenLock::IsLocked(); }));
@@ -272,14 +273,13 @@ TEST_F(UIFestivalDialogTest, ABackgroundTapJumpsUntilTheRewardIsClaimed) {
     EventTap<CEvent::GotoEvent> tap;
     ActivationTaslItem* row = First();
     ASSERT_NE(row, nullptr);
-    // The made-up layout lays the claim button over the row's centre, so the background's tap is made directly.
-    row->OnClickBg();
+    ASSERT_TRUE(Press(ui, row->_imgBg));
     ASSERT_EQ(tap.Count<CEvent::GotoEvent>(), 1u);
     EXPECT_EQ(static_cast<int32_t>(tap.Of<CEvent::GotoEvent>()[0].gotoType), 10030);
 
     row->Data()->CurShowTask()->CurState(2);
     row->RefreshState();
-    row->OnClickBg();
+    ASSERT_TRUE(Press(ui, row->_imgBg));
     EXPECT_EQ(tap.Count<CEvent::GotoEvent>(), 1u) << "claimed";
 }
 

@@ -30,6 +30,7 @@
 #include "net/TcpNetwork.h"
 #include "player/items/PropMgr.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EventPageHost.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
@@ -69,7 +70,15 @@ protected:
         AddTable<JCProp>(
             R"({"prop": {"5101": {"id": 5101, "type": 1}, "5102": {"id": 5102, "type": 1}, "32225": {"id": 32225, "type": 1}}})");
         AddTable<JCLottery>(kLotteries);
-        ASSERT_TRUE(net.Start("road-labour-day.json"));
+        // A draw's reply comes a quarter second on the test's clock after its request, so a second tap made at
+        // once lands while the first still waits, however the loopback's timing falls.
+        ASSERT_TRUE(net.Start("road-labour-day.json", [](devserver::Scenario& s) {
+            for (devserver::Plan& turn : s.commands["game.lottery"].turns) {
+                if (!turn.empty()) {
+                    turn.front().delayMs = 250;
+                }
+            }
+        }));
         net.Plug<PropMgr>();
         ASSERT_TRUE(net.LogIn());
         TaskMgr::Instance()->InitConfig();
@@ -146,7 +155,7 @@ TEST_F(LaborDayBombTest, MilestonesStandEvenlyAndTheBarStopsHalfWayAndTheResTipR
     EXPECT_NEAR(page->_imgProgress->fillAmount(), 0.5f, 1e-5f);
     EXPECT_EQ(page->_txtPoint->text(), "200");
 
-    page->_btnRes->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnRes));
     const PopItemSeen seen = TakePopItem(h);
     ASSERT_EQ(seen.rows.size(), 1u);
     EXPECT_NE(seen.rows[0].find("type32225_name"), std::string::npos) << seen.rows[0];
@@ -170,13 +179,13 @@ TEST_F(LaborDayBombTest, ShortOfThePriceTipsAndSendsNothingAndTheTenDrawSendsIts
 TEST_F(LaborDayBombTest, ATenDrawThrowsOneBombPerPointAndAReplyWhileTheyFlyThrowsNone) {
     FakeBagMgr::Install()->owned[EType::TYPE_ITEM] = 50;
     ASSERT_EQ(page->Bombs().size(), 10u);
-    page->_btnTenA->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnTenA));
     ASSERT_TRUE(net.Pump([this] { return page->EffectCount() > 0; }));
     EXPECT_EQ(page->EffectCount(), 10) << "one bomb per child of goPosB_1";
     EXPECT_EQ(Visible(), 10);
 
     // A second reply while they still fly: no bombs, but the milestones still update.
-    page->_btnTenA->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnTenA));
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.lottery") == 2; }));
     ASSERT_TRUE(Answered());
     EXPECT_EQ(page->EffectCount(), 10) << "none thrown, none landed and hidden yet";
@@ -223,7 +232,7 @@ TEST_F(LaborDayBombTest, EachBombLandsOnItsOwnPointOnItsTurnWithItsLandingPictur
     const std::vector<eng::Vector3> starts = Points("goBomb_1");
     const std::vector<eng::Vector3> targets = Points("goPosB_1");
     ASSERT_EQ(targets.size(), 10u);
-    page->OnClickTenA();
+    ASSERT_TRUE(Press(ui, page->_btnTenA));
     page->OnLotteryCallback(Reply());
     for (size_t i = 0; i < 10; ++i) {
         EXPECT_TRUE(Near(page->Bombs()[i]->transform().LocalPosition(), starts[i])) << i;
@@ -252,7 +261,7 @@ TEST_F(LaborDayBombTest, EachBombLandsOnItsOwnPointOnItsTurnWithItsLandingPictur
     const std::vector<eng::Vector3> targetsC = Points("goPosC_1");
     ASSERT_FALSE(startsB.empty());
     ASSERT_EQ(targetsC.size(), 1u);
-    page->OnClickOneB();
+    ASSERT_TRUE(Press(ui, page->_btnOneB));
     page->OnLotteryCallback(Reply());
     ASSERT_EQ(page->EffectCount(), 1);
     eng::SceneObject* bomb = page->Bombs()[0].get();
@@ -271,7 +280,7 @@ TEST_F(LaborDayBombTest, EachBombLandsOnItsOwnPointOnItsTurnWithItsLandingPictur
 // and redraws the milestones.
 TEST_F(LaborDayBombTest, TheReplyInItsFourCasesAndAReplyWhileBombsAreShown) {
     FakeBagMgr::Install();
-    page->OnClickTenA();
+    ASSERT_TRUE(Press(ui, page->_btnTenA));
     auto refused = std::make_shared<CSTcpMsg>();
     refused->Rsp = std::make_shared<MsgRspLottery>();
     refused->Rsp->code = 7;
@@ -319,8 +328,8 @@ TEST_F(LaborDayBombTest, TheReplyInItsFourCasesAndAReplyWhileBombsAreShown) {
 // Two taps on the ten draw before the reply: the second request is dropped while the first waits.
 TEST_F(LaborDayBombTest, ASecondTapWhileTheFirstDrawWaitsSendsNothing) {
     FakeBagMgr::Install()->owned[EType::TYPE_ITEM] = 50;
-    page->_btnTenA->onClick.Invoke();
-    page->_btnTenA->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnTenA));
+    ASSERT_TRUE(Press(ui, page->_btnTenA));
     ASSERT_TRUE(net.Pump([this] { return page->EffectCount() > 0; }));
     ASSERT_TRUE(Answered());
     EXPECT_EQ(net.Sent("game.lottery"), 1u);
@@ -346,7 +355,7 @@ TEST_F(LaborDayBombTest, AShortBombGroupThrowsWhatItHasAndMissingStartsUseTheFir
     int told = 0;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        page->OnClickTenA();
+        ASSERT_TRUE(Press(ui, page->_btnTenA));
         page->OnLotteryCallback(Reply());
         EXPECT_EQ(page->EffectCount(), 3) << "ten target points, three bombs";
         Run(2.5);
@@ -359,7 +368,7 @@ TEST_F(LaborDayBombTest, AShortBombGroupThrowsWhatItHasAndMissingStartsUseTheFir
 
     // Pool B's ten draw aims at the four points of "goPosA_1" from one start point.
     const eng::Vector3 first = Points("goBomb_2")[0];
-    page->OnClickTenB();
+    ASSERT_TRUE(Press(ui, page->_btnTenB));
     page->OnLotteryCallback(Reply());
     ASSERT_EQ(page->EffectCount(), 3);
     for (size_t i = 0; i < 3; ++i) {
@@ -389,14 +398,14 @@ TEST_F(LaborDayBombTest, ThePricesCountsAndPriceTipsShowAndTheCountsFollowTheIte
         JCItemData item;
         item.type = 1;
         item.id = id;
-        button->onClick.Invoke();
+        ASSERT_TRUE(Press(ui, button));
         const PopItemSeen seen = TakePopItem(h);
         ASSERT_EQ(seen.rows.size(), 1u);
         EXPECT_EQ(seen.rows[0], item.Name() + "\n" + item.Des());
     }
 
     FakeBagMgr::Install()->owned[EType::TYPE_ITEM] = 50;
-    page->_btnTenA->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->_btnTenA));
     ASSERT_TRUE(net.Pump([this] { return page->_txtResCountA->text() == "40"; })) << page->_txtResCountA->text();
     EXPECT_EQ(page->_txtCount->text(), "7");
 }

@@ -36,6 +36,7 @@
 #include "events/CEventOwner.h"
 #include "player/RankMgr.h"
 #include "player/StoreMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
@@ -188,7 +189,7 @@ TEST_F(LaborDayDialogTest, SevenTabsWithLabelsAndBadgesAndThePagesGetTheirConfig
 TEST_F(LaborDayDialogTest, HidingAndShowingKeepsSevenTabsAndTheTabSelectedBefore) {
     SetConfigs(Event());
     ASSERT_NE(Open(), nullptr);
-    Dialog()->Tabs()[3]->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, Dialog()->Tabs()[3]));
     EXPECT_EQ(Dialog()->IndexClicking(), 3);
     EXPECT_TRUE(On(Dialog()->Pages()[3].get()));
     EXPECT_FALSE(On(Dialog()->Pages()[0].get()));

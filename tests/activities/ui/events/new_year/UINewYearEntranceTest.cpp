@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/images/ImageRefHelper.h"
@@ -113,7 +114,7 @@ TEST_F(NewYearEntranceTest, TilesFollowTheOrderAndTurnFromLockedToRunningToEnded
     EXPECT_EQ(Colour(running), UINewYearEntranceItem::kOverColour);
     EXPECT_FALSE(running->_btnReward->GameObject().ActiveSelf());
 
-    running->OnClickItem();
+    ASSERT_TRUE(Press(ui, running->_btnItem));
     ASSERT_TRUE(Until([] { return !UIPopupTips::tips().empty(); }, 8));
     EXPECT_EQ(UIPopupTips::tips(), "T:pk2_t3");
     EXPECT_FALSE(On(d, "btnTrans")) << "no overlay for an ended activity";
@@ -129,11 +130,10 @@ TEST_F(NewYearEntranceTest, TheBoxClaimsItsRowAndRefreshesAndTheEnglishArtIsOnly
     UINewYearEntranceItem* sign = Tile(d, 0);
     ASSERT_TRUE(sign->_btnReward->GameObject().ActiveSelf());
     EXPECT_FALSE(Tile(d, 1)->_btnReward->GameObject().ActiveSelf()) << "no calendar row";
-    sign->OnClickReward();
+    ASSERT_TRUE(Press(ui, sign->_btnReward));
     ASSERT_TRUE(Settled(kBox));
     EXPECT_EQ(net.Body(kBox), R"({"id":41})");
     ASSERT_TRUE(Until([sign] { return !sign->_btnReward->GameObject().ActiveSelf(); })) << "all tiles refreshed";
-    sign->OnClickReward();
     Run(0.2);
     EXPECT_EQ(net.Sent(kBox), 1u) << "nothing left to claim";
 }
@@ -146,20 +146,23 @@ TEST_F(NewYearEntranceTest, TheOverlayShowsTheActivityAndGoesToItsJump) {
     UINewYearEntrance* d = OpenEntrance();
     ASSERT_TRUE(d);
     EXPECT_FALSE(On(d, "btnTrans"));
-    Tile(d, 1)->OnClickItem();
+    ASSERT_TRUE(Press(ui, Tile(d, 1)->_btnItem));
     EXPECT_TRUE(On(d, "btnTrans"));
     EXPECT_FALSE(On(d, "btnGo")) << "Index 1 has no go button";
     EXPECT_EQ(Txt(d, "txtDesc"), "T:newyear_text_20305");
-    Tile(d, 2)->OnClickItem();
+    // The overlay covers the tiles: a tap on it hides it before the next tile is tapped.
+    ASSERT_TRUE(ui.Click("btnTrans"));
+    ASSERT_TRUE(Press(ui, Tile(d, 2)->_btnItem));
     ASSERT_TRUE(On(d, "btnGo"));
     EXPECT_FALSE(W<eng::Button>(d, "btnGo")->interactable()) << "not started yet";
-    Tile(d, 0)->OnClickItem();
+    ASSERT_TRUE(ui.Click("btnTrans"));
+    ASSERT_TRUE(Press(ui, Tile(d, 0)->_btnItem));
     EXPECT_EQ(d->ClickingConfig()->id, 1);
     EXPECT_TRUE(W<eng::Button>(d, "btnGo")->interactable());
     ASSERT_TRUE(ui.Click("btnGo"));
     EXPECT_EQ(jumps, 1);
     EXPECT_FALSE(On(d, "btnTrans"));
-    Tile(d, 0)->OnClickItem();
+    ASSERT_TRUE(Press(ui, Tile(d, 0)->_btnItem));
     ASSERT_TRUE(ui.Click("btnTrans"));
     EXPECT_FALSE(On(d, "btnTrans")) << "a tap on the overlay hides it";
     ActivityEventManager::Instance()->RemoveEvent(20040, key);
@@ -273,7 +276,7 @@ TEST_F(NewYearEntranceTest, OnlyTheCollectSymbolBanditsAndTextTilesTakeTheEnglis
         UINewYearEntrance* d = OpenEntrance();
         ASSERT_TRUE(d);
         EXPECT_EQ(Art(Tile(d, 0)->_btnItem->GameObject().GetComponent<eng::Image>()), c.art) << "the tile";
-        Tile(d, 0)->OnClickItem();
+        ASSERT_TRUE(Press(ui, Tile(d, 0)->_btnItem));
         EXPECT_EQ(Art(W<eng::Image>(d, "imgIcon")), c.art) << "the overlay";
         d->Dispose();
         Run(0.1);
@@ -318,13 +321,13 @@ TEST_F(NewYearEntranceTest, GoOnTheSignInOpensItsCalendarAndTheBanditsWithoutAnA
     UINewYearEntrance* d = OpenEntrance();
     ASSERT_TRUE(d);
 
-    Tile(d, 0)->OnClickItem();
+    ASSERT_TRUE(Press(ui, Tile(d, 0)->_btnItem));
     ASSERT_TRUE(ui.Click("btnGo"));
     ASSERT_FALSE(dialogs->calls.empty());
     EXPECT_EQ(dialogs->calls.back().kind, "open");
     EXPECT_EQ(dialogs->calls.back().texts, (std::vector<std::string>{"UINewYearSign"}));
 
-    Tile(d, 1)->OnClickItem();
+    ASSERT_TRUE(Press(ui, Tile(d, 1)->_btnItem));
     ASSERT_TRUE(On(d, "btnGo"));
     ASSERT_TRUE(ui.Click("btnGo"));
     EXPECT_EQ(dialogs->calls.back().kind, "open1");

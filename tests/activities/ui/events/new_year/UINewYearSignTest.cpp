@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "player/RedDotMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"
 
@@ -97,8 +98,8 @@ TEST_F(NewYearSignTest, LeftAndRightStopAtTheEndsOfTheCalendar) {
     Utility::SetServerTime(Noon(2));
     Sign(0);
     ASSERT_NE(Open(), nullptr);
-    Dialog()->OnClickLeft();
-    EXPECT_EQ(Dialog()->Page(), 0) << "left on page 0 stays";
+    EXPECT_FALSE(On(W("btnLeft"))) << "no left on page 0";
+    EXPECT_EQ(Dialog()->Page(), 0);
     ASSERT_TRUE(ui.Click("UINewYearSign/btnRight"));
     EXPECT_EQ(Dialog()->Page(), 1);
     EXPECT_EQ(ShownDays(*this), Range(8, 14));
@@ -106,8 +107,7 @@ TEST_F(NewYearSignTest, LeftAndRightStopAtTheEndsOfTheCalendar) {
     ASSERT_TRUE(ui.Click("UINewYearSign/btnRight"));
     EXPECT_EQ(Dialog()->Page(), 2);
     EXPECT_FALSE(On(W("btnRight")));
-    Dialog()->OnClickRight();
-    EXPECT_EQ(Dialog()->Page(), 2) << "right on the last page stays";
+    EXPECT_EQ(Dialog()->Page(), 2) << "no right on the last page";
     ASSERT_TRUE(ui.Click("UINewYearSign/btnLeft"));
     EXPECT_EQ(Dialog()->Page(), 1);
 
@@ -117,7 +117,8 @@ TEST_F(NewYearSignTest, LeftAndRightStopAtTheEndsOfTheCalendar) {
     ASSERT_TRUE(ui.Click("UINewYearSign/btnClose"));
     h.Frame();
     ASSERT_NE(Open(), nullptr);
-    Dialog()->OnClickRight();
+    EXPECT_FALSE(On(W("btnLeft")));
+    EXPECT_FALSE(On(W("btnRight")));
     EXPECT_EQ(Dialog()->Page(), 0);
     EXPECT_EQ(ShownDays(*this), Range(1, 5));
 }
@@ -177,10 +178,11 @@ TEST_F(NewYearSignTest, EachCellShowsItsStateAndItsButtonSignsTodayOrReSignsAMis
         EXPECT_EQ(cell->_txtNumber->text(), "x" + std::to_string(l.day));
     }
 
-    // A future day's handler sends nothing.
-    CellAt(4)->OnClickSign();
+    // A future day shows no button to sign with.
+    ASSERT_TRUE(CellAt(4)->_btnSign);
+    EXPECT_FALSE(On(CellAt(4)->_btnSign.get()));
     // Today: type 1, day 0. The reply's push signs day 3 and the cell redraws.
-    CellAt(3)->_btnSign->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, CellAt(3)->_btnSign));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.normalLoginSign") == 1; }));
     EXPECT_TRUE(HasAll(net.Body("game.normalLoginSign"), {R"("type":1)", R"("groupId":20040)", R"("day":0)"}))
         << net.Body("game.normalLoginSign");
@@ -188,7 +190,7 @@ TEST_F(NewYearSignTest, EachCellShowsItsStateAndItsButtonSignsTodayOrReSignsAMis
     ASSERT_TRUE(Settled("game.normalLoginSign"));
 
     // The missed day asks for its price first.
-    CellAt(2)->_btnSign->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, CellAt(2)->_btnSign));
     const auto asked = dialogs->Of("open1");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].texts.at(1).rfind("pay 20", 0), 0u) << asked[0].texts.at(1);

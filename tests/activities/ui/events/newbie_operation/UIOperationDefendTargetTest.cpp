@@ -23,6 +23,7 @@
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
@@ -181,7 +182,7 @@ TEST_F(UIOperationDefendTargetTest, ARunningRowsGoButtonJumpsByTheTasksTarget) {
     EventTap<CEvent::GotoEvent> jumps;
     auto* go = d->TaskRows()[0]->FindChild("btnGo")->GetComponent<eng::Button>();
     ASSERT_NE(go, nullptr);
-    go->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, go));
     const auto fired = jumps.Of<CEvent::GotoEvent>();
     ASSERT_EQ(fired.size(), 1u);
     EXPECT_EQ(static_cast<int32_t>(fired[0].gotoType), 7);

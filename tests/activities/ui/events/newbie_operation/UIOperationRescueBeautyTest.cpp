@@ -19,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/catalog/GameFlowEvents.gen.h"
 #include "events/CEventManager.h"
@@ -31,6 +32,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 
@@ -159,8 +161,8 @@ TEST_F(RescueBeautyTest, AClaimableFinalTaskShowsZerosTheDoneTextAndTheRescueBut
     EXPECT_FALSE(d->Counting());
     Run(2);
     EXPECT_NE(d.get(), nullptr) << "no countdown closes it";
-    d->OnClickBattle();
-    EXPECT_NE(d.get(), nullptr) << "the battle does nothing while the reward waits";
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(d->BtnBattle()->GameObject(), "")) << "no battle while the reward waits";
+    EXPECT_NE(d.get(), nullptr);
 }
 
 TEST_F(RescueBeautyTest, ARefusedClaimKeepsTheDialogAndAGrantedOneEndsTheOperation) {
@@ -188,7 +190,7 @@ TEST_F(RescueBeautyTest, TheRescueButtonClaimsNothingWhileATaskRuns) {
     LogIn();
     eng::Ref<UIOperationRescueBeauty> d = Open<UIOperationRescueBeauty>();
     ASSERT_NE(d, nullptr);
-    d->OnClickRescue();
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(d->BtnRescue()->GameObject(), "")) << "no rescue while a task runs";
     Run(0.2);
     EXPECT_EQ(net.Sent(kClaim), 0u);
 }
@@ -263,7 +265,7 @@ TEST_F(RescueBeautyTest, FewerTasksThanGoalsFillOnlyWhatTheyHave) {
     EXPECT_EQ(TextOf(d->TxtTaskDes()), "1/2/3/");
     EXPECT_EQ(Nums(*d), (std::vector<bool>{true, false, true, false}));
     EXPECT_FALSE(d->IsCanGetAward());
-    d->OnClickBattle();
+    ASSERT_TRUE(Press(ui, d->BtnBattle()));
     h.Frame();
     EXPECT_EQ(d.get(), nullptr);
 }

@@ -24,6 +24,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiPresser.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
@@ -218,9 +219,8 @@ TEST_F(NianMainTest, TheFinalAttackFadesTheBeastIntoTheBoxWhichSendsTheSettlemen
 
     State(150, -10, true);
     CEventManager::FireEvent(EventSender(), CEvent::YearBeastUpdateDataEvent());
-    d->OnClickGetAward();
+    EXPECT_FALSE(eng::UiPresser::ReachPoint("imgAwardBox")) << "a claimed box is shut away";
     Run(0.1);
-    EXPECT_EQ(PopupMessages(), (Messages{{"T:nian_beast_06", EMessageTipsStyle::IDLE}}));
     EXPECT_EQ(net.Sent(kSettle), 1u) << "a claimed box sends nothing";
 }
 
@@ -425,7 +425,8 @@ TEST_F(NianMainTest, AClaimedRewardShowsEmptyPlacesAndAGreyedAttackLeavesTheBoxS
     auto* gray = W<GrayGraphics>(d, "btnGetAward");
     ASSERT_TRUE(gray);
     gray->SetGray(true);
-    d->OnClickGetAward();
+    EXPECT_FALSE(eng::UiPresser::ReachPoint("imgAwardBox")) << "the box stays shut";
+    ASSERT_TRUE(ui.Click("btnGetAward"));
     Run(0.2);
     EXPECT_TRUE(audio->played.empty()) << "no shot for a greyed attack";
     EXPECT_EQ(net.Sent(kSettle), 0u);

@@ -21,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "engine/ui/UiSnapshot.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/catalog/PlayerDataEvents.gen.h"
@@ -164,8 +165,10 @@ TEST_F(NianShootTest, TheRateCyclesAndCostsSixShotsAndFireSendsItOnceEveryHalfSe
     EXPECT_TRUE(On(d, "effectFire"));
     EXPECT_TRUE(On(d, "goStateNode2/imgGunFire"));
     EXPECT_FALSE(On(d, "goStateNode2/imgGun"));
-    d->OnClickFire();  // the player's second tap is held off by the request's screen lock anyway
+    EXPECT_FALSE(eng::UiPresser::ReachPoint("btnFire")) << "the request's screen lock holds off a second tap";
     ASSERT_TRUE(Settled(kFire));
+    ASSERT_TRUE(ui.Click("btnFire"));
+    Run(0.1);
     EXPECT_EQ(net.Sent(kFire), 1u) << "the second shot came within 0.5 s";
     EXPECT_EQ(net.Body(kFire), R"({"mult":2})");
     ASSERT_EQ(audio->played.size(), 1u);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
@@ -59,7 +60,7 @@ TEST_F(UIRTDailySignTest, TheNextDayWaitsForTheNextDateAndItsButtonSignsIt) {
     EXPECT_EQ(StatusOf(3), Status::Signed) << "the next date: day 4 can be signed";
     ASSERT_TRUE(ButtonOf(3));
     EXPECT_FALSE(ButtonOf(4));
-    Cell(3)->_btnGot->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, Cell(3)->_btnGot));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kSign) == 1; }));
     const std::string body = net.Body(kSign);
     for (const char* part : {R"("type":1)", R"("groupId":20402)", R"("day":0)"}) {
@@ -81,7 +82,7 @@ TEST_F(UIRTDailySignTest, TheFinalButtonSignsTheLastDayOnlyWhenItCanBeSignedNow)
         Signed(6, c.lastTime);
         Reshow();
         EXPECT_EQ(page->FinalGreyed(), !c.live);
-        page->OnFinalGotClick();
+        ASSERT_TRUE(Press(ui, page->_btnGot));
         if (c.live) {
             ASSERT_TRUE(net.Pump([&] { return net.Sent(kSign) == before + 1; }));
             ASSERT_TRUE(Settled(kSign));

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "player/ReturnMgr.h"
 #include "player/TaskItemData.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "ui/shared/RedDotCom.h"
@@ -72,11 +73,11 @@ TEST_F(UIRTDailyTaskTest, DayTabsUnlockUpToTheEventDayAndALockedDayChangesNothin
     }
     EXPECT_EQ(DotKey(page->DayTabs()[1].get()), "DayTab_2");
     EXPECT_EQ(page->CurSelectDayCnt(), 1);
-    page->OnDayTabClick(2);
+    ASSERT_TRUE(Press(ui, page->DayTabs()[2 - 1]));
     const std::vector<int32_t> before = ListedIds();
     ASSERT_TRUE(SetDebugSwitch(true));
     eng::test::LogCapture logs;
-    page->DayTabs()[4]->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->DayTabs()[4]));
     EXPECT_EQ(page->CurSelectDayCnt(), 2);
     EXPECT_EQ(ListedIds(), before);
     bool logged = false;
@@ -87,18 +88,18 @@ TEST_F(UIRTDailyTaskTest, DayTabsUnlockUpToTheEventDayAndALockedDayChangesNothin
 }
 
 TEST_F(UIRTDailyTaskTest, TheSameDayKeepsItsTypeTabAndAnotherDaySelectsTypeOne) {
-    page->OnDayTabClick(1);
+    ASSERT_TRUE(Press(ui, page->DayTabs()[1 - 1]));
     ASSERT_EQ(page->TypeTabs().size(), 2u);
     EXPECT_EQ(
         page->TypeTabs()[0]->GameObject().transform().Find("txtType")->GameObject().GetComponent<eng::Text>()->text(),
         "T:oldbie_goal_title_1");
-    page->TypeTabs()[1]->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->TypeTabs()[1]));
     EXPECT_EQ(page->CurSelectTypeIndex(), 2);
     EXPECT_EQ(ListedIds(), (std::vector<int32_t>{2040302}));
-    page->DayTabs()[0]->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->DayTabs()[0]));
     EXPECT_EQ(page->CurSelectTypeIndex(), 2) << "re-clicking the selected day keeps its type";
     EXPECT_EQ(ListedIds(), (std::vector<int32_t>{2040302}));
-    page->DayTabs()[1]->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, page->DayTabs()[1]));
     EXPECT_EQ(page->CurSelectTypeIndex(), 1);
     EXPECT_EQ(ListedIds(), (std::vector<int32_t>{2040303}));
     EXPECT_EQ(DotKey(page->TypeTabs()[0].get()), "Day_2_Index_1");
@@ -109,7 +110,7 @@ TEST_F(UIRTDailyTaskTest, TasksListWaitingRewardsFirstThenRunningThenRewardedEac
     ASSERT_NE(list, nullptr);
     *list = {Group(5, 1, 2, 1), Group(2, 2, 2, 1), Group(9, 0, 2, 1),
              Group(1, 1, 2, 1), Group(7, 1, 2, 2), Group(3, 1, 1, 1)};
-    page->OnDayTabClick(2);
+    ASSERT_TRUE(Press(ui, page->DayTabs()[2 - 1]));
     EXPECT_EQ(ListedIds(), (std::vector<int32_t>{1, 5, 9, 2}));
 }
 

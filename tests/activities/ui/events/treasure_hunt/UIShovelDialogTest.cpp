@@ -41,6 +41,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/ShovelMgr.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
@@ -219,7 +220,7 @@ TEST_F(ShovelBoardTest, WithoutAWishACellAndTheAutomaticDigOpenTheWishChoiceInst
         EXPECT_FALSE(Shown(W<eng::Image>(*d, "imgChange")));
         EXPECT_FALSE(Shown(W<UIPropItem>(*d, "goWishItem")));
         if (std::string(what) == "cell") {
-            d->SoilList()[1]->OnClick();
+            ASSERT_TRUE(Press(ui, d->SoilList()[1]->_btnSoil));
         } else {
             ASSERT_TRUE(ui.Click("UIShovelDialog/btnAuto"));
         }
@@ -235,7 +236,7 @@ TEST_F(ShovelBoardTest, WithoutShovelsBothDigsOfferTheStoreWhoseButtonOpensIt) {
     Shovels(0);
     UIShovelDialog* d = Board();
     ASSERT_NE(d, nullptr);
-    d->SoilList()[0]->OnClick();
+    ASSERT_TRUE(Press(ui, d->SoilList()[0]->_btnSoil));
     ASSERT_TRUE(StorePrompt());
     EXPECT_EQ(UIPopupDialog::Instance()->txtTitle->text(), "T:tip");
     ClosePrompt();
@@ -255,7 +256,7 @@ TEST_F(ShovelBoardTest, OneShovelOfATwoShovelPriceLetsTheAutomaticDigAskWhileThe
     Shovels(1);
     UIShovelDialog* d = Board();
     ASSERT_NE(d, nullptr);
-    d->SoilList()[3]->OnClick();
+    ASSERT_TRUE(Press(ui, d->SoilList()[3]->_btnSoil));
     ASSERT_TRUE(StorePrompt());
     ClosePrompt();
     EXPECT_EQ(net.Sent(kHunt), 0u);
@@ -390,7 +391,7 @@ TEST_F(ShovelBoardTest, TheSideButtonsOpenTheirDialogs) {
     ASSERT_TRUE(ui.Click("UIShovelDialog/btnWish"));
     ASSERT_TRUE(Opened<UIShovelChoiceDialog>());
     mgr->Get<UIShovelChoiceDialog>()->Close();
-    W<UIResItem>(*d, "UIResItem")->OnClickPlus();
+    ASSERT_TRUE(Press(ui, W<UIResItem>(*d, "UIResItem")->_btnPlus));
     ASSERT_TRUE(Opened<UIShovelStoreDialog>());
 }
 
@@ -461,7 +462,7 @@ TEST_F(ShovelBoardTest, WithoutALayerRowACellAndTheAutomaticDigTipAndSendNothing
         SCOPED_TRACE(what);
         UIPopupTips::Show("-");
         if (std::string(what) == "cell") {
-            d->SoilList()[0]->OnClick();
+            ASSERT_TRUE(Press(ui, d->SoilList()[0]->_btnSoil));
         } else {
             ASSERT_TRUE(ui.Click("UIShovelDialog/btnAuto"));
         }
@@ -479,7 +480,7 @@ TEST_F(ShovelBoardTest, TheConfirmationOfACellAndOfTheAutomaticDigEachLeadToTheS
     for (const char* what : {"cell", "auto"}) {
         SCOPED_TRACE(what);
         if (std::string(what) == "cell") {
-            d->SoilList()[2]->OnClick();
+            ASSERT_TRUE(Press(ui, d->SoilList()[2]->_btnSoil));
         } else {
             ASSERT_TRUE(ui.Click("UIShovelDialog/btnAuto"));
         }
@@ -561,7 +562,7 @@ TEST_F(ShovelBoardTest, AQuestClaimedThroughTheServerMovesTheCounterAndTheQuestD
     auto* row = quests->List()->ActiveItems[0].As<UIShovelTaskItem>();
     ASSERT_NE(row, nullptr);
     EventTap<CEvent::ShovelUpdateRes> tap;
-    row->OnClickTake();
+    ASSERT_TRUE(Press(ui, row->_btnTask));
     ASSERT_TRUE(
         net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.receiveQuestReward"); }));
     ASSERT_TRUE(Until([&] { return !Shown(W<eng::Image>(*d, "imgQuestDot")); }));

@@ -26,6 +26,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/ShovelMgr.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/UILink.h"
@@ -114,7 +115,7 @@ TEST_F(ShovelDialogsTest, ASavedWishStartsFramedAndAnotherChoiceIsForgottenWhenC
     EXPECT_EQ(Framed(*d), 3);
     EXPECT_EQ(Txt(d, "txtTitle"), "T:treasure_hunt_07");
 
-    d->Items()[1]->OnClick();
+    ASSERT_TRUE(Press(ui, d->Items()[1]->_btnClick));
     EXPECT_EQ(Framed(*d), 2);
     ASSERT_TRUE(ui.Click("btnClose"));
     EXPECT_EQ(net.Sent(kSave), 0u);
@@ -130,7 +131,7 @@ TEST_F(ShovelDialogsTest, TheFrameOpensTheTreasuresTipWithItsNameThenItsDescript
     UIShovelChoiceDialog* d = Open<UIShovelChoiceDialog>();
     ASSERT_NE(d, nullptr);
     JCItemData treasure = d->Items()[1]->Reward();
-    d->Items()[1]->OnClickMask();
+    ASSERT_TRUE(Press(ui, d->Items()[1]->_btnMask));
     const std::vector<UIPopItemData>& lines = UIPopItem::ShowData();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].title, treasure.Name());
@@ -157,7 +158,7 @@ TEST_F(ShovelDialogsTest, ARefusedSaveLeavesTheChoiceOpenOnItsSelectionWithTheEr
 
     d = Open<UIShovelChoiceDialog>();
     ASSERT_NE(d, nullptr);
-    d->Items()[1]->OnClick();
+    ASSERT_TRUE(Press(ui, d->Items()[1]->_btnClick));
     ASSERT_TRUE(ui.Click("btnConfirm"));  // the second is refused
     ASSERT_TRUE(net.Pump([] { return UIPopupTips::tips() == "T:error_tips_7"; }));
     EXPECT_EQ(net.Sent(kSave), 2u);
@@ -187,7 +188,7 @@ TEST_F(ShovelDialogsTest, TheChoiceShowsOneFrameToThePlayerAndMovesItOnAClick) {
     auto at = [d](size_t i) { return d->Items()[i]->_btnMask->transform().position(); };
     const std::vector<eng::Rect> seen = frames();
     ASSERT_EQ(seen.size(), 1u) << "one frame, on the preselected first treasure";
-    d->Items()[2]->OnClick();
+    ASSERT_TRUE(Press(ui, d->Items()[2]->_btnClick));
     Run(0.05);
     const std::vector<eng::Rect> moved = frames();
     ASSERT_EQ(moved.size(), 1u);

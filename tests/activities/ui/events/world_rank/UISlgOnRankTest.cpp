@@ -43,6 +43,7 @@
 #include "player/StoreMgr.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
@@ -443,16 +444,16 @@ TEST_F(UISlgOnRankTest, TheShopSubTabsFilterOnTheRowGroupAndAPurchaseShowsTheMes
     UISlgOnRank* d = Open();
     ASSERT_NE(d, nullptr);
     RankAnswered();
-    d->OnTabClick(2);
+    ASSERT_TRUE(PressTab(ui, d->Tabs(), 2));
     h.RunFrames(2);
     UISlgOnRankShop* page = d->Shop();
     ASSERT_TRUE(On(page));
     EXPECT_EQ(ShopIds(*page), (std::vector<int32_t>{2100101}));
-    page->OnTabClick(1);
+    ASSERT_TRUE(PressTab(ui, page->Tabs(), 1));
     EXPECT_EQ(ShopIds(*page), (std::vector<int32_t>{2100102})) << "no group and a group that is no number: no tab";
-    page->OnTabClick(2);
-    EXPECT_EQ(ShopIds(*page), (std::vector<int32_t>{2100101, 2100102, 2100103, 2100104}));
-    page->OnTabClick(1);
+    ASSERT_TRUE(PressTab(ui, page->Tabs(), 0));
+    EXPECT_EQ(ShopIds(*page), (std::vector<int32_t>{2100101}));
+    ASSERT_TRUE(PressTab(ui, page->Tabs(), 1));
     h.RunFrames(1);
     ASSERT_EQ(page->List()->ItemsParams().Count(), 1);
     UICommonStoreItem* offer = RowAt<UICommonStoreItem>(page->List(), 0);

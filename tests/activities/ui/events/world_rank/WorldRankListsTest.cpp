@@ -29,6 +29,7 @@
 #include "net/CSTcpMsg.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "player/RankMgr.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/ScreenTest.h"
@@ -199,12 +200,13 @@ TEST_F(WorldRankListsTest, TheRulesListOpenOnesByIdAndTheBubbleOpensBesideItsBut
 
     const ScoreDetailBubble& bubble = d->Bubble();
     eng::Button* button = d->Rows()[1]->_btn.get();
-    button->GameObject().transform().SetPosition({40, 123, 0});
-    d->Rows()[1]->OnBtnClick();
+    ASSERT_TRUE(Press(ui, button));
     ASSERT_TRUE(Shown(bubble.Detail()));
     EXPECT_EQ(TextOf(bubble.Detail()->_title.get()), "T:rule_30");
     EXPECT_EQ(TextOf(bubble.Detail()->_content.get()), "T:rule_30_more");
-    EXPECT_FLOAT_EQ(bubble.Pointer()->GameObject().transform().position().y, 123);
+    EXPECT_FLOAT_EQ(bubble.Pointer()->GameObject().transform().position().y,
+                    button->GameObject().transform().position().y)
+        << "the pointer stands level with the pressed button";
     EXPECT_FALSE(Shown(bubble.Mask()));
     EXPECT_FALSE(Shown(bubble.Pointer()));
     ASSERT_TRUE(Until([&] { return Shown(bubble.Mask()); }));
