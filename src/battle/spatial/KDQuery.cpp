@@ -367,8 +367,16 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
             int32_t* within = within_.data();
             int32_t listed = 0;
             for (int32_t r = r0; r <= r1; ++r) {
+                const int32_t from = starts[r * width + c0];
                 const int32_t to = starts[r * width + c1 + 1];
-                for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
+                // A row's stretch mostly fills one block or two: both are scanned whatever it
+                // holds (the lanes past its end read the next rows or the arrays' padding and
+                // count for nothing), which spares a loop whose length is a toss-up.
+                for (int32_t i = from; i < from + 2 * kGridBlock; i += kGridBlock) {
+                    const uint32_t mask = BlockWithin<kGridBlock, false>(p, xs, ys, i, to, radiusSq, d);
+                    listed += ListLanes(mask, i, within + listed);
+                }
+                for (int32_t i = from + 2 * kGridBlock; i < to; i += kGridBlock) {
                     const uint32_t mask = BlockWithin<kGridBlock, false>(p, xs, ys, i, to, radiusSq, d);
                     listed += ListLanes(mask, i, within + listed);
                 }
