@@ -4,14 +4,16 @@
 // are timed in turn, in pieces of 500 queries each. Building may take at most three times the
 // sort; each search must be at least ten times faster than the scan. Once warmed up no step
 // allocates, and every benchmark gives the same digest twice (and the same as its scan).
-// Today's figures on a loaded machine: the radius search 0.094 to 0.095 of the scan, the nearest
-// in range 0.082 to 0.083, the builds 2.40 to 2.46 times the sort (goal 3). The radius search
-// has less than a fifth of room. Its profile: the test of each entry found and the setting of
-// its bit in its leaf's word take over half its time (each entry's unit is read for the
-// checker, and entries in a row mostly share a leaf, so each bit waits on the one before);
-// ordering the leaves met into the walk's order took a sixth of it (the 10,000 queries took
-// 1.07 ms with it, 0.89 ms without) until the leaves' path records brought the whole to 1.02 ms;
-// the grid's pass over the cells the radius covers takes most of the rest.
+// Today's figures on a loaded machine: the radius search 0.089 to 0.090 of the scan, the nearest
+// in range 0.082 to 0.084, the builds 2.40 to 2.53 times the sort (goal 3; the sort's own time
+// moves by 4 % with where the program's code lands). The radius search has less than a fifth
+// of room. Its 10,000 queries take 0.96 ms: about 0.33 ms the checks and the grid's pass over
+// the cells the radius covers, 0.38 ms the test of each entry found (some ten a query) and the
+// setting of its bit in its leaf's word, of which the reads of the units for the checker are
+// a third (with every unit read from a line already at hand the whole takes 12 % less), and
+// 0.12 ms ordering the leaves met into the walk's order; emitting the hits and the digest take
+// the rest. Each part is a few instructions a hit, and moving work between them (taking the
+// units' tests first, two words a leaf, no branch on the number of leaves) made it slower.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

@@ -322,7 +322,6 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     const int32_t r1 = g.Cell(py + q, g.originY, g.height);
     const int32_t c0 = g.Cell(px - q, g.originX, width);
     const int32_t c1 = g.Cell(px + q, g.originX, width);
-    const KDTree::Cell* cells = tree.Cells();
     float d[kBlock];
     // Every grid entry within the radius, in grid order, with its distance squared.
     const auto eachWithin = [&](auto&& onHit) __attribute__((always_inline)) {
@@ -367,8 +366,16 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
             int32_t* within = within_.data();
             int32_t listed = 0;
             for (int32_t r = r0; r <= r1; ++r) {
+                const int32_t from = starts[r * width + c0];
                 const int32_t to = starts[r * width + c1 + 1];
-                for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
+                // A row's stretch mostly fills one block or two: both are scanned whatever it
+                // holds (the lanes past its end read the next rows or the arrays' padding and
+                // count for nothing), which spares a loop whose length is a toss-up.
+                for (int32_t i = from; i < from + 2 * kGridBlock; i += kGridBlock) {
+                    const uint32_t mask = BlockWithin<kGridBlock, false>(p, xs, ys, i, to, radiusSq, d);
+                    listed += ListLanes(mask, i, within + listed);
+                }
+                for (int32_t i = from + 2 * kGridBlock; i < to; i += kGridBlock) {
                     const uint32_t mask = BlockWithin<kGridBlock, false>(p, xs, ys, i, to, radiusSq, d);
                     listed += ListLanes(mask, i, within + listed);
                 }
@@ -382,12 +389,17 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
         // tell at once (no climb up the cells to the split they part at).
         const float coords[2] = {p.x, p.y};
         // No branch in it: which of two leaves comes first is a toss-up.
+        const KDTree::LeafPath* paths = tree.LeafPaths();
+        const KDTree::PathStep* steps = tree.PathSteps();
         const auto before = [&](int32_t a, int32_t b) {
-            const int32_t depthA = cells[a].depth;
-            const int32_t depthB = cells[b].depth;
+            const KDTree::LeafPath& pathA = paths[a];
+            const KDTree::LeafPath& pathB = paths[b];
+            const int32_t depthA = pathA.Depth();
+            const int32_t depthB = pathB.Depth();
             // Read within a's path for leaves of different depths too, where the depths decide.
-            const int level = std::min(std::countl_zero(tree.PathBits(a) ^ tree.PathBits(b)), depthA - 1);
-            const KDTree::PathStep& split = tree.PathOf(a)[level];
+            // (Paths that differ in their depths alone part below every side, past a's depth.)
+            const int level = std::min(std::countl_zero(pathA.sides ^ pathB.sides), depthA - 1);
+            const KDTree::PathStep& split = steps[pathA.steps + level];
             // As the walk picks its near child: the query clamped into the split cell (finite,
             // so the clamp is a maximum and a minimum).
             const float clamped = std::min(std::max(coords[split.axis], split.lo), split.hi);
@@ -414,7 +426,7 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
         emit.Begin(n);
         for (size_t k = 0; k < leaves; ++k) {
             const int32_t leaf = met[k];
-            const int32_t start = cells[leaf].start;
+            const int32_t start = paths[leaf].start;
             uint64_t word = bits[leaf];
             bits[leaf] = 0;
             for (; word != 0; word &= word - 1) {

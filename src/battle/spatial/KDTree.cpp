@@ -145,9 +145,8 @@ bool KDTree::MakePathsNow() const {
     if (depth_ > kMaxPathDepth) {
         return false;
     }
-    if (pathStart_.size() < static_cast<size_t>(kdNodesCount)) {
-        pathStart_.resize(cells_.size());
-        pathBits_.resize(cells_.size());
+    if (leafPaths_.size() < static_cast<size_t>(kdNodesCount)) {
+        leafPaths_.resize(cells_.size());
     }
     size_t end = 0;
     for (int32_t c = 0; c < kdNodesCount; ++c) {
@@ -160,8 +159,7 @@ bool KDTree::MakePathsNow() const {
         if (pathSteps_.size() < end + steps) {
             pathSteps_.resize(std::max(pathSteps_.size() * 2, end + steps));
         }
-        pathStart_[static_cast<size_t>(c)] = static_cast<int32_t>(end);
-        uint64_t sides = 0;
+        uint64_t sides = static_cast<uint64_t>(cell.depth);
         for (int32_t at = c; cells_[static_cast<size_t>(at)].parent >= 0;) {
             const int32_t up = cells_[static_cast<size_t>(at)].parent;
             const Cell& split = cells_[static_cast<size_t>(up)];
@@ -172,7 +170,7 @@ bool KDTree::MakePathsNow() const {
             sides |= static_cast<uint64_t>(positive) << (63 - split.depth);
             at = up;
         }
-        pathBits_[static_cast<size_t>(c)] = sides;
+        leafPaths_[static_cast<size_t>(c)] = {sides, static_cast<int32_t>(end), cell.start};
         end += steps;
     }
     pathsMade_ = true;

@@ -145,20 +145,28 @@ public:
         int16_t axis = 0;
         int16_t positive = 0;  ///< 1 when the path goes on in the positive child
     };
-    /// The trees whose leaves' paths can be kept.
-    static constexpr int kMaxPathDepth = 64;
+    /// The trees whose leaves' paths can be kept: every side sits above a path record's depth.
+    static constexpr int kMaxPathDepth = 64 - 7;
     /// Works out the paths of the last build's leaves, unless already done since the build; false
     /// for a tree deeper than kMaxPathDepth. Made on first need, not by the build: most builds
     /// meet no search that orders leaves (a tree's searches run one at a time, which leaves the
     /// tree itself as the build made it).
     bool MakePaths() const { return pathsMade_ || MakePathsNow(); }
-    /// The depth-of-the-leaf steps from the root to leaf cell `leaf`, root first (after MakePaths).
-    [[nodiscard]] const PathStep* PathOf(int32_t leaf) const {
-        return pathSteps_.data() + pathStart_[static_cast<size_t>(leaf)];
-    }
-    /// The sides leaf cell `leaf`'s path goes on in, the root's split in the highest bit: two
-    /// leaves' paths part at the level of the highest bit in which theirs differ.
-    [[nodiscard]] uint64_t PathBits(int32_t leaf) const { return pathBits_[static_cast<size_t>(leaf)]; }
+    /// What the walk's order of leaf cell i reads of it, in one record at i (after MakePaths).
+    struct LeafPath {
+        /// The sides its path goes on in, the root's split in the highest bit (two leaves'
+        /// paths part at the level of the highest bit in which theirs differ), and its depth
+        /// in the low kDepthBits bits, below every side of a path that can be kept.
+        uint64_t sides = 0;
+        int32_t steps = 0;  ///< where its depth-of-the-leaf steps from the root begin in PathSteps()
+        int32_t start = 0;  ///< its first permutation entry
+        [[nodiscard]] int32_t Depth() const { return static_cast<int32_t>(sides & kDepthMask); }
+    };
+    static constexpr int kDepthBits = 7;
+    static constexpr uint64_t kDepthMask = (uint64_t{1} << kDepthBits) - 1;
+    [[nodiscard]] const LeafPath* LeafPaths() const { return leafPaths_.data(); }
+    /// Every leaf's path, one after another (after MakePaths).
+    [[nodiscard]] const PathStep* PathSteps() const { return pathSteps_.data(); }
     /// The leaf cell holding each permutation position.
     [[nodiscard]] const int32_t* LeafOf() const { return leafOf_.data(); }
     /// The most points any leaf of the last build holds.
@@ -209,8 +217,7 @@ private:
     std::vector<int32_t> gridCellOf_;  // the grid cell of permutation position i, while building
     // The leaves' paths (see MakePaths), made on first need after a build.
     mutable std::vector<PathStep> pathSteps_;  // every leaf's path, one after another
-    mutable std::vector<int32_t> pathStart_;   // where leaf cell i's path starts in pathSteps_
-    mutable std::vector<uint64_t> pathBits_;   // and its sides, as PathBits gives them
+    mutable std::vector<LeafPath> leafPaths_;  // leaf cell i's record at i
     mutable bool pathsMade_ = false;
     std::vector<int32_t> oddCounts_;       // the points of each grid cell at odd positions, while building
     std::vector<int32_t> partitionLeft_;   // the entries a partition swaps, from the left
