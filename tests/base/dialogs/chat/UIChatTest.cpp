@@ -57,7 +57,7 @@ protected:
         } else {
             chat.inputField->SetTextWithoutNotify(text);
         }
-        chat.btnSend->onClick.Invoke();
+        EXPECT_TRUE(ui.Click(chat.btnSend->GameObject(), ""));
     }
     /// The messages of the list's shown cells, in list order.
     static std::vector<int64_t> ShownIds(UIChat& chat) {
