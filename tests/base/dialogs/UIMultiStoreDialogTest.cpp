@@ -38,6 +38,7 @@
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/UiDriver.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/PopupFixture.h"
@@ -444,7 +445,7 @@ TEST_F(UIMultiStoreDialogTest, ARankTooLowNamesTheRankAndTheClickOnlyTips) {
     UIMultiStoreItem* card = CardOf(1101);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(TextOf(card->_txtLimit), "needs Rank3");
-    card->_btnBuy->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, card->_btnBuy->GameObject()));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"rank Rank3 first"}));
     EXPECT_TRUE(dialogs->Of("open").empty());
 
@@ -452,7 +453,7 @@ TEST_F(UIMultiStoreDialogTest, ARankTooLowNamesTheRankAndTheClickOnlyTips) {
     Rank(300);
     store->UpdateView();
     EXPECT_EQ(TextOf(card->_txtLimit), "0/5");
-    card->_btnBuy->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, card->_btnBuy->GameObject()));
     const auto opened = dialogs->Of("open");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].texts.at(0), "UIMultiPayDialog");

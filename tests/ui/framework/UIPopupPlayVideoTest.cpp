@@ -79,8 +79,7 @@ protected:
         UIPopupDialog* d = UIPopupDialog::Instance();
         return d->txtTitle->text() + "|" + d->txtDesc->text() + "|" + d->txt0->text() + "|" + d->txt1->text();
     }
-    /// Presses a button of the confirmation; it shares the free layer with the video, which a
-    /// synthesised layout may put over it, so the button is pressed directly.
+    /// Presses a button of the confirmation through the presser.
     bool Answer(const char* button) {
         if (!Until([] { return DialogShown(); })) {
             return false;
@@ -92,11 +91,9 @@ protected:
                               : name == "btn1" ? d->btn1
                               : close          ? &close->GameObject()
                                                : nullptr;
-        auto* b = o ? o->GetComponent<eng::Button>() : nullptr;
-        if (!b) {
+        if (!o || !ui.Click(*o, "")) {
             return false;
         }
-        b->onClick.Invoke();
         h.Frame(kDt);
         return true;
     }
