@@ -85,8 +85,12 @@ const LayoutHintTable& UIAllianceWarBattle::LayoutHints() {
         const std::vector<std::string> slots = {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
         eng::WidgetRow chatRow = HintFor(chat);
         chatRow.refLists = {{"_txtMsgs", slots}};
-        LayoutHintTable out{HintFor(kTarget), std::move(view), HintWithParts(kContent, {"VerticalLayoutGroup"}),
-                            std::move(chatRow)};
+        // Home stands in the bottom-right corner, clear of the war chat that opens over the screen: a press on it
+        // closes the chat first, so it must be reachable while the chat shows.
+        eng::WidgetRow home = HintFor("btnHome");
+        home.place = eng::GridPlace{-1, -1};
+        LayoutHintTable out{std::move(home), HintFor(kTarget), std::move(view),
+                            HintWithParts(kContent, {"VerticalLayoutGroup"}), std::move(chatRow)};
         for (const std::string& slot : slots) {
             out.push_back(eng::WidgetRow{slot, K::Txt, {}});
         }
