@@ -30,8 +30,8 @@
 #include "net/records/AllianceRecords.gen.h"
 #include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
-#include "support/UiDriver.h"
 #include "support/ports/FakeDialogs.h"
+#include "support/UiDriver.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 

@@ -16,12 +16,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/records/CampaignRecords.gen.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
-#include "support/ListRows.h"
 
 namespace wendle::test {
 namespace {

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/UiPresser.h"
 #include "battle/campaign/CampaignData.h"
 #include "battle/campaign/CampaignFuncMgr.h"
 #include "battle/campaign/ui/CampaignUiFixture.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"

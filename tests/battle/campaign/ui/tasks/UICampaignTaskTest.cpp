@@ -27,6 +27,7 @@
 #include "heroes/HeroMgr.h"
 #include "net/records/CampaignRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/UIScreenLock.h"
 #include "ui/shared/BPAwardCellView.h"
@@ -35,7 +36,6 @@
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
-#include "support/ListRows.h"
 
 namespace wendle::test {
 namespace {
