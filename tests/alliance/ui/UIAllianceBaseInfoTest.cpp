@@ -226,7 +226,7 @@ TEST_F(UIAllianceBaseInfoTest, TheImpeachmentNamesTheDefaultCostAndSendsOnTheSec
     Press(RowOf(*panel, kLeader)->btnClick.get());
     ASSERT_EQ(panel->MenuKeys(), (Keys{"btn_view", "btn_moreinfo", "dist_delate"}));
     ASSERT_GE(panel->_popMenu->CustomBtns().size(), 3u);
-    Press(panel->_popMenu->CustomBtns()[2].get());
+    Touch(panel->_popMenu->CustomBtns()[2].get());
     EXPECT_EQ(panel->ClickItemMember(), nullptr) << "the menu closed as the confirmation opened";
     ASSERT_TRUE(Until([] { return DialogShown(); }));
     EXPECT_EQ(UIPopupDialog::Instance()->txtDesc->text(), "T:impeach for 200");
@@ -302,7 +302,7 @@ TEST_F(UIAllianceBaseInfoTest, AMenuEntryActsOnTheMemberItsMenuOpenedForAfterThe
     panel->OnClickSetting();
     Press(RowOf(*panel, kLeader)->btnClick.get());
     ASSERT_EQ(panel->MenuKeys(), (Keys{"union_permission3", "union_permission4", "dist_btn"}));
-    Press(panel->_popMenu->CustomBtns()[0].get());
+    Touch(panel->_popMenu->CustomBtns()[0].get());
     EXPECT_EQ(panel->ClickItemMember(), nullptr);
     ASSERT_TRUE(Confirm());
     ASSERT_TRUE(Settled("union.RankUp"));
