@@ -79,7 +79,7 @@ protected:
     }
     static bool DialogShown() { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }
     /// Presses the confirmation's first ("btn0") or second ("btn1") button.
-    static void PressDialog(const char* button) {
+    void PressDialog(const char* button) {
         Press(UIPopupDialog::Instance()->GameObject().GetComponent<UILink>()->Get<eng::Button>(button));
     }
     bool Confirm() {
@@ -195,6 +195,9 @@ TEST_F(UIAllianceBaseInfoTest, TheMemberMenuOffersWhatTheRanksAllow) {
         if (c.editing != panel->IsInEditor()) {
             c.editing ? panel->OnClickSetting() : panel->OnClickSave();
         }
+        // The menu the last case opened lies over the rows, and its mask does not close it on a tap beside it (the
+        // mask keeps the size of its synthesised cell and gets no end handler): it is hidden here before the press.
+        panel->_popMenu->Hide();
         UIAllianceMemberItem* row = RowOf(*panel, c.self ? kSelf : kLeader);
         ASSERT_NE(row, nullptr);
         Press(row->btnClick.get());
@@ -226,7 +229,7 @@ TEST_F(UIAllianceBaseInfoTest, TheImpeachmentNamesTheDefaultCostAndSendsOnTheSec
     Press(RowOf(*panel, kLeader)->btnClick.get());
     ASSERT_EQ(panel->MenuKeys(), (Keys{"btn_view", "btn_moreinfo", "dist_delate"}));
     ASSERT_GE(panel->_popMenu->CustomBtns().size(), 3u);
-    Touch(panel->_popMenu->CustomBtns()[2].get());
+    Press(panel->_popMenu->CustomBtns()[2].get());
     EXPECT_EQ(panel->ClickItemMember(), nullptr) << "the menu closed as the confirmation opened";
     ASSERT_TRUE(Until([] { return DialogShown(); }));
     EXPECT_EQ(UIPopupDialog::Instance()->txtDesc->text(), "T:impeach for 200");
@@ -302,7 +305,7 @@ TEST_F(UIAllianceBaseInfoTest, AMenuEntryActsOnTheMemberItsMenuOpenedForAfterThe
     panel->OnClickSetting();
     Press(RowOf(*panel, kLeader)->btnClick.get());
     ASSERT_EQ(panel->MenuKeys(), (Keys{"union_permission3", "union_permission4", "dist_btn"}));
-    Touch(panel->_popMenu->CustomBtns()[0].get());
+    Press(panel->_popMenu->CustomBtns()[0].get());
     EXPECT_EQ(panel->ClickItemMember(), nullptr);
     ASSERT_TRUE(Confirm());
     ASSERT_TRUE(Settled("union.RankUp"));

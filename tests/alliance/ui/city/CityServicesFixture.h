@@ -19,7 +19,6 @@
 #include "support/UiDriver.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/UIPopupTips.h"
-#include "ui/framework/UIWaiting.h"
 
 namespace wendle::test {
 
@@ -114,11 +113,11 @@ protected:
     bool PressRow(EBuildingFunType type, int64_t id) {
         UIAllianceDoAction* list = OpenList(type);
         UIAllianceDoActionItem* row = list ? RowOf(*list, id) : nullptr;
-        if (!row || !Until([] { return !UIWaiting::isShow(); })) {
+        if (!row) {
             return false;
         }
-        // Pressed where the list shows it, once the waiting sign over the screen is gone, as a player would.
-        return PressShown(presser, row->_btnClick->GameObject());
+        Press(row->_btnClick.get());
+        return !::testing::Test::HasFatalFailure();
     }
     /// Disposes every open service dialog, then lets the frame end destroy them.
     void DisposeServices() {

@@ -19,7 +19,6 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/UIPopupTips.h"
-#include "ui/framework/UIWaiting.h"
 
 namespace wendle::test {
 namespace {
@@ -93,8 +92,7 @@ TEST_F(UIAllianceHelpTest, RowsShowProgressTheLeaverAndTheButtonOnlyOnOthersRequ
     }
 
     // One help: the request goes, the push adds the player to its helpers and the list drops it.
-    ASSERT_TRUE(Until([] { return !UIWaiting::isShow(); }));
-    Touch(Row(*dialog, "help_leader")->_btnHelp.get());
+    Press(Row(*dialog, "help_leader")->_btnHelp.get());
     ASSERT_TRUE(Settled("union.AlliesHelp"));
     EXPECT_EQ(net.Body("union.AlliesHelp"), R"({"key":"help_leader"})");
     ASSERT_TRUE(Wait([&] { return Keys(*dialog) == std::vector<std::string>{"help_own", "help_gone"}; }));

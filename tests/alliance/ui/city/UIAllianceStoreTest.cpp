@@ -119,7 +119,7 @@ TEST_F(UIAllianceStoreTest, CardsFollowTheStockTheQuotaRuleAndThePrice) {
         EXPECT_EQ(TextOf(card->_txtName.get()), ItemName(21, 0) + " X500");
         if (c.tip) {
             ResetTip();
-            Touch(card->_goPanelA.get());
+            Press(card->_goPanelA.get());
             EXPECT_EQ(UIPopupTips::tips(), c.tip);
         }
     }
@@ -133,7 +133,7 @@ TEST_F(UIAllianceStoreTest, AConfirmedPurchaseIsSentAndTheGoodsListIsAskedAgain)
     UIAllianceGoodsItem* card = Card(*store, 1101);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->_txtCost->color(), (eng::Color{1, 1, 1, 1})) << "a price equal to the loyalty is affordable";
-    Touch(card->_goPanelA.get());
+    Press(card->_goPanelA.get());
     ASSERT_TRUE(Until([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }));
     EXPECT_EQ(UIPopupDialog::_showCtx().Content, "T:limit_purchase_tip12");
     EXPECT_EQ(UIPopupDialog::_showCtx().BtnCnt, 1);
@@ -172,7 +172,7 @@ TEST_F(UIAllianceStoreTest, ArmsGoodsShowTheLocalGoodsTheyNameAndNeedAnOfficer) 
 
     SetRank(3);
     ResetTip();
-    Touch(named->_goPanelA.get());
+    Press(named->_goPanelA.get());
     EXPECT_EQ(UIPopupTips::tips(), "T:union_store_tip2");
 }
 
@@ -182,7 +182,7 @@ TEST_F(UIAllianceStoreTest, AFlipSwapsTheFacesEdgeOnAtAQuarterSecondAndEndsAtHal
     UIAllianceGoodsItem* card = Card(*store, 1101);
     ASSERT_NE(card, nullptr);
     const eng::Quaternion start = card->GameObject().transform().LocalRotation();
-    Touch(card->_btnDesc.get());
+    Press(card->_btnDesc.get());
     EXPECT_TRUE(card->IsFlipped());
     int frames = 0;
     ASSERT_TRUE(Until([&] {

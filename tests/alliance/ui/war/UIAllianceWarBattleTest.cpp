@@ -113,7 +113,7 @@ TEST_F(UIAllianceWarBattleTest, HomeClosesAShownWarChatFirst) {
     auto* chat = dynamic_cast<UIChat*>(mgr->Get("UIChatGVG"));
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->TabIdx(), 1) << "the alliance tab";
-    Touch(d->GetComponent<UILink>()->Get<eng::Button>("btnHome"));
+    Press(d->GetComponent<UILink>()->Get<eng::Button>("btnHome"));
     EXPECT_TRUE(
         Until([&] { return ShownDialog("UIChatGVG") == nullptr && ShownDialog("UIAllianceWarBattle") == nullptr; }));
 }

@@ -219,11 +219,11 @@ TEST_F(UIAllianceWarTest, ThePrepareButtonGoesToTheDefenceEditorOfTheWarLayout) 
     panel = hub->StagePanel(EAllianceWarState::BattlePrepare);
     ASSERT_TRUE(Shown(LinkOf(*panel).Get("btnPrepare")));
     BattleMgr::Instance()->SetCurPlayerDataType(0);
-    Touch(LinkOf(*panel).Get<eng::Button>("btnPrepare"));
+    Press(LinkOf(*panel).Get<eng::Button>("btnPrepare"));
     EXPECT_EQ(BattleMgr::Instance()->CurPlayerDataTypeValue(), 12);
     EXPECT_EQ(tap.Count<CEvent::GoBattleEditorMap>(), 1u);
     // The member button opens the roster.
-    Touch(LinkOf(*panel).Get<eng::Button>("btnMember"));
+    Press(LinkOf(*panel).Get<eng::Button>("btnMember"));
     EXPECT_TRUE(Until([&] { return ShownDialog("UIAllianceWarPlayer") != nullptr; }));
 }
 
