@@ -16,6 +16,8 @@
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
@@ -29,6 +31,7 @@
 #include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/ports/FakeDialogs.h"
+#include "support/UiDriver.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -73,12 +76,15 @@ protected:
     T* Box(const char* type) {
         const std::vector<eng::WidgetRow> widgets = {{"goBox", eng::WidgetKind::Registered, type}};
         std::vector<std::string> problems;
-        eng::SceneObject* root = eng::LayoutBuilder::Build(eng::SynthesizeLayout("Boxes", widgets), nullptr, &problems);
+        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
+        roots.push_back(canvas);
+        eng::SceneObject* root = eng::LayoutBuilder::Build(eng::SynthesizeLayout("Boxes", widgets), canvas, &problems);
         EXPECT_TRUE(root && problems.empty()) << ::testing::PrintToString(problems);
         if (!root) {
             return nullptr;
         }
-        roots.push_back(root);
         EXPECT_TRUE(eng::CheckLayout(*root, widgets).empty());
         auto* box = dynamic_cast<T*>(root->FindChild("goBox")->GetComponent<UIHallMainBox>());
         EXPECT_TRUE(box && box->_btnActivity && box->_txtTimer && box->_txtName);
@@ -97,6 +103,7 @@ protected:
     EchoTexts texts{"T:", "", {{UIHallMainBox::kTimerKey, "left {0}"}}};
     std::shared_ptr<FakeDialogs> dialogs;
     std::vector<eng::SceneObject*> roots;
+    eng::test::UiDriver ui{h};
 };
 
 TEST_F(UIHallMainBoxTest, TheCountdownTicksEverySecondPastZeroAndTheAreaClicksThroughTheSlot) {
@@ -117,7 +124,7 @@ TEST_F(UIHallMainBoxTest, TheCountdownTicksEverySecondPastZeroAndTheAreaClicksTh
     box->SetName("Stage");
     EXPECT_EQ(box->_txtName->text(), "Stage");
 
-    box->_btnActivity->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(box->_btnActivity->GameObject(), ""));
     EXPECT_EQ(box->clicks, 1);
 }
 

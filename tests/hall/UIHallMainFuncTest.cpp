@@ -440,10 +440,10 @@ TEST_F(UIHallMainFuncTest, AtFightStepSixTheHubFiresTheGuideStepBeforeItsJump) {
     auto* hub = Btn(*botRight, 10001);
     ASSERT_TRUE(hub);
     guide->index = 5;
-    hub->_btnActivity->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(hub->_btnActivity->GameObject(), ""));
     EXPECT_EQ(*opened->log, (std::vector<std::string>{"UIFunc10001"}));
     guide->index = 6;
-    hub->_btnActivity->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(hub->_btnActivity->GameObject(), ""));
     EXPECT_EQ(*opened->log, (std::vector<std::string>{"UIFunc10001", "guide:", "UIFunc10001"}));
 }
 
@@ -454,7 +454,7 @@ TEST_F(UIHallMainFuncTest, TheMedalJumpsToTheMedalsAndTheSharedWidgetsDriveTheBu
     ASSERT_TRUE(medal);
     EXPECT_FALSE(medal->_goLock->ActiveSelf());
     EXPECT_FALSE(medal->_grayGraphics->IsGray());
-    medal->_btnMedal->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(medal->_btnMedal->GameObject(), ""));
     EXPECT_EQ(opened->log->back(), "UIFunc10046");
 
     auto* btn = Btn(*topRight, 102);

@@ -660,7 +660,7 @@ TEST_F(UIHallMainTest, TheSeaRefreshShakesOncePerServerSecondAndAsksAtMostEvery3
     // A later server second within 300 ms of real time: the island shakes, nothing is asked.
     screen->_getPlayerTime -= 1;
     const size_t asked = net.Sent("game.getBattlePlayerList");
-    screen->OnClickRefresh();
+    ASSERT_TRUE(UiDriver(h).Click(screen->BtnRefresh()->GameObject(), ""));
     EXPECT_EQ(sea->shakes, 2);
     h.RunFrames(10);
     EXPECT_EQ(net.Sent("game.getBattlePlayerList"), asked);
@@ -857,9 +857,10 @@ TEST_F(UIHallMainPartsTest, TheChatStripAndTheQuestIconLiveOnTheirObjectsAndTheV
     EXPECT_EQ(screen->QuestIcon()->Task()->CurShowTask()->id, 3003);
     const eng::Button* line = screen->QuestIcon()->_btnQuestLine.get();
     EXPECT_TRUE(Shown(line));
-    screen->OnClickFight();
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click(screen->BtnFight()->GameObject(), ""));
     EXPECT_FALSE(Shown(line)) << "the sea view hides the line";
-    screen->OnClickHome();
+    ASSERT_TRUE(ui.Click(screen->BtnHome()->GameObject(), ""));
     EXPECT_TRUE(Shown(line));
     CEventManager::FireEvent(EventSender(nullptr), CEvent::ChapterQuestVisible(false));
     EXPECT_FALSE(Shown(screen->GoQuest()));

@@ -128,8 +128,9 @@ std::vector<eng::WidgetRow> UIAllianceBaseInfo::Widgets(const std::string& root)
             {at("goPopMenu/imgBg/btnUnion"), K::Btn, {}},
             custom,
             {at("goPopMenu/goCustom/txtKey"), K::Txt, {}, {"UILocalization"}},
-            {at("goPopMenu/goDown/goContainer"), K::Go, {}},
-            {at("goPopMenu/goUp/goContainerUp"), K::Go, {}}};
+            // The two containers stand the menu's buttons one below the other from where it opens.
+            {at("goPopMenu/goDown/goContainer"), K::Go, {}, {"VerticalLayoutGroup"}},
+            {at("goPopMenu/goUp/goContainerUp"), K::Go, {}, {"VerticalLayoutGroup"}}};
 }
 
 void UIAllianceBaseInfo::Awake() {

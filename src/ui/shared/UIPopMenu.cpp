@@ -109,6 +109,24 @@ void UIPopMenu::SetUp() {
     if (eng::SceneObject* tmpl = _goCustom.get()) {
         tmpl->SetActive(false);
     }
+    // Each container hangs from its holder's point, which `SetShow` moves to where the menu opens: the buttons stand
+    // from there, below it (or above it for the upper container), wherever the layout put the holder's rectangle.
+    const std::pair<eng::SceneObject*, float> containers[] = {{_goContainer.get(), 1.0f}, {_goContainerUp.get(), 0.0f}};
+    for (const auto& [container, pivotY] : containers) {
+        eng::SceneObject* holder = ParentOf(container);
+        auto* holderRect = holder ? holder->GetComponent<eng::RectTransform>() : nullptr;
+        auto* rect = container ? container->GetComponent<eng::RectTransform>() : nullptr;
+        if (!holderRect || !rect) {
+            continue;
+        }
+        holderRect->SetAnchorMin({0.5f, 0.5f});
+        holderRect->SetAnchorMax({0.5f, 0.5f});
+        holderRect->SetSizeDelta({0, 0});
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        rect->SetPivot({0, pivotY});
+        rect->SetAnchoredPosition({0, 0});
+    }
     // The menu's own object becomes a full-screen mask over the host.
     if (auto* rt = GetComponent<eng::RectTransform>()) {
         const eng::Screen& screen = eng::Screen::Get();

@@ -31,6 +31,8 @@
 #include "support/UiDriver.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/PopupFixture.h"
+#include "ui/framework/UIScreenLock.h"
+#include "ui/framework/UIWaiting.h"
 
 namespace wendle::test {
 
@@ -160,14 +162,11 @@ protected:
     static std::string TextOf(const eng::Text* t) { return t ? t->text() : "<none>"; }
     static bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
     static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
-    static void Press(eng::Button* b) {
+    /// Presses `b` through the presser as a player would: once the waiting sign and the screen lock are gone, its
+    /// list first dragged until it shows when it lies on a row out of the list's viewport.
+    void Press(eng::Button* b) {
         ASSERT_NE(b, nullptr);
-        b->onClick.Invoke();
-    }
-    /// Presses `b` through the presser as a player would, its list first dragged until it shows when it lies on a
-    /// row out of the list's viewport.
-    void Touch(eng::Button* b) {
-        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(Until([] { return !UIWaiting::isShow() && !UIScreenLock::IsLocked(); }));
         ASSERT_TRUE(PressShown(presser, b->GameObject()));
     }
 

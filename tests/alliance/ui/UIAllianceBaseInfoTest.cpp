@@ -79,7 +79,7 @@ protected:
     }
     static bool DialogShown() { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }
     /// Presses the confirmation's first ("btn0") or second ("btn1") button.
-    static void PressDialog(const char* button) {
+    void PressDialog(const char* button) {
         Press(UIPopupDialog::Instance()->GameObject().GetComponent<UILink>()->Get<eng::Button>(button));
     }
     bool Confirm() {
@@ -195,6 +195,9 @@ TEST_F(UIAllianceBaseInfoTest, TheMemberMenuOffersWhatTheRanksAllow) {
         if (c.editing != panel->IsInEditor()) {
             c.editing ? panel->OnClickSetting() : panel->OnClickSave();
         }
+        // The menu the last case opened lies over the rows, and its mask does not close it on a tap beside it (the
+        // mask keeps the size of its synthesised cell and gets no end handler): it is hidden here before the press.
+        panel->_popMenu->Hide();
         UIAllianceMemberItem* row = RowOf(*panel, c.self ? kSelf : kLeader);
         ASSERT_NE(row, nullptr);
         Press(row->btnClick.get());

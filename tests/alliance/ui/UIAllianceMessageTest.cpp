@@ -145,7 +145,7 @@ TEST_F(UIAllianceMessageTest, AMessageOfAPlayerOutsideTheAllianceOpensTheMenuAnd
         ASSERT_NE(other, nullptr);
         board->OnClickItem(Message(3), other);
         ASSERT_TRUE(MenuShown());
-        Touch(row->btnClick.get());
+        Press(row->btnClick.get());
         EXPECT_EQ(MenuShown(), c.menu);
         EXPECT_EQ(board->ClickMessageData() != nullptr, c.menu);
         if (c.menu) {
@@ -155,15 +155,15 @@ TEST_F(UIAllianceMessageTest, AMessageOfAPlayerOutsideTheAllianceOpensTheMenuAnd
         }
     }
     // A small scroll keeps the menu, a larger one closes it.
-    Touch(RowOf(3)->btnClick.get());
+    Press(RowOf(3)->btnClick.get());
     board->_objMessageList->ScrollView->onValueChanged.Invoke({0, -0.1f});
     EXPECT_TRUE(MenuShown());
     board->_objMessageList->ScrollView->onValueChanged.Invoke({0, -0.2f});
     EXPECT_FALSE(MenuShown());
     EXPECT_EQ(board->ClickMessageData(), nullptr);
     // The alliance button shows the author's alliance.
-    Touch(RowOf(3)->btnClick.get());
-    Touch(MenuButton("btnUnion")->GetComponent<eng::Button>());
+    Press(RowOf(3)->btnClick.get());
+    Press(MenuButton("btnUnion")->GetComponent<eng::Button>());
     EXPECT_FALSE(MenuShown());
     ASSERT_TRUE(Wait([&] {
         const auto& p = dialog->InfoPanel()->Param();
@@ -191,7 +191,7 @@ TEST_F(UIAllianceMessageTest, APostFetchesTheBoardAgainEvenWhileHiddenAndAnEmpty
     EXPECT_TRUE(Shown(board->_goEmptyTip.get()));
     EXPECT_FALSE(Shown(board->_objMessageList.get()));
 
-    Touch(board->btnMessage.get());
+    Press(board->btnMessage.get());
     ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceMessageSend") != nullptr; }));
 }
 

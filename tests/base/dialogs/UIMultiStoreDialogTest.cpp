@@ -33,6 +33,7 @@
 #include "player/VipMgr.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeChargeMgr.h"
@@ -444,7 +445,7 @@ TEST_F(UIMultiStoreDialogTest, ARankTooLowNamesTheRankAndTheClickOnlyTips) {
     UIMultiStoreItem* card = CardOf(1101);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(TextOf(card->_txtLimit), "needs Rank3");
-    card->_btnBuy->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, card->_btnBuy->GameObject()));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"rank Rank3 first"}));
     EXPECT_TRUE(dialogs->Of("open").empty());
 
@@ -452,7 +453,7 @@ TEST_F(UIMultiStoreDialogTest, ARankTooLowNamesTheRankAndTheClickOnlyTips) {
     Rank(300);
     store->UpdateView();
     EXPECT_EQ(TextOf(card->_txtLimit), "0/5");
-    card->_btnBuy->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, card->_btnBuy->GameObject()));
     const auto opened = dialogs->Of("open");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].texts.at(0), "UIMultiPayDialog");

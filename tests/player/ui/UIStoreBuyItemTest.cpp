@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "player/ui/StoreUiFixture.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -160,7 +161,7 @@ TEST_F(StoreCardTest, TheTipButtonTurnsTheCardOverAndBackWhileClicksWait) {
     const eng::Quaternion start = card->transform().LocalRotation();
     EXPECT_FALSE(Shown(card->_txtDescribe));
     EXPECT_TRUE(Shown(card->_btnTip));
-    card->_btnTip->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, card->_btnTip->GameObject()));
     EXPECT_TRUE(card->IsFlipping());
     EXPECT_TRUE(card->IsFlipped());
     card->OnClick();

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSnapshot.h"
 #include "foundation/design/AnyRef.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/flow/DebugGUI.h"
@@ -32,6 +33,8 @@ namespace {
 class DebugPanelsTest : public FrameworkTest {
 protected:
     DebugPanelsTest() { eng::Application::Get().isDebugBuild = true; }
+
+    eng::test::UiDriver ui{h};
 };
 
 TEST_F(DebugPanelsTest, TheOverlayChangesTwiceASecondAndDrawsItsTwoGreenLines) {
@@ -112,7 +115,7 @@ TEST_F(DebugPanelsTest, TheThreeDialogsOpenOnTheFreeLayerWithEmptyListsAndClose)
     EXPECT_TRUE(panel->_svf->ActiveItems.empty());
     auto* link = panel->GameObject().GetComponent<UILink>();
     ASSERT_NE(link, nullptr);
-    link->Get<eng::Button>("btnClose")->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(link->Get<eng::Button>("btnClose")->GameObject(), ""));
     h.RunFrames(2);
     EXPECT_FALSE(panel->IsShow());
 
@@ -130,9 +133,9 @@ TEST_F(DebugPanelsTest, TheThreeDialogsOpenOnTheFreeLayerWithEmptyListsAndClose)
         EXPECT_TRUE(buffs->_buffDescPrefab);
         EXPECT_TRUE(buffs->_buffDescData.empty());
         auto* l = buffs->GameObject().GetComponent<UILink>();
-        l->Get<eng::Button>("btnRefresh")->onClick.Invoke();
+        ASSERT_TRUE(ui.Click(l->Get<eng::Button>("btnRefresh")->GameObject(), ""));
         EXPECT_TRUE(buffs->_buffDescData.empty()) << "a refresh of an empty list stays empty";
-        l->Get<eng::Button>("btnClose")->onClick.Invoke();
+        ASSERT_TRUE(ui.Click(l->Get<eng::Button>("btnClose")->GameObject(), ""));
         h.RunFrames(2);
         EXPECT_FALSE(buffs->IsShow());
     };

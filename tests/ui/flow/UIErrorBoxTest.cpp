@@ -1,13 +1,21 @@
 // The error box: show and hide over its object, and its button quits.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "support/EngineHarness.h"
+#include "support/UiDriver.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/flow/UIErrorBox.h"
 
 namespace wendle::test {
@@ -15,14 +23,22 @@ namespace {
 
 TEST(UIErrorBoxTest, ShowPutsTheTextInFrontHideEmptiesItAndOKQuits) {
     eng::test::EngineHarness h;
-    eng::Scene& scene = *eng::Scene::Current();
-    eng::SceneObject* root = scene.CreateObject("root");
-    eng::SceneObject* box = scene.CreateObject("box", root);
-    scene.CreateObject("other", root);
-    auto* content = scene.CreateObject("Content", box)->AddComponent<eng::Text>();
-    auto* ok = scene.CreateObject("OK", box)->AddComponent<eng::Button>();
+    eng::Screen::Get().width = 1920;
+    eng::Screen::Get().height = 1080;
+    eng::SceneObject* root = eng::SceneObject::Create("root");
+    root->AddComponent<eng::Canvas>();
+    root->AddComponent<eng::GraphicRaycaster>();
+    std::vector<std::string> problems;
+    eng::SceneObject* box = eng::LayoutBuilder::Build(
+        eng::SynthesizeLayout("box", {{"Content", eng::WidgetKind::Txt, {}}, {"OK", eng::WidgetKind::Btn, {}}},
+                              UILink::SynthesisOptions()),
+        root, &problems);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    eng::SceneObject::Create("other", root);
+    auto* content = box->FindChild("Content")->GetComponent<eng::Text>();
     box->SetActive(false);
-    auto* dlg = scene.CreateObject("UIErrorBox")->AddComponent<UIErrorBox>();
+    auto* dlg = eng::SceneObject::Create("UIErrorBox")->AddComponent<UIErrorBox>();
 
     dlg->Create(box);
     EXPECT_FALSE(dlg->ActiveSelf());
@@ -34,8 +50,10 @@ TEST(UIErrorBoxTest, ShowPutsTheTextInFrontHideEmptiesItAndOKQuits) {
     EXPECT_FALSE(dlg->ActiveSelf());
     EXPECT_EQ(content->text(), "");
 
+    dlg->Show("broken package");
     EXPECT_FALSE(h.GetEngine().QuitRequested());
-    ok->onClick.Invoke();
+    eng::test::UiDriver ui{h};
+    ASSERT_TRUE(ui.Click("box/OK"));
     EXPECT_TRUE(h.GetEngine().QuitRequested());
 }
 

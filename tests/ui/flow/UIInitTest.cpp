@@ -236,7 +236,9 @@ TEST(UIInitTest, TheBackgroundTakesTheCornersColourWeightedByTheirAlpha) {
 }
 
 // The agreement panel: its English texts on "iosglobal", its links (web addresses only, the
-// Chinese pages replaced there), agreeing and refusing.
+// Chinese pages replaced there), agreeing and refusing. The start-up keeps the panel hidden and
+// nothing in the client shows it, so no player can press its links or buttons: their handlers
+// are called.
 TEST(UIInitTest, TheAgreementPanelsTextsLinksAndButtons) {
     struct Case {
         const char* channel;

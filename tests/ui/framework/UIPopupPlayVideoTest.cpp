@@ -17,6 +17,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
@@ -79,8 +82,7 @@ protected:
         UIPopupDialog* d = UIPopupDialog::Instance();
         return d->txtTitle->text() + "|" + d->txtDesc->text() + "|" + d->txt0->text() + "|" + d->txt1->text();
     }
-    /// Presses a button of the confirmation; it shares the free layer with the video, which a
-    /// synthesised layout may put over it, so the button is pressed directly.
+    /// Presses a button of the confirmation through the presser.
     bool Answer(const char* button) {
         if (!Until([] { return DialogShown(); })) {
             return false;
@@ -92,11 +94,9 @@ protected:
                               : name == "btn1" ? d->btn1
                               : close          ? &close->GameObject()
                                                : nullptr;
-        auto* b = o ? o->GetComponent<eng::Button>() : nullptr;
-        if (!b) {
+        if (!o || !ui.Click(*o, "")) {
             return false;
         }
-        b->onClick.Invoke();
         h.Frame(kDt);
         return true;
     }
@@ -460,7 +460,14 @@ TEST_F(UIPopupPlayVideoTest, TheInlinePlayersFullScreenButtonPausesItAndResumesI
     element->AddComponent<eng::RectTransform>()->SetSizeDelta({800, 450});
     element->AddComponent<eng::RawImage>();
     auto* inlinePlayer = element->AddComponent<eng::VideoPlayer>();
-    auto* full = eng::SceneObject::Create("full", frame)->AddComponent<eng::Button>();
+    // The full-screen button on a canvas of the screen, where a player presses it.
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::GraphicRaycaster>();
+    eng::SceneObject* fullObject = eng::SceneObject::Create("full", canvas);
+    fullObject->AddComponent<eng::RectTransform>()->SetSizeDelta({120, 60});
+    fullObject->AddComponent<eng::Image>();
+    auto* full = fullObject->AddComponent<eng::Button>();
     auto* u = element->AddComponent<UIVideoPlayer>();
     u->UrlType = UIVideoPlayer::EnumUrlType::Full;
     u->FullScreenSkinButton = full;
@@ -468,7 +475,7 @@ TEST_F(UIPopupPlayVideoTest, TheInlinePlayersFullScreenButtonPausesItAndResumesI
     u->Play("v.mp4");
     ASSERT_TRUE(Until([&] { return inlinePlayer->isPlaying(); }));
 
-    full->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(*fullObject, ""));
     EXPECT_TRUE(inlinePlayer->isPaused());
     ASSERT_TRUE(Playing());
     Run(0.6);  // the skip button has slid in

@@ -9,11 +9,14 @@
 #include "engine/core/Subscription.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "support/DebugSwitch.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/PopupFixture.h"
@@ -40,6 +43,9 @@ protected:
         eng::WidgetRow item{"goList/goContent/goItem", K::Registered, "UIAllianceBossAttributeItem"};
         item.inactive = true;
         std::vector<std::string> problems;
+        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
         root = eng::LayoutBuilder::Build(
             eng::SynthesizeLayout("Traits",
                                   {list,
@@ -47,7 +53,7 @@ protected:
                                    item,
                                    {"goList/goContent/goPlaceholder", K::Registered, "UIAllianceBossAttributeItem"}},
                                   UILink::SynthesisOptions()),
-            nullptr, &problems);
+            canvas, &problems);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
         eng::SceneObject* node = root ? root->FindChild("goList") : nullptr;
         return node ? node->GetComponent<UIAllianceBossAttributeList>() : nullptr;
@@ -143,7 +149,8 @@ TEST_F(UIAllianceBossAttributeListTest, ATapOnTheIconExplainsTheTraitOnlyOnceOne
     list->UpdateList({{"s1", "d1", "n1"}});
     UIAllianceBossAttributeItem* row = Row(list->UsingItems().front());
     ASSERT_NE(row->_attributeIconBtn.get(), nullptr);
-    row->_attributeIconBtn->onClick.Invoke();
+    eng::test::UiDriver ui{h};
+    ASSERT_TRUE(ui.Click(row->_attributeIconBtn->GameObject(), ""));
     EXPECT_EQ(TakePopItem(h).rows, (std::vector<std::string>{"T:n1\nT:d1"}));
 }
 

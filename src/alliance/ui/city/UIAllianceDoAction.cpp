@@ -36,10 +36,10 @@ const BindTable<UIAllianceDoAction>& UIAllianceDoAction::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: rows small enough that the synthesized viewport shows a few of them, their template
-// saved hidden.
+// How the widgets are laid out: each row a cell as high as its two lines of widgets (a lower cell let the next row lie
+// over its button), their template saved hidden.
 const LayoutHintTable& UIAllianceDoAction::LayoutHints() {
-    static const LayoutHintTable hints = ListOfSmallRows(kList, kRow, 10);
+    static const LayoutHintTable hints = ListOfSmallRows(kList, kRow, 60);
     return hints;
 }
 

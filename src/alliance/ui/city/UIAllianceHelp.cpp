@@ -43,11 +43,11 @@ const BindTable<UIAllianceHelp>& UIAllianceHelp::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: rows small enough that the synthesized viewport shows a few of them, their template
-// saved hidden, and the help-all button greyable.
+// How the widgets are laid out: each row a cell as high as its two lines of widgets (a lower cell let the next row lie
+// over its help button), their template saved hidden, and the help-all button greyable.
 const LayoutHintTable& UIAllianceHelp::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        LayoutHintTable t = ListOfSmallRows(kList, kRow, 10);
+        LayoutHintTable t = ListOfSmallRows(kList, kRow, 60);
         t.push_back(GreyHint(kHelpAll));
         return t;
     }();

@@ -29,7 +29,8 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kCard = "goGoodsItem";  ///< the goods card template
+constexpr const char* kCard = "goGoodsItem";        ///< the goods card template
+constexpr const char* kContent = "goGoodsContent";  ///< where the cards go
 
 constexpr const char* kAllianceAtlas = "Assets/ArtResources/Textures/Atlas/Alliance/";
 constexpr int16_t kTip1Above = 3;  ///< ranks above this read the officers' arms tip
@@ -49,7 +50,7 @@ const BindTable<UIAllianceStore>& UIAllianceStore::Bindings() {
             Bind::Text("txtArmTip", &U::_txtArmTip),
             Bind::Text("txtTitle", &U::_txtTitle),
             Bind::Widget(eng::WidgetRow{kCard, K::Registered, "UIAllianceGoodsItem"}, &U::_goodsItem),
-            Bind::Object("goGoodsContent", &U::_goodsContent),
+            Bind::Object(kContent, &U::_goodsContent),
             Bind::Image("imgIcon", &U::_imgCost),
             Bind::Button("btnDaily", &U::_btnDaily, &U::OnClickDaily),
             Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
@@ -60,12 +61,14 @@ const BindTable<UIAllianceStore>& UIAllianceStore::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the goods card template saved hidden and greyable.
+// How the widgets are laid out: the goods card template saved hidden and greyable, and the cards copied from it
+// standing side by side in a grid, a line after another, each in a cell of its own (without the grid every copy kept
+// the template's place, off the screen's right edge, one over the other).
 const LayoutHintTable& UIAllianceStore::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow card = HintWithParts(kCard, {"GrayGraphics"});
         card.inactive = true;
-        return LayoutHintTable{std::move(card)};
+        return LayoutHintTable{HintWithParts(kContent, {"GridLayoutGroup"}), std::move(card)};
     }();
     return hints;
 }

@@ -40,6 +40,7 @@ constexpr const char* kView = "svLayout";                     ///< the layout ro
 constexpr const char* kContent = "svLayout/goLayoutContent";  ///< where the layout rows go
 constexpr const char* kChat = "goChat";                       ///< the chat strip
 constexpr const char* kLayout = "goLayoutTemp";               ///< the hidden layout row template
+constexpr const char* kHome = "btnHome";                      ///< back to the war hub, closing a shown chat first
 
 void OpenWaiting(const char* name, std::shared_ptr<UIContex> context = nullptr) {
     if (CUIManager* mgr = CUIManager::Current()) {
@@ -59,7 +60,7 @@ const BindTable<UIAllianceWarBattle>& UIAllianceWarBattle::Bindings() {
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::OnClick("btnDetail", &D::OnClickDetail),
             Bind::OnClick("btnDeploy", &D::OnClickDeploy),
-            Bind::OnClick("btnHome", &D::OnClickHome),
+            Bind::OnClick(kHome, &D::OnClickHome),
             Bind::OnClick("btnShop", &D::OnClickShop),
             Bind::OnClick("btnLog", &D::OnClickLog),
             Bind::Text("txtTime", &D::_txtTime),
@@ -85,8 +86,12 @@ const LayoutHintTable& UIAllianceWarBattle::LayoutHints() {
         const std::vector<std::string> slots = {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
         eng::WidgetRow chatRow = HintFor(chat);
         chatRow.refLists = {{"_txtMsgs", slots}};
-        LayoutHintTable out{HintFor(kTarget), std::move(view), HintWithParts(kContent, {"VerticalLayoutGroup"}),
-                            std::move(chatRow)};
+        // Home stands in the bottom-right corner, clear of the war chat that opens over the screen: a press on it
+        // closes the chat first, so it must be reachable while the chat shows.
+        eng::WidgetRow home = HintFor(kHome);
+        home.place = eng::GridPlace{-1, -1};
+        LayoutHintTable out{std::move(home), HintFor(kTarget), std::move(view),
+                            HintWithParts(kContent, {"VerticalLayoutGroup"}), std::move(chatRow)};
         for (const std::string& slot : slots) {
             out.push_back(eng::WidgetRow{slot, K::Txt, {}});
         }

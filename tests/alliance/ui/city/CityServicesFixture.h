@@ -117,7 +117,7 @@ protected:
             return false;
         }
         Press(row->_btnClick.get());
-        return true;
+        return !::testing::Test::HasFatalFailure();
     }
     /// Disposes every open service dialog, then lets the frame end destroy them.
     void DisposeServices() {

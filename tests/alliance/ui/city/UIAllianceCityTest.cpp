@@ -95,11 +95,12 @@ TEST_F(UIAllianceCityTest, TheCentresPictureStopsAtLevelFiveAndTheOpenButtonEnte
     EXPECT_TRUE(tab->IsOpenCity());
 
     Tap tap;
+    const std::shared_ptr<CJsonAllianceInfo> record = Record();  // entering the city closes the dialog
     Press(tab->_btnAction.get());
     ASSERT_EQ(tap.Count<CEvent::GoAllianceCityEvent>(), 1u);
     const auto go = tap.Of<CEvent::GoAllianceCityEvent>().back();
     EXPECT_EQ(go.type, CEvent::GoAllianceCityEvent::eType::In);
-    EXPECT_EQ(go.cityInfo, Record());
+    EXPECT_EQ(go.cityInfo, record);
     EXPECT_EQ(tap.Count<CEvent::ResetSelectBuild>(), 1u);
 }
 

@@ -92,7 +92,6 @@ TEST_F(UIAllianceHelpTest, RowsShowProgressTheLeaverAndTheButtonOnlyOnOthersRequ
     }
 
     // One help: the request goes, the push adds the player to its helpers and the list drops it.
-    // The row's button sits outside the synthesized row's small rect: pressed as its click.
     Press(Row(*dialog, "help_leader")->_btnHelp.get());
     ASSERT_TRUE(Settled("union.AlliesHelp"));
     EXPECT_EQ(net.Body("union.AlliesHelp"), R"({"key":"help_leader"})");

@@ -65,7 +65,7 @@ protected:
         }
         return out;
     }
-    static void PressChange(UIAllianceFlag& dialog) {
+    void PressChange(UIAllianceFlag& dialog) {
         Press(dialog.GameObject().GetComponent<UILink>()->Get<eng::Button>("btnChange"));
     }
 };

@@ -20,7 +20,7 @@ namespace {
 class UIAllianceInviteTest : public AllianceDialogTest {
 protected:
     /// Types `text` and presses the send button.
-    static void Send(UIAllianceInvite& dialog, const std::string& text) {
+    void Send(UIAllianceInvite& dialog, const std::string& text) {
         dialog._inputMsg->SetText(text);
         Press(dialog.GameObject().GetComponent<UILink>()->Get<eng::Button>("btnSend"));
     }

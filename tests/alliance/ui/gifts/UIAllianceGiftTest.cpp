@@ -61,7 +61,7 @@ protected:
             return row.ShowData() && row.ShowData()->data && row.ShowData()->data->id == id;
         });
     }
-    static void PressIn(UIAllianceGift& dialog, const char* name) {
+    void PressIn(UIAllianceGift& dialog, const char* name) {
         Press(dialog.GameObject().GetComponent<UILink>()->Get<eng::Button>(name));
     }
 };
@@ -140,7 +140,7 @@ TEST_F(UIAllianceGiftTest, AnOpenedRowListsEachRewardWithItsShortCountAndItsClea
     EXPECT_TRUE(Shown(opened->_btnClear.get()));
     EXPECT_FALSE(Shown(opened->_btnGet.get()));
 
-    Touch(opened->_btnClear.get());
+    Press(opened->_btnClear.get());
     ASSERT_TRUE(Settled("union.ClearGift"));
     EXPECT_EQ(net.Body("union.ClearGift"), R"({"union_id":900,"union_name":"Iron Nine","gift_id":21})");
 }
@@ -152,7 +152,7 @@ TEST_F(UIAllianceGiftTest, AnUnopenedRowsGetAsksForItsGift) {
     ASSERT_TRUE(Wait([&] { return dialog->Gifts().size() == 3; }));
     UIAllianceGiftItem* open = Row(*dialog, 24);
     ASSERT_NE(open, nullptr);
-    Touch(open->_btnGet.get());
+    Press(open->_btnGet.get());
     ASSERT_TRUE(Settled("union.DrawGift"));
     EXPECT_EQ(net.Body("union.DrawGift"), R"({"union_id":900,"union_name":"Iron Nine","gift_id":24})");
     EXPECT_EQ(net.Sent("union.ClearGift"), 0u);

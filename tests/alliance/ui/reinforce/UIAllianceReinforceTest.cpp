@@ -145,7 +145,8 @@ TEST_F(UIAllianceReinforceTest, TheInformationButtonOpensTheUnitInformationByNam
     UnitItem* cell = Cell(*dialog, 302);
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(Shown(cell->btnInfo.get())) << "the dialog's cells hide it";
-    Press(cell->btnInfo.get());
+    // Hidden here, so no player presses it: the cell's own handler is checked through the button's click.
+    cell->btnInfo->onClick.Invoke();
     ASSERT_TRUE(Until([&] { return ShownDialog("UIUnitInfoDialog") != nullptr; }));
     const auto& context = ShownDialog("UIUnitInfoDialog")->uicontext;
     ASSERT_NE(context, nullptr);

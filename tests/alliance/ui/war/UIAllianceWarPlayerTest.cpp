@@ -120,7 +120,7 @@ TEST_F(UIAllianceWarPlayerTest, SendOpensTheReinforcementOfThatMemberAndHelpTheH
     UIAllianceWarPlayer* d = Open();
     ASSERT_NE(d, nullptr);
     ASSERT_NE(Row(*d, kJoiner), nullptr);
-    Touch(Row(*d, kJoiner)->Link()->Get<eng::Button>("btnSend"));
+    Press(Row(*d, kJoiner)->Link()->Get<eng::Button>("btnSend"));
     ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceReinforce") != nullptr; }));
     const auto* sent =
         std::any_cast<UIAllianceReinforceData>(&mgr->Get("UIAllianceReinforce")->uicontext->customContex);
@@ -132,7 +132,7 @@ TEST_F(UIAllianceWarPlayerTest, SendOpensTheReinforcementOfThatMemberAndHelpTheH
     mgr->Get("UIAllianceReinforce")->Dispose();
     h.Frame();
 
-    Touch(Link(*d).Get<eng::Button>("btnApply"));
+    Press(Link(*d).Get<eng::Button>("btnApply"));
     ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceSendHelp") != nullptr; }));
     const auto* param = std::any_cast<UIAllianceOpenParam>(&mgr->Get("UIAllianceSendHelp")->uicontext->customContex);
     ASSERT_NE(param, nullptr);
@@ -147,7 +147,7 @@ TEST_F(UIAllianceWarPlayerTest, WithoutAllianceDataHelpLogsTheErrorAndOpensAnywa
     ASSERT_NE(d, nullptr);
     SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->base2->union_id = 0;  // the player record lost it
     eng::test::LogCapture log;
-    Touch(Link(*d).Get<eng::Button>("btnApply"));
+    Press(Link(*d).Get<eng::Button>("btnApply"));
     ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceSendHelp") != nullptr; }));
     const auto* param = std::any_cast<UIAllianceOpenParam>(&mgr->Get("UIAllianceSendHelp")->uicontext->customContex);
     ASSERT_NE(param, nullptr);

@@ -76,7 +76,7 @@ protected:
     void PressOn(UIAllianceWarStagePrepareCom& p, int64_t playerId, const char* name) {
         UIAllianceWarPlayerListItem* row = Row(p, playerId);
         ASSERT_NE(row, nullptr);
-        Touch(row->Link()->Get<eng::Button>(name));
+        Press(row->Link()->Get<eng::Button>(name));
     }
     static std::string Line(UIAllianceWarStagePrepareCom& p, const char* name) {
         return TextOf(Link(p).Get<eng::Text>(name));
@@ -116,7 +116,7 @@ TEST_F(UIAllianceWarStagePrepareComTest, TheRosterListsByStateThenScoreThenLevel
     ASSERT_NE(panel->SelfCom(), nullptr);
     EXPECT_TRUE(Shown(panel->SelfCom()->_btnNone.get()));
     EXPECT_FALSE(Shown(panel->SelfCom()->_btnJoin.get()));
-    Touch(panel->SelfCom()->_btnNone.get());
+    Press(panel->SelfCom()->_btnNone.get());
     ASSERT_TRUE(Settled(kSelect));
     EXPECT_EQ(Sent(kRemove, "targetID"), (std::vector<std::string>{"5004"}));
     EXPECT_EQ(Sent(kSelect, "targetID"), (std::vector<std::string>{"5002", "5003", "10001"}));
@@ -148,7 +148,7 @@ TEST_F(UIAllianceWarStagePrepareComTest, AMemberSeesButtonsOnlyOnHisOwnRowAndIts
     EXPECT_EQ(Buttons(*panel, kSelf), (std::vector<std::string>{"btnNoneApply"}));
     PressOn(*panel, kSelf, "btnNoneApply");
     ASSERT_TRUE(Settled(kSelfJoin));
-    Touch(panel->SelfCom()->_btnNone.get());
+    Press(panel->SelfCom()->_btnNone.get());
     ASSERT_TRUE(Settled(kSelfJoin));
     EXPECT_EQ(net.Sent(kSelfJoin), 2u);
     EXPECT_EQ(net.Sent(kSelect), 0u);
@@ -161,7 +161,7 @@ TEST_F(UIAllianceWarStagePrepareComTest, AMemberSeesButtonsOnlyOnHisOwnRowAndIts
     // As a fighter his row carries no button; his own row withdraws him.
     War(EAllianceWarState::Prepare, 2, {kJoiner, kSelf}, {});
     EXPECT_EQ(Buttons(*panel, kSelf), std::vector<std::string>{});
-    Touch(panel->SelfCom()->_btnJoin.get());
+    Press(panel->SelfCom()->_btnJoin.get());
     ASSERT_TRUE(Settled(kRemove));
     EXPECT_EQ(Sent(kRemove, "targetID"), (std::vector<std::string>{"10001"}));
 }
@@ -172,10 +172,10 @@ TEST_F(UIAllianceWarStagePrepareComTest, TheLockAnswersWithItsStateAndTheLockEve
     ASSERT_NE(panel, nullptr);
     const size_t before = PopupMessages().size();
     // The server pushes the locked record before its reply, then the unlocked one.
-    Touch(Link(*panel).Get<eng::Button>("btnLock"));
+    Press(Link(*panel).Get<eng::Button>("btnLock"));
     ASSERT_TRUE(Settled(kLock));
     EXPECT_EQ(Line(*panel, "txtLockTip"), "T:ui_alliance_war_32");
-    Touch(Link(*panel).Get<eng::Button>("btnLock"));
+    Press(Link(*panel).Get<eng::Button>("btnLock"));
     ASSERT_TRUE(Settled(kLock));
     EXPECT_EQ(Line(*panel, "txtLockTip"), "T:ui_alliance_war_31");
     EXPECT_EQ(Sent(kLock, "number"), (std::vector<std::string>{"2", "2"}));

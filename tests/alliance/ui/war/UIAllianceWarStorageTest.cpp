@@ -202,10 +202,11 @@ TEST_F(UIAllianceWarStorageTest, TheChooserStaysWithinTheMembersRemainderAndTheS
         EXPECT_EQ(row->SendCount(), c.expected);
         EXPECT_EQ(TextOf(row->_txtSendCount.get()), std::to_string(c.expected));
         EXPECT_EQ(Shown(row->_btnSend.get()), c.expected > 0);
-        row->OnClickSend();  // with limit 0 this sends nothing
-        if (c.expected > 0) {
+        if (c.expected > 0) {  // with limit 0 there is no send button: nothing is sent
             Press(row->_btnMinus.get());
             EXPECT_EQ(row->SendCount(), c.expected - 1);
+            Press(row->_btnAdd.get());
+            Press(row->_btnSend.get());
         }
         ASSERT_TRUE(Settled(kAssign));
         send->Dispose();

@@ -37,8 +37,13 @@ protected:
         ASSERT_TRUE(Join());
     }
     /// A war-record update to `stage`, ending in `left` seconds, as the alliance push brings it.
-    static void Stage(EAllianceWarState stage, int64_t left = 100, int32_t fighters = 5, int32_t cycle = 0) {
+    /// The war in `stage`; with `joined` the player is one of its fighters.
+    static void Stage(EAllianceWarState stage, int64_t left = 100, int32_t fighters = 5, int32_t cycle = 0,
+                      bool joined = false) {
         auto war = std::make_shared<CJsonAllianceWarBase>();
+        if (joined) {
+            war->joinStatus.InsertOrAssign(kSelf, eng::json::JsonValue());
+        }
         war->stage = static_cast<int32_t>(stage);
         war->stageEndTime = static_cast<int32_t>(Utility::GetServerTime() + left);
         war->memberCount = fighters;
@@ -204,8 +209,15 @@ TEST_F(UIAllianceWarTest, ThePrepareButtonGoesToTheDefenceEditorOfTheWarLayout) 
     UIAllianceWar* hub = Open();
     ASSERT_NE(hub, nullptr);
     auto* panel = hub->StagePanel(EAllianceWarState::BattlePrepare);
-    // The player is no fighter: no prepare button.
+    // The player is no fighter: no prepare button; a fighter has one.
     EXPECT_FALSE(Shown(LinkOf(*panel).Get("btnPrepare")));
+    hub->Dispose();
+    Run(0.1);
+    Stage(EAllianceWarState::BattlePrepare, 100, 5, 0, true);
+    hub = Open();
+    ASSERT_NE(hub, nullptr);
+    panel = hub->StagePanel(EAllianceWarState::BattlePrepare);
+    ASSERT_TRUE(Shown(LinkOf(*panel).Get("btnPrepare")));
     BattleMgr::Instance()->SetCurPlayerDataType(0);
     Press(LinkOf(*panel).Get<eng::Button>("btnPrepare"));
     EXPECT_EQ(BattleMgr::Instance()->CurPlayerDataTypeValue(), 12);

@@ -124,7 +124,8 @@ TEST_F(WarLogRowsTest, TheReplayClosesAShownWarLogFirstThenAsksForThePlayback) {
     mgr->OpenUI("UIAllianceWarLog", nullptr, false);
     ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceWarLog") != nullptr; }));
     ASSERT_FALSE(BattleMgr::Instance()->LoadingPlaybackData());
-    Press(row->_goRePlay.get());
+    // The row stands on a canvas of its own, under the log it would be listed in: its click is raised directly.
+    row->_goRePlay->onClick.Invoke();
     EXPECT_EQ(ShownDialog("UIAllianceWarLog"), nullptr);
     EXPECT_TRUE(BattleMgr::Instance()->LoadingPlaybackData());
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "player/items/ItemsTestSupport.h"
 #include "player/items/PropMgr.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/UiDriver.h"
 #include "ui/framework/PopupFixture.h"
@@ -153,7 +154,7 @@ TEST_F(UIPropsBagDialogTest, EachGiftCellShowsItsOwnTypesStackAndTheClaimNoteUnt
     EXPECT_FLOAT_EQ(c.g, 1.0f);
     EXPECT_FLOAT_EQ(c.b, 0.6392157f);
 
-    cells[2]->_goItemIcon->OnClick();
+    ASSERT_TRUE(PressShown(ui, cells[2]->_goItemIcon->_btnClick->GameObject()));
     ASSERT_TRUE(Until([&] { return mgr->Get<UIBanditRewardDialog>() != nullptr; }));
     const auto* data = std::any_cast<BanditRewardData>(&mgr->Get<UIBanditRewardDialog>()->uicontext->customContex);
     ASSERT_NE(data, nullptr);
@@ -167,7 +168,7 @@ TEST_F(UIPropsBagDialogTest, ABookUseSendsOneRequestWithAStackPerTypeAndTheOpene
     UIPropsBagItem& books = Section(*bag, 9);
     ASSERT_TRUE(books._btnUse->GameObject().ActiveSelf());
     EXPECT_EQ(books.ListItem()[0]->_txtNum->text(), "2");
-    books._btnUse->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, books._btnUse->GameObject()));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.openGifts") == 1; }));
     EXPECT_EQ(net.Body("game.openGifts"), R"({"itemIds":[204,205]})");
     ASSERT_TRUE(net.Pump([&] { return books.ListItem()[0]->_txtNum->text() == "1"; }));
@@ -179,13 +180,14 @@ TEST_F(UIPropsBagDialogTest, CardCellsOpenTheirPopUpsAndTheTitleItsExplanation) 
     UIUseSpeedCard::RegisterClass();
     UIPropsBagDialog* bag = Open<UIPropsBagDialog>();
     ASSERT_NE(bag, nullptr);
-    Section(*bag, 2).ListItem()[0]->_goItemIcon->OnClick();
+    ASSERT_TRUE(PressShown(ui, Section(*bag, 2).ListItem()[0]->_goItemIcon->_btnClick->GameObject()));
     ASSERT_TRUE(Until([&] { return mgr->Get<UIUseResCard>() && mgr->Get<UIUseResCard>()->IsShow(); }));
     const auto* res = std::any_cast<std::shared_ptr<ItemIconData>>(&mgr->Get<UIUseResCard>()->uicontext->customContex);
     ASSERT_NE(res, nullptr);
     EXPECT_EQ((*res)->propID, 12001);
     mgr->Get<UIUseResCard>()->Dispose();
-    Section(*bag, 3).ListItem()[0]->_goItemIcon->OnClick();
+    ASSERT_TRUE(Until([&] { return bag->GameObject().ActiveInHierarchy(); })) << "the bag shows again";
+    ASSERT_TRUE(PressShown(ui, Section(*bag, 3).ListItem()[0]->_goItemIcon->_btnClick->GameObject()));
     ASSERT_TRUE(Until([&] { return mgr->Get<UIUseSpeedCard>() && mgr->Get<UIUseSpeedCard>()->IsShow(); }));
     const auto* speed =
         std::any_cast<std::shared_ptr<ItemIconData>>(&mgr->Get<UIUseSpeedCard>()->uicontext->customContex);
@@ -193,7 +195,8 @@ TEST_F(UIPropsBagDialogTest, CardCellsOpenTheirPopUpsAndTheTitleItsExplanation) 
     EXPECT_EQ((*speed)->propID, 17101);
     mgr->Get<UIUseSpeedCard>()->Dispose();
 
-    Section(*bag, 0)._btnType->onClick.Invoke();
+    ASSERT_TRUE(Until([&] { return bag->GameObject().ActiveInHierarchy(); })) << "the bag shows again";
+    ASSERT_TRUE(PressShown(ui, Section(*bag, 0)._btnType->GameObject()));
     ASSERT_TRUE(Until([&] { return mgr->Get<UICommonTextDialog>() != nullptr; }));
     const auto* tip = std::any_cast<CommonTextDialogData>(&mgr->Get<UICommonTextDialog>()->uicontext->customContex);
     ASSERT_NE(tip, nullptr);
@@ -210,7 +213,7 @@ TEST_F(UIPropsBagDialogTest, OnlyTheHeroExperienceAndOwnedBookSectionsOfferAUseH
         // The token section waits for the bandit activity, which is not open.
         EXPECT_EQ(Section(*bag, i)._btnUse->GameObject().ActiveSelf(), t == ShowType::Power || t == ShowType::Book);
     }
-    Section(*bag, 8)._btnUse->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, Section(*bag, 8)._btnUse->GameObject()));
     ASSERT_TRUE(Until([&] { return mgr->Get<UIPropsBagDialog>() == nullptr; })) << "the bag closes for the altar";
 }
 

@@ -157,7 +157,7 @@ TEST_F(UIChatMessageItemTest, AReportWithEightArgumentsShowsTheCardWithAGreyRevi
     Fill(Message(3, Sender(20002, "Rival"), Share("2", "https://127.0.0.1:9/r.json")));
     EXPECT_FALSE(cell->grayBtnReview->IsGray());
     ASSERT_FALSE(BattleMgr::Instance()->LoadingPlaybackData());
-    cell->btnReview->onClick.Invoke();
+    EXPECT_TRUE(ui.Click(cell->btnReview->GameObject(), ""));
     EXPECT_TRUE(BattleMgr::Instance()->LoadingPlaybackData()) << "the path went to the battle manager's fetch";
 }
 
@@ -209,12 +209,12 @@ TEST_F(UIChatMessageItemTest, ReinforcementAndHelpAreGreyForTheOwnMessage) {
     SetAllianceVar("union_m_r_10001", 1);
     Fill(Message(6, Sender(kSelf, "Tester")));
     EXPECT_TRUE(cell->grayBtnPQ->IsGray());
-    cell->btnPQ->onClick.Invoke();
+    EXPECT_TRUE(ui.Click(cell->btnPQ->GameObject(), ""));
     Fill(Message(2, Sender(kSelf, "Tester"), {"help_1"}));
     EXPECT_TRUE(cell->grayBtnUnionHelp->IsGray());
     Fill(Message(2, Sender(20002, "Rival"), {"help_1"}));
     EXPECT_TRUE(cell->grayBtnUnionHelp->IsGray()) << "no such help request";
-    cell->btnUnionHelp->onClick.Invoke();
+    EXPECT_TRUE(ui.Click(cell->btnUnionHelp->GameObject(), ""));
     EXPECT_EQ(UIPopupTips::tips(), "T:load_detail_error");
 }
 
@@ -224,13 +224,13 @@ TEST_F(UIChatMessageItemTest, TheBackgroundReachesTheHookOnlyWhileItsOwnerSetsIt
     UIChatMessageItem::SetClickCallback(
         [&heard](const std::shared_ptr<CJsonChatMessage>&, UIChatMessageItem* c) { heard.push_back(c); }, &owner);
     Fill(Message(0, Sender(20002, "Rival")));
-    cell->btnImgBg->onClick.Invoke();
+    EXPECT_TRUE(ui.Click(cell->btnImgBg->GameObject(), ""));
     EXPECT_EQ(heard, std::vector<const UIChatMessageItem*>{cell});
     int other = 0;
     UIChatMessageItem::ClearClickCallback(&other);
     EXPECT_TRUE(static_cast<bool>(UIChatMessageItem::ClickCallback())) << "another owner clears nothing";
     UIChatMessageItem::ClearClickCallback(&owner);
-    cell->btnImgBg->onClick.Invoke();
+    EXPECT_TRUE(ui.Click(cell->btnImgBg->GameObject(), ""));
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_FLOAT_EQ(cell->GetPopMenuPosition().x, cell->transform().position().x) << "no anchor: the cell's own";
 }

@@ -22,6 +22,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EventTap.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIPopMenu.h"
@@ -57,7 +58,7 @@ protected:
         } else {
             chat.inputField->SetTextWithoutNotify(text);
         }
-        chat.btnSend->onClick.Invoke();
+        EXPECT_TRUE(ui.Click(chat.btnSend->GameObject(), ""));
     }
     /// The messages of the list's shown cells, in list order.
     static std::vector<int64_t> ShownIds(UIChat& chat) {
@@ -236,7 +237,12 @@ TEST_F(UIChatTest, VisitAsksForThePlayerAndFiresTheVisitEvent) {
     UIChat* chat = OpenTab(0);
     ASSERT_NE(chat, nullptr);
     EventTap<CEvent::VisitPlayerEvent> tap;
-    chat->OnClickMessageItem(Message(0, Sender(20002, "Rival", 88)), chat->itemTemplate);
+    // A message of Rival's on the list, pressed where the list shows it, opens the sender's menu.
+    UIChatMessageItem* rival = ScrollToRow<UIChatMessageItem>(ui, chat->ScrollView, [](UIChatMessageItem& c) {
+        return c.Data() && c.Data()->mem && c.Data()->mem->playerId == 20002 && c.Data()->contentType == 0;
+    });
+    ASSERT_NE(rival, nullptr);
+    ASSERT_TRUE(ui.Click(rival->btnImgBg->GameObject(), ""));
     ASSERT_TRUE(ui.Click("btnVisit"));
     ASSERT_TRUE(net.Pump([&] { return tap.Size() > 0; }));
     EXPECT_EQ(net.Body("game.getPlayerData"), R"({"player_id":20002,"type":2})");

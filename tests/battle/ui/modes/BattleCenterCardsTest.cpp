@@ -187,12 +187,12 @@ protected:
         const TcpNetwork& wire = GameConnector::Instance()->Network();
         return net.Pump([&] { return net.Sent(command) == count && !wire.IsWaittingMsg(command); });
     }
-    /// Presses a button of a dialog that a synthesised battle center lies over (both are drawn on one grid).
-    static void Press(const eng::test::UiDriver& driver, const char* path) {
+    /// Presses a button of a dialog over the battle center through the presser.
+    static void Press(eng::test::UiDriver& driver, const char* path) {
         eng::SceneObject* o = driver.Find(path);
         ASSERT_NE(o, nullptr);
         ASSERT_NE(o->GetComponent<eng::Button>(), nullptr);
-        o->GetComponent<eng::Button>()->onClick.Invoke();
+        ASSERT_TRUE(driver.Click(*o, ""));
     }
     static bool Locked(const BattleCenterBase& card) { return card._goLock && card._goLock->ActiveSelf(); }
 

@@ -26,6 +26,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "player/RedDotMgr.h"
 #include "support/EventTap.h"
+#include "support/ListRows.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/shared/UICommonRewardIcon.h"
 #include "util/time/UtilityCountdown.h"
@@ -202,8 +203,7 @@ TEST_F(UIArenaDialogTest, AttackWithoutUnitsSaysSoAndSendsNothing) {
     ASSERT_NE(cache.PlayerData, nullptr);
     cache.PlayerData->units.clear();
     cache.PlayerData->hero.clear();
-    // The cells overlap in the synthesised layout: the first opponent's button is pressed directly.
-    d->RankItems()[0]->_btnAttack->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, d->RankItems()[0]->_btnAttack->GameObject()));
     EXPECT_TRUE(MessageShown("T:no_available_units_to_attack", EMessageTipsStyle::ERROR));
     Run(0.5);
     EXPECT_EQ(net.Sent("game.enterBattle"), 0u);
@@ -214,8 +214,7 @@ TEST_F(UIArenaDialogTest, AttackStartsTheArenaBattleAgainstThatOpponent) {
     RemoveVar("arena_cd_20002");
     UIArenaDialog* d = OpenZone();
     ASSERT_NE(d, nullptr);
-    // The cells overlap in the synthesised layout: the first opponent's button is pressed directly.
-    d->RankItems()[0]->_btnAttack->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, d->RankItems()[0]->_btnAttack->GameObject()));
     Settle("game.enterBattle", 1);
     const std::string body = net.Body("game.enterBattle");
     EXPECT_NE(body.find(R"("arg":40001)"), std::string::npos) << body;

@@ -11,10 +11,13 @@
 
 #include "devserver/server/FileServer.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
@@ -23,6 +26,7 @@
 #include "engine/video/VideoPlayerRegistry.h"
 #include "engine/video/VideoSources.h"
 #include "support/NetPump.h"
+#include "support/UiDriver.h"
 #include "ui/common/download/FileDownloadMgr.h"
 #include "ui/common/media/UIVideoPlayer.h"
 #include "ui/common/resources/ResUtility.h"
@@ -85,6 +89,22 @@ protected:
         h.Frame(kStep);  // the component starts
         return ui;
     }
+    /// A button `name` on a canvas of the program's screen, `at` from its centre, where the presser can press it.
+    eng::Button* CanvasButton(const char* name, eng::Vector2 at) {
+        if (!canvas) {
+            eng::Screen::Get().width = 1920;
+            eng::Screen::Get().height = 1080;
+            canvas = eng::SceneObject::Create("Canvas");
+            canvas->AddComponent<eng::Canvas>();
+            canvas->AddComponent<eng::GraphicRaycaster>();
+        }
+        eng::SceneObject* o = eng::SceneObject::Create(name, canvas);
+        auto* rect = o->AddComponent<eng::RectTransform>();
+        rect->SetSizeDelta({120, 60});
+        rect->SetAnchoredPosition(at);
+        o->AddComponent<eng::Image>();
+        return o->AddComponent<eng::Button>();
+    }
     std::string Cache(const std::string& name) { return mgr->BaseSavePath() + "NotVer/" + name; }
     std::string Remote(const std::string& name) { return server->Url("/Res/NotVer/" + name); }
     bool Pump(const std::function<bool()>& pred, int frames = 2000) {
@@ -100,6 +120,8 @@ protected:
     eng::VideoPlayer* player = nullptr;
     UIVideoPlayer* ui = nullptr;
     int prepares = 0;  // preparations the engine's player completed
+    eng::SceneObject* canvas = nullptr;
+    eng::test::UiDriver presser{h};
 };
 
 TEST_F(UIVideoPlayerTest, EachSourceKindGivesItsPlayPathAndACachedVideoNeedsNoDownload) {
@@ -336,9 +358,8 @@ TEST_F(UIVideoPlayerTest, MutingSavesTheVolumeAndTheIconTakesItsEntriesOnlyFromP
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<bool> told;
-        eng::SceneObject* buttons = eng::SceneObject::Create("buttons");
-        auto* mute = eng::SceneObject::Create("mute", buttons)->AddComponent<eng::Button>();
-        auto* icon = eng::SceneObject::Create("icon", buttons)->AddComponent<eng::Image>();
+        auto* mute = CanvasButton("mute", {0, 0});
+        auto* icon = eng::SceneObject::Create("icon", &mute->GameObject())->AddComponent<eng::Image>();
         Make([&](UIVideoPlayer& u) {
             u.MuteVoiceButton = mute;
             u.ImgVoice = icon;
@@ -347,15 +368,15 @@ TEST_F(UIVideoPlayerTest, MutingSavesTheVolumeAndTheIconTakesItsEntriesOnlyFromP
             u.MuteChangeDlg = [&told](bool m) { told.push_back(m); };
         });
         ui->SetVolume(0.6f);
-        mute->onClick.Invoke();
+        ASSERT_TRUE(presser.Click(mute->GameObject(), ""));
         EXPECT_FLOAT_EQ(player->GetDirectAudioVolume(0), 0);
         EXPECT_EQ(icon->sprite() ? icon->sprite()->name : std::string(), c.mutedSprite);
         EXPECT_EQ(icon->color().r, c.mutedColour.r);
-        mute->onClick.Invoke();
+        ASSERT_TRUE(presser.Click(mute->GameObject(), ""));
         EXPECT_FLOAT_EQ(player->GetDirectAudioVolume(0), 0.6f);
         EXPECT_EQ(told, (std::vector<bool>{true, false}));
         eng::DestroyImmediate(frame);
-        eng::DestroyImmediate(buttons);
+        eng::DestroyImmediate(&mute->GameObject());
     }
 }
 
@@ -445,18 +466,17 @@ TEST_F(UIVideoPlayerTest, NamesThatLeaveTheirFolderAreRefusedBeforeAnyLookUp) {
 TEST_F(UIVideoPlayerTest, TheFullScreenButtonPausesAndHandsTheVideoToTheInstalledView) {
     eng::VideoSources::Current().Set("http://host/full.mp4", Source(640, 360, 60));
     eng::test::LogCapture log;
-    eng::SceneObject* buttons = eng::SceneObject::Create("buttons");
-    auto* full = eng::SceneObject::Create("full", buttons)->AddComponent<eng::Button>();
+    auto* full = CanvasButton("full", {0, 0});
     Make([&](UIVideoPlayer& u) {
         u.UrlType = UIVideoPlayer::EnumUrlType::Full;
         u.FullScreenSkinButton = full;
     });
-    full->onClick.Invoke();  // no URL: nothing
+    ASSERT_TRUE(presser.Click(full->GameObject(), ""));  // no URL: nothing
     EXPECT_FALSE(log.Contains("full-screen"));
 
     ui->Play("http://host/full.mp4");
     ASSERT_TRUE(h.RunUntil([&] { return player->isPlaying(); }, 10));
-    full->onClick.Invoke();  // no view installed: logged, paused, nothing opens
+    ASSERT_TRUE(presser.Click(full->GameObject(), ""));  // no view installed: logged, paused, nothing opens
     EXPECT_TRUE(log.Contains("no full-screen video view is installed"));
     EXPECT_TRUE(player->isPaused());
     ui->TryResume();
@@ -466,7 +486,7 @@ TEST_F(UIVideoPlayerTest, TheFullScreenButtonPausesAndHandsTheVideoToTheInstalle
     {
         eng::Subscription hook =
             UIVideoPlayer::InstallFullScreenHook([&](const VideoPlayData& d) { asked.push_back(d); });
-        full->onClick.Invoke();
+        ASSERT_TRUE(presser.Click(full->GameObject(), ""));
     }
     ASSERT_EQ(asked.size(), 1u);
     const VideoPlayData& d = asked[0];
@@ -485,7 +505,7 @@ TEST_F(UIVideoPlayerTest, TheFullScreenButtonPausesAndHandsTheVideoToTheInstalle
     EXPECT_TRUE(player->isPlaying());
 
     // The hook is gone with its handle; a callback after the component went does nothing.
-    full->onClick.Invoke();
+    ASSERT_TRUE(presser.Click(full->GameObject(), ""));
     EXPECT_EQ(asked.size(), 1u);
     eng::DestroyImmediate(frame);
     d.finishCallback();

@@ -20,6 +20,7 @@
 #include "net/records/WorldMapRecords.gen.h"
 #include "player/RedDotMgr.h"
 #include "support/EngineHarness.h"
+#include "support/ListRows.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/ScrollItemList.h"
@@ -70,11 +71,7 @@ protected:
     bool Press(const std::string& button) {
         eng::SceneObject* o = At(button);
         auto* b = o ? o->GetComponent<eng::Button>() : nullptr;
-        if (!b) {
-            return false;
-        }
-        b->onClick.Invoke();
-        return true;
+        return b && ui.Click(*o, "");
     }
     static std::shared_ptr<ZoneUnitData> Unit(int32_t pos, int32_t subType) {
         auto unit = std::make_shared<ZoneUnitData>();
@@ -225,7 +222,7 @@ TEST_F(UISlgHuntingTest, ACellCountsDownAndItsClickJumpsOntoTheMonsterAndCloses)
     dlg->Monsters()[1]->UpdateTimer();
     EXPECT_EQ(TextOf(dlg->Monsters()[1]->_txtTimer.get()), Utility::ToDHM(90)) << "under a second left: unchanged";
     SlgMapTileMgr::Instance()->JumpPos(eng::Vector2Int{100, 100});
-    cell->_btnGoto->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, cell->_btnGoto->GameObject()));
     h.RunFrames(2);
     EXPECT_EQ(warroom::ShownDialog(*mgr, "UISlgHunting"), nullptr);
     const eng::Vector2Int at = SlgMapTileMgr::Instance()->CameraLookPos();
@@ -324,6 +321,8 @@ TEST_F(UISlgHuntingTest, TheBadgesAreBoundAndCountedAndTheButtonsOpenTheQuestsRa
     EXPECT_TRUE(Until([&] { return warroom::ShownDialog(*mgr, UISlgHunting::kQuestDialog) != nullptr; }));
     ASSERT_TRUE(Press("btnRankReward"));
     EXPECT_TRUE(Until([&] { return warroom::ShownDialog(*mgr, UISlgHunting::kRankDialog) != nullptr; }));
+    ASSERT_TRUE(ui.Click(std::string(UISlgHunting::kRankDialog) + "/btnClose"));  // back to the hunting screen
+    ASSERT_TRUE(Until([&] { return At("btnInfo") && At("btnInfo")->ActiveInHierarchy(); }));
     ASSERT_TRUE(Press("btnInfo"));
     ASSERT_TRUE(Until([&] { return mgr->Get<UINoticeDialog>() && mgr->Get<UINoticeDialog>()->IsShow(); }));
     const auto* notice = std::any_cast<NoticeDialogData>(&mgr->Get<UINoticeDialog>()->uicontext->customContex);

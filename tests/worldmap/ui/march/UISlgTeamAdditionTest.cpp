@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/ListRows.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
 #include "worldmap/ui/march/UIAdditionItem.h"
@@ -113,13 +114,14 @@ TEST_F(TeamAdditionTest, ExpandingABlockAddsFortySevenPerRowAndMovesTheBlocksBel
     const float classesHeight = Height(classes);
     const float rallyTop = Top(rally);
 
-    classes._btnDetail->onClick.Invoke();  // the block's button is bound to it
+    eng::test::UiDriver ui{h};
+    ASSERT_TRUE(PressShown(ui, classes._btnDetail->GameObject()));
     EXPECT_TRUE(classes.IsOpen());
     EXPECT_FLOAT_EQ(Height(classes), classesHeight + 564);
     EXPECT_TRUE(Shown(classes._goLayout.get()));
     EXPECT_TRUE(ImageShown(classes, "imgVertical"));
     EXPECT_FALSE(ImageShown(classes, "imgHorizontal"));
-    classes.OnDetailClick();
+    ASSERT_TRUE(PressShown(ui, classes._btnDetail->GameObject()));
     EXPECT_FALSE(classes.IsOpen());
     EXPECT_FLOAT_EQ(Height(classes), classesHeight);
     EXPECT_FALSE(Shown(classes._goLayout.get()));

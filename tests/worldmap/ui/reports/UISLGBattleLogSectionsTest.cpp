@@ -176,17 +176,12 @@ protected:
         }
     }
     static std::string Text(const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string("<none>"); }
-    /// Presses a button of the confirmation ("btn0" the first, "btn1" the second); the synthesised inbox lies over
-    /// the confirmation's cells, so the button's click runs as a press on it would run it.
-    static bool Press(const char* button) {
+    /// Presses a button of the confirmation ("btn0" the first, "btn1" the second) through the presser.
+    bool Press(const char* button) {
         UIPopupDialog* d = UIPopupDialog::Instance();
         eng::SceneObject* o = d ? d->GameObject().GetComponent<UILink>()->Get(button) : nullptr;
         eng::Button* b = o ? o->GetComponent<eng::Button>() : nullptr;
-        if (!b) {
-            return false;
-        }
-        b->onClick.Invoke();
-        return true;
+        return b && eng::test::UiDriver(h).Click(*o, "");
     }
 };
 

@@ -166,7 +166,7 @@ TEST_F(UIOccupySystemGlobalTest, FourTabsCarryTheirTitlesAndDotsAndTheInfoTabOpe
     EXPECT_FALSE(Shown(hub->VideoOverlay())) << "the video overlay starts hidden";
 
     // The quests tab opens with a point list; a cached hub reopens on it.
-    tabs[1]->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(tabs[1]->GameObject(), ""));
     EXPECT_EQ(hub->IndexClicking(), 1);
     EXPECT_TRUE(Shown(hub->GameObject().FindChild("UISystemGlobalQuest")));
     EXPECT_FALSE(Shown(hub->Info()));
@@ -364,7 +364,7 @@ protected:
 TEST_F(UIOccupySystemGlobalNoPointsTest, TheQuestsTabWithoutPointRowsShowsTheTipAndKeepsTheTab) {
     UIOccupySystemGlobal* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
-    hub->TabButtons()[1]->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(hub->TabButtons()[1]->GameObject(), ""));
     EXPECT_EQ(UIPopupTips::tips(), "T:slg_world_battle_text_62");
     EXPECT_EQ(hub->IndexClicking(), 0);
     EXPECT_TRUE(Shown(hub->Info()));

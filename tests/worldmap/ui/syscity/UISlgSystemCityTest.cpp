@@ -170,15 +170,11 @@ protected:
         var->i64MapValues.InsertOrAssign(7, until);
         alliance->info->time_vars.InsertOrAssign("union_slg_dw", var);
     }
-    static bool Confirm(const char* button) {
+    bool Confirm(const char* button) {
         UIPopupDialog* d = UIPopupDialog::Instance();
         eng::SceneObject* o = d ? d->GameObject().GetComponent<UILink>()->Get(button) : nullptr;
         eng::Button* b = o ? o->GetComponent<eng::Button>() : nullptr;
-        if (!b) {
-            return false;
-        }
-        b->onClick.Invoke();
-        return true;
+        return b && ui.Click(*o, "");
     }
     static bool Waiting(const std::string& text) {
         for (const auto& item : PopupMessages()) {

@@ -13,6 +13,7 @@
 #include "engine/json/RecordMapper.h"
 #include "events/CEventManager.h"
 #include "guide/FunctionMgr.h"
+#include "support/ListRows.h"
 #include "util/time/GameTimer.h"
 #include "util/time/UtilityCountdown.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
@@ -20,6 +21,7 @@
 #include "worldmap/ui/march/UICommonPos.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgEarlyWarningItem.h"
+#include "worldmap/ui/warroom/UISlgWar.h"
 #include "worldmap/ui/warroom/WarRoomServerFixture.h"
 #include "worldmap/view/SlgMapTemplate.h"
 
@@ -217,14 +219,17 @@ TEST_F(UISlgEarlyWarningItemTest, TheCountdownStopsOnArrival) {
 TEST_F(UISlgEarlyWarningItemTest, TheSkipClosesTheDialogsAndMovesTheCameraOntoTheMarch) {
     ASSERT_NE(InstantiateBoundSlgMap(), nullptr);
     h.Frame();
-    ASSERT_NE(OpenShown<UISlgDetective>("UISlgDetective", DetectiveInfo{}), nullptr);
+    auto* war = OpenShown<UISlgWar>("UISlgWar");
+    ASSERT_NE(war, nullptr);
     map->JumpPos(eng::Vector2Int{100, 100});
-    cell->SetFillParam(AnyRef(paths.at(301)), 0);
-    ASSERT_NE(cell->_btnSkip.get(), nullptr);
-    // The open dialog covers the cell's canvas, so the go-to button's click is invoked rather than pressed.
-    cell->_btnSkip->onClick.Invoke();
+    ASSERT_TRUE(ui.Click("UISlgWar/goTabs/Tab1"));
     h.RunFrames(2);
-    EXPECT_FALSE(warroom::ShownDialog(*mgr, "UISlgDetective")) << "back to the main face";
+    UISlgEarlyWarningItem* row = ScrollToRow<UISlgEarlyWarningItem>(
+        ui, war->_svfEW.get(), [](UISlgEarlyWarningItem& r) { return r.Path() && r.Path()->Id == 301; });
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(ui.Click(row->_btnSkip->GameObject(), ""));
+    h.RunFrames(2);
+    EXPECT_FALSE(warroom::ShownDialog(*mgr, "UISlgWar")) << "back to the main face";
     const eng::Vector2Int at = map->CameraLookPos();
     EXPECT_EQ(at.y, 250) << "on the march's row";
     EXPECT_GE(at.x, 0);

@@ -14,6 +14,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "support/EventTap.h"
@@ -139,9 +140,9 @@ TEST_F(UISlgQueueTest, TheFirstShowSlidesOpenAndClicksDuringTheSlideChangeNothin
     EXPECT_FALSE(queue->HideButton()->GameObject().ActiveSelf());
     Run(0.1);
     EXPECT_NE(panel->LocalPosition(), queue->_showPos);
-    queue->HideButton()->onClick.Invoke();  // as a click during the slide
-    queue->ShowButton()->onClick.Invoke();
-    EXPECT_TRUE(queue->IsShow()) << "ignored while the slide runs";
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(queue->HideButton()->GameObject(), "")) << "nothing to press mid-slide";
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(queue->ShowButton()->GameObject(), ""));
+    EXPECT_TRUE(queue->IsShow());
     Run(0.15);
     EXPECT_EQ(panel->LocalPosition(), eng::Vector3(143, -340, 0));
     EXPECT_TRUE(queue->HideButton()->GameObject().ActiveSelf());
@@ -254,7 +255,7 @@ TEST_F(UISlgQueueTest, RecallConfirmsOnceAndSendsTheTileOrTheSystemCity) {
     EXPECT_EQ(ConfirmText(), "T:slg_map_text_19");
     EXPECT_TRUE(occ->IsShowReturn());
     UIPopupSlgDialog::Instance()->txtDesc->SetText("first");
-    occ->_btnReturn->onClick.Invoke();  // a second click while it is open
+    ASSERT_TRUE(ui.Click(occ->_btnReturn->GameObject(), ""));  // a second press while it is open
     EXPECT_EQ(ConfirmText(), "first") << "no second confirmation";
     ASSERT_TRUE(Confirm("btn0"));
     Until([] { return ConfirmText().empty(); });

@@ -119,13 +119,7 @@ protected:
         if (!Until([] { return UIPopupSlgDialog::Instance() && UIPopupSlgDialog::Instance()->IsShow(); })) {
             return false;
         }
-        eng::SceneObject* b = UIPopupSlgDialog::Instance()->GameObject().FindChild(button);
-        auto* btn = b ? b->GetComponent<eng::Button>() : nullptr;
-        if (!btn) {
-            return false;
-        }
-        btn->onClick.Invoke();
-        return true;
+        return ui.Click(UIPopupSlgDialog::Instance()->GameObject(), button);
     }
     /// The world-map confirmation's text, or "" while it is not shown.
     static std::string ConfirmText() {

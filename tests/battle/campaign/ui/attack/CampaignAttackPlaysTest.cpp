@@ -33,6 +33,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "support/DebugSwitch.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
@@ -175,7 +176,7 @@ TEST_F(CampaignAttackPlaysTest, TheBossPanelShowsTheBossItsTraitsAndTheAttacksLe
         EXPECT_EQ(Sprite(item->_attributeIcon.get()), "sk_" + std::to_string(i + 1));
         EXPECT_EQ(TextOf(item->_txtDesc.get()), "T:n" + std::to_string(i + 1));
     }
-    rows[1]->GetComponent<UIAllianceBossAttributeItem>()->_attributeIconBtn->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, rows[1]->GetComponent<UIAllianceBossAttributeItem>()->_attributeIconBtn->GameObject()));
     EXPECT_EQ(TakePopItem(h).rows, (std::vector<std::string>{"T:n2\nT:d2"}));
 }
 

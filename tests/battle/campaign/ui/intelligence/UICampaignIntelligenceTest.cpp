@@ -134,7 +134,7 @@ TEST_F(UICampaignIntelligenceTest, AMarkerOpensTheDialogOfItsTypeFromTheFixedTab
     const auto event = Event(701);
     marker->Show(kCampaign, event);
     EXPECT_TRUE(Shown(marker)) << "a running event's marker shows";
-    marker->_btnIntelligence->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(marker->_btnIntelligence->GameObject(), ""));
     ASSERT_EQ(Opened(), (std::vector<std::string>{"UICampaignIntelligenceNone"})) << "type 7";
     const auto* sent =
         std::any_cast<std::shared_ptr<CampaignIntelligenceEventData>>(&dialogs->calls.back().context->customContex);

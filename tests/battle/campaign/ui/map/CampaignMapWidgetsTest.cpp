@@ -106,7 +106,7 @@ TEST_F(CampaignMapWidgetsTest, AChapterRowShowsItsChapterAndReportsItsIndex) {
     EXPECT_TRUE(Shown(row->_goSelect.get()));
     row->SetSelect(false);
     EXPECT_FALSE(Shown(row->_goSelect.get()));
-    row->_btnClick->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(row->_btnClick->GameObject(), ""));
     EXPECT_EQ(taps, (std::vector<int32_t>{3}));
     UICampaignChapterItem::ClickAction() = nullptr;
     row->OnClick();

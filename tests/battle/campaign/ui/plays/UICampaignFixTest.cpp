@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/records/CampaignRecords.gen.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -62,15 +63,13 @@ protected:
         const std::string path = button->GameObject().Path();
         return ui.ScrollTo(path) && ui.Click(path);
     }
-    /// Presses the fight button of row `i`. The synthesised row lays the button out over a neighbour's, so the
-    /// press goes to the button itself.
+    /// Presses the fight button of row `i` through the presser, the list first dragged until it shows.
     bool Fight(size_t i) {
         UICampaignFixItem* row = Row(i);
         if (!row || !row->_fightBtnItem || !row->_fightBtnItem->_btnDispatch) {
             return false;
         }
-        row->_fightBtnItem->_btnDispatch->onClick.Invoke();
-        return true;
+        return PressShown(ui, row->_fightBtnItem->_btnDispatch->GameObject());
     }
     /// The stage's repair record: mission `id` in `state`, started so that `left` seconds remain.
     void Record(int32_t id, int32_t state, int64_t left) {

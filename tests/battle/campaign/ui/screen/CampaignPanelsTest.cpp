@@ -29,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -160,20 +161,20 @@ TEST_F(CampaignPanelsTest, ARankToggleDuringTheSlideIsIgnoredAndOneButtonShowsAf
     EXPECT_EQ(rect->LocalPosition(), mid->_hidePos) << "placed out of view on creation";
     Enable(mid);
 
-    mid->_btnRank->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(mid->_btnRank->GameObject(), ""));
     EXPECT_TRUE(mid->IsShow());
     EXPECT_TRUE(mid->Sliding());
     EXPECT_FALSE(Shown(mid->_btnRank.get()));
     EXPECT_FALSE(Shown(mid->_btnHideRank.get()));
     Run(0.05);
-    mid->_btnHideRank->onClick.Invoke();  // during the slide
-    EXPECT_TRUE(mid->IsShow()) << "ignored";
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(mid->_btnHideRank->GameObject(), "")) << "nothing to press mid-slide";
+    EXPECT_TRUE(mid->IsShow());
     ASSERT_TRUE(Until([&] { return !mid->Sliding(); }));
     EXPECT_EQ(rect->LocalPosition(), mid->_showPos);
     EXPECT_FALSE(Shown(mid->_btnRank.get()));
     EXPECT_TRUE(Shown(mid->_btnHideRank.get()));
 
-    mid->_btnHideRank->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(mid->_btnHideRank->GameObject(), ""));
     ASSERT_TRUE(Until([&] { return !mid->Sliding(); }));
     EXPECT_FALSE(mid->IsShow());
     EXPECT_EQ(rect->LocalPosition(), mid->_hidePos);
@@ -225,7 +226,7 @@ TEST_F(CampaignPanelsTest, TheStageStripFillsBarsUpToTheCurrentStageAndKeepsItsI
     EXPECT_FALSE(Shown(bot->Items()[3].get()));
     EXPECT_FALSE(Shown(bot->Items()[4].get()));
 
-    bot->_btnProcess->onClick.Invoke();
+    ASSERT_TRUE(ui.Click(bot->_btnProcess->GameObject(), ""));
     ASSERT_EQ(Opened(), (std::vector<std::string>{"UICampaignStage"}));
     const auto* id = std::any_cast<int32_t>(&dialogs->calls.back().context->customContex);
     ASSERT_NE(id, nullptr) << "the campaign id as a boxed int";

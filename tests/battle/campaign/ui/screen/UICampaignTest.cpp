@@ -49,6 +49,7 @@
 #include "net/records/CampaignRecords.gen.h"
 #include "player/TriggerPlotMgr.h"
 #include "support/EngineHarness.h"
+#include "support/ListRows.h"
 #include "ui/common/UiCommonFixture.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
@@ -403,7 +404,7 @@ TEST_F(UICampaignTest, AnItemListsItsFunctionsByOrderAndItsBubbleJumpsWithTheCam
     ASSERT_NE(multi, nullptr);
     EXPECT_EQ(multi->_function, (std::vector<int32_t>{2, 5, 1})) << "orders 10, 20, 30";
     EXPECT_EQ(multi->GetItemFuncID(), 2);
-    multi->_btnItem->onClick.Invoke();
+    ASSERT_TRUE(PressShown(ui, multi->_btnItem->GameObject()));
     ASSERT_EQ(functions->opened.size(), 1u);
     EXPECT_EQ(functions->opened[0].first, "UICampaignFix");
     const auto* data = std::any_cast<CampaignUIData>(&functions->opened[0].second->customContex);

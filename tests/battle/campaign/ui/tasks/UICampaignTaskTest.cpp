@@ -27,6 +27,7 @@
 #include "heroes/HeroMgr.h"
 #include "net/records/CampaignRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/UIScreenLock.h"
 #include "ui/shared/BPAwardCellView.h"
@@ -104,10 +105,10 @@ protected:
         }
         return nullptr;
     }
-    /// The rows' buttons lie over one another in the synthesised list: a press goes to the button itself.
-    static void Press(eng::Button* button) {
+    /// Presses `button` through the presser, its list first dragged until it shows.
+    void Press(eng::Button* button) {
         ASSERT_NE(button, nullptr);
-        button->onClick.Invoke();
+        ASSERT_TRUE(PressShown(ui, button->GameObject()));
     }
     /// Opens the hero choice of task 101 through its row.
     UICampaignTaskChooseHero* Choose() {
@@ -125,7 +126,7 @@ protected:
         }
         return out;
     }
-    static void Click(UICampaignTaskChooseHero& choose, int64_t hero) {
+    void Click(UICampaignTaskChooseHero& choose, int64_t hero) {
         CampaignChooseHeroItem* cell = choose.CellOf(hero);
         ASSERT_NE(cell, nullptr) << hero;
         Press(cell->_btn.get());
@@ -234,8 +235,10 @@ TEST_F(UICampaignTaskTest, AnOverdueTaskShowsTheCollectButtonAndItsSpeedUpDoesNo
 TEST_F(UICampaignTaskTest, TheSpeedUpChargesItsTruncatedFeeAndAnnouncesTheReward) {
     EXPECT_EQ(UIcampaignTaskItem::SpeedUpFee(0.2, 499), 99) << "truncated";
     EXPECT_EQ(UIcampaignTaskItem::SpeedUpFee(0.5, int64_t{1} << 40), INT32_MAX);
-    Record(103)->startTime = Utility::GetServerTime() - 100;  // 500 s left
-    Press(Row(103)->_btnUpSpeed.get());
+    eng::SceneObject& speedUp = Row(103)->_btnUpSpeed->GameObject();
+    ASSERT_TRUE(eng::UiPresser::ReachPoint(speedUp, "") || ui.ScrollTo(speedUp, ""));  // the drag takes its time
+    Record(103)->startTime = Utility::GetServerTime() - 99;  // 501 s left, 500 by the time the press lands
+    ASSERT_TRUE(ui.Click(speedUp, ""));
     ASSERT_TRUE(Until([] { return UIPopupCost::Instance() && UIPopupCost::Instance()->IsShow(); }));
     EXPECT_EQ(TextOf(UIPopupCost::Instance()->txtDesc), "campaign_text_95(100)");
     EXPECT_EQ(TextOf(UIPopupCost::Instance()->txtTitle), "T:tip");
