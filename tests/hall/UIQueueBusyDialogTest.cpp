@@ -117,8 +117,7 @@ TEST_F(UIQueueBusyDialogTest, TooFewCreditsShowThePriceInRedAndOfferToBuyCredits
     EXPECT_EQ(UIPopupDialog::Instance()->txtDesc->text(), "T:no_credits_to_pay");
     EXPECT_TRUE(Shown()) << "the dialog stays open beside the notice";
     EXPECT_TRUE(dialogs->Of("open").empty());
-    // The notice is a free dialog, drawn below the dialog windows: the queue dialog steps aside for the press.
-    Dlg()->OnClickClose();
+    // The notice opened last is drawn over the queue dialog: its buttons take the press.
     ASSERT_TRUE(ui.Click("UIPopupDialog/btn0"));
     ASSERT_EQ(dialogs->Of("open").size(), 1u) << "its first button opens the payment screen";
     EXPECT_EQ(dialogs->Of("open")[0].texts, std::vector<std::string>{"UICharge"});
@@ -129,7 +128,6 @@ TEST_F(UIQueueBusyDialogTest, TooFewCreditsShowThePriceInRedAndOfferToBuyCredits
     ASSERT_TRUE(Until([this] { return Shown(); }));
     ASSERT_TRUE(ui.Click("UIQueueBusyDialog/btnFinish"));
     ASSERT_TRUE(Until([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }));
-    Dlg()->OnClickClose();
     ASSERT_TRUE(ui.Click("UIPopupDialog/btnClose"));
     EXPECT_EQ(dialogs->Of("open").size(), 1u) << "closing the notice does nothing";
     // A request sent now arrives after any the dialog sent: the server sees it alone.
