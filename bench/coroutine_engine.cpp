@@ -7,7 +7,13 @@
 // that always suspends. A loop of 1,000 std::function calls, the baseline before it, does no
 // resume at all; the runners stayed at 1.9 to 2.3 times that loop, nearly all of it the
 // coroutine resume and suspension themselves (the runner's own checks of a routine's liveness
-// and wait are a few loads a routine). Against the plain loop they take 1.4 to 1.5 times.
+// and wait are a few loads a routine). Against the plain loop they took 1.4 to 1.9 times: a
+// routine's resume saved and restored two registers that its destroy path needed, and the pass's
+// step tested liveness and wait in two branches. With the destroy one call to the pool (the rest
+// of the wait goes back before it) and one straight test of the usual case, a routine takes
+// 1.3 to 1.65 ns against the loop's 0.9 to 1.33 (each side settles on one of those steps per
+// run, by no code of ours): 1.1 to 1.6 times, 1.85 when the slowest step of ours meets the
+// fastest of the loop.
 #include <coroutine>
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,9 @@
 // FileDownloadMgr::AddEvent with 500 waiting prefetches (each new request merges into one of them)
 // against an unordered_map keyed by save path, which finds a match but keeps no first-match order;
 // the two are timed in turn, in pieces of 2,000 requests each. Goal: within 3x of the map; both
-// check that every request merged.
+// check that every request merged. The manager looked each request up by URL and by save path
+// (2.2x, 3.4x in a run under load); a repeat of a waiting download, the only one under its URL,
+// now takes the save path's look-up alone (1.65x).
 #include <cstdio>
 #include <memory>
 #include <string>

@@ -9,7 +9,7 @@ void Routine::DestroyChain(Handle h) {
     if (child) {
         DestroyChain(child);
     }
-    h.destroy();
+    promise_type::Destroy(h);
 }
 
 void Routine::DriveHandle(Handle h) {

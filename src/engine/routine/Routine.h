@@ -111,11 +111,17 @@ public:
         promise_type() = default;
         promise_type(const promise_type&) = delete;
         promise_type& operator=(const promise_type&) = delete;
-        ~promise_type() {
-            if (tail) {
-                tail->~WaitTail();
-                FramePool::Release(tail, sizeof(WaitTail));
+        // No destructor of its own: the tail goes back in Destroy, before the frame. A frame whose
+        // destruction is one call to the pool lets a routine without locals resume without
+        // saving registers: its resume and its destroy share one function, and a destroy that
+        // called out twice made every resume save and restore two.
+        /// Destroys the frame of `h` with its tail: how every routine frame ends.
+        static void Destroy(Handle h) noexcept {
+            if (WaitTail* t = h.promise().tail) {
+                t->~WaitTail();
+                FramePool::Release(t, sizeof(WaitTail));
             }
+            h.destroy();
         }
         WaitTail& Tail() {
             if (!tail) {
@@ -229,7 +235,7 @@ public:
                     return;
                 }
                 std::exception_ptr e = c.promise().Error();
-                c.destroy();
+                Destroy(c);
                 if (e) {
                     std::rethrow_exception(e);
                 }

@@ -192,22 +192,29 @@ bool RoutineRunner::Ready(Entry& e, bool endOfFrame) {
 template <bool kCheckFrame>
 inline void RoutineRunner::PassEntry(size_t i, int64_t frame) {
     Entry& e = entries_[i];
+    // Most routines wait for the next frame on their own: those are resumed with their wait's
+    // frame stamped for this one beforehand, so one that waits for the next frame again needs
+    // nothing more (its wait is not at the end of the frame either). Everything else takes the
+    // step out of line, so this one stays a straight run.
+    WaitHead& w = e.routine.OwnWait();
+    if (e.Live() && w.StampedNextFrame() && (!kCheckFrame || frame > w.frame)) [[likely]] {
+        w.frame = frame;
+        if (!e.routine.ResumeNextFrame()) [[unlikely]] {
+            AfterDrive(i);
+        }
+        return;
+    }
+    PassOtherEntry(i, frame);
+}
+
+void RoutineRunner::PassOtherEntry(size_t i, int64_t frame) {
+    Entry& e = entries_[i];
     if (!e.Live()) {
         MarkStopped(e);  // an owner that is gone stops its routines for good
         return;
     }
-    // Most routines wait for the next frame on their own: those are resumed with their wait's
-    // frame stamped for this one beforehand, so one that waits for the next frame again needs
-    // nothing more (its wait is not at the end of the frame either).
-    WaitHead& w = e.routine.OwnWait();
-    if (w.StampedNextFrame()) {
-        if (kCheckFrame && frame <= w.frame) {
-            return;
-        }
-        w.frame = frame;
-        if (!e.routine.ResumeNextFrame()) {
-            AfterDrive(i);
-        }
+    // A next-frame wait stamped in this frame already (a routine started in it).
+    if (e.routine.OwnWait().StampedNextFrame() && frame <= e.routine.OwnWait().frame) {
         return;
     }
     if (Ready(e, false)) {

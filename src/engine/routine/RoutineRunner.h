@@ -68,6 +68,9 @@ private:
     /// in an earlier frame.
     template <bool kCheckFrame>
     void PassEntry(size_t i, int64_t frame);
+    /// The rest of PassEntry: an entry stopped or outlived, a next-frame wait stamped in this
+    /// frame, or another wait.
+    [[gnu::noinline]] void PassOtherEntry(size_t i, int64_t frame);
     bool Ready(Entry& e, bool endOfFrame);
     /// Steps the routine of entry `i` (found again by index after the step).
     void DriveEntry(size_t i);

@@ -80,8 +80,20 @@ eng::Routine EveryKindOfWait(int* steps) {
     co_await eng::Until{[] { return false; }};
 }
 
+eng::Routine TimedChild(int* steps) {
+    co_await eng::WaitSeconds{0};
+    ++*steps;
+}
+
+eng::Routine AwaitsATimedChild(int* steps) {
+    co_await TimedChild(steps);
+    ++*steps;
+    co_await eng::NextFrame{};
+}
+
 // A routine that only waits for frames keeps its wait in its frame; one that waits on time or a
-// condition takes a second block for the rest, and both come back when it ends.
+// condition takes a second block for the rest, and both come back when it ends, also when it is
+// a routine another awaited that ended first.
 TEST(FramePoolTest, ARoutinesFrameAndTheRestOfItsWaitComeBackWhenItEnds) {
     int steps = 0;
     // Once each first, so that the lists hold blocks of both classes and no chunk is cut below.
@@ -117,6 +129,17 @@ TEST(FramePoolTest, ARoutinesFrameAndTheRestOfItsWaitComeBackWhenItEnds) {
         EXPECT_EQ(FreeInAllClasses() + 2, before) << "a frame and the rest of its wait";
     }
     EXPECT_EQ(FreeInAllClasses(), before) << "a block of the routine was not given back";
+    steps = 0;
+    {
+        eng::Routine r = AwaitsATimedChild(&steps);
+        ASSERT_TRUE(r.Step());
+        EXPECT_EQ(r.Pending().kind, eng::WaitKind::Seconds);
+        ASSERT_TRUE(r.Step());
+        EXPECT_EQ(steps, 2);
+        EXPECT_EQ(r.Pending().kind, eng::WaitKind::NextFrame);
+        EXPECT_EQ(FreeInAllClasses() + 1, before) << "the awaited routine's blocks were not given back";
+    }
+    EXPECT_EQ(FreeInAllClasses(), before);
 }
 
 TEST(FramePoolTest, LargeBlocksGoToTheHeapAndNeverJoinAList) {

@@ -94,7 +94,9 @@ void FileDownloadMgr::EventQueue::Push(const ThreadEventPtr& ev) {
     Waiting w{nextSeq++, ev};
     queue.push_back(w);
     if (ev->Key == NotiConst::UPDATE_DOWNLOAD) {
-        byUrl[ev->evParams[0]].push_back(w);
+        std::vector<Waiting>& sameUrl = byUrl[ev->evParams[0]];
+        sameUrl.push_back(w);
+        crowdedUrls += sameUrl.size() == 2 ? 1 : 0;
     }
     bySavePath[ev->evParams[1]].push_back(w);
 }
@@ -103,17 +105,21 @@ ThreadEventPtr FileDownloadMgr::EventQueue::Pop() {
     Waiting w = queue.front();
     queue.pop_front();
     // The oldest request is the oldest of each list it is in.
-    auto drop = [&](std::unordered_map<std::string, std::vector<Waiting>>& index, const std::string& key) {
+    // Returns how many requests the key's list holds after the drop (none when it held none).
+    auto drop = [&](std::unordered_map<std::string, std::vector<Waiting>>& index, const std::string& key) -> size_t {
         auto it = index.find(key);
-        if (it != index.end() && !it->second.empty() && it->second.front().seq == w.seq) {
-            it->second.erase(it->second.begin());
-            if (it->second.empty()) {
-                index.erase(it);
-            }
+        if (it == index.end() || it->second.empty() || it->second.front().seq != w.seq) {
+            return 0;
         }
+        it->second.erase(it->second.begin());
+        const size_t left = it->second.size();
+        if (left == 0) {
+            index.erase(it);
+        }
+        return left;
     };
-    if (w.ev->Key == NotiConst::UPDATE_DOWNLOAD) {
-        drop(byUrl, w.ev->evParams[0]);
+    if (w.ev->Key == NotiConst::UPDATE_DOWNLOAD && drop(byUrl, w.ev->evParams[0]) == 1) {
+        --crowdedUrls;
     }
     drop(bySavePath, w.ev->evParams[1]);
     return w.ev;
@@ -121,12 +127,20 @@ ThreadEventPtr FileDownloadMgr::EventQueue::Pop() {
 
 ThreadEvent* FileDownloadMgr::EventQueue::FirstMatch(const std::string& url, const std::string& savePath) const {
     const Waiting* best = nullptr;
+    const auto byPath = bySavePath.find(savePath);
+    if (byPath != bySavePath.end() && !byPath->second.empty()) {
+        const Waiting& oldest = byPath->second.front();
+        // The usual repeat of a waiting download: no other request waits under its URL.
+        if (crowdedUrls == 0 && oldest.ev->Key == NotiConst::UPDATE_DOWNLOAD && oldest.ev->evParams[0] == url) {
+            return oldest.ev.get();
+        }
+    }
     if (auto it = byUrl.find(url); it != byUrl.end() && !it->second.empty()) {
         best = &it->second.front();
     }
-    if (auto it = bySavePath.find(savePath); it != bySavePath.end() && !it->second.empty()) {
-        if (!best || it->second.front().seq < best->seq) {
-            best = &it->second.front();
+    if (byPath != bySavePath.end() && !byPath->second.empty()) {
+        if (!best || byPath->second.front().seq < best->seq) {
+            best = &byPath->second.front();
         }
     }
     return best ? best->ev.get() : nullptr;
@@ -136,6 +150,7 @@ void FileDownloadMgr::EventQueue::Clear() {
     queue.clear();
     byUrl.clear();
     bySavePath.clear();
+    crowdedUrls = 0;
 }
 
 FileDownloadMgr::EventQueue& FileDownloadMgr::_events() { return eng::Global<EventQueue>(); }

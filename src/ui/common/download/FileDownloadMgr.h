@@ -210,6 +210,10 @@ private:
         std::unordered_map<std::string, std::vector<Waiting>> byUrl;
         std::unordered_map<std::string, std::vector<Waiting>> bySavePath;
         uint64_t nextSeq = 1;
+        /// URLs under which more than one request waits. While there are none, the oldest request
+        /// waiting under a save path that has the URL asked for is also the only one under that
+        /// URL, so a merge into it needs no look-up by URL.
+        size_t crowdedUrls = 0;
         [[nodiscard]] size_t size() const { return queue.size(); }
         void Push(const ThreadEventPtr& ev);
         ThreadEventPtr Pop();

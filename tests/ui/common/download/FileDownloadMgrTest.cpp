@@ -355,6 +355,33 @@ TEST_F(FileDownloadMgrTest, AWaitingDownloadTakesInARequestOfItsUrlWhateverItsSa
     }
 }
 
+// Two downloads of one URL wait apart (the queued form takes no merge); a repeat of the later one
+// merges into the older, the oldest request it matches, though its save path is the later one's.
+TEST_F(FileDownloadMgrTest, ARequestMergesIntoTheOldestOfTwoWaitingUnderItsUrl) {
+    Serve("c.png", "picture");
+    const std::string firstPath = Save("crowd-first.png");
+    const std::string secondPath = Save("crowd-second.png");
+    auto first = Request("c.png", "first");
+    first->evParams[1] = firstPath;
+    auto second = Request("c.png", "second");
+    second->evParams[1] = secondPath;
+    auto repeat = Request("c.png", "repeat");
+    repeat->evParams[1] = secondPath;
+    mgr->AddEvent(first);
+    mgr->AddEvent(second, [](const NotiData&) {});
+    mgr->AddEvent(repeat);
+    EXPECT_EQ(mgr->WaitingCount(), 2u);
+    ASSERT_TRUE(Pump([&] { return heard.size() == 3 && mgr->WorkingCount() == 0; }));
+    std::map<std::string, std::string> files;  // who heard which file
+    for (const auto& x : heard) {
+        EXPECT_EQ(x.evName, "UPDATE_FINISH_ONE") << x.who;
+        files[x.who] = x.param;
+    }
+    EXPECT_EQ(files["first"], firstPath);
+    EXPECT_EQ(files["second"], secondPath);
+    EXPECT_EQ(files["repeat"], firstPath);
+}
+
 TEST_F(FileDownloadMgrTest, ExtractsPrefetchesAndTheFallback) {
     Serve("e.txt", "extracted");
     Serve("p.txt", "prefetched");
