@@ -113,6 +113,44 @@ TEST(RecordArenaTest, EachLiveStorageHoldsOneReferenceBeforeAndAfterTheArenaSett
     arena->Release();
 }
 
+TEST(RecordArenaTest, ReleasesInABatchAreDroppedTogetherWhenItClosesOrAnotherArenaFollows) {
+    using eng::json::ArenaAllocator;
+    using eng::json::RecordArena;
+    RecordArena* a = RecordArena::Create(0);
+    RecordArena* b = RecordArena::Create(0);
+    std::vector<std::shared_ptr<TreeNode>> inA, inB;
+    for (int i = 0; i < 10; ++i) {
+        inA.push_back(std::allocate_shared<TreeNode>(ArenaAllocator<TreeNode>(*a)));
+        inB.push_back(std::allocate_shared<TreeNode>(ArenaAllocator<TreeNode>(*b)));
+    }
+    a->Settle();
+    b->Settle();
+    {
+        const eng::json::ReleaseBatch batch;
+        inA.resize(5);
+        EXPECT_EQ(a->References(), 11u);  // counted, not dropped yet
+        inB.resize(5);                    // a release of another arena drops the first one's
+        EXPECT_EQ(a->References(), 6u);
+        EXPECT_EQ(b->References(), 11u);
+        {
+            const eng::json::ReleaseBatch inner;
+            inB.resize(2);
+        }
+        EXPECT_EQ(b->References(), 11u);               // an inner batch leaves its releases to the outer one
+        std::thread other([&inA] { inA.resize(3); });  // another thread's releases are its own
+        other.join();
+        EXPECT_EQ(a->References(), 4u);
+    }
+    EXPECT_EQ(b->References(), 3u);
+    inB.clear();
+    b->Release();
+    {
+        const eng::json::ReleaseBatch batch;
+        inA.clear();
+        a->Release();  // the last reference: the arena goes when the batch closes
+    }
+}
+
 TEST(RecordArenaTest, AllocationsAreAlignedAndApartAcrossBlocks) {
     eng::json::ArenaHandle arena(eng::json::RecordArena::Create(0));
     struct Taken {
