@@ -24,7 +24,16 @@ public:
     RecordArena& operator=(const RecordArena&) = delete;
 
     /// `bytes` aligned to `align` (a power of two, at most alignof(std::max_align_t)).
-    [[nodiscard]] void* Allocate(size_t bytes, size_t align);
+    [[nodiscard]] void* Allocate(size_t bytes, size_t align) {
+        const uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(uintptr_t{align} - 1);
+        const auto end = reinterpret_cast<uintptr_t>(end_);
+        // A block's end need not be aligned: rounding up may pass it.
+        if (next_ && at <= end && bytes <= end - at) [[likely]] {
+            next_ = reinterpret_cast<char*>(at + bytes);
+            return reinterpret_cast<void*>(at);
+        }
+        return AllocateInNewBlock(bytes, align);
+    }
     /// As Allocate, and the storage holds one more reference until it is released. While the
     /// reader has not settled the arena, that reference is counted without an atomic operation:
     /// the arena was made holding a reserve of them.
@@ -99,6 +108,8 @@ private:
 
     RecordArena() = default;
     ~RecordArena() = default;
+    /// Allocate where the newest block has no room left: from a new block.
+    [[nodiscard]] void* AllocateInNewBlock(size_t bytes, size_t align);
     void Destroy() noexcept;
 
     /// References the arena is made holding for the reader's allocations: one atomic add per

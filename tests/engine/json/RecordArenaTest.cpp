@@ -178,5 +178,19 @@ TEST(RecordArenaTest, AllocationsAreAlignedAndApartAcrossBlocks) {
     }
 }
 
+TEST(RecordArenaTest, AnAllocationRoundedUpPastABlocksUnalignedEndTakesANewBlock) {
+    // A first block of 261 bytes (a read's text length): 65 words of 4 bytes leave one byte, and
+    // rounding up for 8 passes the end.
+    eng::json::ArenaHandle arena(eng::json::RecordArena::Create(261));
+    auto* first = static_cast<char*>(arena.Get()->Allocate(4, 4));
+    for (int i = 1; i < 65; ++i) {
+        (void)arena.Get()->Allocate(4, 4);
+    }
+    auto* wide = static_cast<char*>(arena.Get()->Allocate(8, 8));
+    const bool inFirstBlock = wide >= first && wide < first + 261;
+    EXPECT_FALSE(inFirstBlock || wide == first + 264) << "past the first block's end, inside no block";
+    std::memset(wide, 0x5a, 8);
+}
+
 }  // namespace
 }  // namespace eng::test
