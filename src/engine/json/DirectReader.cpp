@@ -951,6 +951,13 @@ private:
                         return false;
                     }
                     ++at;
+                } else if (kind == Kind::List && ch(at) == '[') {
+                    // A list (a row's per-level values), without the dispatch of its kind.
+                    at_ = at;
+                    if (!List(*f->type, field)) {
+                        return false;
+                    }
+                    at = at_;
                 } else {
                     at_ = at;
                     if (!MemberValue(*f->type, field)) {
