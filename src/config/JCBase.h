@@ -25,6 +25,16 @@ using ConfigList = eng::json::ArenaList<T>;
 /// How a table's read stores what it makes: its rows' arena lists together, shared records apart.
 inline constexpr eng::json::RecordStorage kConfigReadStorage = eng::json::RecordStorage::Lists;
 
+/// A new table of class T whose freeing gives back its rows' arena lists in one batch (see
+/// eng::json::ReleaseBatch) rather than one atomic count per list.
+template <class T>
+[[nodiscard]] std::shared_ptr<T> MakeTable() {
+    return std::shared_ptr<T>(new T(), [](T* table) {
+        const eng::json::ReleaseBatch batch;
+        delete table;
+    });
+}
+
 /// A table made from its document, with what the mapper noticed on the way.
 struct MappedTable {
     std::shared_ptr<JCBase> table;  ///< the new table; never null
@@ -99,14 +109,14 @@ ConfigTableType ConfigTableType::Of(std::string fullName) {
     t.fullName = std::move(fullName);
     t.type = typeid(T);
     t.parse = [](std::string_view json) -> eng::Result<MappedTable> {
-        auto table = std::make_shared<T>();
+        auto table = MakeTable<T>();
         auto read = eng::json::ReadRecordPadded(json, T::Schema(), table.get(), kConfigReadStorage);
         if (!read) {
             return eng::Fail(read.error());
         }
         return MappedTable{std::move(table), std::move(read).value()};
     };
-    t.make = []() -> std::shared_ptr<JCBase> { return std::make_shared<T>(); };
+    t.make = []() -> std::shared_ptr<JCBase> { return MakeTable<T>(); };
     return t;
 }
 

@@ -223,8 +223,10 @@ private:
 
     /// The integer token `k` of at most 18 digits (so it cannot overflow); false for any other form.
     /// Up to fifteen digits are read with a few word operations, as ShortDecimal reads map keys.
-    [[gnu::always_inline]] bool Integer(uint32_t k, int64_t& v) const {
-        const char* p = At(k);
+    [[gnu::always_inline]] bool Integer(uint32_t k, int64_t& v) const { return IntegerAt(At(k), v); }
+
+    /// Integer for the token that starts at `p`.
+    [[gnu::always_inline]] static bool IntegerAt(const char* p, int64_t& v) {
         const bool negative = *p == '-';
         p += negative;
         {
@@ -271,8 +273,11 @@ private:
     /// digits converted, anything else by the JSON grammar and correctly rounded; false for a
     /// number out of range or of more integer digits, and for any other form.
     /// Inlined where a number member or element is read, so that the short forms take no call.
-    [[gnu::always_inline]] bool Number(uint32_t k, double& d) const {
-        return ShortNumber(At(k), d) || LongNumber(k, d);
+    [[gnu::always_inline]] bool Number(uint32_t k, double& d) const { return NumberAt(At(k), end_, d); }
+
+    /// Number for the token that starts at `start`, in a text that ends at `end`.
+    [[gnu::always_inline]] static bool NumberAt(const char* start, const char* end, double& d) {
+        return ShortNumber(start, d) || LongNumber(start, end, d);
     }
 
     /// The common short forms of a number ("12", "-3", "0.25", "12.5") at `start`, with a few
@@ -303,16 +308,15 @@ private:
     }
 
     /// Number for the forms ShortNumber leaves.
-    [[gnu::noinline]] bool LongNumber(uint32_t k, double& d) const {
-        const char* start = At(k);
-        if (int64_t i; Integer(k, i)) {
+    [[gnu::noinline]] static bool LongNumber(const char* start, const char* end, double& d) {
+        if (int64_t i; IntegerAt(start, i)) {
             d = static_cast<double>(i);
             return true;
         }
         const char* p = start + (*start == '-');
         auto digits = [&] {
             const char* from = p;
-            while (p < end_ && IsDigit(*p)) {
+            while (p < end && IsDigit(*p)) {
                 ++p;
             }
             return p > from;
@@ -366,6 +370,30 @@ private:
         return true;
     }
 
+    /// The number token at `start` (of a text that ends at `end`) as a T: an integer of T's
+    /// range for an integer type; false for any other form.
+    template <class T>
+    [[gnu::always_inline]] static bool NumberInto(const char* start, const char* end, T& out) {
+        if constexpr (std::is_integral_v<T>) {
+            int64_t v;
+            if (!IntegerAt(start, v) || !std::in_range<T>(v)) {
+                return false;
+            }
+            out = static_cast<T>(v);
+        } else {
+            double d;
+            if (!NumberAt(start, end, d)) {
+                return false;
+            }
+            if constexpr (std::is_same_v<T, float>) {
+                out = detail::NarrowFloat(d);
+            } else {
+                out = d;
+            }
+        }
+        return true;
+    }
+
     template <class T>
     [[gnu::always_inline]] bool Scalar(void* p) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -377,22 +405,12 @@ private:
             } else {
                 return false;
             }
-        } else if constexpr (std::is_integral_v<T>) {
-            int64_t v;
-            if (!Integer(at_, v) || !std::in_range<T>(v)) {
-                return false;
-            }
-            Store(p, static_cast<T>(v));
         } else {
-            double d;
-            if (!Number(at_, d)) {
+            T v;
+            if (!NumberInto(At(at_), end_, v)) {
                 return false;
             }
-            if constexpr (std::is_same_v<T, float>) {
-                Store(p, detail::NarrowFloat(d));
-            } else {
-                Store(p, d);
-            }
+            Store(p, v);
         }
         ++at_;
         return true;
@@ -577,21 +595,47 @@ private:
     /// A list of numbers: read in one pass into scratch room, then sized once and copied in.
     /// Defined above List, its one caller: clang 14 does not instantiate a member template that a
     /// generic lambda calls before the template's definition, and the link then fails.
+    /// The walk's place and the text are held in locals over the loop: the stores into the
+    /// scratch room could alias the reader's own members, which each element would load again.
     template <class T>
     bool ScalarList(const TypeDesc& t, void* p) {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool>);
+        const char* const text = text_;
+        const char* const end = end_;
+        const uint32_t* const offsets = offsets_;
+        const uint32_t tokens = count_;
+        uint32_t at = at_ + 1;
+        if (at >= tokens) {
+            return false;
+        }
+        T* out = reinterpret_cast<T*>(numbers_.data());
+        size_t room = numbers_.size() / sizeof(T);
         size_t count = 0;
-        const ElementStep walked = WalkList([&](size_t index) {
-            if ((index + 1) * sizeof(T) > numbers_.size()) {
-                numbers_.resize(std::max<size_t>(512, 2 * numbers_.size()));
+        if (text[offsets[at]] != ']') {
+            for (;;) {
+                if (count == room) {
+                    numbers_.resize(std::max<size_t>(512, 2 * numbers_.size()));
+                    out = reinterpret_cast<T*>(numbers_.data());
+                    room = numbers_.size() / sizeof(T);
+                }
+                if (!NumberInto(text + offsets[at], end, out[count])) {
+                    return false;
+                }
+                ++count;
+                if (++at >= tokens) {
+                    return false;
+                }
+                const char c = text[offsets[at]];
+                if (c == ']') {
+                    break;
+                }
+                if (c != ',' || ++at >= tokens) {
+                    return false;
+                }
             }
-            if (!Scalar<T>(numbers_.data() + index * sizeof(T))) {
-                return ElementStep::Fail;
-            }
-            count = index + 1;
-            return ElementStep::Next;
-        });
-        if (walked != ElementStep::Next || !Spend(count * t.stride)) {
+        }
+        at_ = at + 1;
+        if (!Spend(count * t.stride)) {
             return false;
         }
         if (t.assign) {
@@ -828,15 +872,15 @@ private:
     /// The field guessed to come next (see MemberOrders) when the member name at the current
     /// token is exactly its name, which takes no look at where the name ends: a name without
     /// escapes followed by a quote is the whole text. Null when the guess is wrong.
-    [[gnu::always_inline]] const FieldInfo* Guessed(const RecordInfo& info, const uint16_t* order,
-                                                    uint32_t& previous) const {
+    [[gnu::always_inline]] const FieldInfo* Guessed(const RecordInfo& info, const uint16_t* order, uint32_t& previous,
+                                                    uint32_t k) const {
         const uint32_t guess = order ? order[previous] : previous;
         if (guess >= info.fieldCount) {
             return nullptr;
         }
         const FieldInfo& f = info.fields[guess];
         const size_t n = f.name.size();
-        const char* name = At(at_) + 1;
+        const char* name = At(k) + 1;
         if (n >= kReadPadding || !SameName(f.name.data(), name, n) || name[n] != '"' || (f.flags & kFieldWriteOnly)) {
             return nullptr;
         }
@@ -855,55 +899,92 @@ private:
     }
 
     /// Fills the record at `obj` from the object at the current token; `kRoot` for the
-    /// document's root object, whose checked member (if any) is looked for.
+    /// document's root object, whose checked member (if any) is looked for. The walk's place
+    /// and the text are held in locals over the member loop, and integer members (most of a
+    /// row) are read right here: a field's store could alias the reader's own members, which
+    /// each member would load again. Other values are read by the calls that take `at_`.
     template <bool kRoot = false>
     bool Object(const RecordInfo& info, char* obj) {
         if (++depth_ > kMaxDepth) {
             return false;
         }
-        ++at_;
-        if (Ch(at_) == '}') {
-            ++at_;
+        const char* const text = text_;
+        const uint32_t* const offsets = offsets_;
+        const uint32_t tokens = count_;
+        auto ch = [&](uint32_t k) { return k < tokens ? text[offsets[k]] : '\0'; };
+        uint32_t at = at_ + 1;
+        if (ch(at) == '}') {
+            at_ = at + 1;
             --depth_;
             return true;
         }
         uint16_t* order = orders_.Of(info);
         uint32_t previous = 0;
         for (;;) {
-            if (Ch(at_) != '"' || Ch(at_ + 1) != ':') {
+            if (ch(at) != '"' || ch(at + 1) != ':') {
                 return false;
             }
-            const FieldInfo* f = Guessed(info, order, previous);
+            const FieldInfo* f = Guessed(info, order, previous, at);
             bool giveUp = false;
             if (!f) {
                 std::string_view key;
-                if (!Raw(at_, key) || HasEscape(key)) {
+                if (!Raw(at, key) || HasEscape(key)) {
                     return false;
                 }
                 f = Member(info, key, order, previous, giveUp);
             }
-            at_ += 2;
+            at += 2;
             if (f) {
                 listMember_ = f;
-                if (!MemberValue(*f->type, obj + f->offset)) {
-                    return false;
+                const Kind kind = f->type->kind;
+                char* field = obj + f->offset;
+                if (kind == Kind::Int32 || kind == Kind::Int64) {
+                    int64_t v;
+                    if (at >= tokens || !IntegerAt(text + offsets[at], v)) {
+                        return false;
+                    }
+                    if (kind == Kind::Int64) {
+                        Store(field, v);
+                    } else if (std::in_range<int32_t>(v)) {
+                        Store(field, static_cast<int32_t>(v));
+                    } else {
+                        return false;
+                    }
+                    ++at;
+                } else if (kind == Kind::List && ch(at) == '[') {
+                    // A list (a row's per-level values), without the dispatch of its kind.
+                    at_ = at;
+                    if (!List(*f->type, field)) {
+                        return false;
+                    }
+                    at = at_;
+                } else {
+                    at_ = at;
+                    if (!MemberValue(*f->type, field)) {
+                        return false;
+                    }
+                    at = at_;
                 }
                 if constexpr (kRoot) {
                     checkedSeen_ |= f == checked_;  // read as a plain integer of its range (see CheckInteger)
                 }
-            } else if (giveUp || !Skip()) {
-                return false;
+            } else {
+                at_ = at;
+                if (giveUp || !Skip()) {
+                    return false;
+                }
+                at = at_;
             }
-            const char c = Ch(at_);
+            const char c = ch(at);
             if (c == '}') {
                 break;
             }
             if (c != ',') {
                 return false;
             }
-            ++at_;
+            ++at;
         }
-        ++at_;
+        at_ = at + 1;
         --depth_;
         return true;
     }

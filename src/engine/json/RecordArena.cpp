@@ -25,19 +25,15 @@ RecordArena* RecordArena::Create(size_t firstBlock) {
     return arena;
 }
 
-void* RecordArena::Allocate(size_t bytes, size_t align) {
-    auto at = reinterpret_cast<uintptr_t>(next_);
-    at = (at + align - 1) & ~(uintptr_t{align} - 1);
-    if (!next_ || bytes > static_cast<size_t>(reinterpret_cast<uintptr_t>(end_) - at)) {
-        const size_t size = std::max(nextBlock_, bytes + align);
-        char* raw = static_cast<char*>(::operator new(kHeader + size));
-        auto* block = new (raw) Block{blocks_};
-        blocks_ = block;
-        next_ = raw + kHeader;
-        end_ = next_ + size;
-        nextBlock_ = std::min(nextBlock_ * 2, kMaxBlock);
-        at = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(uintptr_t{align} - 1);
-    }
+void* RecordArena::AllocateInNewBlock(size_t bytes, size_t align) {
+    const size_t size = std::max(nextBlock_, bytes + align);
+    char* raw = static_cast<char*>(::operator new(kHeader + size));
+    auto* block = new (raw) Block{blocks_};
+    blocks_ = block;
+    next_ = raw + kHeader;
+    end_ = next_ + size;
+    nextBlock_ = std::min(nextBlock_ * 2, kMaxBlock);
+    const uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(uintptr_t{align} - 1);
     next_ = reinterpret_cast<char*>(at + bytes);
     return reinterpret_cast<void*>(at);
 }

@@ -3,7 +3,9 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace eng::json {
 
@@ -22,7 +24,16 @@ public:
     RecordArena& operator=(const RecordArena&) = delete;
 
     /// `bytes` aligned to `align` (a power of two, at most alignof(std::max_align_t)).
-    [[nodiscard]] void* Allocate(size_t bytes, size_t align);
+    [[nodiscard]] void* Allocate(size_t bytes, size_t align) {
+        const uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(uintptr_t{align} - 1);
+        const auto end = reinterpret_cast<uintptr_t>(end_);
+        // A block's end need not be aligned: rounding up may pass it.
+        if (next_ && at <= end && bytes <= end - at) [[likely]] {
+            next_ = reinterpret_cast<char*>(at + bytes);
+            return reinterpret_cast<void*>(at);
+        }
+        return AllocateInNewBlock(bytes, align);
+    }
     /// As Allocate, and the storage holds one more reference until it is released. While the
     /// reader has not settled the arena, that reference is counted without an atomic operation:
     /// the arena was made holding a reserve of them.
@@ -54,18 +65,51 @@ public:
     [[nodiscard]] size_t References() const noexcept {
         return refs_.load(std::memory_order_acquire) - (settled_ ? 0 : kReserve - held_);
     }
-    /// Drops one reference; the last frees every block.
+    /// Drops one reference; the last frees every block. While a ReleaseBatch is open on the
+    /// calling thread, the drop is counted there and made with the batch's others.
     void Release() noexcept {
+        if (t_batch.depth != 0) {
+            Defer();
+            return;
+        }
         if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
             Destroy();
         }
     }
 
 private:
+    friend class ReleaseBatch;
     struct Block;
+
+    /// The releases a thread's open batches have counted, all of one arena.
+    struct Batch {
+        uint32_t depth;      ///< ReleaseBatch scopes open on the thread
+        RecordArena* arena;  ///< the arena the counted releases drop references of; null for none
+        size_t pending;      ///< how many
+    };
+    static inline thread_local constinit Batch t_batch{0, nullptr, 0};
+
+    void Defer() noexcept {
+        if (t_batch.arena != this) {
+            Flush();
+            t_batch.arena = this;
+        }
+        ++t_batch.pending;
+    }
+    /// Drops the references the thread's batch has counted, in one step.
+    static void Flush() noexcept {
+        if (RecordArena* arena = std::exchange(t_batch.arena, nullptr)) {
+            const size_t n = std::exchange(t_batch.pending, 0);
+            if (arena->refs_.fetch_sub(n, std::memory_order_acq_rel) == n) {
+                arena->Destroy();
+            }
+        }
+    }
 
     RecordArena() = default;
     ~RecordArena() = default;
+    /// Allocate where the newest block has no room left: from a new block.
+    [[nodiscard]] void* AllocateInNewBlock(size_t bytes, size_t align);
     void Destroy() noexcept;
 
     /// References the arena is made holding for the reader's allocations: one atomic add per
@@ -106,6 +150,23 @@ private:
     template <class U>
     friend class ArenaAllocator;
     RecordArena* arena_;  ///< never null
+};
+
+/// While one is open, the arena releases its thread makes (a list's or a record's storage given
+/// back) are counted and dropped together, one atomic operation per run of releases of one arena
+/// instead of one each: for freeing a table or a reply, whose thousands of lists mostly share one
+/// arena. An arena whose last reference goes in a batch is freed when the batch closes (or when a
+/// release of another arena follows), so a batch is opened only around such a freeing.
+class ReleaseBatch {
+public:
+    ReleaseBatch() noexcept { ++RecordArena::t_batch.depth; }
+    ~ReleaseBatch() {
+        if (--RecordArena::t_batch.depth == 0) {
+            RecordArena::Flush();
+        }
+    }
+    ReleaseBatch(const ReleaseBatch&) = delete;
+    ReleaseBatch& operator=(const ReleaseBatch&) = delete;
 };
 
 /// The reader's reference to an arena: on destruction it settles the arena and drops the reference.

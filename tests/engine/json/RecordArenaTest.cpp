@@ -113,6 +113,44 @@ TEST(RecordArenaTest, EachLiveStorageHoldsOneReferenceBeforeAndAfterTheArenaSett
     arena->Release();
 }
 
+TEST(RecordArenaTest, ReleasesInABatchAreDroppedTogetherWhenItClosesOrAnotherArenaFollows) {
+    using eng::json::ArenaAllocator;
+    using eng::json::RecordArena;
+    RecordArena* a = RecordArena::Create(0);
+    RecordArena* b = RecordArena::Create(0);
+    std::vector<std::shared_ptr<TreeNode>> inA, inB;
+    for (int i = 0; i < 10; ++i) {
+        inA.push_back(std::allocate_shared<TreeNode>(ArenaAllocator<TreeNode>(*a)));
+        inB.push_back(std::allocate_shared<TreeNode>(ArenaAllocator<TreeNode>(*b)));
+    }
+    a->Settle();
+    b->Settle();
+    {
+        const eng::json::ReleaseBatch batch;
+        inA.resize(5);
+        EXPECT_EQ(a->References(), 11u);  // counted, not dropped yet
+        inB.resize(5);                    // a release of another arena drops the first one's
+        EXPECT_EQ(a->References(), 6u);
+        EXPECT_EQ(b->References(), 11u);
+        {
+            const eng::json::ReleaseBatch inner;
+            inB.resize(2);
+        }
+        EXPECT_EQ(b->References(), 11u);               // an inner batch leaves its releases to the outer one
+        std::thread other([&inA] { inA.resize(3); });  // another thread's releases are its own
+        other.join();
+        EXPECT_EQ(a->References(), 4u);
+    }
+    EXPECT_EQ(b->References(), 3u);
+    inB.clear();
+    b->Release();
+    {
+        const eng::json::ReleaseBatch batch;
+        inA.clear();
+        a->Release();  // the last reference: the arena goes when the batch closes
+    }
+}
+
 TEST(RecordArenaTest, AllocationsAreAlignedAndApartAcrossBlocks) {
     eng::json::ArenaHandle arena(eng::json::RecordArena::Create(0));
     struct Taken {
@@ -138,6 +176,20 @@ TEST(RecordArenaTest, AllocationsAreAlignedAndApartAcrossBlocks) {
         EXPECT_EQ(taken[i].at[0], static_cast<unsigned char>(i & 0xff)) << i;
         EXPECT_EQ(taken[i].at[taken[i].size - 1], static_cast<unsigned char>(i & 0xff)) << i;
     }
+}
+
+TEST(RecordArenaTest, AnAllocationRoundedUpPastABlocksUnalignedEndTakesANewBlock) {
+    // A first block of 261 bytes (a read's text length): 65 words of 4 bytes leave one byte, and
+    // rounding up for 8 passes the end.
+    eng::json::ArenaHandle arena(eng::json::RecordArena::Create(261));
+    auto* first = static_cast<char*>(arena.Get()->Allocate(4, 4));
+    for (int i = 1; i < 65; ++i) {
+        (void)arena.Get()->Allocate(4, 4);
+    }
+    auto* wide = static_cast<char*>(arena.Get()->Allocate(8, 8));
+    const bool inFirstBlock = wide >= first && wide < first + 261;
+    EXPECT_FALSE(inFirstBlock || wide == first + 264) << "past the first block's end, inside no block";
+    std::memset(wide, 0x5a, 8);
 }
 
 }  // namespace
