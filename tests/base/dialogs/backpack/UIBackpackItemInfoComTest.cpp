@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "support/PopupMessages.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/shared/BanditRewardData.h"
@@ -102,16 +103,19 @@ TEST_F(UIBackpackItemInfoComTest, AHeroPieceComposesOnlyWithEnoughPieces) {
 
 TEST_F(UIBackpackItemInfoComTest, UseSendsAtOnceOrOpensTheRightPopUp) {
     ShowStack(101);  // type 88, not batch
-    info->OnClickAction();
+    ASSERT_TRUE(ui.Click("Info/goInfoCom/_btnAction"));
     ASSERT_TRUE(Pump([&] { return net.Sent("game.useProp") == 1; }));
     EXPECT_EQ(net.Body("game.useProp"), R"({"args":null,"buy":false,"item_id":4106,"number":1})");
     ShowStack(108);  // type 89
-    info->OnClickAction();
+    ASSERT_TRUE(ui.Click("Info/goInfoCom/_btnAction"));
     ASSERT_TRUE(
         h.RunUntil([&] { return mgr->Get<UIPopUpChoiceProp>() && mgr->Get<UIPopUpChoiceProp>()->IsShow(); }, 60));
     mgr->Get<UIPopUpChoiceProp>()->Dispose();
     ShowStack(102);  // type 88, batch
-    info->OnClickAction();
+    // The first use's waiting sign lies over the button until its answer is in.
+    ASSERT_TRUE(
+        h.RunUntil([] { return static_cast<bool>(eng::UiPresser::ReachPoint("Info/goInfoCom/_btnAction")); }, 120));
+    ASSERT_TRUE(ui.Click("Info/goInfoCom/_btnAction"));
     ASSERT_TRUE(h.RunUntil([&] { return mgr->Get<UIPopUpUseProp>() && mgr->Get<UIPopUpUseProp>()->IsShow(); }, 60));
     EXPECT_EQ(mgr->Get<UIPopUpUseProp>()->GetPropData()->ID(), 102);
     EXPECT_EQ(net.Sent("game.useProp"), 1u);

@@ -101,10 +101,10 @@ TEST_F(UIBackpackSiftComTest, TheCardKindsOfAGroupAreItsDistinctConfigIdsAscendi
     ASSERT_EQ(card->_qualityDropdown->options.size(), 5u);
 
     card->_cardDropdown->SetValue(1);  // kind 12: worn first, then quality down
-    card->OnClickSift(nullptr);
+    ASSERT_TRUE(ui.Click("Bag/goSiftContent/_siftCard/_btnConfirmSift"));
     EXPECT_EQ(Ids(Sent()), (std::vector<int64_t>{3, 1}));
     card->_qualityDropdown->SetValue(2);  // no card of kind 12 has quality 2
-    card->OnClickSift(nullptr);
+    ASSERT_TRUE(ui.Click("Bag/goSiftContent/_siftCard/_btnConfirmSift"));
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -120,13 +120,13 @@ TEST_F(UIBackpackSiftComTest, ChoicesSurviveReopeningAndARememberedKindBeyondThe
     EXPECT_EQ(card->_posDropdown->value(), 1) << "the group chosen before";
     EXPECT_EQ(UIBackpackSiftCard::cardChioceIdx(), 1) << "held to the last kind";
     EXPECT_EQ(card->_cardDropdown->value(), 1);
-    card->OnClickSift(nullptr);
+    ASSERT_TRUE(ui.Click("Bag/goSiftContent/_siftCard/_btnConfirmSift"));
     EXPECT_EQ(Ids(Sent()), (std::vector<int64_t>{3, 1})) << "the kind shown is the kind matched";
 
     sift->SetTabType(81, {Card(9, 5, 2, 1)});  // no card of group 1
     sift->ShowSift();
     EXPECT_TRUE(card->AllCfgMap().empty());
-    card->OnClickSift(nullptr);
+    ASSERT_TRUE(ui.Click("Bag/goSiftContent/_siftCard/_btnConfirmSift"));
     EXPECT_TRUE(Sent().empty()) << "no kind in the group matches nothing";
 }
 
@@ -142,20 +142,20 @@ TEST_F(UIBackpackSiftComTest, SuitAndPartKeepThatSuitsPartAndAPartAloneKeepsEver
 
     equip->_suitDropdown->SetValue(1);  // suit 1
     equip->_posDropdown->SetValue(2);   // part 2
-    equip->OnClickSift(nullptr);
+    ASSERT_TRUE(ui.Click("Bag/goSiftContent/_siftEquip/_btnConfirmSift"));
     EXPECT_EQ(Ids(Sent()), (std::vector<int64_t>{4, 5, 1})) << "worn first, quality down, then id up";
     equip->_suitDropdown->SetValue(0);
-    equip->OnClickSift(nullptr);
+    ASSERT_TRUE(ui.Click("Bag/goSiftContent/_siftEquip/_btnConfirmSift"));
     EXPECT_EQ(Ids(Sent()), (std::vector<int64_t>{4, 2, 5, 1}));
     equip->_posDropdown->SetValue(4);
-    equip->OnClickSift(nullptr);
+    ASSERT_TRUE(ui.Click("Bag/goSiftContent/_siftEquip/_btnConfirmSift"));
     EXPECT_TRUE(Sent().empty()) << "no piece of part 4";
     equip->_posDropdown->SetValue(0);
-    equip->OnClickSift(nullptr);
+    ASSERT_TRUE(ui.Click("Bag/goSiftContent/_siftEquip/_btnConfirmSift"));
     EXPECT_EQ(Ids(Sent()), (std::vector<int64_t>{1, 2, 3, 4, 5})) << "nothing chosen: the list as handed in";
 
     UIBackpackSiftEquip::suitChioceIdx() = 9;  // beyond the two suits: held to the last
-    equip->OnClickSift(nullptr);
+    ASSERT_TRUE(ui.Click("Bag/goSiftContent/_siftEquip/_btnConfirmSift"));
     EXPECT_EQ(Ids(Sent()), std::vector<int64_t>{2});
 }
 

@@ -132,7 +132,7 @@ TEST_F(UIGiftRewardPopTest, ADoubleGetFliesOnceAndThePopUpClosesOnTheFlightsEnd)
     EXPECT_FALSE(Closed()) << "closed only by the flight";
     ASSERT_TRUE(Until([&] { return Anim::instance() != nullptr; }));
     ASSERT_FALSE(Closed());
-    pop->OnClickGet();  // the second press, while the icons fly
+    ASSERT_TRUE(ui.Click("UIGiftRewardPop/btnGet"));  // the second press, while the icons fly
     EXPECT_EQ(Flown(), 2u) << "the item and the card, once";
     EXPECT_FLOAT_EQ(Anim::GapTime(), UIGiftRewardPop::kGapTime);
     EXPECT_FALSE(Closed());
@@ -145,7 +145,7 @@ TEST_F(UIGiftRewardPopTest, CloseDuringTheFlightStopsItFirst) {
     std::vector<JCItemData> five(5, Reward(1, 4106, 1));
     UIGiftRewardPop* pop = OpenWith(five);
     ASSERT_NE(pop, nullptr);
-    pop->OnClickGet();
+    ASSERT_TRUE(ui.Click("UIGiftRewardPop/btnGet"));
     ASSERT_TRUE(Until([&] { return Anim::instance() != nullptr && Anim::QueuedCount() > 0; }));
     ASSERT_TRUE(ui.Click("UIGiftRewardPop/btnClose"));
     EXPECT_TRUE(Closed());
@@ -156,7 +156,7 @@ TEST_F(UIGiftRewardPopTest, CloseDuringTheFlightStopsItFirst) {
     // A pop-up closed some other way mid-flight is left alone by the flight's end.
     pop = OpenWith(five);
     ASSERT_NE(pop, nullptr);
-    pop->OnClickGet();
+    ASSERT_TRUE(ui.Click("UIGiftRewardPop/btnGet"));
     ASSERT_TRUE(Until([&] { return Anim::QueuedCount() > 0; }));
     pop->Dispose();
     ASSERT_TRUE(Until([&] { return Anim::QueuedCount() == 0; }));
@@ -168,7 +168,7 @@ TEST_F(UIGiftRewardPopTest, CloseDuringTheFlightStopsItFirst) {
 TEST_F(UIGiftRewardPopTest, AGetWithNothingToFlyClosesAtOnce) {
     UIGiftRewardPop* pop = OpenWith({Reward(21, 0, 100), Reward(81, 5999, 1)});
     ASSERT_NE(pop, nullptr);
-    pop->OnClickGet();
+    ASSERT_TRUE(ui.Click("UIGiftRewardPop/btnGet"));
     Run(kDt);
     EXPECT_TRUE(Closed());
     EXPECT_EQ(Anim::instance(), nullptr) << "no flight";
@@ -177,7 +177,7 @@ TEST_F(UIGiftRewardPopTest, AGetWithNothingToFlyClosesAtOnce) {
 TEST_F(UIGiftRewardPopTest, WithoutRewardsTheShowingKeepsWhatItHad) {
     UIGiftRewardPop* pop = OpenWith({Reward(1, 4106, 3)});
     ASSERT_NE(pop, nullptr);
-    pop->OnClickGet();
+    ASSERT_TRUE(ui.Click("UIGiftRewardPop/btnGet"));
     EXPECT_TRUE(pop->IsGot());
     pop->uicontext->customContex.reset();
     pop->OnUIEnable();

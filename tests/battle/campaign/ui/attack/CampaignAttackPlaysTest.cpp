@@ -32,6 +32,7 @@
 #include "net/records/CampaignRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/ListRows.h"
 #include "ui/common/widgets/GrayGraphics.h"
@@ -193,7 +194,7 @@ TEST_F(CampaignAttackPlaysTest, NoAttackLeftGreysTheFightAndNeverGoesBelowZero) 
     boss->UpdateCdInfo();
     EXPECT_FALSE(Shown(boss->_btnBuyCd.get()));
     EXPECT_FALSE(Scheduler::Instance()->HasTask(Action(boss, &UIAttackBossInfo::UpdateCdTimeText)));
-    boss->OnChallengeClick();
+    ASSERT_TRUE(Press(ui, boss->FightButton()->DispatchButton()));
     EXPECT_TRUE(TipShows("T:campaign_text_292"));
     EXPECT_EQ(net.Sent(kEnter), 0u);
 }
@@ -243,15 +244,16 @@ TEST_F(CampaignAttackPlaysTest, APastCooldownShowsTheFightAndAMissingPriceIsZero
 TEST_F(CampaignAttackPlaysTest, TheFightEntersTheBossBattle) {
     UIAttackBossInfo* boss = Boss();
     ASSERT_NE(boss, nullptr);
-    boss->OnChallengeClick();
+    ASSERT_TRUE(Press(ui, boss->FightButton()->DispatchButton()));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kEnter) == 1u; }));
     EXPECT_EQ(Sent(kEnter, "group"), (std::vector<std::string>{"53"}));
     EXPECT_EQ(Sent(kEnter, "arg"), (std::vector<std::string>{"1601"}));
     ASSERT_TRUE(Idle(kEnter));
 
+    // Short of energy the fight button offers to buy some instead of asking for the battle.
     CampaignMgr::Instance()->SetEnergy(4, 0);
-    boss->OnChallengeClick();
-    EXPECT_EQ(Messages().back(), "T:campaign_text_183|1004");
+    ASSERT_TRUE(Press(ui, boss->FightButton()->DispatchButton()));
+    EXPECT_EQ(Opened().back(), "UICampaignBuyEnergy");
     EXPECT_EQ(net.Sent(kEnter), 1u);
 }
 
@@ -287,7 +289,7 @@ TEST_F(CampaignAttackPlaysTest, TheDataFaultsShowTheirMessagesAndTwoBossRowsKeep
 TEST_F(CampaignAttackPlaysTest, TheRewardTableListsTheGroupsTiersWithTheirCells) {
     UIAttackBossInfo* boss = Boss();
     ASSERT_NE(boss, nullptr);
-    boss->OnCheckAwardClick();
+    ASSERT_TRUE(Press(ui, boss->_btnCheckAward));
     ASSERT_EQ(Opened().back(), "UIAttackBossReward");
     auto ctx = std::make_shared<UIContex>();
     ctx->customContex = dialogs->Of("open").back().context->customContex;
@@ -341,18 +343,18 @@ TEST_F(CampaignAttackPlaysTest, EnemyRowsShowTheirBattlesAndEachEntersItsOwnMode
         EXPECT_EQ(row->UsingItems().size(), expected[i].cells);
     }
 
-    dlg->Rows()[0]->OnGoBattleClick();
+    ASSERT_TRUE(Press(ui, dlg->Rows()[0]->_btnGoBattle));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kEnter) == 1u; }));
     ASSERT_TRUE(Idle(kEnter));
     CampaignMgr::Instance()->SetEnergy(60, 0);
-    dlg->Rows()[1]->OnGoBattleClick();
+    ASSERT_TRUE(Press(ui, dlg->Rows()[1]->_btnGoBattle));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kEnter) == 2u; }));
     EXPECT_EQ(Sent(kEnter, "group"), (std::vector<std::string>{"50", "52"}));
     EXPECT_EQ(Sent(kEnter, "arg"), (std::vector<std::string>{"1401", "1402"}));
     ASSERT_TRUE(Idle(kEnter));
 
     CampaignMgr::Instance()->SetEnergy(10, 0);
-    dlg->Rows()[1]->OnGoBattleClick();
+    ASSERT_TRUE(Press(ui, dlg->Rows()[1]->_btnGoBattle));
     EXPECT_EQ(Messages().back(), "T:campaign_text_183|1004");
     EXPECT_EQ(net.Sent(kEnter), 2u);
 }

@@ -184,18 +184,18 @@ TEST_F(CampaignEnergyTest, TheResourceCellPaysForCreditsAndTicketsOnlyWhilePayme
     EXPECT_EQ(TextOf(cell->_txtNum.get()), "120");
     EXPECT_FALSE(cell->IsNum());
     charge->canShowPay = false;
-    cell->OnClickAdd();
+    ASSERT_TRUE(ui.Click("goRes/btnAdd"));
     EXPECT_TRUE(Opened().empty());
     ASSERT_EQ(charge->payAsked, (std::vector<bool>{true}));
 
     charge->canShowPay = true;
-    cell->OnClickAdd();
+    ASSERT_TRUE(ui.Click("goRes/btnAdd"));
     charge->canShowFirstPay = true;
-    cell->OnClickAdd();
+    ASSERT_TRUE(ui.Click("goRes/btnAdd"));
     cell->SetRes(EType::TYPE_TICKET, 0);
-    cell->OnClickAdd();
+    ASSERT_TRUE(ui.Click("goRes/btnAdd"));
     cell->SetRes(EType::TYPE_ITEM, 5);
-    cell->OnClickAdd();
+    ASSERT_TRUE(ui.Click("goRes/btnAdd"));
     EXPECT_EQ(charge->payAsked, (std::vector<bool>{true, true, true, true})) << "items ask nothing";
     EXPECT_EQ(Opened(), (std::vector<std::string>{"UICharge", "UIFirstPayDialog", "UICharge"}));
     std::vector<int32_t> tabs;

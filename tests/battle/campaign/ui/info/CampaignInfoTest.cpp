@@ -27,8 +27,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "player/RankMgr.h"
 #include "support/DebugSwitch.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/UIBPAwardItem.h"
@@ -62,9 +64,11 @@ protected:
     /// A component of `type` on node `name` whose fields named in `refs` point at these paths, with `more` rows.
     template <class T>
     T* BuildWith(const std::string& name, const std::string& type,
-                 std::vector<std::pair<std::string, LayoutValue>> refs, std::vector<eng::WidgetRow> more) {
+                 std::vector<std::pair<std::string, LayoutValue>> refs, std::vector<eng::WidgetRow> more,
+                 std::vector<std::string> parts = {}) {
         eng::WidgetRow widgetRow{name, K::Registered, type};
         widgetRow.values = std::move(refs);
+        widgetRow.parts = std::move(parts);
         more.insert(more.begin(), widgetRow);
         eng::SceneObject* root = Build("Host" + name, more);
         T* c = root ? root->FindChild(name)->GetComponent<T>() : nullptr;
@@ -154,25 +158,26 @@ TEST_F(CampaignInfoTest, TheMessageBoxShowsTheCampaignChannelInIdOrderAndReusesI
     EXPECT_EQ(ChatMgr::Instance()->GetNewMessageCnt("chat_c_7"), 0) << "read once shown";
 }
 
-TEST_F(CampaignInfoTest, CollapsingHidesItsButtonEvenWhileTheExpandIsPlaying) {
-    auto* msg = BuildWith<UICampaignMsgCom>("goMsg", "UICampaignMsgCom", {}, {});
+TEST_F(CampaignInfoTest, TheBoxExpandsOnATapOnceAndItsHideButtonShowsOnlyWhenTheExpandEnds) {
+    // The box is a button of its own, as the campaign screen lays it, with its hide button inside it.
+    auto* msg = BuildWith<UICampaignMsgCom>("goMsg", "UICampaignMsgCom", {}, {}, {"Image", "Button"});
     ASSERT_NE(msg, nullptr);
     eng::RectTransform* rect = widget_show::Rect(msg);
     rect->SetSizeDelta(msg->_minSize);
     widget_show::SetShown(msg->_btnHideMsg.get(), false);
 
-    msg->OnClickShow();
+    eng::test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Click(msg->GameObject(), ""));
     ASSERT_TRUE(msg->Tweening());
     Run(0.05);
-    msg->OnClickShow();  // ignored while playing
-    widget_show::SetShown(msg->_btnHideMsg.get(), true);
-    msg->OnClickHide();
-    EXPECT_FALSE(Shown(msg->_btnHideMsg.get())) << "hidden though the collapse is ignored";
+    ASSERT_TRUE(ui.Click(msg->GameObject(), ""));  // ignored while playing
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(msg->_btnHideMsg->GameObject(), "")) << "no collapse while expanding";
     ASSERT_TRUE(Until([&] { return !msg->Tweening(); }));
     EXPECT_EQ(rect->sizeDelta(), msg->_maxSize) << "the expand ran to its end";
     EXPECT_TRUE(Shown(msg->_btnHideMsg.get())) << "the finished expand shows it";
 
-    msg->OnClickHide();
+    ASSERT_TRUE(ui.Click(msg->_btnHideMsg->GameObject(), ""));
+    EXPECT_FALSE(Shown(msg->_btnHideMsg.get())) << "hidden as the collapse starts";
     ASSERT_TRUE(Until([&] { return !msg->Tweening(); }));
     EXPECT_EQ(rect->sizeDelta(), msg->_minSize);
     EXPECT_FALSE(Shown(msg->_btnHideMsg.get()));

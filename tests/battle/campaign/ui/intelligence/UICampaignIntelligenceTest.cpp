@@ -12,6 +12,7 @@
 #include "battle/campaign/CampaignIntelligenceEventData.h"
 #include "battle/campaign/CampaignMgr.h"
 #include "battle/campaign/ui/CampaignUiFixture.h"
+#include "battle/campaign/ui/energy/UICampaignBtnFightByEnergy.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligence.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceItem.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceMapItem.h"
@@ -23,6 +24,7 @@
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "support/ButtonPress.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -155,7 +157,7 @@ TEST_F(UICampaignIntelligenceTest, StartingSendsTheEventAndTheResultOpensOverAnE
     ASSERT_EQ(dialog->Items().size(), 1u);
     EXPECT_TRUE(Shown(dialog->_goRewardTitle.get()));
 
-    dialog->OnClickStart();
+    ASSERT_TRUE(Press(ui, dialog->_btnStart->DispatchButton()));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.campaignIntelligenceEvent") == 1; }));
     EXPECT_EQ(net.Body("game.campaignIntelligenceEvent"), R"({"id":0,"eventType":701,"units":{}})");
     ASSERT_TRUE(net.Pump([&] { return Opened() == std::vector<std::string>{"UICampaignIntelligenceEnd"}; }));
@@ -171,7 +173,9 @@ TEST_F(UICampaignIntelligenceTest, ShortEnergyOrResourcesShowTheirMessageAndSend
     CampaignMgr::Instance()->SetEnergy(2, 0);
     auto* plain = OpenEvent<UICampaignIntelligenceNone>("UICampaignIntelligenceNone", Event(701));
     ASSERT_NE(plain, nullptr);
-    plain->OnClickStart();
+    // Short of energy the start button offers to buy some instead of starting.
+    ASSERT_TRUE(Press(ui, plain->_btnStart->DispatchButton()));
+    EXPECT_EQ(Opened().back(), "UICampaignBuyEnergy");
     plain->Dispose();
     h.Frame();
 
@@ -179,11 +183,9 @@ TEST_F(UICampaignIntelligenceTest, ShortEnergyOrResourcesShowTheirMessageAndSend
     auto* res = OpenEvent<UICampaignIntelligenceRes>("UICampaignIntelligenceRes", Event(702));
     ASSERT_NE(res, nullptr);
     ASSERT_EQ(res->Items().size(), 1u) << "the cost is shown";
-    res->OnClickStart();
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{
-                  "T:campaign_text_183/" + std::to_string(static_cast<int>(EMessageTipsStyle::NORMAL)),
-                  "T:not_enough_resource_tip/" + std::to_string(static_cast<int>(EMessageTipsStyle::ERROR))}));
+    ASSERT_TRUE(Press(ui, res->_btnStart->DispatchButton()));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"T:not_enough_resource_tip/" +
+                                                    std::to_string(static_cast<int>(EMessageTipsStyle::ERROR))}));
     Run(0.2);
     EXPECT_EQ(net.Sent("game.campaignIntelligenceEvent"), 0u);
 }
@@ -192,7 +194,7 @@ TEST_F(UICampaignIntelligenceTest, EnergyEqualToTheEventsCostIsEnoughToStartIt) 
     CampaignMgr::Instance()->SetEnergy(5, 0);  // the event costs 5
     auto* plain = OpenEvent<UICampaignIntelligenceNone>("UICampaignIntelligenceNone", Event(701));
     ASSERT_NE(plain, nullptr);
-    plain->OnClickStart();
+    ASSERT_TRUE(Press(ui, plain->_btnStart->DispatchButton()));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.campaignIntelligenceEvent") == 1; }));
     EXPECT_TRUE(Messages().empty()) << "no short-energy message";
 }
@@ -203,7 +205,7 @@ TEST_F(UICampaignIntelligenceTest, AResourceEventWithoutCostStartsAndItsResultHa
     auto* res = OpenEvent<UICampaignIntelligenceRes>("UICampaignIntelligenceRes", event);
     ASSERT_NE(res, nullptr);
     EXPECT_FALSE(Shown(res->_goRewardTitle.get()));
-    res->OnClickStart();
+    ASSERT_TRUE(Press(ui, res->_btnStart->DispatchButton()));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.campaignIntelligenceEvent") == 1; }));
     EXPECT_TRUE(Messages().empty());
 
