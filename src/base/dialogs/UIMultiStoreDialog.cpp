@@ -128,8 +128,8 @@ const BindTable<UIMultiStoreDialog>& UIMultiStoreDialog::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the tab template saved hidden with its label and red dot, the card template saved
-// hidden and greyable, the refresh button greyable.
+// How the widgets are laid out: the tab bar in a row, the tab template saved hidden with its label and red dot, the
+// card template saved hidden and greyable, the refresh button greyable.
 const LayoutHintTable& UIMultiStoreDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -138,6 +138,9 @@ const LayoutHintTable& UIMultiStoreDialog::LayoutHints() {
         eng::WidgetRow cardRow = GreyHint(kCard);
         cardRow.inactive = true;
         return LayoutHintTable{
+            // The tabs stand side by side: without a layout every copy kept the template's place, one over the other,
+            // and a press reached only the last tab.
+            HintWithParts(kBar, {"HorizontalLayoutGroup"}),
             std::move(tabRow),
             eng::WidgetRow{tab + "/" + kTabLabel, K::Txt, {}},
             eng::WidgetRow{tab + "/" + kTabDot, K::Registered, "RedDotCom"},

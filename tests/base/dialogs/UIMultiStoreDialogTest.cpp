@@ -31,6 +31,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "player/VipMgr.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/ListRows.h"
@@ -261,7 +262,7 @@ TEST_F(UIMultiStoreDialogTest, TheContextPicksTheTabAndWithoutOneTheLastTabComes
     EXPECT_EQ(store->TabButtons().size(), 5u) << "the tabs of the last showing were destroyed";
 
     // A tab kept from a showing with more tabs than now falls back to the first.
-    store->OnClickTab(4);
+    ASSERT_TRUE(Press(ui, store->TabButtons().at(4)));
     store->Close();
     Run(0.5);
     Functions({Func(10120, 10019, "100", 1), Func(10121, 10019, "101", 2)});
@@ -295,7 +296,7 @@ TEST_F(UIMultiStoreDialogTest, ThePagesSortTheirSlotsAndShowTheirOwnButtons) {
     };
     for (const Case& c : {Case{0, true, false}, Case{1, false, false}, Case{2, false, false}, Case{3, false, true}}) {
         SCOPED_TRACE(c.tab);
-        store->OnClickTab(c.tab);
+        ASSERT_TRUE(Press(ui, store->TabButtons().at(static_cast<size_t>(c.tab))));
         EXPECT_EQ(Shown(W("btnUpdate")), c.update);
         EXPECT_EQ(Shown(W("btnHeroStore")), c.hero);
         EXPECT_EQ(Cards().size(), c.tab == 0 ? 3u : 1u);
@@ -355,8 +356,8 @@ TEST_F(UIMultiStoreDialogTest, TheRefreshCostFollowsTheRefreshesAndStopsAfterThe
     EXPECT_EQ(TextOf("txtUpdateCost"), "40");
     EXPECT_FALSE(refresh->interactable());
     EXPECT_TRUE(W<GrayGraphics>("btnUpdate")->IsGray());
-    store->OnClickUpdate();
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"T:system_tips_49"}));
+    ASSERT_TRUE(ui.Click("btnUpdate"));  // a grey refresh takes no press
+    EXPECT_TRUE(Tips().empty());
     EXPECT_TRUE(dialogs->Of("open1").empty());
 }
 
