@@ -153,7 +153,7 @@ TEST_F(UIBackpackRowItemTest, WithoutTheDialogsHookAClickDoesNothing) {
     Own({{7, 4106, 3}});
     row->Show({Item(7)});
     BackpackBoxHooks().OnClickBox = nullptr;  // the backpack went
-    boxes[0]->OnClickProp();
+    ASSERT_TRUE(ui.Click("Grid/goRow/_contentItem0/_btnClick"));
     row->SelectItem(7);
     EXPECT_TRUE(clicked.empty());
 }

@@ -322,11 +322,12 @@ TEST_F(UIHallMainLastChatTest, ATapOpensTheChatOnTheGroupsTabAndATapAfterADragIs
 TEST_F(UIHallMainLastChatTest, TheTapOverrideReplacesTheChatWindowUntilTheNextDisable) {
     int calls = 0;
     strip->SetClickCallback([&] { ++calls; });
-    strip->OnClickChat();
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("goChat"));
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(dialogs->Of("open").empty());
     Reenable();
-    strip->OnClickChat();
+    ASSERT_TRUE(ui.Click("goChat"));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(dialogs->Of("open").size(), 1u);
 }

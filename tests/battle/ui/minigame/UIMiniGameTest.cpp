@@ -161,7 +161,8 @@ TEST_F(UIMiniGameTest, ACountdownStartBelowOneCountsAsOne) {
     screen->enemySpawners.clear();
     screen->GameOver(1);
     screen->timeDis = 0;
-    screen->OnClickPlay();
+    eng::test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("MiniUI/Canvas/_End/_btnRest"));
     EXPECT_EQ(screen->_timeText->text(), "1");
     ASSERT_TRUE(h.RunUntil([] { return MiniGameMgr::Instance()->IsPlay; }, 70)) << "about a second";
 }
@@ -214,7 +215,7 @@ TEST_F(UIMiniGameTest, TheBossWinsTheChooseMapWhichPlaysAgainOrLeaves) {
     EXPECT_TRUE(screen->_goTimeNode->ActiveSelf()) << "the countdown again";
     ASSERT_TRUE(h.RunUntil([mgr] { return mgr->IsPlay; }, 400));
 
-    screen->OnClickDown();
+    ASSERT_TRUE(ui.Click("MiniUI/Canvas/_btnClose"));
     EXPECT_TRUE(screen->End_->FindChild("fail")->ActiveSelf());
     EventTap<CEvent::ChangeHallState> tap;
     ASSERT_TRUE(ui.Click("MiniUI/Canvas/_End/fail/_btnCloseF"));
@@ -262,7 +263,7 @@ TEST_F(UIMiniGameTest, TheSameSeedAndInputScriptGiveTheSameEventsAndPositions) {
         screen->GameOver(1);
         h.Frame(kStep);
         eng::RandomSource::Current().InitState(7);
-        screen->OnClickPlay();
+        EXPECT_TRUE(eng::test::UiDriver(h).Click("MiniUI/Canvas/_End/_btnRest"));
         return play();
     };
     // A first mini battle loads the enemy and bullet templates; the two after it start alike.
@@ -322,7 +323,7 @@ TEST_F(UIMiniGameTest, TheChooseMapPlaysTheSameFramesHoweverManyFramesCameBefore
             }
         }
         seen.push_back(std::to_string(frame) + (screen->End_->FindChild("win")->ActiveSelf() ? " won" : " not won"));
-        screen->OnClickClose();
+        EXPECT_TRUE(eng::test::UiDriver(h).Click(*screen->End_, "win/_btnCloseW"));
         eng::Destroy(mgr->mapRoot.get());
         MiniBattleChooseMgr::DestroyInstance();
         h.Frame();

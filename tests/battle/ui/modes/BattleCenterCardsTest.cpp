@@ -1,6 +1,7 @@
 // The mode cards of the battle center against the local server: the arenas' rank lists and counts, the cross-server
 // PvP score, the alliance cards in and out of an alliance, the ore wars' mine maps, and the other modes' lines and
 // clicks.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,7 @@
 #include "player/RankRewardMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/TestPaths.h"
 #include "support/UiDriver.h"
@@ -108,24 +110,26 @@ protected:
         FunctionUi::Install(ui);
         CampaignGatePort::Install(campaign);
         ASSERT_TRUE(Registered<JCNormal>(R"({"normal":{"straddlepvpdailycap":5,"heroBattleFlashRule":[1,10]}})"));
-        // One tab per card under test, each listing one card; the function rows give the cards their activities.
+        // One tab per arena card, each listing one card, and a fourth listing the cards whose jumps are pressed; the
+        // function rows give the cards their activities.
         UseTable({{301, 10001, 1},
                   {302, 10001, 2},
                   {303, 10001, 3},
                   {10012, 301, 1, OfActivity(20002)},
                   {10013, 302, 1, OfActivity(20003)},
                   {10015, 303, 1, OfActivity(20009)},
-                  {10014, 0, 0},
-                  {10016, 0, 0},
-                  {10017, 0, 0},
-                  {10018, 0, 0},
+                  {304, 10001, 4},
+                  {10014, 304, 1},
+                  {10016, 304, 2},
+                  {10017, 304, 3},
+                  {10018, 304, 4},
                   {10006, 0, 0, OfActivity(3)},
                   {10011, 0, 0},
-                  {10072, 0, 0},
-                  {10010, 0, 0},
-                  {10005, 0, 0, R"(,"uiOpenParam":"2")"},
+                  {10072, 304, 5},
+                  {10010, 304, 6},
+                  {10005, 304, 7, R"(,"uiOpenParam":"2")"},
                   {10066, 0, 0, R"(,"uiOpenParam":"3","param":"heroBattleFlashRule")"},
-                  {11000, 0, 0, R"(,"activeType":"5","activeID":"7","activeLevel":"0")"}});
+                  {11000, 304, 8, R"(,"activeType":"5","activeID":"7","activeLevel":"0")"}});
     }
     void TearDown() override {
         FunctionUi::Install(nullptr);
@@ -194,6 +198,25 @@ protected:
         ASSERT_NE(o->GetComponent<eng::Button>(), nullptr);
         ASSERT_TRUE(driver.Click(*o, ""));
     }
+    /// Presses the jump button of the card of `funcID` where a player finds it: on the fourth tab (pressed when
+    /// another shows), the card list dragged to it.
+    bool JumpListed(int32_t funcID) {
+        UIBattleCenter* center = Shown();
+        if (!center || !center->TabBar()) {
+            ADD_FAILURE() << "no battle center";
+            return false;
+        }
+        if (center->TabBar()->CurIndex() != 3 && !PressTab(finger, center->TabBar(), 3)) {
+            return false;
+        }
+        BattleCenterBase* card = ShowCard(*center, funcID);
+        const eng::Button* jump = card ? card->JumpButton() : nullptr;
+        if (!jump) {
+            ADD_FAILURE() << "no jump button on the card of " << funcID;
+            return false;
+        }
+        return PressShown(finger, jump->GameObject());
+    }
     static bool Locked(const BattleCenterBase& card) { return card._goLock && card._goLock->ActiveSelf(); }
 
     std::shared_ptr<NotedUi> ui = std::make_shared<NotedUi>();
@@ -251,7 +274,7 @@ TEST_F(BattleCenterCardsTest, TheArenaClickClearsItsRedDotThenJumps) {
     RedDotMgr::InstallPort();
     RedDotMgr::Instance()->UpdateRedDotInfo(10012, "base", 2);
     RedDotMgr::Instance()->UpdateRedDotInfo(10012, "net", 3);
-    arena->OnClickJump();
+    ASSERT_TRUE(PressShown(finger, arena->JumpButton()->GameObject()));
     EXPECT_EQ(RedDotMgr::Instance()->GetCountFromType(10012, "base"), 0) << "the card's own red dot";
     EXPECT_EQ(RedDotMgr::Instance()->GetCountFromType(10012, "net"), 0) << "the jump resets the net red dot";
 }
@@ -287,10 +310,10 @@ TEST_F(BattleCenterCardsTest, OutsideAnAllianceTheAllianceCardsAreLockedAndOnlyT
     EXPECT_EQ(net.Sent("union.MineMapData"), 0u);
 
     // The ore-war click jumps: the function itself offers the alliance dialog.
-    ores->OnClickJump();
+    ASSERT_TRUE(JumpListed(10014));
     EXPECT_EQ(ui->offers, std::vector<std::string>{"Tip|No alliance|Open"});
 
-    bandit->OnClickJump();
+    ASSERT_TRUE(JumpListed(10017));
     ASSERT_TRUE(h.RunUntil([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, 60));
     UIPopupDialog* dialog = UIPopupDialog::Instance();
     EXPECT_EQ(dialog->txtTitle->text() + "|" + dialog->txtDesc->text() + "|" + dialog->txt0->text(),
@@ -300,7 +323,7 @@ TEST_F(BattleCenterCardsTest, OutsideAnAllianceTheAllianceCardsAreLockedAndOnlyT
     Run(0.2);
     EXPECT_EQ(mgr->Get("UIAlliance"), nullptr) << "closing the offer opens nothing";
 
-    boss->OnClickJump();
+    ASSERT_TRUE(JumpListed(10018));
     ASSERT_TRUE(h.RunUntil([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, 60));
     Press(driver, "UIPopupDialog/btn0");
     EXPECT_TRUE(h.RunUntil([this] { return mgr->Get("UIAlliance") != nullptr; }, 60));
@@ -365,11 +388,11 @@ TEST_F(BattleCenterCardsTest, ThePvECardShowsTheChapterReachedOrThatAllLevelsAre
 
     // At step 8 of the fight guide the click tells the guide first.
     EventTap<CEvent::GuideTriggerNext> tap;
-    pve->OnClickJump();
+    ASSERT_TRUE(JumpListed(10005));
     EXPECT_EQ(tap.Size(), 0u);
     GuideMgr::Instance()->SetIsGuideFight(true);
     GuideMgr::Instance()->SetGuideFightIndex(8);
-    pve->OnClickJump();
+    ASSERT_TRUE(JumpListed(10005));
     EXPECT_EQ(tap.Size(), 1u);
 }
 
@@ -460,7 +483,7 @@ TEST_F(BattleCenterCardsTest, TheAllianceWarCardOutsideAWarShowsTheStateAndItsCl
     EXPECT_EQ(Line(gvg->_txtInfo1), "ui_alliance_war_12");
     EXPECT_EQ(Line(gvg->_txtInfo2), "");
     EXPECT_FALSE(gvg->_goTime->ActiveSelf());
-    gvg->OnClickJump();
+    ASSERT_TRUE(JumpListed(10072));
     ASSERT_TRUE(h.RunUntil([] { return UIPopupTips::Instance() && UIPopupTips::Instance()->_txtTips; }, 60));
     ASSERT_TRUE(h.RunUntil([] { return UIPopupTips::Instance()->_txtTips->text() == "ui_alliance_war_12"; }, 60));
     AllianceWarGatePort::Install(nullptr);
@@ -489,6 +512,11 @@ TEST_F(BattleCenterCardsTest, AClosedCampaignShowsItIsNotOpenAndAsksForTheTopLis
     EXPECT_EQ(Line(card->_txtInfo1), "ui_campaign_not_open");
     EXPECT_TRUE(card->_btnShop->GameObject().ActiveSelf()) << "the campaign has a row";
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getCampaignTopIdList") == 1; }));
+    // The list leaves a closed campaign out (its function is locked), so no player presses this card: its click is
+    // called to show what it would say.
+    ASSERT_TRUE(PressTab(finger, Shown()->TabBar(), 3));
+    const std::vector<int32_t>& listed = Shown()->ListData();
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), 11000), listed.end());
     card->OnClickJump();
     ASSERT_TRUE(h.RunUntil([] { return UIPopupTips::Instance() && UIPopupTips::Instance()->_txtTips; }, 60));
     ASSERT_TRUE(h.RunUntil([&] { return UIPopupTips::Instance()->_txtTips->text() == "ui_campaign_not_open"; }, 60));
@@ -503,7 +531,7 @@ TEST_F(BattleCenterCardsTest, AClosedCampaignShowsItIsNotOpenAndAsksForTheTopLis
 TEST_F(BattleCenterCardsTest, TheSeaMapCardClosesTheBattleCenterBeforeItJumps) {
     auto* sea = Card<BattleCenterSeaMap>("goBaseTemp", 10010);
     ASSERT_NE(sea, nullptr);
-    sea->OnClickJump();
+    ASSERT_TRUE(JumpListed(10010));
     EXPECT_EQ(UIBattleCenter::Instance(), nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include "battle/ui/modes/UIBanditRewardItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/TcpNetwork.h"
@@ -124,7 +125,7 @@ TEST_F(UIBanditRewardTest, WithoutTheOpenersDataTheDialogIsAPreview) {
     EXPECT_FALSE(dlg->_btnClaim->GameObject().ActiveSelf());
     EXPECT_EQ(dlg->Items().size(), 7U);
     EXPECT_TRUE(DoneDays(*dlg).empty());
-    dlg->OnClickClaim();
+    EXPECT_FALSE(eng::UiPresser::ReachPoint("btnClaim")) << "a preview has no claim to press";
     Settle();
     EXPECT_EQ(net.Sent("game.openDailyGift"), 0U);
 }

@@ -13,6 +13,7 @@
 #include "events/CEventManager.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/TabButtonGroup.h"
@@ -115,7 +116,7 @@ TEST_F(UIBattleCenterTest, ATabPressedShowsItsCardsAndTheSameTabAgainChangesNoth
     EXPECT_EQ(ui->TabBar()->CurIndex(), 1);
     EXPECT_EQ(ui->ShowTabIndex(), 2);
     EXPECT_EQ(ui->ListData(), std::vector<int32_t>{10006});
-    ui->OnTabClick(1);
+    ASSERT_TRUE(PressTab(finger, ui->TabBar(), 1));
     EXPECT_EQ(ui->ListData(), std::vector<int32_t>{10006});
 }
 
@@ -224,10 +225,10 @@ TEST_F(UIBattleCenterTest, AnItemIsPooledForItsOwnFunctionAndItsCardAddedOnce) {
     ASSERT_NE(ui, nullptr);
     BattleCenterBase* first = ShowCard(*ui, 10005);
     ASSERT_NE(first, nullptr);
-    ui->OnTabClick(1);
+    ASSERT_TRUE(PressTab(finger, ui->TabBar(), 1));
     EXPECT_EQ(ui->ShownCard(10005), nullptr);
     EXPECT_FALSE(first->GameObject().ActiveSelf()) << "recycled: hidden";
-    ui->OnTabClick(0);
+    ASSERT_TRUE(PressTab(finger, ui->TabBar(), 0));
     EXPECT_EQ(ShowCard(*ui, 10005), first) << "the same item and card again";
     size_t cards = 0;
     for (size_t i = 0; i < first->GameObject().ComponentCount(); ++i) {
@@ -247,7 +248,7 @@ TEST_F(BattleCenterCardTableTest, AnIdWithoutAnEntryTakesItsBaseFunctionsElseThe
     UIBattleCenter::TempData viaBase = ui->GetTempData(0);
     EXPECT_EQ(viaBase.className, "BattleCenterArena");
     EXPECT_EQ(viaBase.tempName, "goBaseTemp");
-    ui->OnTabClick(1);
+    ASSERT_TRUE(PressTab(finger, ui->TabBar(), 1));
     ASSERT_EQ(ui->ListData(), std::vector<int32_t>{10170});
     UIBattleCenter::TempData plain = ui->GetTempData(0);
     EXPECT_EQ(plain.funcID, 10170);

@@ -111,6 +111,7 @@ TEST_F(UIRevengeWarDialogTest, AnotherTabListsItsModesRankingWhileTheFightStaysO
 TEST_F(UIRevengeWarDialogTest, TwoFastTabPressesSendOneRequest) {
     UIRevengeWarDialog* d = Open("20007");
     ASSERT_NE(d, nullptr);
+    // Called, not pressed: two presses take four frames, within which the local server's answer can land.
     d->OnClickBtnX();
     d->OnClickBtnZ();
     EXPECT_TRUE(d->Requesting());
@@ -187,6 +188,7 @@ TEST_F(UIRevengeWarDialogTest, ARankFailureShowsItsTipAndFreesTheTabs) {
     };
     for (const Case c : {Case{0, "T:link_to_deviece_req_fail"}, Case{7, "T:error_tips_7"}}) {
         SCOPED_TRACE(c.code);
+        // Called, not pressed: the local server's answer can land within a press's two frames, before the failure.
         d->OnClickBtnX();
         ASSERT_TRUE(d->Requesting());
         CEventManager::FireEvent(EventSender(), CEvent::RankFail(c.code));

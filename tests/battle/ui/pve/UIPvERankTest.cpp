@@ -12,6 +12,7 @@
 #include "battle/ui/pve/PveScreensFixture.h"
 #include "battle/ui/pve/UIPvEChapter.h"
 #include "battle/ui/pve/UIPvERank.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
 #include "player/RedDotMgr.h"
 #include "support/EventTap.h"
@@ -156,8 +157,10 @@ TEST_F(UIPvERankTest, BattleNamesTheLevelForTheSeaMapAndAsksForItsStageGroup) {
     EXPECT_NE(net.Body("game.enterBattle").find(R"("arg":0,"group":305)"), std::string::npos)
         << net.Body("game.enterBattle");
 
-    // A complete level fights nothing; under the guided battle it breaks the guide's step off.
+    // A complete level hides its battle button; the handler, called, fights nothing and under the guided battle
+    // breaks the guide's step off.
     ASSERT_TRUE(ClickSlot(*d, 1, 1));
+    EXPECT_FALSE(eng::UiPresser::ReachPoint("btnBattle")) << "no battle to press on a complete level";
     EventTap<CEvent::GuideInterrupt> interrupt;
     d->OnClickBattle();
     EXPECT_EQ(interrupt.Size(), 0u);
@@ -225,7 +228,7 @@ TEST_F(UIPvERankTest, AMissingChapterOrOneWithoutLevelsShowsAnEmptyListAndNoBatt
         EXPECT_EQ(d->Levels()._selectLevelsData, nullptr);
         EXPECT_FALSE(Shown(d->BattleButton()));
         EXPECT_FALSE(Shown(d->GetTip()));
-        d->OnClickBattle();
+        EXPECT_FALSE(eng::UiPresser::ReachPoint("btnBattle")) << "no battle button to press";
         d->Dispose();
         h.Frame();
     }

@@ -134,8 +134,10 @@ protected:
         ASSERT_TRUE(base);
         base->protected2 = Utility::GetServerTime() + seconds;
     }
-    /// Presses the named button of the shown variant. The bar lives in the map's world space at a hundredth of a
-    /// unit per pixel, too small for a screen press here: the button's click is raised as a press would.
+    /// Presses the named button of the shown variant. The bar is made for the map's world space: each selection pops
+    /// it to a hundredth of a unit per pixel, so on this screen canvas it shrinks to a few pixels within a fifth of a
+    /// second and a screen press lands beside the moving button. The button's click is raised as a press would; the
+    /// sea map road presses the bar where the map shows it.
     static bool Press(SeaBtnGroupItem& bar, const std::string& button) {
         const size_t v = bar.up->ActiveSelf() ? 0 : 1;
         const std::map<std::string, const std::array<eng::Ref<eng::Button>, 2>*> pairs = {

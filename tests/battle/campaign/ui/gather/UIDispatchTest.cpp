@@ -187,8 +187,8 @@ TEST_F(UIDispatchTest, ConfirmingDonatesTheChosenUnitsAndEitherReplyCloses) {
 
     dlg = Open<UIDispatch>();
     ASSERT_NE(dlg, nullptr);
-    dlg->OnOneSelectClick();
-    dlg->OnConfirmClick();
+    ASSERT_TRUE(ui.Click("btnOneSelect"));
+    ASSERT_TRUE(ui.Click("btnConfirm"));
     dialogs->calls.back().callback(1);
     ASSERT_TRUE(net.Pump([&] { return mgr->Get<UIDispatch>() == nullptr; })) << "code 7 closes too";
     EXPECT_EQ(net.Sent(kMuster), 2u);

@@ -109,7 +109,7 @@ TEST_F(CampaignMapWidgetsTest, AChapterRowShowsItsChapterAndReportsItsIndex) {
     ASSERT_TRUE(ui.Click(row->_btnClick->GameObject(), ""));
     EXPECT_EQ(taps, (std::vector<int32_t>{3}));
     UICampaignChapterItem::ClickAction() = nullptr;
-    row->OnClick();
+    ASSERT_TRUE(ui.Click(row->_btnClick->GameObject(), ""));
     EXPECT_EQ(taps.size(), 1u) << "nobody listens";
 }
 

@@ -24,6 +24,7 @@
 #include "player/PlayerPorts.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -182,14 +183,14 @@ TEST_F(UINewBPCampaignDialogTest, ALevelWithoutThreeTracksShowsOnlyItsLevel) {
 TEST_F(UINewBPCampaignDialogTest, OneClaimSendsItsTrackAndLevelAndShowsTheRewardOnSuccess) {
     UINewBPCampaignDialog* d = Open<UINewBPCampaignDialog>();
     ASSERT_NE(d, nullptr);
-    d->_goPointItem->OnBtnGetAward(0);  // level 32 is not reached
+    ASSERT_TRUE(PressShown(ui, d->_goPointItem->_btnGetAwardList[0]->GameObject()));  // level 32 is not reached
     h.Frame();
     EXPECT_EQ(net.Sent(kClaim), 0u);
 
     UINewBpCamignListItem* row = ClaimableRow(*d, 1);
     ASSERT_NE(row, nullptr);
     const int32_t level = row->Data()->cfg.level;
-    row->OnBtnGetAward(1);
+    ASSERT_TRUE(PressShown(ui, row->_btnGetAwardList[1]->GameObject()));
     ASSERT_TRUE(net.Pump([this] { return net.Sent(kClaim) == 1; }));
     EXPECT_NE(net.Body(kClaim).find(R"({"passType":1,"passLevel":1,"rewardLevel":)" + std::to_string(level) + "}"),
               std::string::npos)
@@ -202,7 +203,7 @@ TEST_F(UINewBPCampaignDialogTest, OneClaimSendsItsTrackAndLevelAndShowsTheReward
 
     // A refusal only logs.
     ASSERT_NE(ClaimableRow(*d, 1), nullptr);
-    ClaimableRow(*d, 1)->OnBtnGetAward(1);
+    ASSERT_TRUE(PressShown(ui, ClaimableRow(*d, 1)->_btnGetAwardList[1]->GameObject()));
     ASSERT_TRUE(net.Pump([this] { return net.Sent(kClaim) == 2; }));
     ASSERT_TRUE(Idle(kClaim));
     EXPECT_EQ(Messages().size(), 1u);

@@ -64,7 +64,7 @@ TEST_F(UICampaignPopUpTest, GoForACampaignWithoutAFunctionOpensNothing) {
     UICampaignPopUp* popUp = UICampaignPopUp::Instance();
     ASSERT_NE(popUp, nullptr);
     popUp->_campaignID = 8;  // no function names campaign 8: the jump goes to function 0, which does not exist
-    popUp->OnClickGo();
+    ASSERT_TRUE(ui.Click("btnGo"));
     EXPECT_EQ(UICampaignPopUp::Instance(), nullptr);
     EXPECT_TRUE(functions->opened.empty());
 }

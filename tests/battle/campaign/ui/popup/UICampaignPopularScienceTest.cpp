@@ -17,8 +17,11 @@
 #include "battle/campaign/ui/store/CampaignSideFixture.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "engine/video/VideoSources.h"
+#include "support/ListRows.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/UIContex.h"
 
@@ -95,7 +98,7 @@ TEST_F(UICampaignPopularScienceTest, AnotherRowMovesTheMarkAndReplacesTheDescrip
     ASSERT_NE(d, nullptr);
     UICampaignChapterItem* second = Row(*d, 1);
     ASSERT_NE(second, nullptr);
-    second->OnClick();  // the row's own click, through its report
+    ASSERT_TRUE(PressShown(ui, second->_btnClick->GameObject()));  // the row's own click, through its report
     EXPECT_EQ(d->_curIndex, 1);
     EXPECT_FALSE(Selected(Row(*d, 0)));
     EXPECT_TRUE(Selected(Row(*d, 1)));
@@ -114,7 +117,7 @@ TEST_F(UICampaignPopularScienceTest, ARecycledRowShowsItsChapterAndMark) {
     EXPECT_EQ(last->Index(), 5);
     EXPECT_EQ(TextOf(last->_txtTitle.get()), "T:chapter_76");
     EXPECT_FALSE(Selected(last)) << "a reused row drops the mark of the chapter it showed";
-    last->OnClick();
+    ASSERT_TRUE(PressShown(ui, last->_btnClick->GameObject()));
     list->ScrollTo(0);
     h.RunFrames(3);
     UICampaignChapterItem* first = Row(*d, 0);
@@ -189,7 +192,7 @@ TEST_F(UICampaignPopularScienceTest, AfterTheDialogHidesALeftoverRowsClickDoesNo
     d->Close();
     h.Frame();
     EXPECT_FALSE(static_cast<bool>(UICampaignChapterItem::ClickAction()));
-    second->OnClick();
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(second->_btnClick->GameObject(), "")) << "the closed list takes no press";
     EXPECT_EQ(d->_curIndex, 0);
     EXPECT_EQ(Description(*d), "T:chapter_71_des");
 }

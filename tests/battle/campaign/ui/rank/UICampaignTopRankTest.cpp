@@ -11,6 +11,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 
 namespace wendle::test {
@@ -50,8 +51,7 @@ TEST_F(UICampaignTopRankTest, ItOpensOnTheLastCampaignsPageAndTheArrowsPage) {
     EXPECT_FALSE(Shown(dlg->_btnLeft.get()));
     EXPECT_TRUE(Shown(dlg->_btnRight.get()));
 
-    dlg->OnClickLeft();  // nothing before the first page
-    EXPECT_EQ(dlg->CurTabIndex(), 0);
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(*dlg->_btnLeft, "")) << "nothing before the first page";
 }
 
 TEST_F(UICampaignTopRankTest, ACampaignsTopListIsAskedForOnceAndThenReadFromTheManager) {

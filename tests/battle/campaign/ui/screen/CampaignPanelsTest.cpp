@@ -335,8 +335,7 @@ TEST_F(CampaignPanelsTest, ClaimAllShowsOnlyWithUnclaimedRewardsAndSendsTheReque
     ASSERT_NE(bot, nullptr);
     Enable(bot);
     EXPECT_FALSE(Shown(bot->_btnReceive.get())) << "nothing to claim";
-    bot->OnClickReceive();
-    EXPECT_EQ(net.Sent("game.receiveCampaignHistoryStageRewards"), 0u) << "not sent while nothing is claimable";
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(*bot->_btnReceive, "")) << "no claim to press";
 
     const auto& svr = Campaign()->ServerData();
     auto past = std::make_shared<CJsonCampaignStageData>();
@@ -357,15 +356,19 @@ TEST_F(CampaignPanelsTest, ClaimAllShowsOnlyWithUnclaimedRewardsAndSendsTheReque
 }
 
 TEST_F(CampaignPanelsTest, AJumpButtonWithoutBothIdsDoesNothing) {
-    auto* jump = BuildOne<UICampaignFuncJump>("UICampaignFuncJump");
+    // The jump is a button of its own, as the campaign map lays it.
+    eng::WidgetRow row{"UICampaignFuncJump", K::Registered, "UICampaignFuncJump"};
+    row.parts = {"Image", "Button"};
+    eng::SceneObject* root = Build("RootJump", {row});
+    auto* jump = root ? root->FindChild("UICampaignFuncJump")->GetComponent<UICampaignFuncJump>() : nullptr;
     ASSERT_NE(jump, nullptr);
     for (const auto& [func, campaign] : std::vector<std::pair<int32_t, int32_t>>{{0, 7}, {2, 0}}) {
         jump->SetInfo(func, campaign);
-        jump->OnClickJump();
+        ASSERT_TRUE(ui.Click(jump->GameObject(), ""));
     }
     EXPECT_TRUE(functions->opened.empty());
     jump->SetInfo(2, 7);
-    jump->Jump();
+    ASSERT_TRUE(ui.Click(jump->GameObject(), ""));
     ASSERT_EQ(functions->opened.size(), 1u);
     EXPECT_EQ(functions->opened[0].first, "UICampaignFix");
 }

@@ -115,7 +115,7 @@ TEST_F(UIWarBombTest, TheGroupsShowStockNeedAndCapAndTheSwitchFlipsTheNeed) {
 TEST_F(UIWarBombTest, AMultipleDrawNeedsCountItemsAndCountsCountDrawsAgainstTheCap) {
     UIWarBomb* dlg = OpenBomb();
     ASSERT_NE(dlg, nullptr);
-    dlg->OnClickTick();  // multiple
+    ASSERT_TRUE(ui.Click("btnTick"));  // multiple
     JCItemData item9002;
     item9002.type = 1;
     item9002.id = 9002;
@@ -284,7 +284,7 @@ TEST_F(UIWarBombTest, TheSidePanelSlidesOutAndBackWithItsArrow) {
     Run(0.3);
     EXPECT_FLOAT_EQ(panel.LocalPosition().x, base + UIWarBomb::kShadowSlide);
 
-    dlg->OnClickHide();
+    ASSERT_TRUE(ui.Click("btnHide"));
     EXPECT_FLOAT_EQ(dlg->_imgArrow->transform().localScale().x, 1.0f);
     Run(0.55);
     EXPECT_FLOAT_EQ(panel.LocalPosition().x, base);
