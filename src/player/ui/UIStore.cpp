@@ -34,9 +34,9 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kMenu = "goScroll1";                     ///< the menu
-constexpr const char* kPage = "goScroll2";                     ///< the buy page
-constexpr const char* kPageContent = "goScroll2/_traContent";  ///< the buy page's grid of cards
+constexpr const char* kMenu = "goScroll1";     ///< the menu
+constexpr const char* kPage = "goScroll2";     ///< the buy page
+constexpr const char* kCards = "_traContent";  ///< the buy page's grid of cards, below the page
 
 /// `_instance`: the live dialog.
 struct StoreInstance {
@@ -65,7 +65,7 @@ const BindTable<UIStore>& UIStore::Bindings() {
         Bind::Widget(eng::WidgetRow{kMenu, K::Registered, "UIStoreMenuList"}, &U::_goScroll1),
         Bind::Widget(eng::WidgetRow{kPage, K::Registered, "UIStoreBuyList"}, &U::_goScroll2),
         Bind::Widget(eng::WidgetRow{"goRes", K::Registered, "UIStoreResBar"}, &U::_goRes),
-        Bind::Widget(eng::WidgetRow{kPageContent, K::Go, {}, {"GridLayoutGroup"}},
+        Bind::Widget(eng::WidgetRow{std::string(kPage) + "/" + kCards, K::Go, {}, {"GridLayoutGroup"}},
                      static_cast<eng::SceneObject * U::*>(nullptr)),
     };
     return table;
@@ -97,7 +97,7 @@ const LayoutHintTable& UIStore::LayoutHints() {
         }
         eng::WidgetRow page = HintFor(kPage);
         page.values = {{"_buyItem", eng::LayoutValue::String(cardPath)},
-                       {"_traContent", eng::LayoutValue::String(kPageContent)}};
+                       {"_traContent", eng::LayoutValue::String(std::string(kPage) + "/" + kCards)}};
         t.push_back(std::move(page));
         eng::WidgetRow card{cardPath, K::Registered, "UIStoreBuyItem", {"GrayGraphics"}};
         card.inactive = true;
