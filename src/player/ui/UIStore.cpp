@@ -65,7 +65,7 @@ const BindTable<UIStore>& UIStore::Bindings() {
         Bind::Widget(eng::WidgetRow{kMenu, K::Registered, "UIStoreMenuList"}, &U::_goScroll1),
         Bind::Widget(eng::WidgetRow{kPage, K::Registered, "UIStoreBuyList"}, &U::_goScroll2),
         Bind::Widget(eng::WidgetRow{"goRes", K::Registered, "UIStoreResBar"}, &U::_goRes),
-        Bind::Widget(eng::WidgetRow{std::string(kPage) + "/" + kCards, K::Go, {}, {"GridLayoutGroup"}},
+        Bind::Widget(eng::WidgetRow{std::string(kPage) + "/" + kCards, K::Go, {}},
                      static_cast<eng::SceneObject * U::*>(nullptr)),
     };
     return table;
@@ -102,6 +102,7 @@ const LayoutHintTable& UIStore::LayoutHints() {
         eng::WidgetRow card{cardPath, K::Registered, "UIStoreBuyItem", {"GrayGraphics"}};
         card.inactive = true;
         t.push_back(std::move(card));
+        t.push_back(HintWithParts(std::string(kPage) + "/" + kCards, {"GridLayoutGroup"}));
         return t;
     }();
     return hints;
