@@ -26,6 +26,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "hall/UIMainFunButtonInfo.h"
@@ -244,12 +245,12 @@ TEST_F(UIMainFunButtonInfoTest, HelpNeedsAnAllianceAndThenEndsTheSelectionAndAsk
 TEST_F(UIMainFunButtonInfoTest, AnUpgradeDuringResearchIsRefusedAndOpensNothing) {
     ASSERT_TRUE(Building(kCamp)->IsResearching());
     bar->SetBuildingData(kCamp);
-    bar->OnClickItem(F::Common_Upgrade);
+    ASSERT_TRUE(ui.Click("Common_Upgrade"));
     ASSERT_EQ(dialogs->Of("message").size(), 1u);
     EXPECT_EQ(dialogs->Of("message")[0].texts[0], "base_upper_not_allow_when_training");
     EXPECT_EQ(dialogs->Of("message")[0].style, static_cast<int32_t>(EMessageTipsStyle::ERROR));
     EXPECT_TRUE(Opened().empty());
-    bar->OnClickItem(F::Common_Info);
+    ASSERT_TRUE(ui.Click("Common_Info"));
     EXPECT_EQ(Opened(), std::vector<std::string>{"UIBuildInfoDialog"});
     const auto opened = dialogs->Of("open");
     ASSERT_TRUE(opened[0].context.has_value());
@@ -319,8 +320,8 @@ TEST_F(UIMainFunButtonInfoTest, TheTutorialsButtonIsInertAndAnEmptyDescriptionIs
 TEST_F(UIMainFunButtonInfoTest, UnitButtonsDoNothingInBuildingModeAndUnitModeStopsTheDescription) {
     bar->SetBuildingData(kTankFactory);
     ASSERT_TRUE(bar->DescriptionRefreshing());
-    bar->OnClickItem(F::Unit_Attack);
-    EXPECT_EQ(Building(kTankFactory)->LastFunType(), F::Unit_Attack) << "recorded, nothing else";
+    // The building's bar shows no unit function: no press reaches the attack.
+    EXPECT_EQ(eng::UiPresser::Find("Unit_Attack"), nullptr);
     EXPECT_TRUE(dialogs->calls.empty());
 
     bar->SetUnitData(std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{11, 12}));
@@ -333,7 +334,8 @@ TEST_F(UIMainFunButtonInfoTest, UnitButtonsDoNothingInBuildingModeAndUnitModeSto
     EXPECT_FALSE(Shown(bar->txtContent.get()));
     EXPECT_EQ(bar->Data(), Building(kTankFactory)) << "the building is kept";
 
-    bar->OnClickItem(F::Common_Info);
+    // The unit mode shows no building function: no press reaches the information.
+    EXPECT_EQ(eng::UiPresser::Find("Common_Info"), nullptr);
     EXPECT_TRUE(dialogs->calls.empty()) << "building functions do nothing in unit mode";
 }
 

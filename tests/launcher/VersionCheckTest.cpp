@@ -26,6 +26,7 @@
 #include "launcher/VersionCheck.gen.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
+#include "support/UiDriver.h"
 #include "ui/common/download/_DownloadHandler.h"
 #include "ui/common/resources/ResUtility.h"
 #include "util/io/UtilityFile.h"
@@ -104,6 +105,19 @@ protected:
         });
     }
     bool Pump(const std::function<bool()>& pred) { return eng::test::PumpUntil(h, pred, 3000, 0.003); }
+    /// Answers the launcher's shown dialog as a player does: its first button (1), its second (2) or its close (99),
+    /// pressed through the presser once the dialog shows.
+    void Answer(int32_t button) {
+        ASSERT_TRUE(Pump([] {
+            UIPopupBaseDialog* p = UIPopupBaseDialog::Instance();
+            return p && p->GameObject().ActiveInHierarchy();
+        }));
+        const char* name = button == UIPopupBaseDialog::AnswerFirst    ? "UI/UIPopupBaseDialog/btn0"
+                           : button == UIPopupBaseDialog::AnswerSecond ? "UI/UIPopupBaseDialog/btn1"
+                                                                       : "UI/UIPopupBaseDialog/btnClose";
+        eng::test::UiDriver ui(h);
+        ASSERT_TRUE(ui.Click(name)) << name;
+    }
     [[nodiscard]] size_t Count(eResUpdateState s) const {
         size_t n = 0;
         for (const State& st : states) {
@@ -292,7 +306,7 @@ TEST_F(VersionCheckTest, TheOfferShowsThePackageSizeWithWhatAnEarlierAttemptLeft
         }
     }
     // Declining the optional update goes on with the installed version.
-    res->OnClickUpgrade(1);
+    Answer(1);
     EXPECT_EQ(states.back().state, eResUpdateState::Finish);
     EXPECT_EQ(host->CallCount("forceExit"), 0u);
 }
@@ -307,7 +321,7 @@ TEST_F(VersionCheckTest, AForcedUpdateDeclinedOrClosedExitsAndTheStorePageOpensO
         Start();
         ASSERT_TRUE(Pump([this] { return !Offer().empty(); }));
         EXPECT_EQ(Offer().rfind("需要下载新版本才能继续游戏！", 0), 0u) << Offer();
-        res->OnClickUpgrade(answer);
+        Answer(answer);
         EXPECT_EQ(host->CallCount("forceExit"), 1u);
         EXPECT_EQ(Count(eResUpdateState::Finish), 0u);
     }
@@ -325,7 +339,7 @@ TEST_F(VersionCheckTest, AForcedUpdateDeclinedOrClosedExitsAndTheStorePageOpensO
     res->TagCN = false;
     EXPECT_EQ(ResManager::UpgradeText(2, false, false, ""),
               "There is a new version oh, is it considered to download the new version?");
-    res->OnClickUpgrade(2);
+    Answer(2);
     ASSERT_FALSE(eng::Application::Get().OpenedUrls().empty());
     EXPECT_EQ(eng::Application::Get().OpenedUrls().back(), "https://store.example/app");
     EXPECT_EQ(host->CallCount("forceExit"), 1u);
@@ -378,7 +392,7 @@ protected:
     void Accept() {
         Start();
         ASSERT_TRUE(Pump([this] { return !Offer().empty(); }));
-        res->OnClickUpgrade(2);
+        Answer(2);
     }
     [[nodiscard]] std::vector<std::string> Ranges() const {
         std::vector<std::string> out;
@@ -480,9 +494,9 @@ TEST_F(ApkDownloadTest, AWrongOrEmptyMd5DeletesThePackageAndAsksToDownloadAgain)
         }));
         // OK offers the download anew.
         lines.clear();
-        res->OnClickDownloadApk(2);
+        Answer(2);
         ASSERT_TRUE(Pump([this] { return !Offer().empty(); }));
-        res->OnClickUpgrade(1);
+        Answer(1);
         EXPECT_EQ(states.back().state, eResUpdateState::Finish);
         server->Stop();
         server.reset();

@@ -138,6 +138,10 @@ void UIAllianceBaseInfo::Awake() {
         _objMembers->SetTemplate(&_objMemberItem->GameObject());
     }
     _otherBtnLacal = _btnOther ? _btnOther->GameObject().GetComponentInChildren<UILocalization>(true) : nullptr;
+    // The member menu waits hidden until a row opens it: shown, its empty panel would lie over the panel's widgets.
+    if (_popMenu) {
+        _popMenu->Hide();
+    }
     const std::pair<eng::Ref<eng::Button>*, void (T::*)()> buttons[] = {
         {&_btnSetting, &T::OnClickSetting}, {&_btnOther, &T::OnClickOther}, {&_btnSave, &T::OnClickSave}};
     for (const auto& [button, handler] : buttons) {

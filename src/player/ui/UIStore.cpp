@@ -34,8 +34,9 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kMenu = "goScroll1";  ///< the menu
-constexpr const char* kPage = "goScroll2";  ///< the buy page
+constexpr const char* kMenu = "goScroll1";     ///< the menu
+constexpr const char* kPage = "goScroll2";     ///< the buy page
+constexpr const char* kCards = "_traContent";  ///< the buy page's grid of cards, below the page
 
 /// `_instance`: the live dialog.
 struct StoreInstance {
@@ -64,12 +65,15 @@ const BindTable<UIStore>& UIStore::Bindings() {
         Bind::Widget(eng::WidgetRow{kMenu, K::Registered, "UIStoreMenuList"}, &U::_goScroll1),
         Bind::Widget(eng::WidgetRow{kPage, K::Registered, "UIStoreBuyList"}, &U::_goScroll2),
         Bind::Widget(eng::WidgetRow{"goRes", K::Registered, "UIStoreResBar"}, &U::_goRes),
+        Bind::Widget(eng::WidgetRow{std::string(kPage) + "/" + kCards, K::Go, {}},
+                     static_cast<eng::SceneObject * U::*>(nullptr)),
     };
     return table;
 }
 
 // How the widgets are laid out: the menu wired to its six items, each naming the store it opens, and the buy page wired
-// to its card template, saved hidden and greyable.
+// to its card template, saved hidden and greyable, its cards standing in a grid in the page's content, as the authored
+// layout has them (without the grid every card copied from the template kept its place, one over the other).
 const LayoutHintTable& UIStore::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -92,11 +96,13 @@ const LayoutHintTable& UIStore::LayoutHints() {
             t.push_back(std::move(item));
         }
         eng::WidgetRow page = HintFor(kPage);
-        page.values = {{"_buyItem", eng::LayoutValue::String(cardPath)}};
+        page.values = {{"_buyItem", eng::LayoutValue::String(cardPath)},
+                       {"_traContent", eng::LayoutValue::String(std::string(kPage) + "/" + kCards)}};
         t.push_back(std::move(page));
         eng::WidgetRow card{cardPath, K::Registered, "UIStoreBuyItem", {"GrayGraphics"}};
         card.inactive = true;
         t.push_back(std::move(card));
+        t.push_back(HintWithParts(std::string(kPage) + "/" + kCards, {"GridLayoutGroup"}));
         return t;
     }();
     return hints;

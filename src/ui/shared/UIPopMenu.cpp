@@ -74,6 +74,7 @@ eng::SceneObject* UIPopMenu::Find(const std::string& name) const { return FindBe
 
 void UIPopMenu::SetUp() {
     GameObject().SetActive(true);
+    CoverScreen();
     if (bound_) {
         if (eng::RectTransform* bg = _rootRect.get()) {
             bg->GameObject().SetActive(true);
@@ -127,13 +128,25 @@ void UIPopMenu::SetUp() {
         rect->SetPivot({0, pivotY});
         rect->SetAnchoredPosition({0, 0});
     }
-    // The menu's own object becomes a full-screen mask over the host.
-    if (auto* rt = GetComponent<eng::RectTransform>()) {
-        const eng::Screen& screen = eng::Screen::Get();
-        rt->SetSizeDelta({static_cast<float>(screen.width), static_cast<float>(screen.height)});
-        rt->SetAnchoredPosition({0, 0});
-    }
     ExecuteUIEventHelp::AddExecuteEventsCom(&GameObject(), bg, [this] { OnExecuteEnd(); });
+}
+
+void UIPopMenu::CoverScreen() {
+    // The menu's own object is a mask over the whole screen, so that a tap anywhere beside the menu closes it. It
+    // is centred on the screen itself rather than on the host's rectangle for it: a host may give the menu a small
+    // cell anywhere on its panel, and a mask hung from there would leave most of the screen uncovered.
+    auto* rt = GetComponent<eng::RectTransform>();
+    if (!rt) {
+        return;
+    }
+    const eng::Screen& screen = eng::Screen::Get();
+    rt->SetSizeDelta({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    rt->SetAnchoredPosition({0, 0});
+    const auto corners = rt->GetWorldCorners();
+    const eng::Vector3 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
+    const eng::Vector3 target{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2, 0};
+    const eng::Vector3 at = transform().position();
+    transform().SetPosition({at.x + target.x - centre.x, at.y + target.y - centre.y, at.z});
 }
 
 void UIPopMenu::SetShow(eng::Vector3 wPos, int32_t stp, std::function<void(EPopMenuShowType)> callback) {

@@ -65,6 +65,8 @@ protected:
 
 private:
     void SetUp();
+    /// Sizes and places the menu's own object over the whole screen.
+    void CoverScreen();
     eng::SceneObject* SetContainer(eng::Vector3 wPos, size_t count);
     void OnFixed(EPopMenuShowType type);
     void OnCustom(size_t i);

@@ -21,7 +21,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PressPassThrough.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "player/PlayerInfo.h"
@@ -168,6 +170,27 @@ protected:
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(Until([] { return !UIWaiting::isShow() && !UIScreenLock::IsLocked(); }));
         ASSERT_TRUE(PressShown(presser, b->GameObject()));
+    }
+
+    /// Closes the pop-up menu `menu` as a player does, by a tap beside it: on its mask, at a point of the screen
+    /// where the tap goes on to nothing below. Nothing when the menu is hidden.
+    void TapBesideMenu(eng::SceneObject& menu) {
+        if (!menu.ActiveInHierarchy()) {
+            return;
+        }
+        const auto* mask = menu.GetComponent<eng::PressPassThrough>();
+        ASSERT_NE(mask, nullptr) << "the menu has no mask";
+        for (float x : {1700.0f, 960.0f, 220.0f}) {
+            for (float y : {200.0f, 540.0f, 900.0f}) {
+                if (eng::UiPresser::HitAt({x, y}) == &menu && !mask->PassedTo({x, y})) {
+                    eng::UiPresser tapper([this] { h.Frame(); }, [this](double s) { h.RunFor(s); });
+                    const eng::PressResult tapped = tapper.Tap({x, y}, menu);
+                    ASSERT_TRUE(tapped) << (tapped ? std::string() : tapped.error().Message());
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no free point of the screen on the menu's mask";
     }
 
     std::shared_ptr<AllianceFeatures> features = std::make_shared<AllianceFeatures>();

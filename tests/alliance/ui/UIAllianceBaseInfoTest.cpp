@@ -18,9 +18,11 @@
 #include "config/tables/JCAlliance.gen.h"
 #include "engine/assets/Asset.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -90,6 +92,11 @@ protected:
         return true;
     }
 
+    /// The panel shown again, by its tab, to the player as one of `rank`: the rank decides what it shows.
+    void ShowAsRank(int16_t rank) {
+        Member(kSelf)->u_rank = rank;
+        PressTab(presser, dialog->InfoPanel()->_tabBtns.get(), static_cast<int32_t>(Type::Info));
+    }
     UIAlliance* dialog = nullptr;
 };
 
@@ -188,16 +195,18 @@ TEST_F(UIAllianceBaseInfoTest, TheMemberMenuOffersWhatTheRanksAllow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.my) + " on " + std::to_string(c.target) + (c.editing ? " editing" : ""));
+        if (c.editing != panel->IsInEditor()) {
+            // Only a rank above 3 is shown the setting button: the player enters the editor as one, and a lower rank
+            // in the cases below is a demotion that came while editing.
+            ShowAsRank(5);
+            Press(c.editing ? panel->_btnSetting.get() : panel->_btnSave.get());
+        }
         Member(kSelf)->u_rank = c.my;
         if (!c.self) {
             Member(kLeader)->u_rank = c.target;
         }
-        if (c.editing != panel->IsInEditor()) {
-            c.editing ? panel->OnClickSetting() : panel->OnClickSave();
-        }
-        // The menu the last case opened lies over the rows, and its mask does not close it on a tap beside it (the
-        // mask keeps the size of its synthesised cell and gets no end handler): it is hidden here before the press.
-        panel->_popMenu->Hide();
+        // The menu the last case opened lies over the row: a tap beside it closes it first.
+        TapBesideMenu(panel->_popMenu->GameObject());
         UIAllianceMemberItem* row = RowOf(*panel, c.self ? kSelf : kLeader);
         ASSERT_NE(row, nullptr);
         Press(row->btnClick.get());
@@ -217,6 +226,10 @@ TEST_F(UIAllianceBaseInfoTest, AnotherAlliancesRowsOfferVisitAndMoreAndItsButton
         Press(row->btnClick.get());
         EXPECT_EQ(panel->MenuKeys(), (Keys{"btn_view", "btn_moreinfo"}));
     }
+    // A tap beside the menu closes it.
+    ASSERT_TRUE(panel->_popMenu->GameObject().ActiveInHierarchy());
+    TapBesideMenu(panel->_popMenu->GameObject());
+    EXPECT_FALSE(panel->_popMenu->GameObject().ActiveInHierarchy());
 }
 
 TEST_F(UIAllianceBaseInfoTest, TheImpeachmentNamesTheDefaultCostAndSendsOnTheSecondButtonWithTheCredits) {
@@ -248,7 +261,8 @@ TEST_F(UIAllianceBaseInfoTest, SavingSendsOnlyWhatChangedAndTheResourcesShowShor
     EXPECT_EQ(TextOf(panel->_txtResCoin.get()), "9999");
     EXPECT_EQ(TextOf(panel->_txtResOil.get()), "10K");
 
-    panel->OnClickSetting();
+    ShowAsRank(5);  // a rank shown the setting button
+    Press(panel->_btnSetting.get());
     EXPECT_TRUE(panel->IsInEditor());
     EXPECT_EQ(panel->OtherBtnKey(), "union_inivite");
     Press(panel->_btnSave.get());
@@ -259,7 +273,7 @@ TEST_F(UIAllianceBaseInfoTest, SavingSendsOnlyWhatChangedAndTheResourcesShowShor
     EXPECT_EQ(net.Sent("union.ChangePass"), 0u);
 
     const size_t fetched = net.Sent("union.GetUnionInfo");
-    panel->OnClickSetting();
+    Press(panel->_btnSetting.get());
     panel->_txtDescInput->SetText("new words");
     Press(panel->_btnSave.get());
     EXPECT_EQ(panel->_txtDescInput->text(), "");
@@ -275,7 +289,7 @@ TEST_F(UIAllianceBaseInfoTest,
     ASSERT_TRUE(Join());
     UIAllianceBaseInfo* panel = OpenOn(kJoined, "Ab Wolves");
     ASSERT_NE(panel, nullptr);
-    dialog->InfoPanel()->OnTabClick(static_cast<int32_t>(Type::Message));
+    PressTab(presser, dialog->InfoPanel()->_tabBtns.get(), static_cast<int32_t>(Type::Message));
     ASSERT_FALSE(Shown(panel));
     const size_t fetched = net.Sent("union.GetUnionInfo");
     CEvent::AllianceInfoChange kick;
@@ -300,9 +314,9 @@ TEST_F(UIAllianceBaseInfoTest, AMenuEntryActsOnTheMemberItsMenuOpenedForAfterThe
     ASSERT_TRUE(Join());
     UIAllianceBaseInfo* panel = OpenOn(kJoined, "Ab Wolves");
     ASSERT_NE(panel, nullptr);
-    Member(kSelf)->u_rank = 4;
     Member(kLeader)->u_rank = 2;
-    panel->OnClickSetting();
+    ShowAsRank(4);
+    Press(panel->_btnSetting.get());
     Press(RowOf(*panel, kLeader)->btnClick.get());
     ASSERT_EQ(panel->MenuKeys(), (Keys{"union_permission3", "union_permission4", "dist_btn"}));
     Press(panel->_popMenu->CustomBtns()[0].get());

@@ -25,6 +25,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "events/catalog/CEvent.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/PopupMessages.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -68,7 +69,7 @@ protected:
         if (!dialog || !dialog->StartPanel()) {
             return nullptr;
         }
-        dialog->StartPanel()->OnTabClick(1);
+        PressTab(presser, dialog->StartPanel()->_tabBtns.get(), 1);
         return dynamic_cast<UIAllianceCreate*>(dialog->StartPanel()->_allianceCreate.get());
     }
     void Fill(const std::string& name, const std::string& desc) {
@@ -99,8 +100,8 @@ TEST_F(UIAllianceCreateTest, TheFormStartsEmptyWithTheNewFlagAndThePriceColoured
 
     // Short of the price: the next choice of the tab shows the hint; the colour stays as the form was made.
     SelfPlayerInfo::Instance()->GetPlayerInfo().SetCredits(100);
-    dialog->StartPanel()->OnTabClick(0);
-    dialog->StartPanel()->OnTabClick(1);
+    PressTab(presser, dialog->StartPanel()->_tabBtns.get(), 0);
+    PressTab(presser, dialog->StartPanel()->_tabBtns.get(), 1);
     EXPECT_TRUE(Shown(form->_goResTip.get()));
     EXPECT_EQ(form->_txtRes->color(), (eng::Color{1, 1, 1, 1}));
     // A form made while short shows the price in red.
@@ -160,7 +161,11 @@ TEST_F(UIAllianceCreateTest, ANameOfSpacesIsSentAndTheReplyMakesTheAllianceTheOw
     EXPECT_EQ(AllianceMgr::Instance()->GetAllianceBaseInfo()->name, "  ");
 }
 
-TEST_F(UIAllianceCreateTest, ThePasswordGoesOutOnlyWhileItsToggleIsOnAndNoLogLineShowsIt) {
+// A created alliance takes the player from the start panel, so each toggle state gets a form of its own.
+class UIAllianceCreatePasswordTest : public UIAllianceCreateTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UIAllianceCreatePasswordTest, ThePasswordGoesOutOnlyWhileItsToggleIsOnAndNoLogLineShowsIt) {
+    const bool on = GetParam();
     std::vector<std::string> lines;
     const eng::Subscription log =
         eng::Logger::AddListener([&lines](eng::LogType, std::string_view line) { lines.emplace_back(line); });
@@ -168,21 +173,19 @@ TEST_F(UIAllianceCreateTest, ThePasswordGoesOutOnlyWhileItsToggleIsOnAndNoLogLin
     form->_toggleChoice->SetIsOn(true);
     EXPECT_TRUE(form->_inputPwd->interactable());
     form->_inputPwd->SetText("pw7");
-    form->_toggleChoice->SetIsOn(false);
-    EXPECT_FALSE(form->_inputPwd->interactable());
+    form->_toggleChoice->SetIsOn(on);
+    EXPECT_EQ(form->_inputPwd->interactable(), on);
     EXPECT_EQ(form->_inputPwd->text(), "pw7") << "the text stays as typed";
     Press(form->_btnCreate.get());
     ASSERT_TRUE(Settled("union.Create"));
-    EXPECT_EQ(net.Body("union.Create", 0), R"({"description":null,"password":"","union_name":"Wolves"})");
-    form->_toggleChoice->SetIsOn(true);
-    Press(form->_btnCreate.get());
-    ASSERT_TRUE(Wait([&] { return net.Sent("union.Create") == 2u; }));
-    EXPECT_EQ(net.Body("union.Create", 1), R"({"description":null,"password":"pw7","union_name":"Wolves"})");
-    ASSERT_TRUE(Settled("union.Create"));
+    EXPECT_EQ(net.Body("union.Create", 0), on ? R"({"description":null,"password":"pw7","union_name":"Wolves"})"
+                                              : R"({"description":null,"password":"","union_name":"Wolves"})");
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("pw7"), std::string::npos) << line;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Toggle, UIAllianceCreatePasswordTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace wendle::test

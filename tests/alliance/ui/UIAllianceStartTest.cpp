@@ -18,6 +18,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "net/records/HeroRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
@@ -87,9 +88,9 @@ TEST_F(UIAllianceStartTest, TheRecommendedListComesWithItsReplySortedByLevelThen
     EXPECT_FALSE(Shown(empty->_txtName.get()));
 
     // The search tab starts with the recommended list; back on tab 0 the last list shows before its new reply.
-    start->OnTabClick(2);
+    PressTab(presser, start->_tabBtns.get(), 2);
     EXPECT_EQ(AllRows(*search->_objRecommend), (std::vector<int64_t>{13, 12, 11, 14, 0}));
-    start->OnTabClick(0);
+    PressTab(presser, start->_tabBtns.get(), 0);
     // What shows at once, before a frame could bring the new reply: rows of the last list, in its order.
     const std::vector<int64_t> last{13, 12, 11, 14, 0};
     const std::vector<int64_t> before = Rows(*start->_objRecommend);
@@ -99,17 +100,17 @@ TEST_F(UIAllianceStartTest, TheRecommendedListComesWithItsReplySortedByLevelThen
     ASSERT_TRUE(Wait([&] { return Rows(*start->_objRecommend) == std::vector<int64_t>{21}; }));
     EXPECT_EQ(net.Sent("union.Recommended"), 2u);
     // A reply without a list fires nothing: the last list stays.
-    start->OnTabClick(1);
-    start->OnTabClick(0);
+    PressTab(presser, start->_tabBtns.get(), 1);
+    PressTab(presser, start->_tabBtns.get(), 0);
     ASSERT_TRUE(Settled("union.Recommended"));
     EXPECT_EQ(net.Sent("union.Recommended"), 3u);
     EXPECT_EQ(Rows(*start->_objRecommend), (std::vector<int64_t>{21}));
 }
 
 TEST_F(UIAllianceStartTest, ASearchSendsAnyTextButAnEmptyOneAndShowsItsSortedResultOrNothing) {
-    start->OnTabClick(2);
+    PressTab(presser, start->_tabBtns.get(), 2);
     search->_inputName->SetText("");
-    search->OnClickSearch();
+    Press(search->_btnSearch.get());
     EXPECT_FALSE(GameConnector::Instance()->Network().IsWaittingMsg("union.Search"));
     // Blanks count as text and go as typed.
     search->_inputName->SetText("   ");
@@ -118,7 +119,7 @@ TEST_F(UIAllianceStartTest, ASearchSendsAnyTextButAnEmptyOneAndShowsItsSortedRes
     EXPECT_EQ(net.Body("union.Search"), R"({"Name":"   "})");
     // An empty result: the hint and an empty list.
     search->_inputName->SetText("ab");
-    search->OnClickSearch();
+    Press(search->_btnSearch.get());
     ASSERT_TRUE(Wait([&] { return Rows(*search->_objRecommend).empty(); }));
     EXPECT_EQ(UIPopupTips::tips(), "T:union_search_no");
     EXPECT_EQ(net.Body("union.Search", 1), R"({"Name":"ab"})");
@@ -169,7 +170,7 @@ TEST_F(UIAllianceStartTest, ARowFilledAgainWithItsRecordAtAnotherPlaceShowsThatP
     row->SetFillParam(AnyRef(), -1);
     EXPECT_EQ(row->Idx(), 3);
     EXPECT_TRUE(static_cast<bool>(UIAllianceListItem::ClickCallback()));
-    start->OnTabClick(1);
+    PressTab(presser, start->_tabBtns.get(), 1);
     EXPECT_FALSE(static_cast<bool>(UIAllianceListItem::ClickCallback()));
     dialog->Dispose();
     EXPECT_FALSE(static_cast<bool>(UIAllianceListItem::ClickCallback()));

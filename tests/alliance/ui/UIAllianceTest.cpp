@@ -18,6 +18,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
@@ -188,7 +189,7 @@ TEST_F(UIAllianceTest, TheOpenersTabIsSelectedOnceAndALaterRecordKeepsThePlayers
     EXPECT_EQ(Panel(*d, UIAllianceInfo::InfoTabType::Message)->shows.size(), 1u);
     EXPECT_EQ(Info(*d).Param()->outSelectTabIndex, -1);
     // The player picks the base information; the next record of the own alliance keeps it.
-    Info(*d).OnTabClick(0);
+    PressTab(presser, Info(*d)._tabBtns.get(), 0);
     EXPECT_EQ(Panel(*d, UIAllianceInfo::InfoTabType::Message)->hides, 1);
     EXPECT_EQ(Panel(*d, UIAllianceInfo::InfoTabType::Info)->shows.size(), 1u);
     const size_t asked = net.Sent("union.GetUnionInfo");
@@ -219,7 +220,7 @@ TEST_F(UIAllianceTest, TheWarTabOpensTheHubOnlyWhileTheWarRunsAndItsFeatureIsUnl
         SetWarStage(c.stage);
         RecordingAlliancePanel* war = Panel(*d, UIAllianceInfo::InfoTabType::War);
         const size_t shows = war->shows.size();
-        Info(*d).OnTabClick(3);
+        PressTab(presser, Info(*d)._tabBtns.get(), 3);
         if (c.hub) {
             EXPECT_EQ(UIAlliance::Instance(), nullptr);
             ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceWar") != nullptr; }));

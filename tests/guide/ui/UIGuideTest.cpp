@@ -40,6 +40,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/TriggerPlotMgr.h"
 #include "support/EventTap.h"
+#include "support/ListRows.h"
 #include "support/ports/FakeAudio.h"
 #include "support/TestPaths.h"
 #include "support/UiDriver.h"
@@ -339,7 +340,7 @@ TEST_F(UIGuideTest, BuildingSteps) {
 
         EventTap<CEvent::MapMouseEvent> clicks;
         EventTap<CEvent::ResetSelectBuild> resets;
-        g->OnClickGuide();
+        ASSERT_TRUE(PressShown(driver, *g->GuideObj()));
         ASSERT_EQ(clicks.Of<CEvent::MapMouseEvent>().size(), 1u);
         const CEvent::MapMouseEvent e = clicks.Of<CEvent::MapMouseEvent>()[0];
         EXPECT_EQ(e.type, CEvent::MapMouseEvent::eType::MouseClick);
@@ -361,7 +362,7 @@ TEST_F(UIGuideTest, TheSkipButtonShowsTenSecondsIntoEachStepAndClosesTheOverlay)
     EXPECT_FALSE(g->GoSkip()->ActiveSelf());
     Run(0.7);
     EXPECT_TRUE(g->GoSkip()->ActiveSelf());
-    g->OnClickGuide();
+    ASSERT_TRUE(PressShown(driver, *g->GuideObj()));
     Run(0.1);
     EXPECT_FALSE(g->GoSkip()->ActiveSelf()) << "a new step starts the clock again";
     EXPECT_EQ(g->CurPathData()->ID(), 2);
@@ -576,7 +577,7 @@ TEST_F(UIGuideTest, TheTriggerQueueOpensTheOverlayAndReopensTheFirstHeldDialogAf
     mgr->OpenUI<UIB>();
     Run(0.1);
     EXPECT_EQ(mgr->Get<UIA>(), nullptr);
-    Guide()->OnClickGuide();  // the chain's end
+    ASSERT_TRUE(PressShown(driver, *Guide()->GuideObj()));  // the chain's end
     ASSERT_TRUE(Until([done] { return *done; }));
     Run(0.2);
     EXPECT_NE(mgr->Get<UIA>(), nullptr);

@@ -80,7 +80,7 @@ TEST_F(UIWeaponCenterTest, ALoadingTabIsNeverAttachedTwiceAndALoadedPageHidesThe
     EXPECT_EQ(PageObjects(*dlg), 1u);
 
     // In one frame: tab 1 starts loading, tab 3 too, tab 1 again starts nothing but hides the
-    // loaded page.
+    // loaded page. A press takes two frames and a page loads in a few, so the three come through the tab handler.
     dlg->OnClickTab(1);
     EXPECT_EQ(ShownPages(*dlg), std::vector<int32_t>{0}) << "a first load hides nothing yet";
     dlg->OnClickTab(3);

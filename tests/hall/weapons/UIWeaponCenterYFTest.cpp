@@ -156,7 +156,7 @@ TEST_F(UIWeaponCenterYFTest, AtThreeHundredOwnedEveryDrawButtonShowsTheLimitAndS
     ASSERT_TRUE(ui.Click("btnYF"));
     EXPECT_EQ(Tip(), "T:system_tips_50");
     UIPopupTips::ShowLocalized("x");
-    page->OnClickYFAll();
+    ASSERT_TRUE(ui.Click("btnYFAll"));
     EXPECT_EQ(Tip(), "T:system_tips_50");
     SetVar("lot_quota_101", 0, kNow);
     page->Refresh();

@@ -25,7 +25,10 @@
 #include "player/ui/UIStore.h"
 #include "player/ui/UIStoreBuyItem.h"
 #include "player/ui/UIStoreBuyList.h"
+#include "player/ui/UIStoreMenuItem.h"
+#include "player/ui/UIStoreMenuList.h"
 #include "support/EchoTexts.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeDialogs.h"
@@ -121,6 +124,17 @@ protected:
             }
         }
         return out;
+    }
+    /// Presses the store menu's entry of category `type` through the presser; false (a test failure) when none
+    /// shows.
+    bool PressMenu(UIStore* store, EStoreItemType type) {
+        for (const auto& item : store->MenuList()->_menuItems) {
+            if (item && item->StoreType() == type) {
+                return PressShown(ui, item->GameObject());
+            }
+        }
+        ADD_FAILURE() << "no menu entry of category " << static_cast<int32_t>(type);
+        return false;
     }
     static std::string TextOf(const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string("<none>"); }
     static bool Shown(const eng::SceneObject* o) { return o && o->ActiveSelf(); }

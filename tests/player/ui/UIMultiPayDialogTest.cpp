@@ -9,6 +9,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiPresser.h"
 #include "player/ui/StoreUiFixture.h"
 #include "player/ui/UIMultiPayDialog.h"
 #include "support/DebugSwitch.h"
@@ -142,15 +143,12 @@ TEST_F(UIMultiPayDialogTest, TheSliderSetsTheQuantityAndAtZeroGoesBackToOne) {
     }
 }
 
-TEST_F(UIMultiPayDialogTest, GoodsNotBatchBuyableHideTheControlsAndPlusOnlyShowsTheMessage) {
+TEST_F(UIMultiPayDialogTest, GoodsNotBatchBuyableHideTheControlsSoThePlusTakesNoPress) {
     UIMultiPayDialog* d = OpenPay(Exchange(10, 3, 1, false));
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(Shown(d->_goTouch));
-    d->OnClickAdd();
-    const auto messages = dialogs->Of("message");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].texts.at(0), "T:herocard_switch_15");
-    EXPECT_EQ(messages[0].style, static_cast<int32_t>(EMessageTipsStyle::IDLE));
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(d->GameObject(), "goTouch/btnAdd")) << "the hidden plus takes no press";
+    EXPECT_TRUE(dialogs->Of("message").empty());
     EXPECT_EQ(d->PayCount(), 1);
 }
 

@@ -105,7 +105,7 @@ TEST_F(StoreBuildingTest, BuildablesComeFirstThenCappedThenLockedAndTheBadgesCou
         }
     }
 
-    store->OnClickStoreType(EStoreItemType::EResourceBuilding);
+    ASSERT_TRUE(PressMenu(store, EStoreItemType::EResourceBuilding));
     EXPECT_EQ(Types(ActiveRows(store)), (std::vector<int32_t>{1201, 2, 3, 30}));
     EXPECT_EQ(RowOf(store, 3)->Building()->StateOrder(), 3 + 1'000'000);
     EXPECT_EQ(RowOf(store, 30)->Building()->StateOrder(), 30 + 10'000'000);
@@ -142,7 +142,7 @@ TEST_F(StoreBuildingTest, TheCardShowsTheCountOrTheLockAndTheCostsOfItsFirstLeve
 TEST_F(StoreBuildingTest, AFailedCheckShowsItsMessageAndABuildableOneStartsThePlacingAndClosesTheStore) {
     UIStore* store = OpenStore(2);
     ASSERT_NE(store, nullptr);
-    RowOf(store, 3)->OnClick();
+    ASSERT_TRUE(PressShown(ui, RowOf(store, 3)->GameObject()));
     const auto messages = dialogs->Of("message");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].texts.at(0), "T:base_builderr_onlybuildx");
@@ -150,7 +150,7 @@ TEST_F(StoreBuildingTest, AFailedCheckShowsItsMessageAndABuildableOneStartsThePl
     EXPECT_TRUE(store->IsShow());
 
     EventTap<CEvent::Prebuild> tap;
-    RowOf(store, 2)->OnClick();
+    ASSERT_TRUE(PressShown(ui, RowOf(store, 2)->GameObject()));
     const auto placed = tap.Of<CEvent::Prebuild>();
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0].typeId, 2);
@@ -175,7 +175,7 @@ TEST_F(StoreBuildingTest, ABusyBuilderQueueOpensTheQueueBusyDialogInsteadOfThePl
     UIStore* store = OpenStore(2);
     ASSERT_NE(store, nullptr);
     EventTap<CEvent::Prebuild> tap;
-    RowOf(store, 2)->OnClick();
+    ASSERT_TRUE(PressShown(ui, RowOf(store, 2)->GameObject()));
     EXPECT_TRUE(tap.Of<CEvent::Prebuild>().empty());
     ASSERT_TRUE(h.RunUntil([this] { return mgr->Get<UIQueueBusyDialog>() && mgr->Get<UIQueueBusyDialog>()->IsShow(); },
                            60, kDt));

@@ -45,7 +45,7 @@ TEST_F(StoreCardTest, AFreeGoodsIsSoldOutGreyedAndAnswersAClickWithTheTip) {
     EXPECT_EQ(TextOf(card->_txtCredit), "T:str_prob_soldout");
     EXPECT_FALSE(card->CanBuy());
     EXPECT_TRUE(Gray(card));
-    card->OnClick();
+    ASSERT_TRUE(PressShown(ui, card->GameObject()));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"T:str_prob_soldout"}));
     EXPECT_EQ(locks->added.size(), 0u) << "nothing bought";
 }
@@ -57,7 +57,7 @@ TEST_F(StoreCardTest, AnUnaffordablePriceIsRedAndItsDialogOpensTheChargeOnItsFir
     EXPECT_EQ(TextOf(card->_txtCredit), "20");
     EXPECT_EQ(card->_txtCredit->color(), (eng::Color{1, 0, 0, 1}));
     EXPECT_FALSE(Gray(card));
-    card->OnClick();
+    ASSERT_TRUE(PressShown(ui, card->GameObject()));
     ASSERT_EQ(dialogs->Of("buyCredits").size(), 1u);
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     const auto opened = dialogs->Of("open");
@@ -81,7 +81,7 @@ TEST_F(StoreCardTest, TheCooldownLineCountsDownAndAModeTwoCooldownRefusesTheClic
     EXPECT_EQ(TextOf(card->_txtTips), "T:cooldown_coundown" + Utility::ToDayHourMin(3000));
     EXPECT_TRUE(Shown(card->_txtTips)) << "base items show the line";
     EXPECT_EQ(TextOf(card->_txtDescribe), "T:desc_301\nT:total_increase_label") << "compression 3 is above 0";
-    card->OnClick();
+    ASSERT_TRUE(PressShown(ui, card->GameObject()));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"T:store_item_cooldown"}));
     EXPECT_EQ(locks->added.size(), 0u);
 
@@ -101,7 +101,7 @@ TEST_F(StoreCardTest, AModeOneGoodsAtItsQuotaDoesNothingAndShowsNothing) {
     Bought(302, 2, Utility::GetServerTime() - 10);
     UIStoreBuyItem* card = Card(Goods(302, 3, 20, {1, 2, 1, 60}, 91));
     ASSERT_NE(card, nullptr);
-    card->OnClick();
+    ASSERT_TRUE(PressShown(ui, card->GameObject()));
     EXPECT_TRUE(dialogs->calls.empty());
     EXPECT_TRUE(locks->added.empty());
     EXPECT_EQ(net.Sent("game.shopPurchase"), 0u);
@@ -114,7 +114,7 @@ TEST_F(StoreCardTest, AGoodsWithoutALocalRowShowsEmptyTextsAndSkipsTheQuotaCheck
     EXPECT_EQ(TextOf(card->_txtDescribe), "");
     EXPECT_EQ(TextOf(card->_txtTips), "");
     Bought(999, 5, Utility::GetServerTime());
-    card->OnClick();
+    ASSERT_TRUE(PressShown(ui, card->GameObject()));
     EXPECT_EQ(locks->added.size(), 1u) << "bought: no local quota rule applies";
 }
 
@@ -133,14 +133,14 @@ TEST_F(StoreCardTest, VipGoodsBuyAtOnceAtLevelZeroAndOnlyTheConfirmingButtonBuys
         return out;
     };
     ASSERT_EQ(SelfPlayerInfo::Instance()->CurVipLv(), 0);
-    card->OnClick();
+    ASSERT_TRUE(PressShown(ui, card->GameObject()));
     EXPECT_EQ(locks->added.size(), 1u) << "bought at once";
     EXPECT_TRUE(dialogs->Of("open1").empty());
     EXPECT_EQ(buyVip(), (std::vector<std::vector<std::string>>{{"level", "1"}}));
     ASSERT_TRUE(Settled("game.shopPurchase"));
 
     SelfPlayerInfo::Instance()->SetCurVipLv(1);
-    card->OnClick();
+    ASSERT_TRUE(PressShown(ui, card->GameObject()));
     const auto asked = dialogs->Of("open1");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].texts, (std::vector<std::string>{"VIP", "T:vip_change", "T:btn_ok"}));
@@ -148,7 +148,7 @@ TEST_F(StoreCardTest, VipGoodsBuyAtOnceAtLevelZeroAndOnlyTheConfirmingButtonBuys
     EXPECT_EQ(locks->added.size(), 1u);
     ASSERT_TRUE(dialogs->Press(DialogsPort::ButtonNone));
     EXPECT_EQ(locks->added.size(), 1u) << "closing the confirmation spends nothing";
-    card->OnClick();
+    ASSERT_TRUE(PressShown(ui, card->GameObject()));
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     EXPECT_EQ(locks->added.size(), 2u);
     ASSERT_TRUE(net.Pump([this] { return net.Sent("game.shopPurchase") == 2; }));
@@ -164,7 +164,7 @@ TEST_F(StoreCardTest, TheTipButtonTurnsTheCardOverAndBackWhileClicksWait) {
     ASSERT_TRUE(PressShown(ui, card->_btnTip->GameObject()));
     EXPECT_TRUE(card->IsFlipping());
     EXPECT_TRUE(card->IsFlipped());
-    card->OnClick();
+    ASSERT_TRUE(PressShown(ui, card->GameObject()));
     card->PlayFlip();
     EXPECT_TRUE(card->IsFlipped()) << "a second turn is refused while one runs";
     EXPECT_TRUE(locks->added.empty()) << "clicks are ignored while it turns";
@@ -179,7 +179,7 @@ TEST_F(StoreCardTest, TheTipButtonTurnsTheCardOverAndBackWhileClicksWait) {
     ASSERT_TRUE(h.RunUntil([card] { return !card->IsFlipping(); }, 20, kDt)) << "back by about 0.5 s";
     EXPECT_NEAR(eng::Quaternion::Angle(start, card->transform().LocalRotation()), 0, 0.5);
 
-    card->OnClick();
+    ASSERT_TRUE(PressShown(ui, card->GameObject()));
     EXPECT_TRUE(locks->added.empty()) << "a flipped card's click turns it back";
     EXPECT_FALSE(card->IsFlipped());
     ASSERT_TRUE(h.RunUntil([card] { return !card->IsFlipping(); }, 40, kDt));

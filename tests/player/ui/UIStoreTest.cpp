@@ -93,15 +93,17 @@ TEST_F(StoreUiTest, PageOneWaitsForTheServerGoodsAndAFailedReplyChangesNoPage) {
     ASSERT_EQ(ActiveRows(store).size(), 6u);
     EXPECT_EQ(ActiveRows(store)[1]->GameObject().name(), "102") << "rows are named after their goods";
 
-    // The second turn answers code 3: the menu stays.
-    store->OnReturnClick();
-    store->OnClickStoreType(EStoreItemType::EResource);
+    // The second turn answers code 3: the menu stays. The return is pressed once the waiting sign is gone.
+    ASSERT_TRUE(h.RunUntil([] { return !UIWaiting::instance() || !UIWaiting::instance()->IsShow(); }, 120, kDt));
+    ASSERT_TRUE(ui.Click("UIStore/btnReturn"));
+    ASSERT_TRUE(PressMenu(store, EStoreItemType::EResource));
     ASSERT_TRUE(Settled("game.getShopConfig"));
     h.RunFor(0.2, kDt);
     EXPECT_EQ(store->CurStoreType(), EStoreItemType::None);
     EXPECT_EQ(net.Sent("game.getShopConfig"), 2u);
 
-    // Values outside the categories are ignored.
+    // Values outside the categories are ignored. No menu entry carries one (the layout's six categories), so only a
+    // caller handing a category in reaches the handler with one.
     store->OnClickStoreType(static_cast<EStoreItemType>(7));
     store->OnClickStoreType(EStoreItemType::None);
     EXPECT_EQ(store->CurStoreType(), EStoreItemType::None);
@@ -146,7 +148,7 @@ TEST_F(StoreUiTest, APurchaseAsksPageOneAgainClosesABuildingPageAndLeavesTheVipP
     ASSERT_TRUE(net.Pump([&] { return store->CurStoreType() == EStoreItemType::EResource; }));
     UIStoreBuyItem* row = ActiveRows(store).at(1);
     ASSERT_EQ(row->ServerData()->id, 102);
-    row->OnClick();
+    ASSERT_TRUE(PressShown(ui, row->GameObject()));
     ASSERT_FALSE(locks->added.empty());
     EXPECT_EQ(locks->added.back().first, "game.shopPurchase");
     ASSERT_TRUE(Settled("game.shopPurchase"));

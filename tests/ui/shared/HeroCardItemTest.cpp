@@ -10,6 +10,7 @@
 #include "config/items/ItemLookups.h"
 #include "config/items/JCItemData.gen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -259,7 +260,7 @@ TEST_F(HeroCardItemTest, TheUpArrowOpensTheUpgradeDialogWithTheCardsId) {
     hero->card->max = true;
     card->SetUpEnable(true);
     EXPECT_FALSE(Shown(card->_toggleUp.get()));  // at the maximum level the arrow stays hidden
-    card->OnClickUp();
+    ASSERT_TRUE(ui.Click("Cards/HeroCardItem/_btnUp"));
     Run(0.1);
     EXPECT_EQ(UIHeroCardUpgrade::ids.size(), 1u);
 }
@@ -327,7 +328,7 @@ TEST_F(HeroCardItemTest, AHeroCardRewardShowsTheCardWithoutBackgroundOrCount) {
 TEST_F(HeroCardItemTest, AHeroCardRewardIconsDetailListsNameTargetsDescriptionAndFooter) {
     icon->SetReward(Row(EType::TYPE_HERO_CARD, 81001), false, true);
     EXPECT_TRUE(Shown(icon->_heroCardIcon.get()));
-    icon->OnClickTouch();
+    ASSERT_TRUE(ui.Click(icon->_btnTouch->GameObject(), ""));
     ASSERT_TRUE(Until([] { return UIPopItem::Instance() && UIPopItem::Instance()->IsShow(); }));
     using K = UIPopItemData::EUIPopItemData;
     const std::vector<UIPopItemData>& rows = UIPopItem::ShowData();

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/ButtonPress.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
@@ -88,14 +89,15 @@ TEST_F(HeroPacksStoreItemTest, ShortOfThePayPriceTheBuyOpensTheRecommendedPurcha
     ASSERT_NE(card, nullptr);
     card->SetConfig(Pack(1));
     bag->owned[EType::TYPE_CREDIT] = 239;
-    card->OnClickPay();
+    eng::test::UiDriver ui(h);
+    ASSERT_TRUE(Press(ui, card->_btnPay));
     const auto rec = dialogs->Of("recommend");
     ASSERT_EQ(rec.size(), 1u);
     ASSERT_TRUE(rec[0].item.has_value());
     EXPECT_EQ(rec[0].item->number, 240);
     EXPECT_TRUE(dialogs->Of("open1").empty());
     bag->owned[EType::TYPE_CREDIT] = 240;
-    card->OnClickPay();
+    ASSERT_TRUE(Press(ui, card->_btnPay));
     EXPECT_EQ(dialogs->Of("open1").size(), 1u);
 }
 

@@ -53,8 +53,10 @@ int32_t OnceStorageOf(const std::shared_ptr<UnitItemData>& record) {
     return record && record->unitData ? record->unitData->OnceStorage() : 0;
 }
 
-constexpr const char* kRow = "goReinforceItem";  ///< the chosen units' row template
-constexpr const char* kCell = "goUnitItem";      ///< the own units' cell template
+constexpr const char* kRow = "goReinforceItem";      ///< the chosen units' row template
+constexpr const char* kCell = "goUnitItem";          ///< the own units' cell template
+constexpr const char* kCells = "goUnitItemContent";  ///< where the own units' cells go
+constexpr const char* kRows = "goReinforceContent";  ///< where the chosen units' rows go
 
 }  // namespace
 
@@ -72,8 +74,8 @@ const BindTable<UIAllianceReinforce>& UIAllianceReinforce::Bindings() {
             Bind::Text("txtUserName", &U::_txtUserName),
             Bind::Text("txtPower", &U::_txtPower),
             Bind::Image("sliderPower", &U::_sliderPower),
-            Bind::Object("goReinforceContent", &U::_goReinforceContent),
-            Bind::Object("goUnitItemContent", &U::_goUnitItemContent),
+            Bind::Object(kRows, &U::_goReinforceContent),
+            Bind::Object(kCells, &U::_goUnitItemContent),
             Bind::Button("btnSend", &U::_btnSend, &U::OnClickSend),
             Bind::OnClick("btnReturn", &U::OnClickClose),
             Bind::OnClick("btnClose", &U::OnClickClose),
@@ -87,11 +89,14 @@ const BindTable<UIAllianceReinforce>& UIAllianceReinforce::Bindings() {
 }
 
 // How the widgets are laid out: the chosen units' row template and the own units' cell template are saved hidden,
-// each with its own widgets.
+// each with its own widgets; the own units' cells copied from theirs stand side by side in a grid, and the chosen
+// units' rows one below the other, each in a place of its own (without the layouts every copy kept its template's
+// place: the cells one over the other, the rows off the screen's right edge).
 const LayoutHintTable& UIAllianceReinforce::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable t = PartHints(UIAllianceReinforceItem::Widgets(kRow), kRow);
         Append(t, PartHints(UnitItem::Widgets(kCell, true), kCell));
+        Append(t, {HintWithParts(kCells, {"GridLayoutGroup"}), HintWithParts(kRows, {"VerticalLayoutGroup"})});
         return t;
     }();
     return hints;

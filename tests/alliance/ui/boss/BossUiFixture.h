@@ -24,6 +24,7 @@
 #include "config/tables/JCShop.gen.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "player/RankMgr.h"
+#include "support/ButtonPress.h"
 #include "support/PopupMessages.h"
 #include "support/UiDriver.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -93,8 +94,10 @@ protected:
         const auto& p = dialog ? dialog->InfoPanel()->Param() : nullptr;
         return p ? p->baseData : nullptr;
     }
-    /// Shows the tab again, as a click on it does.
-    void Reshow() { dialog->InfoPanel()->OnTabClick(static_cast<int32_t>(UIAllianceInfo::InfoTabType::Boss)); }
+    /// Shows the tab again by pressing it.
+    void Reshow() {
+        PressTab(presser, dialog->InfoPanel()->_tabBtns.get(), static_cast<int32_t>(UIAllianceInfo::InfoTabType::Boss));
+    }
     /// Waits until `n` requests of the boss ranking were sent and answered.
     bool RankingsAnswered(size_t n) {
         return Wait([&] {

@@ -18,6 +18,7 @@
 #include "foundation/schedule/Scheduler.h"
 #include "net/records/HeroRecords.gen.h"
 #include "player/RedDotMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/images/ImageRefHelper.h"
@@ -232,7 +233,7 @@ TEST_F(UIAllianceBossTest, TheRankingFillsInOrderWhileShownOrHiddenAndStopsAfter
     EXPECT_EQ(panel->_bossRankList->UsingItems(), rows) << "a failed ranking keeps the rows";
 
     // Another tab shows; the second answer brings a boss push, whose refresh asks again.
-    dialog->InfoPanel()->OnTabClick(static_cast<int32_t>(UIAllianceInfo::InfoTabType::Message));
+    PressTab(presser, dialog->InfoPanel()->_tabBtns.get(), static_cast<int32_t>(UIAllianceInfo::InfoTabType::Message));
     ASSERT_FALSE(Shown(panel));
     EXPECT_TRUE(Ticking(panel)) << "hiding leaves the 1 s check running";
     Ranks()->ReqUnionRankData(ERankType::RANK_TYPE_UNION_BOSS, nullptr);

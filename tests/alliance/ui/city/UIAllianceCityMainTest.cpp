@@ -12,6 +12,7 @@
 #include "alliance/ui/city/UIAllianceCityMain.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "support/EventTap.h"
@@ -158,7 +159,8 @@ TEST_F(UIAllianceCityMainTest, ARankThreeMemberSeesNoOfficersGroupAndSendsNothin
     SetRank(3);
     ASSERT_NE(OpenOwnCity(), nullptr);
     EXPECT_FALSE(Visible("goBotLeft"));
-    screen->OnClickBuild();
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(screen->GameObject(), "goBotLeft/btnBuild"))
+        << "the hidden build button takes no press";
     h.RunFrames(20);
     EXPECT_EQ(net.Sent("union.EnterEditing"), 0u);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/BaseRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "ui/framework/images/ImageRefHelper.h"
 
@@ -44,8 +45,10 @@ protected:
         const auto& p = dialog ? dialog->InfoPanel()->Param() : nullptr;
         return p ? p->baseData : nullptr;
     }
-    /// Shows the tab again, as a click on it does.
-    void Reshow() { dialog->InfoPanel()->OnTabClick(static_cast<int32_t>(UIAllianceInfo::InfoTabType::City)); }
+    /// Shows the tab again by pressing it.
+    void Reshow() {
+        PressTab(presser, dialog->InfoPanel()->_tabBtns.get(), static_cast<int32_t>(UIAllianceInfo::InfoTabType::City));
+    }
     static std::string SpriteOf(const eng::Image* img) {
         const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
         return helper ? helper->ResName() : "";

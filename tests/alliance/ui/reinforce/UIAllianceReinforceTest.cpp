@@ -80,10 +80,10 @@ protected:
         }
         return nullptr;
     }
-    static void Click(UnitItem* cell) {
+    /// Taps the cell through the presser, its list dragged first when it lies outside its viewport.
+    void Click(UnitItem* cell) {
         ASSERT_NE(cell, nullptr);
-        eng::PointerEventData e(nullptr);
-        cell->OnPointerClick(e);
+        ASSERT_TRUE(PressShown(presser, cell->GameObject()));
     }
     static std::vector<int32_t> Kinds(const UIAllianceReinforce& dialog) {
         std::vector<int32_t> out;

@@ -11,6 +11,7 @@
 #include "alliance/ui/UIAllianceInfo.h"
 #include "alliance/ui/war/UIAllianceWarCom.h"
 #include "net/records/AllianceRecords.gen.h"
+#include "support/ButtonPress.h"
 
 namespace wendle::test {
 namespace {
@@ -33,7 +34,7 @@ protected:
             return nullptr;
         }
         SetWarStage(EAllianceWarState::Close);
-        dialog->InfoPanel()->OnTabClick(static_cast<int32_t>(UIAllianceInfo::InfoTabType::War));
+        PressTab(presser, dialog->InfoPanel()->_tabBtns.get(), static_cast<int32_t>(UIAllianceInfo::InfoTabType::War));
         return dynamic_cast<UIAllianceWarCom*>(
             dialog->InfoPanel()->TabDatas().at(UIAllianceInfo::InfoTabType::War).panelClass.get());
     }

@@ -18,6 +18,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
@@ -49,6 +50,10 @@ protected:
             JCManager::EncodeAsset(json)));
         texts.texts["ui_alliance_war_79"] = "T:tier {0}";
     }
+    /// The dialog's two tabs: 0 the rules, 1 the rewards.
+    static TabButtonGroup* Tabs(const UIAllianceWarDesc& d) {
+        return d.GameObject().GetComponent<UILink>()->Get<TabButtonGroup>("goTabContent");
+    }
     UIAllianceWarDesc* Open() { return OpenShown<UIAllianceWarDesc>("UIAllianceWarDesc"); }
     static std::vector<std::string> Kinds(const UIAllianceWarDesc& d, size_t from, size_t n) {
         std::vector<std::string> out;
@@ -67,7 +72,7 @@ TEST_F(UIAllianceWarDescTest, TheRewardPageListsNineEntriesPerTierInTierOrder) {
     ASSERT_NE(desc, nullptr);
     EXPECT_EQ(desc->GetLayer(), &CUILayer::FREE_UI);
     EXPECT_TRUE(desc->ListData().empty()) << "the rules page needs no entries";
-    desc->OnTabClick(1);
+    ASSERT_TRUE(PressTab(presser, Tabs(*desc), 1));
     ASSERT_EQ(desc->ListData().size(), 27u);
     EXPECT_EQ(Kinds(*desc, 0, 10),
               (std::vector<std::string>{"T:tier 10", "won", "T:ui_alliance_war_80/1", "T:ui_alliance_war_81/2",
@@ -81,17 +86,17 @@ TEST_F(UIAllianceWarDescTest, TheRewardPageListsNineEntriesPerTierInTierOrder) {
 TEST_F(UIAllianceWarDescTest, SwitchingTabsReusesTheEntriesAndANewDialogObjectBuildsThemAgain) {
     UIAllianceWarDesc* desc = Open();
     ASSERT_NE(desc, nullptr);
-    desc->OnTabClick(1);
+    ASSERT_TRUE(PressTab(presser, Tabs(*desc), 1));
     ASSERT_EQ(desc->ListData().size(), 27u);
     // A fourth tier from here on shows only in a dialog built after it.
     auto table = JCManager::Instance()->GetConfig<JCAllianceWarConfig>();
     ASSERT_TRUE(table);
     const auto tier10 = table->union_war_rewards[10];  // adding the entry may move the one it copies
     table->union_war_rewards[40] = tier10;
-    desc->OnTabClick(0);
+    ASSERT_TRUE(PressTab(presser, Tabs(*desc), 0));
     EXPECT_TRUE(Shown(desc->GameObject().GetComponent<UILink>()->Get("goDesc")));
     EXPECT_FALSE(Shown(desc->RewardList()));
-    desc->OnTabClick(1);
+    ASSERT_TRUE(PressTab(presser, Tabs(*desc), 1));
     EXPECT_EQ(desc->ListData().size(), 27u);
     EXPECT_EQ(desc->CurShowIndex(), 1);
 
@@ -100,14 +105,14 @@ TEST_F(UIAllianceWarDescTest, SwitchingTabsReusesTheEntriesAndANewDialogObjectBu
     UIAllianceWarDesc* again = Open();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->CurShowIndex(), 0) << "a new object opens on the rules";
-    again->OnTabClick(1);
+    ASSERT_TRUE(PressTab(presser, Tabs(*again), 1));
     EXPECT_EQ(again->ListData().size(), 36u);
 }
 
 TEST_F(UIAllianceWarDescTest, ARewardLineShowsACellPerItemWithItsShortCountAndWithoutItemsOnlyItsTitle) {
     UIAllianceWarDesc* desc = Open();
     ASSERT_NE(desc, nullptr);
-    desc->OnTabClick(1);
+    ASSERT_TRUE(PressTab(presser, Tabs(*desc), 1));
     auto* line = desc->GameObject().GetComponent<UILink>()->Get<UIAllianceDescItem>("goRewardTemp");
     ASSERT_NE(line, nullptr);
     auto active = [&] {

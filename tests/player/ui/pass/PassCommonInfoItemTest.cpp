@@ -8,6 +8,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "player/ui/pass/OperationYRPassInfoItem.h"
 #include "player/ui/pass/PassCommonInfoItem.h"
@@ -128,7 +129,10 @@ TEST_F(PassCommonInfoItemTest, AnOperationRowShowsTheBareLevelAndClaimsOnlyTheFi
     EXPECT_FALSE(Shown(row->_imgAtive.get())) << "the pass is at level 2";
     EXPECT_FALSE(Shown(row->_imgProgress.get()));
     EventTap<CEvent::GetJuDianZhanPassAward> tap;
-    row->OnBtnGetAward(2);
+    ASSERT_GE(row->_btnGetAwardList.size(), 3u);
+    // A locked track's button is hidden: no press reaches it, and nothing is claimed.
+    EXPECT_FALSE(Shown(row->_btnGetAwardList[2].get()));
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(row->_btnGetAwardList[2]->GameObject(), ""));
     EXPECT_EQ(tap.Size(), 0u) << "a locked track claims nothing";
     h.Frame();
     ASSERT_TRUE(ui.Click(row->_btnGetAwardList[1]->GameObject(), ""));

@@ -28,6 +28,7 @@
 #include "player/ui/quest/UIQuestDialog.h"
 #include "player/ui/quest/UIQuestItem.h"
 #include "player/ui/quest/UIQuestNextChapter.h"
+#include "support/ButtonPress.h"
 #include "support/EchoTexts.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
@@ -147,6 +148,20 @@ protected:
         return ui.Click(button, "");
     }
 
+    /// The dialog on a chapter whose quests are all done or claimed, so that its reward button takes a press.
+    UIQuestDialog* OpenCompleteChapter() {
+        for (int32_t id : {3004, 3005}) {
+            State(id, kDone);
+        }
+        Reload();
+        UIQuestDialog* dlg = OpenDialog();
+        EXPECT_TRUE(dlg && dlg->_btnChapterReward->interactable());
+        return dlg;
+    }
+    /// The chapter page shown again as a player does it: the main tab pressed, then the chapter tab (the shown page's
+    /// own tab takes no press).
+    bool ReshowChapter(UIQuestDialog* dlg) { return Press(ui, dlg->_btnMain) && Press(ui, dlg->_btnChapter); }
+
     EchoTexts texts{"T:"};
     eng::test::UiDriver ui{h};
     std::shared_ptr<JCQuest> quest;
@@ -196,7 +211,7 @@ TEST_F(UIQuestDialogTest, TheChapterPageListsOpenThenLockedThenClaimedRowsAndGat
         State(id, kDone);
     }
     Reload();
-    dlg->OnClickChapter();
+    ASSERT_TRUE(ReshowChapter(dlg));
     EXPECT_EQ(Rows(dlg), (P{{3003, kDone}, {3004, kDone}, {3005, kDone}, {0, -9}, {3001, kClaimed}, {3002, kClaimed}}));
     EXPECT_TRUE(Shown(dlg->Items()[3]->_goLock.get()));
     EXPECT_FALSE(Shown(dlg->Items()[3]->_goUnlock.get()));
@@ -204,7 +219,7 @@ TEST_F(UIQuestDialogTest, TheChapterPageListsOpenThenLockedThenClaimedRowsAndGat
 
     // Complete with none running: the reward is ready, and counts once besides the claimable ones.
     chapters->quest_chapter.Find(kChapter)->quest.pop_back();
-    dlg->OnClickChapter();
+    ASSERT_TRUE(ReshowChapter(dlg));
     EXPECT_TRUE(dlg->_btnChapterReward->interactable());
     EXPECT_EQ(dlg->_goChapterDot->redNum, 4);
     EXPECT_EQ(dlg->_goMainDot->redNum, 2);
@@ -215,7 +230,7 @@ TEST_F(UIQuestDialogTest, TheMainPageShowsTheBannersAndHidesClaimedQuests) {
     Reload();
     UIQuestDialog* dlg = OpenDialog();
     ASSERT_NE(dlg, nullptr);
-    dlg->OnClickMain();
+    ASSERT_TRUE(Press(ui, dlg->_btnMain));
     using P = std::vector<std::pair<int32_t, int32_t>>;
     EXPECT_EQ(Rows(dlg), (P{{3101, kDone}}));
     ASSERT_EQ(dlg->Banners().size(), 2u);
@@ -262,9 +277,9 @@ TEST_F(UIQuestDialogTest, TheRowButtonGoesClaimsOrRestsByState) {
 }
 
 TEST_F(UIQuestDialogTest, TheChapterClaimAsksAndTheCardFadesAndReportsTheChapterOnClose) {
-    UIQuestDialog* dlg = OpenDialog();
+    UIQuestDialog* dlg = OpenCompleteChapter();
     ASSERT_NE(dlg, nullptr);
-    dlg->OnClickChapterReward();
+    ASSERT_TRUE(Press(ui, dlg->_btnChapterReward));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveChapterAwards") == 1; }));
     EXPECT_EQ(net.Body("game.receiveChapterAwards"), "{}");
 
@@ -275,9 +290,10 @@ TEST_F(UIQuestDialogTest, TheChapterClaimAsksAndTheCardFadesAndReportsTheChapter
     h.RunFor(0.35);
     EXPECT_FLOAT_EQ(card->_imgIcon->color().a, 1.0f);
     EventTap<CEvent::TriggerPlotEvent> tap;
-    card->OnClickClose();
-    card->OnClickClose();
+    // The first tap hides the close button, so a second tap finds nothing there to press.
+    ASSERT_TRUE(Press(ui, card->_btnClose));
     EXPECT_FALSE(Shown(card->_btnClose.get()));
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(card->_btnClose->GameObject(), "")) << "a second tap reaches no button";
     ASSERT_TRUE(h.RunUntil([&] { return !tap.Of<CEvent::TriggerPlotEvent>().empty(); }, 120));
     const auto& fired = tap.Of<CEvent::TriggerPlotEvent>();
     ASSERT_EQ(fired.size(), 1u);
@@ -306,14 +322,14 @@ namespace wendle::test {
 namespace {
 
 TEST_F(UIQuestDialogTest, TheChapterClaimReportsTheFinishedChapterOncePerDevice) {
-    UIQuestDialog* dlg = OpenDialog();
+    UIQuestDialog* dlg = OpenCompleteChapter();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(Reported("KE5"), 0u);
-    dlg->OnClickChapterReward();
+    ASSERT_TRUE(Press(ui, dlg->_btnChapterReward));
     EXPECT_EQ(Reported("KE5"), 1u) << "at the click, before any reply";
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveChapterAwards") == 1; }));
     ASSERT_TRUE(net.Answered("game.receiveChapterAwards")) << "a second claim while the first waits would be dropped";
-    dlg->OnClickChapterReward();
+    ASSERT_TRUE(Press(ui, dlg->_btnChapterReward));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveChapterAwards") == 2; }));
     EXPECT_EQ(Reported("KE5"), 1u) << "once per device";
 }
@@ -326,7 +342,7 @@ TEST_F(UIQuestDialogTest, ARunningRowWithoutANumericTargetShowsTheTipInsteadOfAJ
     EventTap<CEvent::GotoEvent> tap;
     ASSERT_NE(RowOf(dlg, 3004), nullptr);
     EXPECT_EQ(RowOf(dlg, 3004)->_txtButton->text(), "T:newbie_goal_go_0");
-    RowOf(dlg, 3004)->OnClickTake();
+    ASSERT_TRUE(PressRow(dlg, 3004));
     EXPECT_TRUE(tap.Of<CEvent::GotoEvent>().empty());
     EXPECT_EQ(UIPopupTips::tips(), "T:newbie_goal_go_1");
 }
@@ -351,7 +367,7 @@ TEST_F(UIQuestDialogTest, TheCardsCloseStartsTheChaptersPlotOncePerPlayer) {
         SCOPED_TRACE(round);
         auto* card = Open<UIQuestNextChapter>();
         ASSERT_NE(card, nullptr);
-        card->OnClickClose();
+        ASSERT_TRUE(Press(ui, card->_btnClose));
         ASSERT_TRUE(h.RunUntil([&] { return !card->IsShow(); }, 60));
     }
     EXPECT_EQ(opened, std::vector<int32_t>{501}) << "the second close finds the plot shown";

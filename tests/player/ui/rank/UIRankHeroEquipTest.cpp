@@ -112,7 +112,11 @@ TEST_F(UIRankHeroEquipTest, AHeroRowOpensTheOtherPlayersHeroWithItsMedalAndPiece
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->heroData, hero);
 
-    row->OnClickHeroEquip();
+    // Back from the details, the second press reuses the record.
+    ASSERT_TRUE(ui.Click("UIHeroDetailsOther/btnClose"));
+    ASSERT_TRUE(h.RunUntil(
+        [this] { return !mgr->Get("UIHeroDetailsOther") || !mgr->Get("UIHeroDetailsOther")->IsShow(); }, 60, kDt));
+    ASSERT_TRUE(ui.Click(row->GameObject(), "btnClickEquip"));
     EXPECT_EQ(row->CachedShowData(), shown) << "a second click reuses the record";
 }
 

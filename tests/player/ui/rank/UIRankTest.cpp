@@ -168,9 +168,9 @@ TEST_F(UIRankTest, TheOwnRowOpensNoMenuAnotherPlayerVisitAndMoreAndAnAllianceRow
     EXPECT_EQ(dlg->ClickPlayer(), alpha->Player());
     ASSERT_TRUE(ui.Click(own->GameObject(), "btnClick"));
     EXPECT_EQ(MenuButtons(dlg), 0) << "the own row hides the menu";
-    gamma->OnClick();
+    ASSERT_TRUE(ui.Click(gamma->GameObject(), "btnClick"));
     EXPECT_EQ(MenuButtons(dlg), 7) << "Visit, More and Union";
-    dlg->OnClickBg();
+    ASSERT_TRUE(ui.Click("UIRank/imgBg"));
     EXPECT_EQ(MenuButtons(dlg), 0);
 
     // The scenario's second ranking reply is the refusal: the week's tab takes it, the alliance tab the next.

@@ -183,7 +183,7 @@ TEST_F(UITriggerGiftTest, TheCountdownReadsTheMinuteAndCountsDownThenAnOpenConfi
     pop = Pop(kSeventy);
     ASSERT_NE(pop, nullptr);
     card = pop->_triggerCom.get();
-    card->OnClickBuy();
+    ASSERT_TRUE(ui.Click("UIPopTriggerGift/goTriggerGiftCom/_btnBuy"));
     ASSERT_TRUE(Until(ConfirmShown));
     EXPECT_TRUE(card->IsClickedBuy());
     ASSERT_TRUE(Until([] { return !ConfirmShown(); }));
@@ -218,7 +218,7 @@ TEST_F(UITriggerGiftTest, AMissingCurrencyShowsTheBagsPopUpAndNoConfirmation) {
     BagMgr::Instance()->SetCredits(10);
     UIPopTriggerGift* pop = Pop(kForty);
     ASSERT_NE(pop, nullptr);
-    pop->_triggerCom->OnClickBuy();
+    ASSERT_TRUE(ui.Click("UIPopTriggerGift/goTriggerGiftCom/_btnBuy"));
     h.RunFrames(5);
     EXPECT_FALSE(ConfirmShown());
     EXPECT_FALSE(pop->_triggerCom->IsClickedBuy());

@@ -71,7 +71,7 @@ TEST_F(UIScreenLogTest, PausedTextIsDroppedAndTheLabelFollows) {
     EXPECT_TRUE(log->Paused());
     EXPECT_EQ(log->BtnPauseTxt->text(), "\u25B6");
     UIScreenLog::Log("dropped");
-    log->OnClickPauseResume();
+    ASSERT_TRUE(ui.Click("UIScreenLog/BtnPause"));
     EXPECT_EQ(log->BtnPauseTxt->text(), "||");
     UIScreenLog::Log("after");
     EXPECT_EQ(LinesOf(*log), (std::vector<std::string>{"before", "after"}));
