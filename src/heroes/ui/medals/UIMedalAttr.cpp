@@ -117,10 +117,15 @@ const BindTable<UIMedalAttr>& UIMedalAttr::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the hidden tab template (a tab button) with its label.
+// How the widgets are laid out: the tab bar's group standing the tabs cloned into it side by side, and the hidden tab
+// template (a tab button) with its label.
 const LayoutHintTable& UIMedalAttr::LayoutHints() {
-    static const LayoutHintTable hints =
-        PlainTemplateRows(kTab, WidgetRows(Tab::Bindings()), {"Image", "Button", "TabButton"});
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out{
+            eng::WidgetRow{"goTabContent", eng::WidgetKind::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}}};
+        Append(out, PlainTemplateRows(kTab, WidgetRows(Tab::Bindings()), {"Image", "Button", "TabButton"}));
+        return out;
+    }();
     return hints;
 }
 
