@@ -53,6 +53,11 @@ constexpr const char* kHero = "goHero";    ///< the hero block
 /// The hero's preview in it.
 std::string Preview() { return std::string(kHero) + "/UIHeroItemPreview"; }
 
+/// The trainable heroes' scroll list on the reset tab.
+constexpr const char* kResetList = "goReset/svReset";
+/// Its cells' parent.
+std::string ResetContent() { return std::string(kResetList) + "/goResetContent"; }
+
 /// The training slots' parent.
 std::string Content() { return std::string(kDrill) + "/goContent"; }
 /// The training slot template in it.
@@ -121,7 +126,7 @@ const BindTable<UIHeroDrillDialog>& UIHeroDrillDialog::Bindings() {
             Bind::OnClick(breakButton, &U::OnClickBreak),
             Bind::Image(breakButton + "/imgBtnBreakDot", &U::_imgBtnBreakDot),
             Bind::Object(reset, &U::_goReset),
-            Bind::Object(reset + "/goResetContent", &U::_goResetContent),
+            Bind::Object(ResetContent(), &U::_goResetContent),
             Bind::Part("UIResItem1", &U::_goRes1),
             Bind::Part("UIResItem2", &U::_goRes2),
             Bind::Part("UIResItem3", &U::_goRes3),
@@ -139,7 +144,13 @@ const LayoutHintTable& UIHeroDrillDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow preview = HiddenHint(Preview());
         eng::WidgetRow slot = HiddenHint(Slot());
-        return LayoutHintTable{std::move(preview), std::move(slot)};
+        // The reset tab's cells stand in a grid in a list that clips and scrolls them.
+        return LayoutHintTable{
+            std::move(preview),
+            std::move(slot),
+            eng::WidgetRow{kResetList, eng::WidgetKind::Svf, {}},
+            eng::WidgetRow{ResetContent(), eng::WidgetKind::Go, {}, {"GridLayoutGroup"}},
+        };
     }();
     return hints;
 }
