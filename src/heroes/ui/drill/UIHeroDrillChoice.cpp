@@ -21,7 +21,8 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kContent = "goContent";  ///< the heroes' list
+constexpr const char* kList = "svHeroes";               ///< the heroes' scroll list
+constexpr const char* kContent = "svHeroes/goContent";  ///< its cells' parent
 
 /// The list's hidden cell template.
 std::string CellPath() { return std::string(kContent) + "/UIHeroDrillSmallItem"; }
@@ -42,9 +43,14 @@ const BindTable<UIHeroDrillChoice>& UIHeroDrillChoice::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the cell template is saved hidden.
+// How the widgets are laid out: the cells stand in a grid in a list that clips and scrolls them (up to a hundred
+// heroes), the cell template saved hidden.
 const LayoutHintTable& UIHeroDrillChoice::LayoutHints() {
-    static const LayoutHintTable hints = {HiddenHint(CellPath())};
+    static const LayoutHintTable hints = {
+        eng::WidgetRow{kList, eng::WidgetKind::Svf, {}},
+        eng::WidgetRow{kContent, eng::WidgetKind::Go, {}, {"GridLayoutGroup"}},
+        HiddenHint(CellPath()),
+    };
     return hints;
 }
 

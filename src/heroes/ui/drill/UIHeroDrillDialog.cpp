@@ -53,6 +53,13 @@ constexpr const char* kHero = "goHero";    ///< the hero block
 /// The hero's preview in it.
 std::string Preview() { return std::string(kHero) + "/UIHeroItemPreview"; }
 
+constexpr const char* kReset = "goReset";  ///< the reset tab's block
+
+/// The trainable heroes' scroll list on the reset tab.
+std::string ResetList() { return std::string(kReset) + "/svReset"; }
+/// Its cells' parent.
+std::string ResetContent() { return ResetList() + "/goResetContent"; }
+
 /// The training slots' parent.
 std::string Content() { return std::string(kDrill) + "/goContent"; }
 /// The training slot template in it.
@@ -102,7 +109,6 @@ const BindTable<UIHeroDrillDialog>& UIHeroDrillDialog::Bindings() {
         const std::string cost1 = drill + "/goCost1";
         const std::string cost2 = drill + "/goCost2";
         const std::string breakButton = drill + "/btnBreak";
-        const std::string reset = "goReset";
         return BindTable<U>{
             Bind::Object(hero, &U::_goHero),
             Bind::Part(Preview(), &U::_heroItemPreview),
@@ -120,8 +126,8 @@ const BindTable<UIHeroDrillDialog>& UIHeroDrillDialog::Bindings() {
             Bind::Text(drill + "/txtBreakLv", &U::_txtBreakLv),
             Bind::OnClick(breakButton, &U::OnClickBreak),
             Bind::Image(breakButton + "/imgBtnBreakDot", &U::_imgBtnBreakDot),
-            Bind::Object(reset, &U::_goReset),
-            Bind::Object(reset + "/goResetContent", &U::_goResetContent),
+            Bind::Object(kReset, &U::_goReset),
+            Bind::Object(ResetContent(), &U::_goResetContent),
             Bind::Part("UIResItem1", &U::_goRes1),
             Bind::Part("UIResItem2", &U::_goRes2),
             Bind::Part("UIResItem3", &U::_goRes3),
@@ -139,7 +145,13 @@ const LayoutHintTable& UIHeroDrillDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow preview = HiddenHint(Preview());
         eng::WidgetRow slot = HiddenHint(Slot());
-        return LayoutHintTable{std::move(preview), std::move(slot)};
+        // The reset tab's cells stand in a grid in a list that clips and scrolls them.
+        return LayoutHintTable{
+            std::move(preview),
+            std::move(slot),
+            eng::WidgetRow{ResetList(), eng::WidgetKind::Svf, {}},
+            eng::WidgetRow{ResetContent(), eng::WidgetKind::Go, {}, {"GridLayoutGroup"}},
+        };
     }();
     return hints;
 }

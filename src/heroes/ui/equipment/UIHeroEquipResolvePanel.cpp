@@ -118,7 +118,9 @@ BindTable<UIHeroEquipResolvePanel> UIHeroEquipResolvePanel::Table(const std::str
                   Bind::Part(RowPath(path, "goResolveItem"), &P::_goResolveItem),
                   Bind::OnClick(RowPath(path, "btnResolve"), &P::OnClickResolve),
               });
-    for (eng::WidgetRow& cell : UIHeroEquipResolveItem::Widgets(row + "/" + kCell, false)) {
+    // The cell is saved hidden, a template of its own, so its piece cell stands inside its rect in every clone the
+    // row's layout group moves.
+    for (eng::WidgetRow& cell : UIHeroEquipResolveItem::Widgets(row + "/" + kCell, true)) {
         t.emplace_back(std::move(cell));
     }
     return t;

@@ -31,7 +31,8 @@ namespace wendle {
 namespace {
 
 constexpr const char* kTargetColour = "<color=#00A8D7>";
-constexpr const char* kTab = "btnTemp";  ///< the hidden tab template
+constexpr const char* kTab = "btnTemp";          ///< the hidden tab template
+constexpr const char* kTabBar = "goTabContent";  ///< the tab bar the tabs are cloned into
 /// A tab's label, bound through the tab's own link.
 struct Tab {
     eng::Ref<eng::Text> title;
@@ -103,7 +104,7 @@ const BindTable<UIMedalAttr>& UIMedalAttr::Bindings() {
         using U = UIMedalAttr;
         using K = eng::WidgetKind;
         return BindTable<U>{
-            Bind::Part("goTabContent", &U::_goTapGroup),
+            Bind::Part(kTabBar, &U::_goTapGroup),
             Bind::Widget(eng::WidgetRow{kTab, K::Registered, "UILink"}, &U::_tabBtnItem),
             Bind::Object("goAttrContent", &U::_goAttrContent),
             Bind::Widget(eng::WidgetRow{"goAttrItem", K::Txt, {}}, &U::_attrItem),
@@ -117,10 +118,15 @@ const BindTable<UIMedalAttr>& UIMedalAttr::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the hidden tab template (a tab button) with its label.
+// How the widgets are laid out: the tab bar's group standing the tabs cloned into it side by side, and the hidden tab
+// template (a tab button) with its label.
 const LayoutHintTable& UIMedalAttr::LayoutHints() {
-    static const LayoutHintTable hints =
-        PlainTemplateRows(kTab, WidgetRows(Tab::Bindings()), {"Image", "Button", "TabButton"});
+    static const LayoutHintTable hints = [] {
+        LayoutHintTable out{
+            eng::WidgetRow{kTabBar, eng::WidgetKind::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}}};
+        Append(out, PlainTemplateRows(kTab, WidgetRows(Tab::Bindings()), {"Image", "Button", "TabButton"}));
+        return out;
+    }();
     return hints;
 }
 

@@ -28,7 +28,8 @@ using widget_show::SetText;
 
 constexpr int64_t kBreakLevel = 200;  ///< where the break-through levels start
 constexpr int32_t kLastOrdinaryStar = 10;
-constexpr const char* kContent = "goContent";  ///< the heroes' list
+constexpr const char* kList = "svHeroes";               ///< the heroes' scroll list
+constexpr const char* kContent = "svHeroes/goContent";  ///< its cells' parent
 
 /// The list's hidden cell template.
 std::string CellPath() { return std::string(kContent) + "/UIHeroBreakItem"; }
@@ -73,6 +74,9 @@ const BindTable<UIHeroRankUpBreak>& UIHeroRankUpBreak::Bindings() {
 const LayoutHintTable& UIHeroRankUpBreak::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable out = SharedLayoutHints();
+        // The candidates stand in a grid in a list that clips and scrolls them, the cell template saved hidden.
+        out.push_back(eng::WidgetRow{kList, eng::WidgetKind::Svf, {}});
+        out.push_back(eng::WidgetRow{kContent, eng::WidgetKind::Go, {}, {"GridLayoutGroup"}});
         out.push_back(HiddenHint(CellPath()));
         return out;
     }();

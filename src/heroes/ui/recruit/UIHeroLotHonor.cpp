@@ -146,7 +146,8 @@ const LayoutHintTable& UIHeroLotHonor::LayoutHints() {
             HintFor(kLotTimes),
             eng::WidgetRow{kQuest, K::Go, {}},
             HintFor(QuestSlider()),
-            eng::WidgetRow{Awards(), K::Go, {}},
+            // The tier cells are cloned into one parent: its group stands them side by side.
+            eng::WidgetRow{Awards(), K::Go, {}, {"HorizontalLayoutGroup"}},
         };
     }();
     return hints;

@@ -99,6 +99,8 @@ const LayoutHintTable& UIHeroTalentCostChoice::LayoutHints() {
                         HintFor(std::string("txt") + kStem + "Desc"),
                         eng::WidgetRow{kView, K::Go, {}},
                         eng::WidgetRow{ViewportPath(), K::Go, {}},
+                        // The option rows are cloned into one parent: its group stands them side by side.
+                        eng::WidgetRow{ContentPath(), K::Go, {}, {"HorizontalLayoutGroup"}},
                     });
         Append(out, PlainTemplateRows(RowPath(), WidgetRows(OptionRow::Bindings())));
         return out;

@@ -30,6 +30,7 @@
 #include "player/RankRewardMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EventTap.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -158,7 +159,7 @@ TEST_F(UIHeroBattleTest, TheBattleButtonKeepsTheOpponentsRankAndAttacksItOrSaysN
     h.Frame();
     EXPECT_EQ(net.Sent("game.enterBattle"), 0U) << "nothing selected";
 
-    dlg->Rows()[1]->OnClick();
+    ASSERT_TRUE(PressShown(ui, dlg->Rows()[1]->_goHeroIcon->GameObject()));
     EXPECT_EQ(dlg->SelectedIndex(), 1);
     EXPECT_FALSE(dlg->BattleGray());
     EXPECT_TRUE(Shown(dlg->Rows()[1]->_goSelect.get()));
@@ -174,7 +175,7 @@ TEST_F(UIHeroBattleTest, TheBattleButtonKeepsTheOpponentsRankAndAttacksItOrSaysN
     // No hero: the message, no request.
     HeroMgr::Instance()->Clear();
     ASSERT_EQ(HeroMgr::Instance()->GetHeroCount(), 0);
-    dlg->Rows()[0]->OnClick();
+    ASSERT_TRUE(PressShown(ui, dlg->Rows()[0]->_goHeroIcon->GameObject()));
     dialogs->calls.clear();
     ASSERT_TRUE(ui.Click("btnBattle"));
     const FakeDialogs::Call* message = Last("message");
@@ -240,7 +241,7 @@ TEST_F(UIHeroBattleTest, TheLineUpTutorialStepsFireTheirEvents) {
     GuideMgr::Instance()->SetGuideHeroJJSetIndex(10);
     ASSERT_TRUE(ui.Click("btnBattle"));
     EXPECT_EQ(guide.Count<CEvent::GuideInterrupt>(), 1U);
-    dlg->Rows()[0]->OnClick();
+    ASSERT_TRUE(PressShown(ui, dlg->Rows()[0]->_goHeroIcon->GameObject()));
     ASSERT_TRUE(ui.Click("btnBattle"));
     ASSERT_EQ(guide.Of<CEvent::GuideTriggerNext>().size(), 2U);
     EXPECT_EQ(guide.Of<CEvent::GuideTriggerNext>()[1].SetpName, "step101");

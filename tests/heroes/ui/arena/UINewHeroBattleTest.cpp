@@ -22,6 +22,7 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/arena/UIHeroBattlePlayerItem.h"
 #include "heroes/ui/arena/UINewHeroBattle.h"
+#include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/HeroUiFixture.h"
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -29,6 +30,7 @@
 #include "player/RankRewardMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EventTap.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "ui/framework/DialogRegistry.h"
 #include "util/time/UtilityCountdown.h"
@@ -190,7 +192,7 @@ TEST_F(UINewHeroBattleTest, ABattleGoesToTheChosenOpponentAndClearsTheChoice) {
     ASSERT_TRUE(ui.Click("btnBattle"));
     h.Frame();
     EXPECT_EQ(net.Sent("game.enterBattle"), 0u) << "nothing chosen";
-    d->Rows()[0]->OnClick();
+    ASSERT_TRUE(PressShown(ui, d->Rows()[0]->_goHeroIcon->GameObject()));
     EXPECT_EQ(d->SelectedIndex(), 0);
     EXPECT_FALSE(d->BattleGray());
     ASSERT_TRUE(ui.Click("btnBattle"));
@@ -203,7 +205,7 @@ TEST_F(UINewHeroBattleTest, ABattleGoesToTheChosenOpponentAndClearsTheChoice) {
 
     // No hero: the message, no request.
     HeroMgr::Instance()->Clear();
-    d->Rows()[1]->OnClick();
+    ASSERT_TRUE(PressShown(ui, d->Rows()[1]->_goHeroIcon->GameObject()));
     dialogs->calls.clear();
     ASSERT_TRUE(ui.Click("btnBattle"));
     const FakeDialogs::Call* message = Last("message");
@@ -224,7 +226,7 @@ TEST_F(UINewHeroBattleTest, WithNoBattlesLeftNoOpponentCanBeChosenUntilTheCountR
     EXPECT_FALSE(Shown(d->txtBattleCount->GameObject().parent()));
     EXPECT_TRUE(Shown(d->txtBattleCountTime));
     EXPECT_EQ(TextOf(d->txtBattleCountTime), Utility::ToSymbolTime(3) + "T:casino2_t5");
-    d->Rows()[0]->OnClick();
+    ASSERT_TRUE(PressShown(ui, d->Rows()[0]->_goHeroIcon->GameObject()));
     const FakeDialogs::Call* message = Last("message");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->texts.front(), "T:error_tips_1006");

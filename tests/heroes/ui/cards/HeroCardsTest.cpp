@@ -28,6 +28,7 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "net/GameConnector.h"
 #include "player/items/PropMgr.h"
+#include "support/ButtonPress.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -293,13 +294,13 @@ TEST_F(HeroCardsTest, ADoubleTapWearsFromTheBagTakesOffInASlotAndARefusalChanges
     UIHeroCard* dlg = ShowCards({7002});
     ASSERT_NE(dlg, nullptr);
     ASSERT_EQ(Bag(*dlg).front(), 503);
-    // The bag lies below the synthesised layout's screen: its cell is tapped twice as a click would.
+    // The bag's first cell, tapped twice.
     ASSERT_FALSE(dlg->_svfScrollView->ActiveItems.empty());
     auto* cell = dlg->_svfScrollView->ActiveItems.front().As<UIHeroCardPropItem>();
     ASSERT_TRUE(cell && cell->_equipItem);
-    cell->_equipItem->OnClick();
+    ASSERT_TRUE(Press(ui, cell->_equipItem->_btnIcon));
     h.RunFor(0.3);
-    cell->_equipItem->OnClick();
+    ASSERT_TRUE(Press(ui, cell->_equipItem->_btnIcon));
     ASSERT_TRUE(net.Pump([&] { return Worn(dlg->_leftEquip[1].get()) == 503; }));
     EXPECT_EQ(net.Body("game.equipHeroCard"), R"({"heroCardId":503,"heroId":7002})");
     EXPECT_EQ(Bag(*dlg).front(), 502) << "the bag redraws on the manager's event";

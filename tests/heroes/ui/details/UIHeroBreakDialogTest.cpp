@@ -115,7 +115,7 @@ TEST_F(UIHeroBreakDialogTest, AtABreakStarsCapTheButtonLeadsToTheRankUpBreak) {
     dlg = Show(5009);
     EXPECT_EQ(TextOf(dlg->txtCostTip.get()), "T:hero_breaklevel_05");
     HideTip();
-    dlg->OnClickBreak();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnBreak"));
     EXPECT_TRUE(h.RunUntil([] { return Tip() == "T:hero_breaklevel_05"; }, 10));
     EXPECT_EQ(net.Sent("game.heroBreak"), 0U);
 }

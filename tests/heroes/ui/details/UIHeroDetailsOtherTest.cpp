@@ -24,6 +24,7 @@
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
 #include "heroes/ui/panels/UIHeroDetailSkillCom.h"
 #include "heroes/ui/panels/UIHeroDetailTalentCom.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/shared/RedDotCom.h"
 
@@ -78,7 +79,7 @@ TEST_F(UIHeroDetailsOtherTest, WithoutMedalThePlainArrangementAndNoDevelopmentBu
     EXPECT_FALSE(Shown(dlg->TalentPanel()->_btnTalentRefresh.get()));
 
     const std::string type = TextOf(dlg->txtHeroType.get());
-    dlg->OnTabTypeClick(1);
+    ASSERT_TRUE(PressTab(ui, dlg->goTab.get(), 1));
     EXPECT_EQ(TextOf(dlg->txtHeroType.get()), type) << "the base type text stays on the world-map tab";
 
     ASSERT_TRUE(ui.Click("btnClose"));

@@ -21,6 +21,7 @@
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
 #include "heroes/ui/panels/UIHeroDetailSkillCom.h"
 #include "heroes/ui/panels/UIHeroDetailTalentCom.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/shared/RedDotCom.h"
@@ -140,7 +141,7 @@ TEST_F(UIHeroDetailsTest, TheUpgradeButtonFollowsItsTableOfCases) {
         ASSERT_NE(dlg, nullptr);
         HideTip();
         dialogs->calls.clear();
-        dlg->OnClickUpgrade();
+        ASSERT_TRUE(Press(ui, dlg->btnUpgrade));
         if (c.tip) {
             EXPECT_TRUE(h.RunUntil([&] { return Tip() == c.tip; }, 10)) << Tip();
             EXPECT_TRUE(Opened().empty());
@@ -184,7 +185,7 @@ TEST_F(UIHeroDetailsTest, CloseOpensTheRosterExceptOnTheWorldMap) {
     HallState::CreateInstance()->CurState = EMainState::SlgMap;
     dlg = Show(5001);
     dialogs->calls.clear();
-    dlg->OnClickClose();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnClose"));
     EXPECT_TRUE(Opened().empty());
 }
 

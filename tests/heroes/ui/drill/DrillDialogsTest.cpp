@@ -25,6 +25,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakePlayerServices.h"
 #include "ui/common/widgets/GrayGraphics.h"
@@ -97,14 +98,14 @@ TEST_F(DrillDialogsTest, TheChoiceTrainsTheLastSelectedHeroInTheClickedSlotAndCl
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(Listed(*dlg), (std::vector<int64_t>{9102, 9101, 9103})) << "highest level first, ties as they came";
     EXPECT_FALSE(dlg->_btnDrill->interactable());
-    dlg->OnClickDrill();
+    EXPECT_TRUE(ui.Click("btnDrill"));
     h.Frame();
     EXPECT_EQ(net.Sent("game.heroTraining"), 0U) << "nothing is selected";
 
-    dlg->Items()[1]->OnClick();
+    ASSERT_TRUE(PressShown(ui, dlg->Items()[1]->GameObject()));
     EXPECT_EQ(Highlighted(*dlg), std::vector<int64_t>{9101});
     EXPECT_TRUE(dlg->_btnDrill->interactable());
-    dlg->Items()[2]->OnClick();
+    ASSERT_TRUE(PressShown(ui, dlg->Items()[2]->GameObject()));
     EXPECT_EQ(Highlighted(*dlg), std::vector<int64_t>{9103}) << "the highlight moves";
     ASSERT_TRUE(ui.Click("btnDrill"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.heroTraining") == 1U && !dlg->IsShow(); }));
@@ -124,7 +125,7 @@ TEST_F(DrillDialogsTest, TheChoiceTrainsTheLastSelectedHeroInTheClickedSlotAndCl
     EXPECT_EQ(Listed(*dlg), (std::vector<int64_t>{9102, 9101}));
     EXPECT_TRUE(Highlighted(*dlg).empty());
     EXPECT_EQ(dlg->SelectedHero(), 0);
-    dlg->Items()[0]->OnClick();
+    ASSERT_TRUE(PressShown(ui, dlg->Items()[0]->GameObject()));
     ASSERT_TRUE(ui.Click("btnDrill"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.heroTraining") == 2U; }));
     ASSERT_TRUE(Idle());

@@ -93,14 +93,14 @@ TEST_F(ResetReliveTest, TheResetShowsItsShortCostInRedRefusesAndOnceAffordedSend
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->Cells().size(), 2U);
     EXPECT_EQ(TextOf(dlg->_txtCost.get()), "<color=#FF0000>1500</color>/2000");
-    dlg->OnClickReset();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnReset"));
     EXPECT_TRUE(TipShows("T:error_tips_1037"));
     EXPECT_EQ(net.Sent("game.heroExperienceReset"), 0U);
 
     SetOwnedItems(41, 12001, 2000);
     dlg->InitUI();
     EXPECT_EQ(TextOf(dlg->_txtCost.get()), "2000/2000");
-    dlg->OnClickReset();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnReset"));
     ASSERT_TRUE(net.Pump([&] { return !dlg->IsShow(); }));
     EXPECT_EQ(net.Body("game.heroExperienceReset"), R"({"id":8102})");
 }
@@ -112,7 +112,7 @@ TEST_F(ResetReliveTest, TheReviveChecksTheCreditsSendsOnlyWhenTheyAreEnoughAndDi
     ASSERT_NE(dlg, nullptr);
     ASSERT_NE(dlg->Hero(), nullptr);
     EXPECT_EQ(TextOf(dlg->_txtFee.get()), "5");
-    dlg->OnClickRelive();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnBuy"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.resurrectionHero") == 1U; }));
     EXPECT_EQ(net.Body("game.resurrectionHero"), R"({"heroId":8104,"immediately":true})");
     EXPECT_EQ(resets.All().size(), 1U);
@@ -122,7 +122,7 @@ TEST_F(ResetReliveTest, TheReviveChecksTheCreditsSendsOnlyWhenTheyAreEnoughAndDi
     LogIn(R"("user":{"credits":4})", false);
     dlg = Open<UIHeroRelive>(std::make_shared<UIContex>(std::any(base)));
     ASSERT_NE(dlg, nullptr);
-    dlg->OnClickRelive();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnBuy"));
     h.Frame();
     EXPECT_EQ(net.Sent("game.resurrectionHero"), 1U) << "short: nothing sent";
     EXPECT_EQ(mgr->Get<UIHeroRelive>(), nullptr);

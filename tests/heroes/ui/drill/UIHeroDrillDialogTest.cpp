@@ -26,6 +26,7 @@
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/items/PropMgr.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "ui/shared/PopItemSeen.h"
 #include "util/time/UtilityCountdown.h"
@@ -154,7 +155,7 @@ TEST_F(UIHeroDrillDialogTest, TheResetTabListsTrainableLevelsHighestFirstAndOpen
 
     // 9101 (level 1) and 9201 (in slot 1) are not listed.
     EXPECT_EQ(ResetIds(*dlg), (std::vector<int64_t>{9103, 9001, 9002, 9003, 9004, 9005, 9102}));
-    dlg->ResetRows()[0]->OnClick();
+    ASSERT_TRUE(PressShown(ui, dlg->ResetRows()[0]->GameObject()));
     EXPECT_EQ(HeroMgr::Instance()->ClickingReset(), 9103);
     EXPECT_EQ(Opened(), std::vector<std::string>{"UIHeroResetDialog"});
 

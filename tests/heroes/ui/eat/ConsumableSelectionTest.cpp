@@ -18,6 +18,7 @@
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
 #include "heroes/ui/HeroUiFixture.h"
 #include "heroes/UIHeroBagItemData.h"
+#include "support/ListRows.h"
 #include "ui/framework/widgets/KQButton.h"
 
 namespace wendle::test {
@@ -137,7 +138,7 @@ TEST_F(ConsumableSelectionTest, CellsReportOneUnitOnAClickAndTheWholeCountOnThei
     ASSERT_NE(bar, nullptr);
     bar->SetData(Candidate(401, true), 1);
     bar->SetData(Candidate(11001, false), 2);
-    bar->Slot(1)->OnClick();
+    ASSERT_TRUE(PressShown(ui, bar->Slot(1)->_showItem->GameObject()));
     EXPECT_EQ(reports, (std::vector<std::string>{"11001 bar one"}));
     bar->ClearList();
     EXPECT_EQ(reports, (std::vector<std::string>{"11001 bar one", "401 bar all", "11001 bar all"}));

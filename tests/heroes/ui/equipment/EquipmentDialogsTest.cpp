@@ -19,6 +19,7 @@
 #include "heroes/ui/equipment/UIHeroEquipCompare.h"
 #include "heroes/ui/equipment/UIHeroEquipPreview.h"
 #include "heroes/ui/equipment/UIHeroEquipSuitChoice.h"
+#include "support/ButtonPress.h"
 #include "ui/common/Util.h"
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
@@ -113,7 +114,7 @@ TEST_F(EquipmentDialogsTest, ThePreviewOpensOnTheFirstTabAndEachTabShowsItsColou
     // Part k of the k-th forge suit in the tab's colour: suit 1's Blue part 1 is 921, suit 2's Purple part 2 931.
     for (const Case& c : {Case{0, {}}, Case{2, {921}}, Case{3, {931}}, Case{1, {}}}) {
         SCOPED_TRACE(c.tab);
-        dlg->OnTabClick(c.tab);
+        ASSERT_TRUE(PressTab(ui, dlg->_tabButtonGroup.get(), c.tab));
         EXPECT_EQ(dlg->_tabButtonGroup->CurIndex(), c.tab);
         EXPECT_EQ(TextOf(dlg->_suitInfo.get()), "T:hero_equip_text_3" + std::to_string(4 + c.tab));
         for (size_t k = 0; k < 4; ++k) {

@@ -22,6 +22,7 @@
 #include "heroes/ui/equipment/UIHeroEquipNormalForgePanel.h"
 #include "heroes/ui/equipment/UIHeroEquipResolvePanel.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "ui/common/Util.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/UIContex.h"
@@ -68,6 +69,12 @@ protected:
         return item;
     }
     UIHeroEquipNormalForgePanel* Normal(UIHeroEquipForge& dlg) { return dlg._panelForge->_normalForgePanel.get(); }
+    /// Presses the button `name` of `panel` through the presser.
+    bool Tap(const eng::Component& panel, const char* name) { return ui.Click(panel.GameObject(), name); }
+    /// Presses the workshop's tab `index`.
+    void PressTab(UIHeroEquipForge* dlg, int32_t index) {
+        ASSERT_TRUE(wendle::test::PressTab(ui, dlg->_tabButtonGroup.get(), index));
+    }
     std::string TipAfter(const std::function<void()>& act) {
         HideTip();
         act();
@@ -89,11 +96,11 @@ TEST_F(UIHeroEquipForgeTest, TheOpeningsTabStaysForAnOpeningWithoutOneAndAPassJu
     EXPECT_TRUE(Shown(dlg->_panelResolve.get())) << "the last opening's tab";
 
     HeroEquipMgr::Instance()->OnUIPassJump(1);
-    dlg->OnTabClick(0);
+    PressTab(dlg, 0);
     EXPECT_TRUE(Shown(dlg->_panelForge->_bestForgePanel.get()));
     EXPECT_EQ(HeroEquipMgr::Instance()->indexForge(), 0);
-    dlg->OnTabClick(1);
-    dlg->OnTabClick(0);
+    PressTab(dlg, 1);
+    PressTab(dlg, 0);
     EXPECT_TRUE(Shown(dlg->_panelForge->_normalForgePanel.get())) << "once only";
 }
 
@@ -114,7 +121,7 @@ TEST_F(UIHeroEquipForgeTest, DrawChecksComeInOrderAndADrawSendsItsPool) {
     SetDrawsUsed(21);  // 9 of 30 left
     forge->SetEndTimes();
     EXPECT_EQ(forge->Times(), 9);
-    EXPECT_EQ(TipAfter([&] { forge->OnClickTen(); }), "T:hero_equip_text_21");
+    EXPECT_EQ(TipAfter([&] { EXPECT_TRUE(Tap(*forge, "btnTen")); }), "T:hero_equip_text_21");
     EXPECT_EQ(net.Sent("game.lottery"), 0U);
 
     SetDrawsUsed(40);  // beyond the allowance
@@ -128,16 +135,16 @@ TEST_F(UIHeroEquipForgeTest, DrawChecksComeInOrderAndADrawSendsItsPool) {
     SetOwnedItems(44, 17301, 0);
     auto gates = std::make_shared<Jumps>();
     FunctionMgrPort::Install(gates);
-    EXPECT_EQ(TipAfter([&] { forge->OnClickOne(); }), "T:error_tips_1037");
+    EXPECT_EQ(TipAfter([&] { EXPECT_TRUE(Tap(*forge, "btnOne")); }), "T:error_tips_1037");
     EXPECT_EQ(gates->jumps, std::vector<int32_t>{10021});
     FunctionMgrPort::Install(nullptr);
     SetOwnedItems(44, 17301, 19);
-    forge->OnClickOne();
+    ASSERT_TRUE(Tap(*forge, "btnOne"));
     ASSERT_TRUE(net.Pump([&] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsShow(); }));
     EXPECT_EQ(net.Body("game.lottery"), R"({"id":1501,"times":1})");
 
     Push(Record(3990, 951, 1, 0, 0));  // the bag is full now
-    EXPECT_EQ(TipAfter([&] { forge->OnClickOne(); }), "T:error_tips_1090");
+    EXPECT_EQ(TipAfter([&] { EXPECT_TRUE(Tap(*forge, "btnOne")); }), "T:error_tips_1090");
 }
 
 TEST_F(UIHeroEquipForgeTest, AutoDismantleSendsTheLowResultsWhenThePopUpClosesAndOnlyWhenOn) {
@@ -146,10 +153,10 @@ TEST_F(UIHeroEquipForgeTest, AutoDismantleSendsTheLowResultsWhenThePopUpClosesAn
     UIHeroEquipNormalForgePanel* forge = Normal(*dlg);
     ASSERT_NE(forge, nullptr);
     EXPECT_FALSE(forge->IsAuto());
-    forge->OnClickAuto();
+    ASSERT_TRUE(Press(ui, forge->_toggleResolve));
     EXPECT_EQ(Util::GetLocalPrefsData("10001_normal_forge"), "1");
     forge->OnDropDownChange(1);
-    forge->OnClickOne();
+    ASSERT_TRUE(Tap(*forge, "btnOne"));
     ASSERT_TRUE(net.Pump([&] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsShow(); }));
     ASSERT_NE(HeroEquipMgr::Instance()->GetHeroEquipData(4001), nullptr) << "the pieces came before the reply";
     forge->OnRewardHide();
@@ -158,7 +165,7 @@ TEST_F(UIHeroEquipForgeTest, AutoDismantleSendsTheLowResultsWhenThePopUpClosesAn
 
     // Results of quality 2 and up send nothing; with the switch off nothing is sent at all.
     forge->RunAutoResolve({Piece(921, 4002)});
-    forge->OnClickAuto();
+    ASSERT_TRUE(Press(ui, forge->_toggleResolve));
     forge->RunAutoResolve({Piece(951, 3951)});
     h.Frame();
     EXPECT_EQ(net.Sent("game.dismantleEquip"), 1U);
@@ -172,14 +179,14 @@ TEST_F(UIHeroEquipForgeTest, AFailedDrawShowsItsCodeAndAStoredOptionShowsWithout
     ASSERT_NE(forge, nullptr);
     EXPECT_EQ(forge->_dropdown->value(), 2);
     EXPECT_EQ(forge->AutoResolveQuality(), 2);
-    forge->OnClickOne();
+    ASSERT_TRUE(Tap(*forge, "btnOne"));
     ASSERT_TRUE(net.Pump([&] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsShow(); }));
     UIPopupReward::Instance()->GameObject().SetActive(false);
     // The two new pieces filled the bag: they go, so the room check lets the next draw out.
     HeroEquipMgr::Instance()->OnHeroEquipUpdate(
         nullptr, std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{4001, 4002}));
     HideTip();
-    forge->OnClickOne();
+    ASSERT_TRUE(Tap(*forge, "btnOne"));
     ASSERT_TRUE(net.Pump([] { return Tip() == "T:error_tips_5"; }));
 }
 

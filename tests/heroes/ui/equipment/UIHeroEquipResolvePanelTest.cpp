@@ -2,6 +2,7 @@
 // the stored quality and back, the drop-down changing only the label, the questions before a worn or valuable
 // piece goes, the merged preview, the request and its tip, and the cell pop-up's OK and Cancel.
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,13 +15,19 @@
 #include "engine/ui/Text.h"
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/ui/equipment/EquipmentUiFixture.h"
+#include "heroes/ui/equipment/HeroEquipItem.h"
 #include "heroes/ui/equipment/HeroEquipResolveData.h"
+#include "heroes/ui/equipment/UIHeroEquipForge.h"
 #include "heroes/ui/equipment/UIHeroEquipResolveItem.h"
 #include "heroes/ui/equipment/UIHeroEquipResolvePanel.h"
+#include "support/ButtonPress.h"
+#include "support/ListRows.h"
 #include "ui/common/Util.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/UIContex.h"
+#include "ui/shared/UIPopHeroEquip.h"
 
 namespace wendle::test {
 namespace {
@@ -34,11 +41,12 @@ protected:
         EquipmentServerTest::SetUp();
         Push(Record(3951, 951, 1, 0, 0));
         Push(Record(3952, 952, 1, 0, 0));
-        eng::SceneObject* root = Build("Root", UIHeroEquipResolvePanel::Widgets("Panel"));
-        panel = root ? root->FindChild("Panel")->GetComponent<UIHeroEquipResolvePanel>() : nullptr;
+        // The workshop opened on its dismantle tab, as a player reaches the panel.
+        UIHeroEquipForge* forge = Open<UIHeroEquipForge>(std::make_shared<UIContex>(std::any(int32_t{1})));
+        ASSERT_NE(forge, nullptr);
+        panel = forge->_panelResolve.get();
         ASSERT_NE(panel, nullptr);
-        panel->InitBase();
-        panel->Show();
+        ASSERT_TRUE(Shown(panel));
     }
     std::vector<int64_t> ShownIds() const {
         std::vector<int64_t> out;
@@ -56,14 +64,36 @@ protected:
         }
         return out;
     }
-    void Mark(int64_t id) {
-        for (size_t i = 0; i < panel->Shown().size(); ++i) {
-            if (panel->Shown()[i]->ID() == id) {
-                panel->OnClickEquip(static_cast<int32_t>(i));
-                return;
+    /// The list's cell showing piece `id`, the list dragged until it shows; null (a failure) when none does.
+    UIHeroEquipResolveItem* Cell(int64_t id) {
+        ScrollViewEx* list = panel->_scrollView.get();
+        return DragToRow<UIHeroEquipResolveItem>(ui, list, [&]() -> UIHeroEquipResolveItem* {
+            const eng::SceneObject& content = list->content()->GameObject();
+            for (size_t i = 0; i < content.ChildCount(); ++i) {
+                const auto* row = dynamic_cast<const eng::RectTransform*>(&content.GetChild(i)->transform());
+                for (UIHeroEquipResolveItem* cell : panel->CellsOf(row)) {
+                    if (Shown(cell) && cell->ShowData() && cell->ShowData()->ID() == id) {
+                        return cell;
+                    }
+                }
             }
-        }
-        ADD_FAILURE() << "not shown: " << id;
+            return nullptr;
+        });
+    }
+    /// Presses the cell of piece `id`, then the pop-up's OK (`ok`) or Cancel.
+    void Choose(int64_t id, bool ok) {
+        UIHeroEquipResolveItem* cell = Cell(id);
+        ASSERT_NE(cell, nullptr) << "not shown: " << id;
+        ASSERT_NE(cell->_equipItem.get(), nullptr);
+        ASSERT_TRUE(Press(ui, cell->_equipItem->_btnClick));
+        ASSERT_TRUE(Until([] { return UIPopHeroEquip::Instance() && UIPopHeroEquip::Instance()->IsShow(); }));
+        ASSERT_TRUE(ui.Click(UIPopHeroEquip::Instance()->GameObject(), ok ? "btnOk" : "btnCancel"));
+        h.Frame();
+    }
+    /// Marks piece `id`, or unmarks it when marked, through its cell's pop-up.
+    void Mark(int64_t id) {
+        const std::vector<int64_t> marked = Marked();
+        Choose(id, std::find(marked.begin(), marked.end(), id) == marked.end());
     }
     std::string Label() const { return TextOf(panel->_txtAllBtn.get()); }
 
@@ -75,9 +105,9 @@ TEST_F(UIHeroEquipResolvePanelTest, FreePiecesAreListedByQualityAndTabsShowOnePa
         << "quality, part, score, suit ... then id";
     EXPECT_FALSE(Shown(panel->_txtNullTip.get()));
     Mark(2101);
-    panel->OnTabClick(3);
+    ASSERT_TRUE(PressTab(ui, panel->_tabEquipPartGroup.get(), 3));
     EXPECT_EQ(ShownIds(), std::vector<int64_t>{2103});
-    panel->OnTabClick(0);
+    ASSERT_TRUE(PressTab(ui, panel->_tabEquipPartGroup.get(), 0));
     EXPECT_TRUE(Marked().empty()) << "a tab change clears every mark";
 }
 
@@ -85,14 +115,14 @@ TEST_F(UIHeroEquipResolvePanelTest, SelectAllMarksUpToTheOptionAndAgainClearsAnd
     EXPECT_EQ(Label(), "T:hero_equip_text_14");
     panel->OnDropDownChange(1);
     EXPECT_EQ(Util::GetLocalPrefsData("10001_resolve_quality"), "1");
-    panel->OnClickSelectAll();
+    ASSERT_TRUE(ui.Click(panel->GameObject(), "btnAll"));
     EXPECT_EQ(Marked(), (std::vector<int64_t>{3952, 3951})) << "qualities 0 and 1";
     EXPECT_EQ(Label(), "T:hero_equip_text_62");
     panel->OnDropDownChange(2);
     EXPECT_EQ(Marked(), (std::vector<int64_t>{3952, 3951})) << "marks stay";
     EXPECT_EQ(Label(), "T:hero_equip_text_14") << "Blue pieces are now eligible";
     panel->OnDropDownChange(1);
-    panel->OnClickSelectAll();
+    ASSERT_TRUE(ui.Click(panel->GameObject(), "btnAll"));
     EXPECT_TRUE(Marked().empty());
 
     // A later showing reads the stored option without writing it.
@@ -116,12 +146,12 @@ TEST_F(UIHeroEquipResolvePanelTest, TwoMarksReturningOneItemPreviewOneRowWithThe
 }
 
 TEST_F(UIHeroEquipResolvePanelTest, ValuableOrWornMarksAskFirstAndLowOnesGoWithTheirTip) {
-    panel->OnClickResolve();
+    ASSERT_TRUE(ui.Click(panel->GameObject(), "btnResolve"));
     h.Frame();
     EXPECT_EQ(net.Sent("game.dismantleEquip"), 0U) << "nothing marked";
 
     Mark(2102);  // Purple
-    panel->OnClickResolve();
+    ASSERT_TRUE(ui.Click(panel->GameObject(), "btnResolve"));
     ASSERT_NE(Last("open2"), nullptr);
     EXPECT_EQ(Last("open2")->texts[1], "T:hero_equip_text_76");
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
@@ -130,7 +160,7 @@ TEST_F(UIHeroEquipResolvePanelTest, ValuableOrWornMarksAskFirstAndLowOnesGoWithT
     Mark(3951);
     Push(Record(3951, 951, 1, 0, 1001));  // worn since the list was built
     Mark(2102);
-    panel->OnClickResolve();
+    ASSERT_TRUE(ui.Click(panel->GameObject(), "btnResolve"));
     EXPECT_EQ(Last("open2")->texts[1], "T:hero_equip_text_20") << "the worn question comes first";
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
     h.Frame();
@@ -139,7 +169,7 @@ TEST_F(UIHeroEquipResolvePanelTest, ValuableOrWornMarksAskFirstAndLowOnesGoWithT
     Push(Record(3951, 951, 1, 0, 0));
     panel->Show();
     Mark(3951);
-    panel->OnClickResolve();
+    ASSERT_TRUE(ui.Click(panel->GameObject(), "btnResolve"));
     ASSERT_TRUE(net.Pump([&] { return Tip().rfind("T:hero_equip_text_61", 0) == 0; }));
     EXPECT_EQ(net.Body("game.dismantleEquip"), R"({"ids":[3951]})");
     const std::vector<int64_t> after = ShownIds();
@@ -154,7 +184,7 @@ TEST_F(UIHeroEquipResolvePanelTest, NoFreePieceShowsTheNoteAndDismantlesNothing)
     EXPECT_TRUE(panel->Shown().empty());
     EXPECT_TRUE(Shown(panel->_txtNullTip.get()));
     EXPECT_EQ(Label(), "T:hero_equip_text_62");
-    panel->OnClickResolve();
+    ASSERT_TRUE(ui.Click(panel->GameObject(), "btnResolve"));
     h.Frame();
     EXPECT_EQ(net.Sent("game.dismantleEquip"), 0U);
     EXPECT_EQ(Last("open2"), nullptr);
@@ -175,11 +205,11 @@ TEST_F(UIHeroEquipResolvePanelTest, ACellsPopUpOkMarksAndCancelUnmarks) {
     ASSERT_NE(cell, nullptr) << "the list made its rows";
     ASSERT_NE(cell->ShowData(), nullptr);
     const int64_t id = cell->ShowData()->ID();
-    cell->ChoiceCallback(true);
+    Choose(id, true);
     EXPECT_EQ(Marked(), std::vector<int64_t>{id});
-    cell->ChoiceCallback(true);
+    Choose(id, true);
     EXPECT_EQ(Marked(), std::vector<int64_t>{id}) << "OK on a marked piece changes nothing";
-    cell->ChoiceCallback(false);
+    Choose(id, false);
     EXPECT_TRUE(Marked().empty());
 }
 

@@ -21,6 +21,7 @@
 #include "heroes/ui/equipment/UIHeroEquipSpecialSkillItem.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "ui/framework/UIContex.h"
 
 namespace wendle::test {
@@ -71,17 +72,17 @@ TEST_F(UIHeroEquipSpecialTest, ANotActivatedPieceShowsItsActivationAndRefusesSki
     EXPECT_EQ(TipAfter([&] { dlg->OnSelectSkill(1); }), "T:equip_activate_18");
 
     GiveHeroes({{1001, 6010, 39, 1, 30}});
-    EXPECT_EQ(TipAfter([&] { dlg->OnClickActive(); }), "T:equip_activate_13");
+    EXPECT_EQ(TipAfter([&] { EXPECT_TRUE(ui.Click(dlg->GameObject(), "btnActive")); }), "T:equip_activate_13");
     GiveHeroes({{1001, 6010, 40, 1, 30}});
     SetOwnedItems(43, 13001, 0);
-    EXPECT_EQ(TipAfter([&] { dlg->OnClickActive(); }), "T:equip_activate_12");
+    EXPECT_EQ(TipAfter([&] { EXPECT_TRUE(ui.Click(dlg->GameObject(), "btnActive")); }), "T:equip_activate_12");
     EXPECT_EQ(net.Sent("game.equipSpActivate"), 0U);
 }
 
 TEST_F(UIHeroEquipSpecialTest, ActivationSendsTheHeroTypeAndThePushMovesTheDialogOntoTheRecord) {
     UIHeroEquipSpecial* dlg = Show(0);
     ASSERT_NE(dlg, nullptr);
-    dlg->OnClickActive();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnActive"));
     ASSERT_TRUE(net.Pump([&] { return dlg->ShowData() && dlg->ShowData()->Level() == 1; }));
     EXPECT_EQ(net.Body("game.equipSpActivate"), R"({"id":6010})");
     EXPECT_FALSE(Shown(dlg->goActive.get()));
@@ -160,10 +161,10 @@ TEST_F(UIHeroEquipSpecialTest, ClickingTheActiveSkillSendsNothingAndAnotherSwitc
     UIHeroEquipSpecial* dlg = Show(12, 0);
     ASSERT_NE(dlg, nullptr);
     ASSERT_GE(dlg->SkillRows().size(), 2U);
-    dlg->SkillRows()[0]->OnClick();
+    ASSERT_TRUE(Press(ui, dlg->SkillRows()[0]->btnSelect));
     h.Frame();
     EXPECT_EQ(net.Sent("game.equipSpSwitchSkill"), 0U);
-    dlg->SkillRows()[1]->OnClick();
+    ASSERT_TRUE(Press(ui, dlg->SkillRows()[1]->btnSelect));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.equipSpSwitchSkill") == 1U; }));
     EXPECT_EQ(net.Body("game.equipSpSwitchSkill"), R"({"id":6010,"idx":1})");
 }

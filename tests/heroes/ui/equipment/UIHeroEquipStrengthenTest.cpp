@@ -23,6 +23,7 @@
 #include "heroes/ui/equipment/UIHeroEquipStrengthenItem.h"
 #include "heroes/ui/equipment/UIHeroEquipStrengthenPart.h"
 #include "heroes/ui/equipment/UIHeroStrengthenView.h"
+#include "support/ButtonPress.h"
 #include "ui/common/Util.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/TabButtonGroup.h"
@@ -51,6 +52,16 @@ protected:
             out.push_back(p->ID);
         }
         return out;
+    }
+    /// Presses the candidate row showing piece `id` through the presser; false (a failure) when no row shows it.
+    bool PressCandidate(const UIHeroEquipStrengthen& dlg, int64_t id) {
+        for (const auto& row : dlg.Rows()) {
+            if (Shown(row.get()) && row->EquipData() && row->EquipData()->ID == id && row->_equipItem) {
+                return Press(ui, row->_equipItem->_btnClick);
+            }
+        }
+        ADD_FAILURE() << "no candidate row shows " << id;
+        return false;
     }
     /// The last dialog opened by name with its payload, or null.
     const FakeDialogs::Call* LastOpen(const std::string& name) const {
@@ -94,22 +105,24 @@ TEST_F(UIHeroEquipStrengthenTest, CandidatesPutWornPiecesFirstAndOnlyThisHerosAr
     }
     EXPECT_EQ(grey, (std::vector<bool>{true, false, false})) << "another hero's piece is not grey";
 
-    dlg->OnTabPartClick(1);  // the second part: 2002 (Gold, worn by 1002) before the free Purple 2102
+    // The second part: 2002 (Gold, worn by 1002) before the free Purple 2102.
+    ASSERT_TRUE(PressTab(ui, dlg->_tabEquipPartGroup.get(), 1));
     EXPECT_EQ(Ids(dlg->Candidates()), (std::vector<int64_t>{2002, 2102}));
     EXPECT_FALSE(Shown(dlg->Rows()[2].get())) << "a surplus row is hidden";
 }
 
 TEST_F(UIHeroEquipStrengthenTest, ACandidateClickWearsAtOnceAsksOrComparesByWhereItIs) {
-    UIHeroEquipStrengthen* dlg = Show(1001, 2);
+    UIHeroEquipStrengthen* dlg = Show(1001, 1);
     ASSERT_NE(dlg, nullptr);
     // This hero's own piece: nothing.
-    UIHeroEquipStrengthenItem::ClickAction()(2001);
+    ASSERT_TRUE(PressCandidate(*dlg, 2001));
     h.Frame();
     EXPECT_TRUE(dialogs->calls.empty());
     EXPECT_EQ(net.Sent("game.equipItem"), 0U);
 
     // A free piece for the empty part 2 goes at once.
-    UIHeroEquipStrengthenItem::ClickAction()(2102);
+    ASSERT_TRUE(PressTab(ui, dlg->_tabEquipPartGroup.get(), 1));
+    ASSERT_TRUE(PressCandidate(*dlg, 2102));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.equipItem") == 1U; }));
     EXPECT_EQ(net.Body("game.equipItem"), R"({"hero_id":1001,"id":2102})");
     ASSERT_TRUE(net.Pump([&] { return dlg->Part(2)->IsHaveEquip(); })) << "the reply fills the slot";
@@ -117,7 +130,7 @@ TEST_F(UIHeroEquipStrengthenTest, ACandidateClickWearsAtOnceAsksOrComparesByWher
 
     // Another hero's piece for the now filled part 2: compared first, then asked, then sent on OK.
     dialogs->calls.clear();
-    UIHeroEquipStrengthenItem::ClickAction()(2002);
+    ASSERT_TRUE(PressCandidate(*dlg, 2002));
     const FakeDialogs::Call* compare = LastOpen("UIHeroEquipCompare");
     ASSERT_NE(compare, nullptr);
     ASSERT_TRUE(compare->context);
@@ -132,7 +145,7 @@ TEST_F(UIHeroEquipStrengthenTest, ACandidateClickWearsAtOnceAsksOrComparesByWher
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
     h.Frame();
     EXPECT_EQ(net.Sent("game.equipItem"), 1U) << "cancel sends nothing";
-    UIHeroEquipStrengthenItem::ClickAction()(2002);
+    ASSERT_TRUE(PressCandidate(*dlg, 2002));
     (*std::any_cast<std::shared_ptr<HeroEquipCompareData>>(&LastOpen("UIHeroEquipCompare")->context->customContex))
         ->callback(true);
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
@@ -145,8 +158,8 @@ TEST_F(UIHeroEquipStrengthenTest, AHeroWearingNothingShowsTheEmptyPanelAndTheCha
     ASSERT_NE(dlg, nullptr);
     for (int32_t mode = 0; mode < 3; ++mode) {
         SCOPED_TRACE(mode);
-        dlg->OnTabTypeClick(mode);
-        dlg->OnTabPartClick(mode);
+        ASSERT_TRUE(PressTab(ui, dlg->_tabTypeGroup.get(), mode));
+        ASSERT_TRUE(PressTab(ui, dlg->_tabEquipPartGroup.get(), mode));
         EXPECT_TRUE(Shown(dlg->_equipEmptyInfo.get()));
         EXPECT_FALSE(Shown(dlg->_equipInfoCom.get()));
     }
@@ -163,12 +176,12 @@ TEST_F(UIHeroEquipStrengthenTest, PartLinesAndBadgesFollowTheMode) {
     EXPECT_EQ(TextOf(first->_txtOherInfo.get()), "T:hero_equip_text_30");
     EXPECT_EQ(TextOf(dlg->Part(3)->_txtOherInfo.get()), "T:hero_equip_text_32");
     EXPECT_EQ(dlg->Part(2)->_redDotCom->redNum, 1) << "empty part 2 has a free piece";
-    dlg->OnTabTypeClick(1);
+    ASSERT_TRUE(PressTab(ui, dlg->_tabTypeGroup.get(), 1));
     EXPECT_EQ(TextOf(first->_txtOherInfo.get()), "T:hero_equip_text_49 2");
     const auto piece = HeroEquipMgr::Instance()->GetHeroEquipData(2001);
     EXPECT_EQ(first->_redDotCom->redNum, piece->IsCanLevelUp() ? 1 : 0);
     EXPECT_EQ(dlg->Part(2)->_redDotCom->redNum, 0) << "empty slots show no dot outside the change mode";
-    dlg->OnTabTypeClick(2);
+    ASSERT_TRUE(PressTab(ui, dlg->_tabTypeGroup.get(), 2));
     EXPECT_EQ(TextOf(first->_txtOherInfo.get()), "T:hero_equip_text_55");
 }
 
@@ -192,7 +205,7 @@ TEST_F(UIHeroEquipStrengthenTest, TheTopLevelHidesTheNextLevelAndItsPreviewAndTh
     EXPECT_EQ(TextOf(info->_txtBaseAttrValue.get()).find(UIHeroEquipStrengthenInfo::kLevelPreviewOpen),
               std::string::npos);
     EXPECT_EQ(TextOf(info->_txtLevel.get()), "5(T:hero_equip_text_64)");
-    info->OnClickLevel();
+    ASSERT_TRUE(ui.Click(info->GameObject(), "btnLevel"));
     h.Frame();
     EXPECT_EQ(net.Sent("game.upgradeEquipLev"), 0U);
 
@@ -200,7 +213,7 @@ TEST_F(UIHeroEquipStrengthenTest, TheTopLevelHidesTheNextLevelAndItsPreviewAndTh
     Push(Record(2001, 911, 2, 2, 1001));
     top->level = 2;
     Push(top);
-    dlg->OnTabPartClick(0);
+    ASSERT_TRUE(PressTab(ui, dlg->_tabEquipPartGroup.get(), 0));
     EXPECT_TRUE(Shown(info->_goLevelRoot.get()));
     EXPECT_NE(TextOf(info->_txtBaseAttrValue.get()).find(UIHeroEquipStrengthenInfo::kLevelPreviewOpen),
               std::string::npos);
@@ -212,13 +225,13 @@ TEST_F(UIHeroEquipStrengthenTest, AShortageTipsAndALevelUpShowsItsMessageAndTheN
     ASSERT_NE(dlg, nullptr);
     UIHeroEquipStrengthenInfo* info = dlg->_equipInfoCom.get();
     ASSERT_NE(info, nullptr);
-    info->OnClickStar();  // star 3 costs three of a resource the player lacks
+    ASSERT_TRUE(ui.Click(info->GameObject(), "btnStar"));  // star 3 costs three of a resource the player lacks
     h.Frame();
     EXPECT_EQ(Tip(), "T:not_enough_resource_tip");
     EXPECT_EQ(net.Sent("game.upgradeEquipStar"), 0U);
 
-    dlg->OnTabTypeClick(1);
-    info->OnClickLevel();
+    ASSERT_TRUE(PressTab(ui, dlg->_tabTypeGroup.get(), 1));
+    ASSERT_TRUE(ui.Click(info->GameObject(), "btnLevel"));
     ASSERT_TRUE(net.Pump([&] { return Messages() == std::vector<std::string>{"T:hero_equip_text_58/1004"}; }));
     EXPECT_EQ(net.Body("game.upgradeEquipLev"), R"({"id":2001})");
     EXPECT_EQ(TextOf(info->_txtLevel.get()), "3");
@@ -227,7 +240,7 @@ TEST_F(UIHeroEquipStrengthenTest, AShortageTipsAndALevelUpShowsItsMessageAndTheN
 TEST_F(UIHeroEquipStrengthenTest, AStarUpOpensTheResultWithTheOldAndNewValue) {
     UIHeroEquipStrengthen* dlg = Show(1002, 2, 2);
     ASSERT_NE(dlg, nullptr);
-    dlg->_equipInfoCom->OnClickStar();
+    ASSERT_TRUE(ui.Click(dlg->_equipInfoCom->GameObject(), "btnStar"));
     ASSERT_TRUE(net.Pump([&] { return LastOpen("UIHeroStrengthenView") != nullptr; }));
     const FakeDialogs::Call* open = LastOpen("UIHeroStrengthenView");
     ASSERT_TRUE(open->context);

@@ -18,6 +18,7 @@
 #include "heroes/ui/equipment/HeroSpecialEquipItem.h"
 #include "heroes/ui/equipment/UIHeroEquip.h"
 #include "heroes/ui/equipment/UIHeroEquipPartData.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIContex.h"
@@ -126,7 +127,7 @@ TEST_F(UIHeroEquipTest, ALockedExclusivePieceIsGreyAndTipsUntilAHeroOfItsTypeRea
     ASSERT_NE(dlg, nullptr);
     ASSERT_NE(dlg->_spEquipGray, nullptr);
     EXPECT_TRUE(dlg->_spEquipGray->IsGray());
-    dlg->OnClickSpecial(dlg->_specialEquip->EquipData());
+    ASSERT_TRUE(Press(ui, dlg->_specialEquip->_btnClick));
     h.Frame();
     EXPECT_EQ(Tip(), "T:equip_activate_16");
     EXPECT_TRUE(Opened().empty());
@@ -135,7 +136,7 @@ TEST_F(UIHeroEquipTest, ALockedExclusivePieceIsGreyAndTipsUntilAHeroOfItsTypeRea
     GiveHeroes({{1001, 6010, 40, 1, 30}});
     dlg->ShowContent();
     EXPECT_FALSE(dlg->_spEquipGray->IsGray());
-    dlg->OnClickSpecial(dlg->_specialEquip->EquipData());
+    ASSERT_TRUE(Press(ui, dlg->_specialEquip->_btnClick));
     EXPECT_EQ(Opened(), std::vector<std::string>{"UIHeroEquipSpecial"});
 }
 

@@ -29,6 +29,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "player/items/PropMgr.h"
 #include "player/StoreMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/GrayGraphics.h"
@@ -88,7 +89,9 @@ protected:
     /// Sends the composition and waits for its reply.
     bool Compose(HeroFragmentCard& card) {
         const size_t before = net.Sent("game.shopPurchase");
-        card.OnClickComposed();
+        if (!Press(ui, card._btnComposed)) {
+            return false;
+        }
         return net.Pump([&] {
             return net.Sent("game.shopPurchase") == before + 1 &&
                    !GameConnector::Instance()->Network().IsWaittingMsg("game.shopPurchase");
@@ -140,7 +143,7 @@ TEST_F(HeroFragmentCardsTest, TheCompactCardShowsTheCountsAndGreysTheButtonWhenS
     compact->ShowContent();
     EXPECT_EQ(TextOf(compact->_txtFragmentNum.get()), "29/30");
     EXPECT_TRUE(compact->_btnComposed->IsGray());
-    compact->OnClickComposed();
+    ASSERT_TRUE(Press(ui, compact->_btnComposed));
     h.Frame();
     EXPECT_EQ(net.Sent("game.shopPurchase"), 0U);
 }

@@ -33,6 +33,7 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "net/GameConnector.h"
 #include "player/items/PropMgr.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/TestPaths.h"
 #include "ui/framework/DialogRegistry.h"
@@ -67,19 +68,20 @@ protected:
         net.Plug<HeroMgr>();
         ASSERT_TRUE(net.LogIn());
     }
+    /// Opens the dialog for `hero` on its shipped layout, where the item rows stand in the program's list.
     UIHeroLevelUp* Show(int64_t hero) {
+        UseShippedLayout();
         return Open<UIHeroLevelUp>(
             std::make_shared<UIContex>(std::any(std::make_shared<UIHeroBagItemData>(hero, true))));
     }
-    /// Clicks the use button of item `item`'s row.
+    /// Presses the use button of item `item`'s row.
     bool Use(const UIHeroLevelUp& dlg, int32_t item) {
         UIHeroExpPropItem* row = dlg.RowOf(item);
         if (!row || !row->_btnUse) {
             ADD_FAILURE() << "no row for " << item;
             return false;
         }
-        row->OnClick();
-        return true;
+        return PressShown(ui, row->_btnUse->GameObject());
     }
     bool Idle() {
         return net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.upgradeHero"); });
@@ -91,6 +93,10 @@ protected:
     }
     /// Opens the dialog on its shipped layout, as the program's package gives it, instead of one synthesised.
     void UseShippedLayout() {
+        if (shipped_) {
+            return;
+        }
+        shipped_ = true;
         const std::optional<std::string> bytes = ShippedLayout();
         ASSERT_TRUE(bytes);
         auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");
@@ -100,6 +106,7 @@ protected:
     }
 
     LocalServerLogin net{h};
+    bool shipped_ = false;  ///< the shipped layout is installed
 };
 
 TEST_F(UIHeroLevelUpTest, RowsListEveryExperienceItemAndAnItemThatFillsTheCapGoesAtOnce) {

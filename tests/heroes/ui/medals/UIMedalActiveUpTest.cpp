@@ -20,6 +20,7 @@
 #include "heroes/ui/medals/UIMedalItem.h"
 #include "heroes/ui/medals/UIMedalUp.h"
 #include "net/records/HeroRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIContex.h"
 #include "ui/shared/ResItem.h"
@@ -84,7 +85,7 @@ TEST_F(MedalActiveUpTest, AShortActivationItemTipsAndSendsNothing) {
     UIMedalActive* dlg = Open<UIMedalActive>(With(Medal(303)));
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(TextOf(dlg->_listItem.at(0)->_txtNum.get()), "0/1");
-    dlg->OnClickActive();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnMedalActive"));
     ASSERT_TRUE(h.RunUntil([] { return Tip() == "Not enough"; }, 10));
     EXPECT_EQ(net.Sent("game.activeMedal"), 0U);
 }
@@ -150,7 +151,7 @@ TEST_F(MedalUpLocalTest, WithoutABaseCentreTheCapAlwaysHolds) {
     GiveItems({{16001, 5}});
     UIMedalUp* dlg = Open<UIMedalUp>(With(Medal(301)));
     ASSERT_NE(dlg, nullptr);
-    dlg->OnClickLevelUp();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnLevelUp"));
     ASSERT_TRUE(h.RunUntil([] { return Tip() == "centre 10 first"; }, 10)) << Tip();
     EXPECT_FALSE(MedalMgr::Instance()->IsSending());
 }
@@ -164,7 +165,7 @@ TEST_F(MedalUpLocalTest, AShortStarItemTipsAndAHeroMedalHasTheSmallAttributeArea
     EXPECT_TRUE(Shown(dlg->_goTitleSkill.get()));
     EXPECT_FALSE(Shown(dlg->_goTitleStar.get()));
     EXPECT_TRUE(Shown(dlg->_imgType.get())) << "hero 1023's badge";
-    dlg->OnClickStarUp();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnStarUp"));
     ASSERT_TRUE(h.RunUntil([] { return Tip() == "Not enough"; }, 10));
     EXPECT_FALSE(MedalMgr::Instance()->IsSending());
 }

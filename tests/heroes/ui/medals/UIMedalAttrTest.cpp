@@ -18,6 +18,7 @@
 #include "heroes/ui/HeroUiFixture.h"
 #include "heroes/ui/medals/UIMedalAttr.h"
 #include "net/records/HeroRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 
@@ -106,14 +107,14 @@ TEST_F(UIMedalAttrTest, AGroupOfInactiveMedalsHasATabShowingTheTip) {
 TEST_F(UIMedalAttrTest, AReShowKeepsTheTabAndListsTheSameLinesOnceWithoutChangingTheMedals) {
     UIMedalAttr* dlg = Open<UIMedalAttr>();
     ASSERT_NE(dlg, nullptr);
-    dlg->OnTabClick(1);
+    ASSERT_TRUE(PressTab(ui, dlg->_goTapGroup.get(), 1));
     dlg->GameObject().SetActive(false);
     dlg->OnUIDisable();
     dlg->GameObject().SetActive(true);
     dlg->OnUIEnable();
     EXPECT_EQ(dlg->CurShowIndex(), 1) << "the same tab comes back";
     EXPECT_EQ(Tabs(*dlg).size(), 2U);
-    dlg->OnTabClick(0);
+    ASSERT_TRUE(PressTab(ui, dlg->_goTapGroup.get(), 0));
     EXPECT_EQ(Lines(*dlg), kGroup3);
     ASSERT_TRUE(ui.Click("goTabContent/tab1"));
     EXPECT_EQ(dlg->CurShowIndex(), 1) << "one click listener after the re-show";

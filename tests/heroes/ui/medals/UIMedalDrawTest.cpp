@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "heroes/ui/medals/MedalUiFixture.h"
 #include "heroes/ui/medals/UIMedalDraw.h"
@@ -14,6 +15,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/UIPopupReward.h"
@@ -89,7 +91,7 @@ TEST_F(UIMedalDrawComTest, AKindWithoutAMultiDrawRowLeavesThatButtonInertAndLogs
     panel->UpdateInfo();
     EXPECT_FALSE(panel->TenTrainCfg());
     EXPECT_EQ(logs.Count(eng::LogType::Error), 1U);
-    panel->OnClickTen();
+    ASSERT_TRUE(Press(ui, panel->_btnTen));
     EXPECT_FALSE(MedalMgr::Instance()->IsSending()) << "no request";
 }
 
@@ -117,8 +119,8 @@ TEST_F(UIMedalDrawTest, TheItemLinesAndPanelsShowTheirKinds) {
 TEST_F(UIMedalDrawTest, ADrawSendsItsRowAndShowsTheRewardsWithAgainButtonsAndTheBaseAward) {
     UIMedalDraw* dlg = Open<UIMedalDraw>();
     ASSERT_NE(dlg, nullptr);
-    dlg->_firstDrawCom->OnClickTen();  // ten 16012 not owned: nothing sent
-    dlg->_firstDrawCom->OnClickOne();
+    ASSERT_TRUE(Press(ui, dlg->_firstDrawCom->_btnTen));  // ten 16012 not owned: nothing sent
+    ASSERT_TRUE(Press(ui, dlg->_firstDrawCom->_btnOne));
     ASSERT_TRUE(net.Pump([] { return UIPopupReward::ShownData() != nullptr; }));
     EXPECT_EQ(net.Sent("game.medalTrain"), 1U);
     EXPECT_EQ(net.Body("game.medalTrain"), R"({"id":21})");

@@ -208,7 +208,7 @@ TEST_F(UIMedalItemTest, AnEffectPathLeavingTheEffectFolderShowsNothingAndLogsOnc
 
 TEST_F(UIMedalItemTest, AClickReportsTheMedalOnlyWithAnActionAndAMedal) {
     std::vector<int32_t> clicked;
-    cell->OnClickIcon();
+    ASSERT_TRUE(ui.Click("RootUIMedalItem/UIMedalItem/_btnClick"));
     cell->Show(Medal(102));
     ASSERT_TRUE(ui.Click("RootUIMedalItem/UIMedalItem/_btnClick"));
     cell->SetClickCallback([&](const std::shared_ptr<MedalData>& m) { clicked.push_back(m->TypeID()); });

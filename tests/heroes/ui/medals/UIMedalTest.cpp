@@ -19,6 +19,7 @@
 #include "heroes/ui/medals/UIMedalCom.h"
 #include "heroes/ui/medals/UIMedalComData.h"
 #include "heroes/ui/medals/UIMedalItem.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
@@ -115,7 +116,7 @@ TEST_F(UIMedalTest, TheTabsCarryTheMedalRedDotsAndAReShowKeepsTheListAsItWas) {
         EXPECT_EQ(red->ID, 10046);
         EXPECT_EQ(red->RedDotKey, "tabRedDot" + std::to_string(i + 1));
     }
-    dlg->OnTabTypeClick(1);
+    ASSERT_TRUE(PressTab(ui, dlg->_goTypeContent.get(), 1));
     dlg->_dropdown->SetValue(2);
     const std::vector<std::string> rows = RowsOf(*dlg);
     dlg->GameObject().SetActive(false);
@@ -201,7 +202,7 @@ TEST_F(UIMedalServerTest, AnActivationLightsItsCellAndRedrawsOnlyItsRowKeepingTh
     StartServer(Medals());
     UIMedal* dlg = Open<UIMedal>();
     ASSERT_NE(dlg, nullptr);
-    dlg->OnTabTypeClick(1);
+    ASSERT_TRUE(PressTab(ui, dlg->_goTypeContent.get(), 1));
     dlg->_dropdown->SetValue(2);  // not active: 302 and 303
     EXPECT_EQ(RowsOf(*dlg), (std::vector<std::string>{"T3", "303", "T1", "302"}));
     UIMedalCom* row302 = RowShowing(*dlg, 302);
@@ -227,7 +228,7 @@ TEST_F(UIMedalServerTest, AMedalChangeRedrawsTheShownRowsAndTheItemLines) {
     StartServer(Medals());
     UIMedal* dlg = Open<UIMedal>();
     ASSERT_NE(dlg, nullptr);
-    dlg->OnTabTypeClick(1);
+    ASSERT_TRUE(PressTab(ui, dlg->_goTypeContent.get(), 1));
     UIMedalCom* row = RowShowing(*dlg, 301);
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(h.RunUntil([&] { return ShownCells(*row) == 2; }, 20));

@@ -251,8 +251,9 @@ TEST_F(HeroPanelsTest, AMedalAtItsLastStarAndLevelHidesUpgradeButKeepsTheUnlockB
     EXPECT_TRUE(Shown(medal->_btnUnlock.get()));
     ASSERT_TRUE(ui.Click("RootUIHeroDetailMedalCom/UIHeroDetailMedalCom/_btnUnlock"));
     EXPECT_EQ(Opened(), std::vector<std::string>{"UIMedalUp"});
+    // The medal's record goes while the panel shows: the same button now opens the activation.
     data->SetServerData(nullptr);
-    medal->OnClickUp();
+    ASSERT_TRUE(ui.Click("RootUIHeroDetailMedalCom/UIHeroDetailMedalCom/_btnUnlock"));
     EXPECT_EQ(Opened(), (std::vector<std::string>{"UIMedalUp", "UIMedalActive"}));
 
     auto* piece = BuildOne<UIHeroPieceMedal>("UIHeroPieceMedal");

@@ -22,6 +22,7 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "net/GameConnector.h"
 #include "player/items/PropMgr.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakePlayerServices.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -87,8 +88,16 @@ protected:
         }
         return false;
     }
-    /// Taps the candidate cell of hero `id`.
-    static void Pick(UIHeroRankUpBreak& dlg, int64_t id) { dlg.OnHeroItemClick(id); }
+    /// Presses the candidate cell of hero `id` through the presser.
+    void Pick(UIHeroRankUpBreak& dlg, int64_t id) {
+        for (const eng::Ref<UIHeroBreakItem>& cell : dlg.Items()) {
+            if (cell && cell->ID() == id) {
+                ASSERT_TRUE(PressShown(ui, cell->GameObject()));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no candidate cell of " << id;
+    }
 
     LocalServerLogin net{h};
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();

@@ -17,6 +17,7 @@
 #include "heroes/ui/recruit/UIHeroChoiceDialog.h"
 #include "heroes/ui/recruit/UIHeroChoiceItem.h"
 #include "heroes/ui/recruit/UIHeroLotSelect.h"
+#include "support/ButtonPress.h"
 #include "ui/framework/UIContex.h"
 #include "ui/shared/ItemDetailViews.h"
 
@@ -94,7 +95,7 @@ TEST_F(ChoiceTest, TheModeIsTheIntegerPayloadAndZeroOtherwise) {
         UIHeroChoiceDialog* dlg = OpenChoice(std::make_shared<UIContex>(payload));
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->paramNumber(), mode);
-        dlg->OnClickClose();
+        ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnClose"));
         h.Frame();
     }
 }

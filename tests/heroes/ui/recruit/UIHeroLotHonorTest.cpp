@@ -23,7 +23,10 @@
 #include "heroes/ui/recruit/UIHeroLotHonorAwardItem.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
+#include "ui/shared/ItemIcon.h"
 #include "ui/shared/UIPopItem.h"
+#include "ui/shared/UIPropItem.h"
 
 namespace wendle::test {
 namespace {
@@ -72,6 +75,14 @@ protected:
     virtual std::string Quests() { return kQuests; }
     /// The composition cost of hero 6008 the shop table gives; none by default.
     virtual std::string ComposedCost() { return ""; }
+    /// Presses the item picture `item` shows, through the presser.
+    bool PressItem(const UIPropItem* item) {
+        if (!item || !item->_itemIcon) {
+            ADD_FAILURE() << "no item picture to press";
+            return false;
+        }
+        return Press(ui, item->_itemIcon->_btnClick);
+    }
     UIHeroLotHonor* Page() { return Attach<UIHeroLotHonor>("UIHeroLotHonor"); }
 
     /// Logs the player in with `credits`, `tickets` honor tickets and `fragments` of hero 6008.
@@ -189,16 +200,20 @@ TEST_F(UIHeroLotHonorTest, HeldFragmentsAtTheNeedShowTheEffectAndOpenTheFragment
     EXPECT_EQ(TextOf(page->txtProgress), "99/100");
     EXPECT_FLOAT_EQ(Value(page->sliderPatch), 0.99f);
     EXPECT_FALSE(Shown(page->imgAni));
-    page->OnClickHeroPatch();
+    ASSERT_TRUE(PressItem(page->uiPropItem));
     EXPECT_TRUE(Opened().empty());
     ASSERT_NE(UIPopItem::ShownPropData(), nullptr);
     EXPECT_EQ(UIPopItem::ShownPropData()->PropID(), kFragment);
+    // The description closes on a tap on its mask.
+    ASSERT_TRUE(Until([] { return UIPopItem::Instance() && UIPopItem::Instance()->IsShow(); }));
+    ASSERT_TRUE(ui.Click(UIPopItem::Instance()->GameObject(), "goDescPop"));
+    ASSERT_TRUE(Until([] { return !UIPopItem::Instance()->IsShow(); }));
 
     Player(0, 0, 100);
     page->RefreshPrice();
     EXPECT_TRUE(Shown(page->imgAni));
     EXPECT_FLOAT_EQ(Value(page->sliderPatch), 1.0f);
-    page->OnClickHeroPatch();
+    ASSERT_TRUE(PressItem(page->uiPropItem));
     EXPECT_EQ(Opened(), (std::vector<std::string>{"UIHeroFragmentDetails2"}));
     EXPECT_TRUE(Last("open")->needwait);
 }
@@ -293,12 +308,12 @@ TEST_F(UIHeroLotHonorTest, EachTierShowsItsStateAndOnlyTheReachedOneClaims) {
         EXPECT_EQ(Shown(cell->goAni.get()), cases[i].effect);
         EXPECT_EQ(Shown(cell->goGot.get()), cases[i].got);
     }
-    page->awdItems()[0]->OnClick();
-    page->awdItems()[2]->OnClick();
+    ASSERT_TRUE(PressItem(page->awdItems()[0]->prop.get()));
+    ASSERT_TRUE(PressItem(page->awdItems()[2]->prop.get()));
     EXPECT_EQ(net.Sent("game.receiveQuestReward"), 0u);
     ASSERT_NE(UIPopItem::ShownPropData(), nullptr) << "the award's description";
     EXPECT_EQ(UIPopItem::ShownPropData()->PropID(), 16010);
-    page->awdItems()[1]->OnClick();
+    ASSERT_TRUE(PressItem(page->awdItems()[1]->prop.get()));
     // The server's quest push marks the tier claimed; the quest update refreshes the tiers.
     ASSERT_TRUE(net.Pump([&] { return Shown(page->awdItems()[1]->goGot.get()); }));
     EXPECT_EQ(net.Sent("game.receiveQuestReward"), 1u);

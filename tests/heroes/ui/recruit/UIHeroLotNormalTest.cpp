@@ -20,8 +20,11 @@
 #include "heroes/ui/recruit/UIHeroLotNormal.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "player/StoreMgr.h"
+#include "support/ButtonPress.h"
 #include "support/TestPaths.h"
+#include "ui/shared/ItemIcon.h"
 #include "ui/shared/UIPopItem.h"
+#include "ui/shared/UIPropItem.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle::test {
@@ -43,6 +46,14 @@ constexpr const char* kAwardShop = R"(
 
 class UIHeroLotNormalTest : public RecruitTest {
 protected:
+    /// Presses the item picture `item` shows, through the presser.
+    bool PressItem(const UIPropItem* item) {
+        if (!item || !item->_itemIcon) {
+            ADD_FAILURE() << "no item picture to press";
+            return false;
+        }
+        return Press(ui, item->_itemIcon->_btnClick);
+    }
     void SetUp() override {
         texts.texts["new_lottery_20"] = "drawn {0}";
         texts.texts["new_lottery_10"] = "{0} more";
@@ -309,16 +320,20 @@ TEST_F(UIHeroLotNormalTest, TheExchangeRewardIsBoughtAtItsNeedElseItsDescription
     EXPECT_EQ(TextOf(page->txtLotCnt), "49/50");
     ASSERT_NE(page->sliderAwd, nullptr);
     EXPECT_FLOAT_EQ(page->sliderAwd->value(), 0.98f);
-    page->OnClickAwdProp(nullptr);
+    ASSERT_TRUE(PressItem(page->uiPropItem));
     EXPECT_FALSE(Waiting("game.shopPurchase"));
     ASSERT_NE(UIPopItem::ShownPropData(), nullptr);
     EXPECT_EQ(UIPopItem::ShownPropData()->PropID(), 16010);
+    // The description closes on a tap on its mask.
+    ASSERT_TRUE(Until([] { return UIPopItem::Instance() && UIPopItem::Instance()->IsShow(); }));
+    ASSERT_TRUE(ui.Click(UIPopItem::Instance()->GameObject(), "goDescPop"));
+    ASSERT_TRUE(Until([] { return !UIPopItem::Instance()->IsShow(); }));
 
     Player(0, 0, 50);
     page->RefreshOther();
     EXPECT_EQ(TextOf(page->txtLotCnt), "50/50");
     EXPECT_FLOAT_EQ(page->sliderAwd->value(), 1.0f);
-    page->OnClickAwdProp(nullptr);
+    ASSERT_TRUE(PressItem(page->uiPropItem));
     ASSERT_TRUE(net.Pump([] { return UIPopupReward::ShownData() != nullptr; }));
     EXPECT_EQ(net.Body("game.shopPurchase"), R"({"goodsId":20101,"num":1})");
     ASSERT_EQ(UIPopupReward::ShownData()->rewards.size(), 1u);

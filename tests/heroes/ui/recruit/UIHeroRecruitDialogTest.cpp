@@ -13,6 +13,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "heroes/ui/recruit/RecruitFixture.h"
 #include "heroes/ui/recruit/UIHeroRecruitDialog.h"
+#include "support/ButtonPress.h"
 #include "ui/framework/UIWaiting.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -99,12 +100,12 @@ TEST_F(UIHeroRecruitDialogTest, APageLoadsOnceAndIsKeptForTheDialogsLife) {
     ASSERT_NE(d->Page(0), nullptr);
     EXPECT_FALSE(UIWaiting::isShow());
     // The first selection of tab 3 waits for its page; a second click while it loads asks for nothing more.
-    d->OnClickNormal();
+    ASSERT_TRUE(Press(ui, d->TabButton(3)));
     EXPECT_TRUE(UIWaiting::isShow());
     EXPECT_EQ(UIWaiting::ctx().hint, "Loading...");
     EXPECT_TRUE(d->HasEntry(3));
     EXPECT_EQ(d->Page(3), nullptr);
-    d->OnClickNormal();
+    ASSERT_TRUE(Press(ui, d->TabButton(3)));
     ASSERT_TRUE(Until([&] { return d->Page(3) != nullptr; }));
     h.RunFrames(5);
     EXPECT_EQ(PagesNamed(*d, "UIHeroLotNormal"), 1u);
@@ -113,7 +114,7 @@ TEST_F(UIHeroRecruitDialogTest, APageLoadsOnceAndIsKeptForTheDialogsLife) {
     EXPECT_FALSE(Shown(d->Page(0)));
     // Hidden and shown again on tab 0: the kept page shows at once, nothing loads.
     LotteryMgr::Instance()->SetClickingType(Tab::NORMAL);
-    d->OnClickClose();
+    ASSERT_TRUE(ui.Click("btnClose"));
     h.RunFrames(2);
     mgr->OpenUI("UIHeroRecruitDialog", nullptr, false);
     ASSERT_TRUE(Until([&] { return d->IsShow(); }));
@@ -125,9 +126,10 @@ TEST_F(UIHeroRecruitDialogTest, APageLoadsOnceAndIsKeptForTheDialogsLife) {
 }
 
 TEST_F(UIHeroRecruitDialogTest, TheNewTabsAreRememberedForTheNextOpening) {
+    OpenEvents({{UIHeroRecruitDialog::kChoiceActivity, 40}});
     UIHeroRecruitDialog* d = OpenOn(Tab::NORMAL);
     ASSERT_NE(d, nullptr);
-    d->OnClickChoice();  // tabs 0 to 2 leave the manager's tab alone
+    ASSERT_TRUE(Press(ui, d->TabButton(2)));  // tabs 0 to 2 leave the manager's tab alone
     EXPECT_EQ(LotteryMgr::Instance()->ClickingType(), Tab::NORMAL);
     ASSERT_TRUE(ui.Click("btnNewNormal"));
     EXPECT_EQ(LotteryMgr::Instance()->ClickingType(), Tab::NewNormal);
@@ -183,11 +185,11 @@ TEST_F(UIHeroRecruitDialogTest, TheBackdropBackgroundAndTicketsFollowTheTab) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         if (c.tab == 3) {
-            d->OnClickNormal();
+            ASSERT_TRUE(Press(ui, d->TabButton(3)));
         } else if (c.tab == 4) {
-            d->OnClickHonor();
+            ASSERT_TRUE(Press(ui, d->TabButton(4)));
         } else {
-            d->OnClickHero();
+            ASSERT_TRUE(Press(ui, d->TabButton(0)));
         }
         const eng::Color got = d->imgMask->color();
         EXPECT_FLOAT_EQ(got.r, c.mask.r);
@@ -198,9 +200,9 @@ TEST_F(UIHeroRecruitDialogTest, TheBackdropBackgroundAndTicketsFollowTheTab) {
         EXPECT_EQ(Shown(d->goProp1), c.prop1);
         EXPECT_EQ(Shown(d->goProp2), c.prop2);
     }
-    d->OnClickNormal();
+    ASSERT_TRUE(Press(ui, d->TabButton(3)));
     EXPECT_EQ(TextOf(d->txtProp1), "4");
-    d->OnClickHonor();
+    ASSERT_TRUE(Press(ui, d->TabButton(4)));
     EXPECT_EQ(TextOf(d->txtProp2), "7");
 }
 
@@ -210,7 +212,7 @@ TEST_F(UIHeroRecruitDialogTest, OpeningAtTheAltarTutorialsFourthStepMovesItOn) {
     UIHeroRecruitDialog* d = OpenOn(Tab::NORMAL);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(tap.Count<CEvent::GuideTriggerNext>(), 0u);
-    d->OnClickClose();
+    ASSERT_TRUE(ui.Click("btnClose"));
     h.RunFrames(2);
     GuideMgr::Instance()->SetGuideHeroAltarIndex(UIHeroRecruitDialog::kGuideStep);
     mgr->OpenUI("UIHeroRecruitDialog", nullptr, false);

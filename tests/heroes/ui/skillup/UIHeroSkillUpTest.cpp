@@ -14,6 +14,7 @@
 #include "config/tables/JCHeroPack.gen.h"
 #include "config/tables/JCSkill.gen.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatItemData.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
@@ -22,6 +23,8 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "net/GameConnector.h"
 #include "player/items/PropMgr.h"
+#include "support/ButtonPress.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 
 namespace wendle::test {
@@ -87,6 +90,17 @@ protected:
         }
         return items;
     }
+    /// Presses the portrait of the list row showing entry `id`, the list dragged until it shows.
+    bool PressRow(const UIHeroSkillUp& dlg, int64_t id) {
+        UIHeroEatItem* row = ScrollToRow<UIHeroEatItem>(
+            ui, dlg._svfScrollView.get(), [id](UIHeroEatItem& r) { return r.ShowData() && r.ShowData()->ID() == id; });
+        return row && row->_showItem && PressShown(ui, row->_showItem->GameObject());
+    }
+    /// Presses the portrait of bar slot `slot` (the screen's slots carry no clear button).
+    bool PressSlot(const UIHeroSkillUp& dlg, size_t slot) {
+        UIHeroEatItem* cell = dlg._selectCom ? dlg._selectCom->Slot(slot) : nullptr;
+        return cell && cell->_showItem && PressShown(ui, cell->_showItem->GameObject());
+    }
     bool TipIs(const std::string& text) {
         return h.RunUntil([&] { return Tip() == text; }, 10);
     }
@@ -109,15 +123,15 @@ TEST_F(UIHeroSkillUpTest, TheListLeavesOutTheHeroItselfAndThoseTrainingPlacedOrO
 TEST_F(UIHeroSkillUpTest, AnArenaHeroAsksFromTheListOnlyAndAHeroRowToggles) {
     UIHeroSkillUp* dlg = Show(6001);
     ASSERT_NE(dlg, nullptr);
-    dlg->OnClickEatItem(Entry(*dlg, 6002), false, false);
+    ASSERT_TRUE(PressRow(*dlg, 6002));
     EXPECT_EQ(Entry(*dlg, 6002)->showCount, 0);
     EXPECT_EQ(Selected(*dlg), (std::map<int64_t, int32_t>{{6002, 1}}));
-    dlg->OnClickEatItem(Entry(*dlg, 6002), false, false);
+    ASSERT_TRUE(PressRow(*dlg, 6002));
     EXPECT_EQ(Entry(*dlg, 6002)->showCount, 1) << "a second tap in the list gives it back";
     EXPECT_TRUE(Selected(*dlg).empty());
 
     dialogs->calls.clear();
-    dlg->OnClickEatItem(Entry(*dlg, 6008), false, false);
+    ASSERT_TRUE(PressRow(*dlg, 6008));
     const FakeDialogs::Call* ask = Last("open2");
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->texts[1], "T:hero_skill_deploy");
@@ -125,7 +139,7 @@ TEST_F(UIHeroSkillUpTest, AnArenaHeroAsksFromTheListOnlyAndAHeroRowToggles) {
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     EXPECT_EQ(Selected(*dlg), (std::map<int64_t, int32_t>{{6008, 1}}));
     dialogs->calls.clear();
-    dlg->OnClickEatItem(dlg->_selectCom->Slot(0)->ShowData(), true, true);
+    ASSERT_TRUE(PressSlot(*dlg, 0));
     EXPECT_EQ(Last("open2"), nullptr) << "taken back from its slot without a question";
     EXPECT_TRUE(Selected(*dlg).empty());
 }
@@ -145,10 +159,11 @@ TEST_F(UIHeroSkillUpTest, OneKeyTakesPartOfAFragmentRowAndNothingMoreUntilAChang
     EXPECT_EQ(Selected(*dlg), (std::map<int64_t, int32_t>{{72, 3}})) << "a second press takes nothing more";
     EXPECT_EQ(Entry(*dlg, 72)->showCount, 4);
 
-    // A change by hand lets one-key choose again: the slot cleared gives its units back.
-    dlg->OnClickEatItem(dlg->_selectCom->Slot(0)->ShowData(), true, true);
+    // A change by hand lets one-key choose again: a tap on the slot gives one unit back.
+    ASSERT_TRUE(PressSlot(*dlg, 0));
     EXPECT_FALSE(dlg->IsClickOneKey());
-    EXPECT_EQ(Entry(*dlg, 72)->showCount, 7);
+    EXPECT_EQ(Entry(*dlg, 72)->showCount, 5);
+    EXPECT_EQ(Selected(*dlg), (std::map<int64_t, int32_t>{{72, 2}}));
     ASSERT_TRUE(ui.Click("btnOneKey"));
     EXPECT_EQ(Selected(*dlg), (std::map<int64_t, int32_t>{{72, 3}}));
 }
@@ -156,7 +171,7 @@ TEST_F(UIHeroSkillUpTest, OneKeyTakesPartOfAFragmentRowAndNothingMoreUntilAChang
 TEST_F(UIHeroSkillUpTest, AGoldHeroGoesAtOnceAndAPurpleOneAsksFirst) {
     UIHeroSkillUp* dlg = Show(6001);
     ASSERT_NE(dlg, nullptr);
-    dlg->OnClickEatItem(Entry(*dlg, 6007), false, false);
+    ASSERT_TRUE(PressRow(*dlg, 6007));
     dialogs->calls.clear();
     ASSERT_TRUE(ui.Click("btnEat"));
     EXPECT_EQ(Last("open2"), nullptr);
@@ -165,7 +180,7 @@ TEST_F(UIHeroSkillUpTest, AGoldHeroGoesAtOnceAndAPurpleOneAsksFirst) {
     ASSERT_TRUE(net.Pump([&] { return TextOf(dlg->_txtSkillLevel.get()) == "Lv.2/4"; })) << "redrawn on the answer";
     EXPECT_TRUE(Selected(*dlg).empty());
 
-    dlg->OnClickEatItem(Entry(*dlg, 6006), false, false);
+    ASSERT_TRUE(PressRow(*dlg, 6006));
     ASSERT_TRUE(ui.Click("btnEat"));
     const FakeDialogs::Call* ask = Last("open2");
     ASSERT_NE(ask, nullptr);

@@ -28,6 +28,7 @@
 #include "heroes/UIHeroBagItemData.h"
 #include "net/GameConnector.h"
 #include "player/items/PropMgr.h"
+#include "support/ButtonPress.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
@@ -123,12 +124,12 @@ TEST_F(TalentRerollTest, AnAffordableOptionOpensTheRerollAndAShortOneIsRefused) 
     ASSERT_NE(dlg, nullptr);
     // Short of items: the dialog's own tip; short of credits: only the bag manager's offer.
     UIHeroTalentCostChoice::ShowData()[1].number = 5;
-    dlg->OnClickUse(1);
+    ASSERT_TRUE(ui.Click(*dlg->Rows()[1], "btnUse"));
     EXPECT_TRUE(net.Pump([] { return Tip() == "T:not_enough_resource_tip"; }));
     HideTip();
     UIHeroTalentCostChoice::ShowData()[0].number = 500;
     dialogs->calls.clear();
-    dlg->OnClickUse(0);
+    ASSERT_TRUE(ui.Click(*dlg->Rows()[0], "btnUse"));
     h.Frame();
     ASSERT_NE(Last("recommend"), nullptr) << "the credit purchase is offered";
     EXPECT_EQ(Tip(), "");
@@ -136,7 +137,7 @@ TEST_F(TalentRerollTest, AnAffordableOptionOpensTheRerollAndAShortOneIsRefused) 
     EXPECT_TRUE(Opened().empty());
 
     UIHeroTalentCostChoice::ShowData()[0].number = 50;
-    dlg->OnClickUse(0);
+    ASSERT_TRUE(ui.Click(*dlg->Rows()[0], "btnUse"));
     EXPECT_TRUE(dlg->disposed());
     EXPECT_EQ(Opened(), std::vector<std::string>{"UIHeroTalent"});
     EXPECT_EQ(UIHeroTalent::TalentCost().type, 61);
@@ -222,7 +223,7 @@ TEST_F(TalentRerollTest, AbandoningTheRollLeavesItPendingAndAbandoningThePending
     auto* panel = BuildOne<UIHeroDetailTalentCom>("UIHeroDetailTalentCom");
     ASSERT_NE(panel, nullptr);
     panel->Show(std::make_shared<UIHeroBagItemData>(kHero, true));
-    panel->OnClickTalent();
+    ASSERT_TRUE(Press(ui, panel->_btnTalentRefresh));
     EXPECT_EQ(Opened().back(), "UIHeroTalentReload");
 
     UIHeroTalentReload* reload = Open<UIHeroTalentReload>(For(kHero));
@@ -234,7 +235,7 @@ TEST_F(TalentRerollTest, AbandoningTheRollLeavesItPendingAndAbandoningThePending
     EXPECT_EQ(hero->GetHeroUnUseTalentSkill(), nullptr);
     h.Frame();
     EXPECT_EQ(net.Sent("game.equipTalentHero"), 0U) << "the abandon sends nothing";
-    panel->OnClickTalent();
+    ASSERT_TRUE(Press(ui, panel->_btnTalentRefresh));
     EXPECT_EQ(Opened().back(), "UIHeroTalentCostChoice");
 }
 
