@@ -246,6 +246,7 @@ TEST_F(ReportSectionsTest, AScoutShowsTheTargetsResourcesPlayersAndTroopsAndTheS
     EXPECT_EQ(Kinds(*panel),
               (std::vector<std::string>{"Title", "ScoutRes", "EnemyOverview", "EnemyHero", "EnemyUnit"}));
     auto* res = Live<UISLGBattleLogScoutResCom>(*panel);
+    ASSERT_NE(res, nullptr);
     ASSERT_EQ(res->ShowList().size(), 2u);
     EXPECT_EQ(res->ShowList()[0].type, 25);
     EXPECT_EQ(res->ShowList()[0].number, 0);
@@ -253,12 +254,15 @@ TEST_F(ReportSectionsTest, AScoutShowsTheTargetsResourcesPlayersAndTroopsAndTheS
     EXPECT_EQ(res->ShowList()[1].number, 300);
     EXPECT_EQ(res->Cells().Shown(), 2u);
     auto* players = Live<UISLGBattleLogEnemyOverviewCom>(*panel);
+    ASSERT_NE(players, nullptr);
     ASSERT_EQ(players->Cells().Shown(), 1u);
     EXPECT_EQ(Text(players->Cells().cells[0]->_txtName), "[s12]Dee");
     EXPECT_EQ(Text(players->Cells().cells[0]->_txtNum), "9");
     auto* heroes = Live<UISLGBattleLogEnemyHeroCom>(*panel);
+    ASSERT_NE(heroes, nullptr);
     EXPECT_EQ(heroes->Cells().Shown(), 1u);
     auto* troops = Live<UISLGBattleLogEnemyUnitCom>(*panel);
+    ASSERT_NE(troops, nullptr);
     ASSERT_EQ(troops->Cells().Shown(), 3u);
     std::vector<std::string> levels;
     for (size_t i = 0; i < 3; ++i) {
