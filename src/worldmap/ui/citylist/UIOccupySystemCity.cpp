@@ -38,8 +38,12 @@ using T = UIOccupySystemCity;
 using widget_show::SetShown;
 
 constexpr eng::Color kSelected{1, 1, 1, 1};
-constexpr const char* kClose = "btnClose";    ///< the close button
-constexpr const char* kList = "goList";       ///< the cells' list
+constexpr const char* kClose = "btnClose";  ///< the close button
+constexpr const char* kList = "goList";     ///< the cells' list
+
+/// The list's content, where the copies go.
+std::string Content() { return std::string(kList) + "/goContent"; }
+
 constexpr const char* kTarget = "btnTarget";  ///< the recommended cities' tab
 constexpr const char* kOccupy = "btnOccupy";  ///< the occupied cities' tab
 constexpr const char* kItem = "goItem";       ///< the cell template
@@ -73,7 +77,7 @@ const BindTable<UIOccupySystemCity>& UIOccupySystemCity::Bindings() {
             Bind::OnClick("btnAward", &T::OnClickAward),
             Bind::OnClick("btnCity", &T::OnClickCity),
             Bind::OnClick(kClose, &T::Dispose),
-            Bind::Object(std::string(kList) + "/goContent", &T::_goContent),
+            Bind::Object(Content(), &T::_goContent),
             Bind::Text("txtOccupyNullTip", &T::_txtOccupyNullTip),
             Bind::Button(kTarget, &T::_btnTarget, &T::OnRecommendClick),
             Bind::Button(kOccupy, &T::_btnOccupy, &T::OnOccupyClick),
@@ -83,8 +87,8 @@ const BindTable<UIOccupySystemCity>& UIOccupySystemCity::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the cells' list node, each tab's two backgrounds and name, and the cell template
-// (saved hidden) with its jump button and its declared-war mark.
+// How the widgets are laid out: the cells' list node with its cells one below the other, each tab's two backgrounds and
+// name, and the cell template (saved hidden) with its jump button and its declared-war mark.
 const LayoutHintTable& UIOccupySystemCity::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
@@ -94,7 +98,9 @@ const LayoutHintTable& UIOccupySystemCity::LayoutHints() {
         eng::WidgetRow itemRow = HiddenHint(item);
         itemRow.values = {{"_btnJump", eng::LayoutValue::String(jump)},
                           {"_declareTip", eng::LayoutValue::String(declare)}};
-        LayoutHintTable t{HintFor(kClose), {kList, K::Go, {}}};
+        // The cells stand one below the other, each copy placed by the list's group: copied from a template laid out
+        // on its own, they lay over one another and only the last took a press.
+        LayoutHintTable t{HintFor(kClose), {kList, K::Go, {}}, HintWithParts(Content(), {"VerticalLayoutGroup"})};
         AddTabHints(t, kTarget);
         AddTabHints(t, kOccupy);
         Append(t, {std::move(itemRow), {jump, K::Btn, {}}, {declare, K::Go, {}}});

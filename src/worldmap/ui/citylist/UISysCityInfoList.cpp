@@ -26,7 +26,11 @@ namespace {
 
 constexpr const char* kClose = "btnClose";  ///< the close button
 constexpr const char* kList = "goList";     ///< the rows' list
-constexpr const char* kItem = "goItem";     ///< the row template
+
+/// The list's content, where the copies go.
+std::string Content() { return std::string(kList) + "/goContent"; }
+
+constexpr const char* kItem = "goItem";  ///< the row template
 
 }  // namespace
 
@@ -37,7 +41,7 @@ const BindTable<UISysCityInfoList>& UISysCityInfoList::Bindings() {
         using U = UISysCityInfoList;
         return BindTable<U>{
             Bind::OnClick(kClose, &U::Dispose),
-            Bind::Object(std::string(kList) + "/goContent", &U::_goContent),
+            Bind::Object(Content(), &U::_goContent),
             Bind::Part("goPkgInfo", &U::_pkgInfo),
             Bind::Widget(eng::WidgetRow{kItem, K::Registered, "UISysCityInfoItem"}, &U::_goItem),
         };
@@ -45,15 +49,28 @@ const BindTable<UISysCityInfoList>& UISysCityInfoList::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the title first, the list's node, and the row template saved hidden.
+// How the widgets are laid out: the title first, the list's node with its rows one below the other, and the row
+// template saved hidden, its city cell with the cell's jump button.
 const LayoutHintTable& UISysCityInfoList::LayoutHints() {
     static const LayoutHintTable hints = [] {
         using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string city = std::string(kItem) + "/goCity";
+        const std::string jump = city + "/btnJump";
+        eng::WidgetRow itemRow = HiddenHint(kItem);
+        itemRow.values = {{"_goCity", V::String(city)}};
+        eng::WidgetRow cityRow{city, K::Registered, "UISysCityItemInfo"};
+        cityRow.values = {{"_btnJump", V::String(jump)}};
         return LayoutHintTable{
             {"txtTitle", K::Txt, {}},
             HintFor(kClose),
             {kList, K::Go, {}},
-            HiddenHint(kItem),
+            // The rows stand one below the other, each copy placed by the list's group: copied from a template laid
+            // out on its own, they lay over one another and only the last took a press.
+            HintWithParts(Content(), {"VerticalLayoutGroup"}),
+            std::move(itemRow),
+            std::move(cityRow),
+            {jump, K::Btn, {}},
         };
     }();
     return hints;

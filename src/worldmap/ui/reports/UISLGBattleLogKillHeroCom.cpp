@@ -48,7 +48,8 @@ void AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card) {
     eng::WidgetRow widgetRow{card, K::Registered, "UISLGBattleLogKillHeroInfoItem"};
     widgetRow.values = {{"_goTemp", V::String(card + "/goSkillTemp")}, {"_goContent", V::String(card + "/goSkills")}};
     w.push_back(std::move(widgetRow));
-    w.push_back({card + "/goSkills", K::Go, ""});
+    // The skill cells stand side by side: made in one spot, each lay over the others and only the last took a press.
+    w.push_back({card + "/goSkills", K::Go, "", {"HorizontalLayoutGroup"}});
     eng::WidgetRow skill{card + "/goSkillTemp", K::Registered, "UISLGBattleLogKillHeroSKillItem"};
     skill.inactive = true;
     skill.values = {{"_imgSkill", V::String(card + "/goSkillTemp/imgSkill")}};

@@ -75,14 +75,17 @@ const BindTable<UISysCityRewardRule>& UISysCityRewardRule::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: each tab's selected and unselected images and its name, and the reward row template
-// saved hidden.
+// How the widgets are laid out: each tab's selected and unselected images and its name, the reward rows one below the
+// other, and the reward row template saved hidden.
 const LayoutHintTable& UISysCityRewardRule::LayoutHints() {
     static const LayoutHintTable hints = [] {
         LayoutHintTable t;
         for (const char* tab : {kFirstRewardTab, kRewardTabButton, kRuleTabButton}) {
             AddTabHints(t, tab);
         }
+        // The reward rows stand one below the other in the list, each copy placed by the list's group: copied from a
+        // template laid out on its own, they kept the template's place, their package buttons off the screen.
+        t.push_back(HintWithParts("goList/goContent", {"VerticalLayoutGroup"}));
         t.push_back(HiddenHint(kItem));
         return t;
     }();

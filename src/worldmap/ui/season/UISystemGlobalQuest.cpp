@@ -93,8 +93,9 @@ std::vector<eng::WidgetRow> UISystemGlobalQuest::Widgets(const std::string& root
     item.inactive = true;
     item.values = {{"_btnClaim", V::String(at("UISystemGlobalQuestItem/btnClaim"))},
                    {"_txtClaim", V::String(at("UISystemGlobalQuestItem/btnClaim/txtClaim"))}};
+    // The point chests stand side by side: made in one spot, each lay over the others and only the last took a press.
     return {page,
-            {at("goPointReward"), K::Go, {}},
+            {at("goPointReward"), K::Go, {}, {"HorizontalLayoutGroup"}},
             std::move(point),
             {at("goPointReward/UISLGQuestPointItem/btnChest"), K::Btn, {}},
             std::move(list),

@@ -36,7 +36,8 @@ using widget_show::SetShown;
 using widget_show::SetText;
 
 constexpr const char* kFullTime = "00:00:00";
-constexpr const char* kCell = "goTiLiItemCell";  ///< the stamina item cell
+constexpr const char* kItems = "goItems";                ///< the row the item cells stand in
+constexpr const char* kCell = "goItems/goTiLiItemCell";  ///< the stamina item cell
 
 /// Seconds from 64-bit server times, clamped into the 32 bits the time texts take.
 int32_t Clamp32(int64_t v) {
@@ -72,13 +73,16 @@ const BindTable<UISlgTiLiDialog>& UISlgTiLiDialog::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the item cell's price text, which the cell fills.
+// How the widgets are laid out: the item cells standing side by side in a row of their own (copied beside the
+// template straight under the dialog, each cell lay over the others and only the last took a press), and the item
+// cell's price text, which the cell fills.
 const LayoutHintTable& UISlgTiLiDialog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         const std::string price = std::string(kCell) + "/goPrice/txtConstNum";
         eng::WidgetRow cell = HintFor(kCell);
         cell.values = {{"_txtConstNum", eng::LayoutValue::String(price)}};
-        return LayoutHintTable{std::move(cell), eng::WidgetRow{price, eng::WidgetKind::Txt, {}}};
+        return LayoutHintTable{eng::WidgetRow{kItems, eng::WidgetKind::Go, {}, {"HorizontalLayoutGroup"}},
+                               std::move(cell), eng::WidgetRow{price, eng::WidgetKind::Txt, {}}};
     }();
     return hints;
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
+#include "support/ButtonPress.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
@@ -76,7 +77,7 @@ TEST_F(UISlgPropUseTest, ARecallItemSendsTheListAndClosesTheDialogAfterItsSucces
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Items(*d), (std::vector<int32_t>{25801}));
     EXPECT_EQ(TextOf(d, "txtTitle"), "T:slg_city_effect_name_10031");
-    d->Items()[0]->OnBtnUse();
+    ASSERT_TRUE(Press(ui, d->Items()[0]->_btnUse));
     h.RunFrames(2);
     EXPECT_FALSE(UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow()) << "no confirmation";
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.useProp") == 1; }));
@@ -96,7 +97,7 @@ TEST_F(UISlgPropUseTest, ASpeedUpNotOwnedIsBoughtAtOnceWhenTheCurrencyIsEnough) 
     UISlgPropUseItem* cell = d->Items()[0].get();
     EXPECT_EQ(cell->PropCnt(), 0);
     EXPECT_TRUE(cell->_btnBuy->GameObject().ActiveSelf());
-    cell->OnBtnBuy();
+    ASSERT_TRUE(Press(ui, cell->_btnBuy));
     h.RunFrames(2);
     EXPECT_FALSE(UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow()) << "no confirmation";
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.useProp") == 1; }));
@@ -130,7 +131,7 @@ TEST_F(UISlgPropUseTest, TheBuffListPutsGroupZeroFirstAndRefusesAnItemNotOwned) 
         << "every group in declaration order";
     EXPECT_EQ(d->Cells()[0]->_txtName->text(), "T:props25001_name");
     UIPopupTips::Show("");
-    d->Cells()[0]->OnBtnPay();
+    ASSERT_TRUE(Press(ui, d->Cells()[0]->_btnPay));
     EXPECT_EQ(UIPopupTips::tips(), "T:error_tips_1037");
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.useProp"), 0u);

@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
@@ -21,6 +22,7 @@
 #include "net/GameConnector.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "support/ButtonPress.h"
 #include "support/LocalServerLogin.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
@@ -217,7 +219,9 @@ TEST_F(UIOccupySystemCityTest, TheButtonsOpenTheRulesAndTheCityListAndACloseRequ
     // A cell's jump closes both the list and the overview.
     Until([dlg] { return !dlg->Cells().empty(); });
     ASSERT_FALSE(dlg->Cells().empty());
-    dlg->Cells()[0]->OnJumpClick();
+    // The list asks the server behind a screen lock: the overview takes a press once the reply is in.
+    ASSERT_TRUE(Until([this] { return !mgr->Get("UIScreenLock") || !mgr->Get("UIScreenLock")->IsShow(); }));
+    ASSERT_TRUE(Press(ui, dlg->Cells()[0]->_btnJump));
     EXPECT_EQ(O::Instance(), nullptr);
     EXPECT_EQ(UISysCityInfoList::Instance(), nullptr);
 }

@@ -22,6 +22,7 @@
 #include "net/GameConnector.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
@@ -163,7 +164,7 @@ TEST_F(UISysCityInfoListTest, APackageButtonOpensThePanelAtItsLeftEdgeAndAJumpCl
     EXPECT_FALSE(Shown(dlg->PkgInfo()));
     UISysCityInfoItem* row = dlg->Rows()[0].get();
     EventTap<CEvent::OnClickSysRewardPkg> tap;
-    row->OnPkgClick(3);
+    ASSERT_TRUE(Press(ui, row->_goPkg3));
     ASSERT_EQ(tap.Count<CEvent::OnClickSysRewardPkg>(), 1u);
     const auto e = tap.Of<CEvent::OnClickSysRewardPkg>()[0];
     ASSERT_TRUE(e.data);
@@ -178,7 +179,7 @@ TEST_F(UISysCityInfoListTest, APackageButtonOpensThePanelAtItsLeftEdgeAndAJumpCl
     // A row's jump moves the map and asks the occupation screens to close.
     ASSERT_NE(row->_goCity.get(), nullptr);
     EventTap<CEvent::CloseOtherUI> closes;
-    row->_goCity->OnJumpClick();
+    ASSERT_TRUE(Press(ui, row->_goCity->_btnJump));
     EXPECT_EQ(closes.Count<CEvent::CloseOtherUI>(), 1u);
     EXPECT_EQ(L::Instance(), nullptr);
 }

@@ -10,6 +10,7 @@
 
 #include "base/soldiers/SlgUnitData.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "support/ListRows.h"
 #include "worldmap/ui/defense/DefenseFixture.h"
 #include "worldmap/ui/march/ChooseSoldierItem.h"
 #include "worldmap/ui/march/MarchContext.h"
@@ -39,6 +40,11 @@ protected:
     }
     /// Row `i` (the types ascending: 501, 502, 511).
     static ChooseSoldierItem* Row(const UIChooseSoldier& dlg, size_t i) { return dlg.Rows().at(i).get(); }
+    /// Presses `button` ("btnAdd", "btnSub") of row `i` through the presser, the list dragged to it first.
+    bool PressRow(const UIChooseSoldier& dlg, size_t i, const char* button) {
+        const eng::SceneObject* o = ui.FindIn(Row(dlg, i)->GameObject(), button);
+        return o && PressShown(ui, *o);
+    }
 
     std::vector<std::shared_ptr<SlgReqMarchData>> calls;
     bool closedAtCall = false;
@@ -53,16 +59,16 @@ TEST_F(UIChooseSoldierTest, TheRequestFollowsTheRowsAndATypeSetBackToZeroLeavesI
     EXPECT_EQ(dlg->Request(), request);
     EXPECT_TRUE(request->soldier.empty()) << "the rows' first counts of 0 choose nothing";
 
-    Row(*dlg, 1)->OnClickAdd();
-    Row(*dlg, 1)->OnClickAdd();
-    Row(*dlg, 0)->OnClickAdd();
+    ASSERT_TRUE(PressRow(*dlg, 1, "btnAdd"));
+    ASSERT_TRUE(PressRow(*dlg, 1, "btnAdd"));
+    ASSERT_TRUE(PressRow(*dlg, 0, "btnAdd"));
     EXPECT_EQ(Listed(*request), (Picks{{502, 2}, {501, 1}})) << "in the order chosen";
-    Row(*dlg, 1)->OnClickSub();
-    Row(*dlg, 1)->OnClickSub();
+    ASSERT_TRUE(PressRow(*dlg, 1, "btnSub"));
+    ASSERT_TRUE(PressRow(*dlg, 1, "btnSub"));
     EXPECT_EQ(Listed(*request), (Picks{{501, 1}})) << "502 left the request at once";
-    Row(*dlg, 2)->OnClickAdd();
+    ASSERT_TRUE(PressRow(*dlg, 2, "btnAdd"));
     EXPECT_EQ(Listed(*request), (Picks{{501, 1}, {511, 1}}));
-    Row(*dlg, 1)->OnClickAdd();
+    ASSERT_TRUE(PressRow(*dlg, 1, "btnAdd"));
     EXPECT_EQ(Listed(*request), (Picks{{501, 1}, {511, 1}, {502, 1}})) << "chosen anew, it comes last";
     EXPECT_TRUE(calls.empty());
 }
@@ -71,7 +77,7 @@ TEST_F(UIChooseSoldierTest, ConfirmCallsBackWithTheRequestThenClosesAMomentLater
     auto request = std::make_shared<SlgReqMarchData>();
     UIChooseSoldier* dlg = OpenChoice(request);
     ASSERT_NE(dlg, nullptr);
-    Row(*dlg, 2)->OnClickAdd();
+    ASSERT_TRUE(PressRow(*dlg, 2, "btnAdd"));
     ASSERT_TRUE(ui.Click("UIChooseSoldier/btnSure"));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], request);
@@ -86,7 +92,7 @@ TEST_F(UIChooseSoldierTest, WithoutARequestTheListStaysEmptyAndConfirmOnlyCloses
     UIChooseSoldier* dlg = Open<UIChooseSoldier>();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->Rows().empty());
-    dlg->OnBtnSure();
+    ASSERT_TRUE(ui.Click("UIChooseSoldier/btnSure"));
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(Until([&] { return mgr->Get<UIChooseSoldier>() == nullptr; }));
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "net/records/BaseRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "worldmap/ui/defense/HospitalFixture.h"
@@ -45,7 +46,7 @@ TEST_F(UISlgInjuredDismissTest, AKindWhoseWoundedAreAllInTheCureOpensNoPanel) {
     ASSERT_NE(dlg, nullptr);
     UISlgInjuredItem* tank = RowOf(*dlg, 511);
     ASSERT_NE(tank, nullptr);
-    tank->OnCancelClick();
+    ASSERT_TRUE(Press(ui, tank->_btnCancel));
     EXPECT_FALSE(Shown(dlg->Dismiss()));
 }
 
@@ -55,26 +56,25 @@ TEST_F(UISlgInjuredDismissTest, ChoosingThreeAsksAboutThreeRiflemenAndDismissesT
     UISlgInjuredItem* rifle = RowOf(*dlg, 501);
     ASSERT_NE(rifle, nullptr);
     const std::string name = rifle->Info()->unitData->Name();  // the soldier's localized name
-    rifle->OnCancelClick();
+    ASSERT_TRUE(Press(ui, rifle->_btnCancel));
     UISlgInjuredDismiss* panel = dlg->Dismiss();
     ASSERT_TRUE(Shown(panel));
     UISlgInjuredDismissItem* row = panel->Item();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(Text(row->_txtNumber.get()), "0/3");
     EXPECT_TRUE(panel->_btnDismissGray->IsGray());
-    panel->OnDismissClick();
+    ASSERT_TRUE(Press(ui, panel->_btnDismiss));
     EXPECT_FALSE(panel->_goDismissConfirm->ActiveSelf()) << "nothing chosen";
-    eng::test::UiDriver ui(h);
     ASSERT_TRUE(ui.Click(row->_btnAdd->GameObject(), ""));
-    panel->OnDismissClick();
+    ASSERT_TRUE(Press(ui, panel->_btnDismiss));
     EXPECT_EQ(Text(panel->_txtConfirm.get()), "Dismiss 1" + name + "?");
-    panel->OnCancelClick();
-    row->OnClickAdd();
-    row->OnClickAdd();
+    ASSERT_TRUE(Press(ui, panel->_btnCancel));
+    ASSERT_TRUE(Press(ui, row->_btnAdd));
+    ASSERT_TRUE(Press(ui, row->_btnAdd));
     EXPECT_FALSE(panel->_btnDismissGray->IsGray());
-    panel->OnDismissClick();
+    ASSERT_TRUE(Press(ui, panel->_btnDismiss));
     EXPECT_EQ(Text(panel->_txtConfirm.get()), "Dismiss 3" + name + "?");
-    panel->OnConfirmClick();
+    ASSERT_TRUE(Press(ui, panel->_btnConfirm));
     EXPECT_FALSE(Shown(panel));
     ASSERT_TRUE(WaitSent("game.slgSoldierDismiss", 1));
     EXPECT_EQ(net.Body("game.slgSoldierDismiss"), R"({"building_id":50,"queue":[[501,3,0]]})");
@@ -88,12 +88,12 @@ TEST_F(UISlgInjuredDismissTest, TheSliderAtItsEndChoosesEveryWoundedSoldierButNo
     UISlgInjuredItem* rifle = RowOf(*dlg, 501);
     ASSERT_NE(rifle, nullptr);
     EXPECT_EQ(Text(rifle->_txtNumber.get()), "2/5");
-    rifle->OnCancelClick();
+    ASSERT_TRUE(Press(ui, rifle->_btnCancel));
     UISlgInjuredDismissItem* row = dlg->Dismiss()->Item();
     row->_slider->SetValue(0.9995F);
     EXPECT_EQ(row->ChooseCnt(), 3);
     EXPECT_EQ(Text(row->_txtNumber.get()), "3/3");
-    dlg->Dismiss()->OnCloseClick();
+    ASSERT_TRUE(Press(ui, dlg->Dismiss()->_btnClose));
     Run(0.5);
     EXPECT_EQ(net.Sent("game.slgSoldierDismiss"), 0u);
 }
@@ -101,18 +101,18 @@ TEST_F(UISlgInjuredDismissTest, TheSliderAtItsEndChoosesEveryWoundedSoldierButNo
 TEST_F(UISlgInjuredDismissTest, TheCancelGoesOutOnlyWhileACureRuns) {
     UISlgInjured* dlg = OpenOn(kCuring);
     ASSERT_NE(dlg, nullptr);
-    dlg->Function()->OnCancelCureClick();
+    ASSERT_TRUE(Press(ui, dlg->Function()->_btnCancelCure));
     ASSERT_TRUE(Shown(dlg->CancelTip()));
-    dlg->CancelTip()->OnCancelClick();
+    ASSERT_TRUE(Press(ui, dlg->CancelTip()->_btnCancel));
     EXPECT_FALSE(Shown(dlg->CancelTip()));
-    dlg->Function()->OnCancelCureClick();
+    ASSERT_TRUE(Press(ui, dlg->Function()->_btnCancelCure));
     Building(kCuring)->ServerData()->soldierQueue->begin_upgrade = kServerTime - 500;  // ended meanwhile
-    dlg->CancelTip()->OnConfirmClick();
+    ASSERT_TRUE(Press(ui, dlg->CancelTip()->_btnConfirm));
     Run(0.5);
     EXPECT_EQ(net.Sent("game.slgSoldierCancelQueue"), 0u);
     Building(kCuring)->ServerData()->soldierQueue->begin_upgrade = kServerTime - 20;
-    dlg->Function()->OnCancelCureClick();
-    dlg->CancelTip()->OnConfirmClick();
+    ASSERT_TRUE(Press(ui, dlg->Function()->_btnCancelCure));
+    ASSERT_TRUE(Press(ui, dlg->CancelTip()->_btnConfirm));
     ASSERT_TRUE(WaitSent("game.slgSoldierCancelQueue", 1));
     EXPECT_EQ(net.Body("game.slgSoldierCancelQueue"), R"({"building_id":51})");
 }

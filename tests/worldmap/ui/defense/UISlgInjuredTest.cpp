@@ -16,6 +16,7 @@
 #include "events/catalog/HomeBaseEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "ui/shared/UIPopupSlgUseAccelerate.h"
@@ -81,7 +82,7 @@ TEST_F(UISlgInjuredTest, OpeningSelectsEveryWoundedSoldierAndQuickSelectThenClea
     EXPECT_TRUE(Shown(f->_btnQuickSelect.get()));
     EXPECT_FALSE(Shown(f->_btnAcc.get()));
 
-    f->OnQuickSelectClick();
+    ASSERT_TRUE(Press(ui, f->_btnQuickSelect));
     EXPECT_EQ(Rows(*dlg), (std::vector<std::string>{"502 Lv.2 0/2", "501 Lv.1 0/3"}));
     EXPECT_TRUE(dlg->Model()->CureSoldierList().empty());
     EXPECT_EQ(Costs(*f), (std::vector<std::string>{"0", "0", "0", "0", "00:00:00", "0"}));
@@ -95,7 +96,7 @@ TEST_F(UISlgInjuredTest, OpeningSelectsEveryWoundedSoldierAndQuickSelectThenClea
 TEST_F(UISlgInjuredTest, ThreeRiflemenCostThreeHundredR1AMinuteAndThirtySevenCredits) {
     UISlgInjured* dlg = OpenOn(kIdle);
     ASSERT_NE(dlg, nullptr);
-    dlg->Function()->OnQuickSelectClick();
+    ASSERT_TRUE(Press(ui, dlg->Function()->_btnQuickSelect));
     UISlgInjuredItem* rifle = RowOf(*dlg, 501);
     ASSERT_NE(rifle, nullptr);
     for (int i = 0; i < 4; ++i) {
@@ -128,13 +129,13 @@ TEST_F(UISlgInjuredTest, TheSliderSnapsAtItsEndAndTruncatesBelow) {
 TEST_F(UISlgInjuredTest, AChoiceWithoutR1GreysBothButtonsWhichStillSend) {
     UISlgInjured* dlg = OpenOn(kIdle);
     ASSERT_NE(dlg, nullptr);
-    dlg->Function()->OnQuickSelectClick();
+    ASSERT_TRUE(Press(ui, dlg->Function()->_btnQuickSelect));
     UISlgInjuredItem* veteran = RowOf(*dlg, 502);
     ASSERT_NE(veteran, nullptr);
-    veteran->OnClickAdd();  // the rows' list stacks its clones on one spot: only the last row is reached
+    ASSERT_TRUE(Press(ui, veteran->_btnAdd));
     EXPECT_EQ(Text(dlg->Function()->_txtR2.get()), "50");
     EXPECT_TRUE(Grey(*dlg->Function()));
-    dlg->Function()->OnCompleteCureClick();
+    ASSERT_TRUE(Press(ui, dlg->Function()->_btnCompleteCure));
     ASSERT_TRUE(WaitSent("game.slgSoldierHeal", 1));
     EXPECT_EQ(net.Body("game.slgSoldierHeal"), R"({"building_id":50,"queue":[[502,1,0]]})");
 }
@@ -142,12 +143,12 @@ TEST_F(UISlgInjuredTest, AChoiceWithoutR1GreysBothButtonsWhichStillSend) {
 TEST_F(UISlgInjuredTest, ACureShortOfR1AsksTheBuyPopUpAndSendsOnlyAfterItsYes) {
     UISlgInjured* dlg = OpenOn(kIdle);
     ASSERT_NE(dlg, nullptr);
-    dlg->Function()->OnQuickSelectClick();
+    ASSERT_TRUE(Press(ui, dlg->Function()->_btnQuickSelect));
     UISlgInjuredItem* rifle = RowOf(*dlg, 501);
     for (int i = 0; i < 3; ++i) {
-        rifle->OnClickAdd();
+        ASSERT_TRUE(Press(ui, rifle->_btnAdd));
     }
-    dlg->Function()->OnCureClick();
+    ASSERT_TRUE(Press(ui, dlg->Function()->_btnCure));
     ASSERT_TRUE(Until([] { return BuyShown(); }));
     EXPECT_EQ(UIPopupBuyResource::Instance()->_r1, 100) << "300 asked, 200 held";
     Run(0.5);
@@ -177,7 +178,7 @@ TEST_F(UISlgInjuredTest, ARunningCureShowsItsCountsCountsDownSpeedsUpAndFinishes
     EXPECT_EQ(Text(f->_sliderTime.get()), "00:01:39");
     EXPECT_EQ(Text(f->_txtQuickCureMoneyCnt.get()), "44");
 
-    f->OnCureSpeedClick();
+    ASSERT_TRUE(Press(ui, f->_btnAcc));
     ASSERT_TRUE(
         Until([] { return UIPopupSlgUseAccelerate::Instance() && UIPopupSlgUseAccelerate::Instance()->IsShow(); }));
     const auto ctx = UIPopupSlgUseAccelerate::Instance()->Context();
@@ -188,7 +189,7 @@ TEST_F(UISlgInjuredTest, ARunningCureShowsItsCountsCountsDownSpeedsUpAndFinishes
     UIPopupSlgUseAccelerate::Instance()->Close();
     Run(0.5);
 
-    f->OnCompleteCureClick();
+    ASSERT_TRUE(Press(ui, f->_btnCompleteCure));
     ASSERT_TRUE(WaitSent("game.slgSoldierCompleted", 1));
     EXPECT_EQ(net.Body("game.slgSoldierCompleted"), R"({"building_id":51})");
     ASSERT_TRUE(net.Pump([&] { return Shown(f->_btnQuickSelect.get()); })) << "the push ends the cure";
@@ -213,9 +214,9 @@ TEST_F(UISlgInjuredTest, OnlyThisHospitalsChangeOrAnySoldierChangeRefreshes) {
     CEventManager::FireEvent(EventSender(this), CEvent::BuildingChange(Building(kIdle)));
     EXPECT_TRUE(dlg->Model()->CureSoldierList().empty()) << "a refresh empties the selection";
     EXPECT_TRUE(dlg->Model()->SelectAll()) << "the quick-select state keeps its value";
-    dlg->Function()->OnQuickSelectClick();
+    ASSERT_TRUE(Press(ui, dlg->Function()->_btnQuickSelect));
     EXPECT_FALSE(dlg->Model()->SelectAll());
-    dlg->Function()->OnQuickSelectClick();
+    ASSERT_TRUE(Press(ui, dlg->Function()->_btnQuickSelect));
     ASSERT_EQ(dlg->Model()->CureSoldierList().size(), 2u);
     CEventManager::FireEvent(EventSender(this),
                              CEvent::SlgUnitChange(SlgUnitMgr::Instance()->GetUnitDataByConfigType(511)));

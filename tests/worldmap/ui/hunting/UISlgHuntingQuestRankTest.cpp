@@ -135,7 +135,7 @@ TEST_F(HuntingQuestRankTest, TheRankingShowsTheOwnRowAndTheRewardBandsWithoutAsk
     eng::SceneObject* rewardTab = dlg->GameObject().FindChild("goPreview");
     EXPECT_TRUE(Shown(rankTab));
     EXPECT_FALSE(Shown(rewardTab));
-    dlg->OnClickPreview();
+    ASSERT_TRUE(ui.Click("UISlgHuntingRank/btnPreview"));
     EXPECT_FALSE(Shown(rankTab));
     EXPECT_TRUE(Shown(rewardTab));
     struct Band {
@@ -159,7 +159,7 @@ TEST_F(HuntingQuestRankTest, TheRankingShowsTheOwnRowAndTheRewardBandsWithoutAsk
         }
         EXPECT_EQ(band->Rewards().size(), bands[i].rewards);
     }
-    dlg->OnClickRank();
+    ASSERT_TRUE(ui.Click("UISlgHuntingRank/btnRank"));
     EXPECT_TRUE(Shown(rankTab));
     EXPECT_EQ(TextOf(Row<UISlgHuntingRankItem>(dlg->RankList(), 0)->_txtPlayer.get()), "Hunter");
     h.RunFrames(4);

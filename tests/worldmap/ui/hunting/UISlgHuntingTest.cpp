@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "player/RedDotMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/ListRows.h"
 #include "support/ports/FakeBagMgr.h"
@@ -260,7 +261,7 @@ TEST_F(UISlgHuntingTest, TheShopTabHandsTheStoreBothShopsAndTheItemPlusOpensIt) 
     ASSERT_TRUE(ui.Click("UISlgHunting/btnTabMain"));
     EXPECT_TRUE(Shown(At("goMainNode")));
     EXPECT_FALSE(Shown(At("UICommonStore")));
-    At("goResItem")->GetComponent<UIResItem>()->OnClickPlus();
+    ASSERT_TRUE(wendle::test::Press(ui, At("goResItem")->GetComponent<UIResItem>()->_btnPlus));
     EXPECT_TRUE(Shown(At("UICommonStore")));
     EXPECT_FALSE(Shown(At("goMainNode")));
     EXPECT_EQ(TextOf(store->_txtStore1.get()), "T:hunting_shop_1");

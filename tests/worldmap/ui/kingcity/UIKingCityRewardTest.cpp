@@ -11,6 +11,7 @@
 #include "config/tables/SlgUnitTables.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "support/ButtonPress.h"
 #include "ui/framework/UIContex.h"
 #include "util/game/UtilityScene.h"
 #include "worldmap/ui/kingcity/UIKingCityReward.h"
@@ -107,7 +108,7 @@ TEST_F(UIKingCityRewardTest, APackageButtonOpensThePanelAndCloseDisposes) {
     UIKingCityReward* dlg = Open(nullptr);
     ASSERT_NE(dlg, nullptr);
     ASSERT_NE(dlg->Item(), nullptr);
-    dlg->Item()->OnPackageClick(1);
+    ASSERT_TRUE(Press(ui, dlg->Item()->_btn1));
     EXPECT_TRUE(Shown(dlg->PkgInfo()));
     ASSERT_TRUE(ui.Click("UIKingCityReward/btnClose"));
     Until([] { return UIKingCityReward::Instance() == nullptr; });

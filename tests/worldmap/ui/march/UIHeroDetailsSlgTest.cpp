@@ -152,13 +152,15 @@ TEST_F(UIHeroDetailsSlgTest, AnotherPlayersHeroHasNoButtonsInAnyBlock) {
 }
 
 TEST_F(UIHeroDetailsSlgTest, TheDetailsDialogsSecondTabIsThisPage) {
+    // The world-map tab shows once the world map's function is open, as for a player who has it.
+    AddTable<JCFunction>(R"({"function": {"10074": {"id": 10074, "extraData": {"funcID": "10074"}}}})");
     UIHeroDetails* details = Open<UIHeroDetails>(std::make_shared<UIContex>(1, std::any(Record(kHero))));
     ASSERT_NE(details, nullptr);
     auto* page = dynamic_cast<UIHeroDetailsSlg*>(details->SlgPanel());
     ASSERT_NE(page, nullptr) << "made by its registered name on the world-map node";
-    details->OnTabTypeClick(1);
+    ASSERT_TRUE(ui.Click("UIHeroDetails/goTabs/goTab/Tab1"));
     EXPECT_TRUE(page->GameObject().ActiveInHierarchy());
-    details->OnTabTypeClick(0);
+    ASSERT_TRUE(ui.Click("UIHeroDetails/goTabs/goTab/Tab0"));
     EXPECT_FALSE(page->GameObject().ActiveInHierarchy());
 }
 

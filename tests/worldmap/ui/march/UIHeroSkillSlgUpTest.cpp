@@ -14,11 +14,14 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatItemData.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
+#include "support/ButtonPress.h"
+#include "support/ListRows.h"
 #include "ui/framework/CUIManager.h"
 #include "worldmap/ui/march/HeroSlgFixture.h"
 #include "worldmap/ui/march/UIHeroSkillSlgUp.h"
@@ -44,10 +47,14 @@ protected:
         ADD_FAILURE() << "no entry " << id;
         return nullptr;
     }
-    /// Taps the list row of `id` `times` times.
-    static void Feed(UIHeroSkillSlgUp& dlg, int64_t id, int times = 1) {
+    /// Taps the portrait of the list row of `id` `times` times, the list dragged to the row first.
+    void Feed(UIHeroSkillSlgUp& dlg, int64_t id, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            dlg.OnClickEatItem(Entry(dlg, id), false, false);
+            UIHeroEatItem* row = ScrollToRow<UIHeroEatItem>(ui, dlg._svfScrollView.get(), [id](UIHeroEatItem& r) {
+                return r.ShowData() && r.ShowData()->ID() == id;
+            });
+            ASSERT_NE(row, nullptr) << "no row " << id;
+            ASSERT_TRUE(wendle::test::Press(ui, row->_showItem));
         }
     }
     /// The units selected of each entry id.
@@ -119,7 +126,7 @@ TEST_F(UIHeroSkillSlgUpTest, FeedingPastTheLastLevelsExperienceIsRefusedAndKeeps
     EXPECT_EQ(Selected(*dlg), full);
     EXPECT_EQ(Entry(*dlg, 72)->showCount, 6);
     // Taking back is still allowed.
-    dlg->OnClickEatItem(dlg->_selectCom->Slot(0)->ShowData(), true, true);
+    ASSERT_TRUE(wendle::test::Press(ui, dlg->_selectCom->Slot(0)->_showItem));
     EXPECT_EQ(Selected(*dlg).size(), 3U);
 }
 

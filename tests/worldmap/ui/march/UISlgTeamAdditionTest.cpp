@@ -126,9 +126,9 @@ TEST_F(TeamAdditionTest, ExpandingABlockAddsFortySevenPerRowAndMovesTheBlocksBel
     EXPECT_FLOAT_EQ(Height(classes), classesHeight);
     EXPECT_FALSE(Shown(classes._goLayout.get()));
 
-    totals.OnDetailClick();
+    ASSERT_TRUE(PressShown(ui, totals._btnDetail->GameObject()));
     EXPECT_FLOAT_EQ(Top(rally), rallyTop - 3 * UIAdditionItem::kRowHeight) << "laid out again at once";
-    totals.OnDetailClick();
+    ASSERT_TRUE(PressShown(ui, totals._btnDetail->GameObject()));
     EXPECT_FLOAT_EQ(Top(rally), rallyTop);
 }
 

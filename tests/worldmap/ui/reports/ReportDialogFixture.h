@@ -28,6 +28,7 @@
 #include "net/TcpNetwork.h"
 #include "player/RedDotMgr.h"
 #include "support/EchoTexts.h"
+#include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
 #include "support/TestPaths.h"
 #include "ui/common/widgets/ScrollViewEx.h"
@@ -180,6 +181,17 @@ protected:
         mgr->OpenUI("UISLGBattleLog", ctx, false);
         h.RunUntil([] { return UISLGBattleLog::Instance() && UISLGBattleLog::Instance()->IsShow(); }, 20);
         return UISLGBattleLog::Instance();
+    }
+    /// Presses the inbox's cell at list position `pos` as a player would, the list dragged until it shows.
+    bool PressCell(UISLGBattleLog& dlg, int32_t pos) {
+        eng::test::UiDriver driver(h);
+        UISLGBattleLogTab* cell = DragToRow<UISLGBattleLogTab>(driver, dlg.List(), [&] { return dlg.CellAt(pos); });
+        return cell && driver.Click(cell->GameObject(), "");
+    }
+    /// Presses the named widget of the shown dialogs as a player would.
+    bool PressNamed(std::string_view path) {
+        eng::test::UiDriver driver(h);
+        return driver.Click(path);
     }
     /// Opens the inbox and waits for the list reply it asks for.
     UISLGBattleLog* OpenListed(std::optional<int32_t> ctxIdx = {}) {

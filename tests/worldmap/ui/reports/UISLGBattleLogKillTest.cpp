@@ -144,7 +144,8 @@ TEST_F(UISLGBattleLogKillTest, ThreeOwnAndFiveEnemyHeroesGiveFiveRowsTheLastTwoW
     UISLGBattleLogKill* ui = OpenKill(Record());
     ASSERT_NE(ui, nullptr);
     UISLGBattleLogKillHeroCom* heroes = ui->HeroCom();
-    heroes->OnClickShow();
+    eng::test::UiDriver driver(h);
+    ASSERT_TRUE(driver.Click("goHeroKill/btnShow"));
     ASSERT_EQ(heroes->Rows().size(), 5u);
     for (size_t r = 0; r < 5; ++r) {
         SCOPED_TRACE(r);

@@ -169,7 +169,7 @@ protected:
     /// Selects the list position `pos` and waits for its content when it is fetched.
     void Select(UISLGBattleLog& ui, int32_t pos) {
         const size_t fetched = net.Sent("game.slgReport");
-        ui.OnTabLogClick(pos);
+        ASSERT_TRUE(PressCell(ui, pos));
         if (net.Sent("game.slgReport") > fetched ||
             GameConnector::Instance()->Network().IsWaittingMsg("game.slgReport")) {
             ASSERT_TRUE(Settle("game.slgReport", fetched + 1));
@@ -193,7 +193,7 @@ TEST_F(ReportSectionsTest, ABattleShowsItsSectionsInOrderAndAGatheringReportItsT
     // The scouted player's copy.
     EXPECT_EQ(Kinds(*panel), (std::vector<std::string>{"Title", "ScoutTip"}));
     // The battle, at position 6.
-    ui->OnTabLogClick(6);
+    ASSERT_TRUE(PressCell(*ui, 6));
     EXPECT_TRUE(panel->ListItem().empty()) << "no section before the content reply";
     ASSERT_TRUE(Settle("game.slgReport", 2));
     EXPECT_EQ(Kinds(*panel),
@@ -246,6 +246,7 @@ TEST_F(ReportSectionsTest, AScoutShowsTheTargetsResourcesPlayersAndTroopsAndTheS
     EXPECT_EQ(Kinds(*panel),
               (std::vector<std::string>{"Title", "ScoutRes", "EnemyOverview", "EnemyHero", "EnemyUnit"}));
     auto* res = Live<UISLGBattleLogScoutResCom>(*panel);
+    ASSERT_NE(res, nullptr);
     ASSERT_EQ(res->ShowList().size(), 2u);
     EXPECT_EQ(res->ShowList()[0].type, 25);
     EXPECT_EQ(res->ShowList()[0].number, 0);
@@ -253,12 +254,15 @@ TEST_F(ReportSectionsTest, AScoutShowsTheTargetsResourcesPlayersAndTroopsAndTheS
     EXPECT_EQ(res->ShowList()[1].number, 300);
     EXPECT_EQ(res->Cells().Shown(), 2u);
     auto* players = Live<UISLGBattleLogEnemyOverviewCom>(*panel);
+    ASSERT_NE(players, nullptr);
     ASSERT_EQ(players->Cells().Shown(), 1u);
     EXPECT_EQ(Text(players->Cells().cells[0]->_txtName), "[s12]Dee");
     EXPECT_EQ(Text(players->Cells().cells[0]->_txtNum), "9");
     auto* heroes = Live<UISLGBattleLogEnemyHeroCom>(*panel);
+    ASSERT_NE(heroes, nullptr);
     EXPECT_EQ(heroes->Cells().Shown(), 1u);
     auto* troops = Live<UISLGBattleLogEnemyUnitCom>(*panel);
+    ASSERT_NE(troops, nullptr);
     ASSERT_EQ(troops->Cells().Shown(), 3u);
     std::vector<std::string> levels;
     for (size_t i = 0; i < 3; ++i) {
@@ -290,7 +294,7 @@ TEST_F(ReportSectionsTest, FiftySwitchesReuseThePooledComponentsAndNeverShowOneT
     ASSERT_EQ(panel->ListItem().size(), 8u);
     const int32_t made = panel->ItemsMade();
     for (int i = 0; i < 50; ++i) {
-        ui->OnTabLogClick(i % 2 == 0 ? 0 : 6);
+        ASSERT_TRUE(PressCell(*ui, i % 2 == 0 ? 0 : 6));
         std::set<const UICommonBaseCom*> seen;
         for (const auto& com : panel->ListItem()) {
             EXPECT_TRUE(seen.insert(com.get()).second) << "one component shown twice";
@@ -307,13 +311,13 @@ TEST_F(ReportSectionsTest, DeleteAsksFirstAndOnlyTheSecondButtonSendsTheId) {
     auto* title = Live<UISLGBattleLogTitleCom>(*ui->Panel());
     ASSERT_NE(title, nullptr);
     eng::test::UiDriver driver(h);
-    title->OnClickDelete();
+    ASSERT_TRUE(PressShown(driver, *driver.FindIn(title->GameObject(), "btnDelete")));
     ASSERT_TRUE(h.RunUntil([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, 20));
     EXPECT_EQ(UIPopupDialog::_showCtx().Content, "ui_slg_log_51 {0}");
     ASSERT_TRUE(Press("btn0"));
     h.RunFor(0.5);
     EXPECT_EQ(net.Sent("game.slgReportDel"), 0u) << "cancel sends nothing";
-    title->OnClickDelete();
+    ASSERT_TRUE(PressShown(driver, *driver.FindIn(title->GameObject(), "btnDelete")));
     ASSERT_TRUE(h.RunUntil([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, 20));
     ASSERT_TRUE(Press("btn1"));
     ASSERT_TRUE(Settle("game.slgReportDel", 1));
@@ -330,7 +334,8 @@ TEST_F(ReportSectionsTest, TheRewardButtonClaimsThisReportAndHidesOnceClaimed) {
     EXPECT_TRUE(reward->Button()->GameObject().ActiveSelf());
     EXPECT_FALSE(reward->Button()->IsGray());
     EXPECT_EQ(reward->Cells().Shown(), 1u);
-    reward->OnClickGet();
+    eng::test::UiDriver driver(h);
+    ASSERT_TRUE(PressShown(driver, reward->Button()->GameObject()));
     ASSERT_TRUE(Settle("game.slgReceiveReport", 1));
     EXPECT_NE(net.Body("game.slgReceiveReport").find("\"id\":101"), std::string::npos)
         << net.Body("game.slgReceiveReport");

@@ -127,7 +127,7 @@ TEST_F(UISLGBattleLogTest, ClickingTheSelectedCellDoesNothingAndAnotherRecolours
     EXPECT_EQ(ui->TabIdx(), 0);
 
     // Another position: the cells recolour and the panel shows that report.
-    ui->OnTabLogClick(3);
+    ASSERT_TRUE(PressCell(*ui, 3));
     EXPECT_EQ(ui->TabIdx(), 3);
     EXPECT_EQ(first->_imgSelect->sprite(), inactive);
     ASSERT_NE(ui->Panel()->LogData(), nullptr);
@@ -171,9 +171,9 @@ TEST_F(UISLGBattleLogTest, TheFirstGatheringReportOfAnOpeningIsFetchedAgainAndTh
     ASSERT_TRUE(Settle("game.slgReport", 1));
     ClickTab(1);
     ASSERT_TRUE(Settle("game.slgReport", 2)) << "report 111, not yet held";
-    ui->OnTabLogClick(1);
+    ASSERT_TRUE(PressCell(*ui, 1));
     ASSERT_TRUE(Settle("game.slgReport", 3)) << "report 110, not yet held";
-    ui->OnTabLogClick(0);
+    ASSERT_TRUE(PressCell(*ui, 0));
     h.RunFor(0.5);
     EXPECT_EQ(net.Sent("game.slgReport"), 3u) << "the second gathering report shown uses its cache";
     EXPECT_TRUE(ui->Panel()->IsSendCollect());
@@ -186,7 +186,7 @@ TEST_F(UISLGBattleLogTest, TheFirstGatheringReportOfAnOpeningIsFetchedAgainAndTh
     ClickTab(1);
     ASSERT_TRUE(Settle("game.slgReport", 4)) << "the first gathering report of an opening is fetched again";
     EXPECT_NE(net.Body("game.slgReport", 3).find("\"id\":111"), std::string::npos) << net.Body("game.slgReport", 3);
-    ui->OnTabLogClick(1);
+    ASSERT_TRUE(PressCell(*ui, 1));
     h.RunFor(0.5);
     EXPECT_EQ(net.Sent("game.slgReport"), 4u);
 }
@@ -200,7 +200,7 @@ TEST_F(UISLGBattleLogTest, ReadAllOnTheGatheringTabMarksOnlyGatheringReportsAndC
     const std::string collect = SlgBattleLogData::CollectKeyPrefix();
     const std::string report = SlgBattleLogData::ReportKeyPrefix();
     EXPECT_EQ(collect, "Slg_Collect_Read_1001_");
-    ui->OnClickRead();
+    ASSERT_TRUE(PressNamed("btnRead"));
     eng::LocalSettings& settings = eng::LocalSettings::Get();
     EXPECT_TRUE(settings.HasKey(collect + "110"));
     EXPECT_TRUE(settings.HasKey(collect + "111"));
@@ -224,7 +224,7 @@ TEST_F(UISLGBattleLogTest, TheRewardReplyGreysTheClaimedReportsMarker) {
     ASSERT_TRUE(battle->_grayReward);
     EXPECT_TRUE(battle->_grayReward->GameObject().ActiveSelf());
     EXPECT_FALSE(battle->_grayReward->IsGray());
-    ui->OnClickRead();
+    ASSERT_TRUE(PressNamed("btnRead"));
     // The scenario answers the claim for report 101.
     ASSERT_TRUE(net.Pump([&] { return battle->_grayReward->IsGray(); }));
     EXPECT_TRUE(SlgBattleLogMgr::Instance()->GetReport(kBattle101)->IsGotReward());

@@ -32,6 +32,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/ServerMgr.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
@@ -180,23 +181,23 @@ TEST_F(UIOccupySystemGlobalTest, FourTabsCarryTheirTitlesAndDotsAndTheInfoTabOpe
 TEST_F(UIOccupySystemGlobalTest, ThePassTabWaitsOnceAttachesOnceAndAttachesAgainOnceThePageWasReleased) {
     UIOccupySystemGlobal* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
-    hub->OnClickTab(UIOccupySystemGlobal::kPassTab);
+    ASSERT_TRUE(Press(ui, hub->TabButtons().at(UIOccupySystemGlobal::kPassTab)));
     EXPECT_EQ(UIWaiting::ctx().hint, "Loading...");
     ASSERT_TRUE(Until([&] { return hub->Pass() != nullptr; }));
     EXPECT_FALSE(UIWaiting::isShow()) << "the attached page closes the waiting indicator";
     EXPECT_EQ(PassPages(hub), 1U);
     UIWaiting::ctx().hint.clear();
-    hub->OnClickTab(0);
-    hub->OnClickTab(UIOccupySystemGlobal::kPassTab);
+    ASSERT_TRUE(Press(ui, hub->TabButtons().at(0)));
+    ASSERT_TRUE(Press(ui, hub->TabButtons().at(UIOccupySystemGlobal::kPassTab)));
     Run(0.2);
     EXPECT_EQ(UIWaiting::ctx().hint, "") << "no waiting for an attached page";
     EXPECT_EQ(PassPages(hub), 1U);
 
     // A released page counts as gone: the tab attaches a new one.
     UISystemGlobalPass* first = hub->Pass();
-    first->OnClickClose();
-    hub->OnClickTab(0);
-    hub->OnClickTab(UIOccupySystemGlobal::kPassTab);
+    ASSERT_TRUE(ui.Click(first->GameObject(), "btnClose"));
+    ASSERT_TRUE(Press(ui, hub->TabButtons().at(0)));
+    ASSERT_TRUE(Press(ui, hub->TabButtons().at(UIOccupySystemGlobal::kPassTab)));
     ASSERT_TRUE(Until([&] { return hub->Pass() && hub->Pass() != first; }));
     EXPECT_EQ(UIWaiting::ctx().hint, "Loading...");
 }
@@ -284,7 +285,7 @@ TEST_F(UIOccupySystemGlobalTest, GoToOnTheWorldMapClosesTheHubThroughItsEvent) {
     UIOccupySystemGlobal* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
     EventTap<CEvent::GlobalBattleClose> tap;
-    hub->Info()->OnClickGoto();
+    ASSERT_TRUE(Press(ui, hub->Info()->_btnGoto));
     EXPECT_EQ(tap.Count<CEvent::GlobalBattleClose>(), 1U);
     Run(0.1);
     EXPECT_FALSE(hub->IsShow());
@@ -300,11 +301,14 @@ TEST_F(UIOccupySystemGlobalTest, TheRulesRankingAndRewardButtonsOpenTheirDialogs
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->title, "T:slg_world_battle_text_43");
     EXPECT_EQ(notice->desc, "T:slg_world_battle_text_44");
-    mgr->Get<UINoticeDialog>()->Dispose();
+    ASSERT_TRUE(ui.Click("UINoticeDialog/btnClose"));
     h.Frame();
-    hub->Info()->OnClickRank();
-    EXPECT_TRUE(Until([&] { return shown("UISystemGlobalRank"); }));
-    hub->Info()->OnClickReward();
+    ASSERT_TRUE(Press(ui, hub->Info()->_btnRank));
+    ASSERT_TRUE(Until([&] { return shown("UISystemGlobalRank"); }));
+    // The ranking covers the hub: it is closed before the reward button is pressed.
+    ASSERT_TRUE(ui.Click("UISystemGlobalRank/btnClose"));
+    ASSERT_TRUE(Until([&] { return hub->IsShow() && !shown("UISystemGlobalRank"); }));
+    ASSERT_TRUE(Press(ui, hub->Info()->_btnReward));
     EXPECT_TRUE(Until([&] { return shown("UISystemGlobalReward"); }));
 }
 
@@ -326,8 +330,8 @@ TEST_F(UIOccupySystemGlobalVideoTest, TheFirstShowingPlaysTheVideoOnceAndTheMusi
     EXPECT_EQ(audio->bgm, (std::vector<bool>{false, true})) << "the setting is on";
 
     // Shown again, the page plays nothing on its own; played by hand with the music setting off, it stays off.
-    hub->OnClickTab(3);
-    hub->OnClickTab(0);
+    ASSERT_TRUE(Press(ui, hub->TabButtons().at(3)));
+    ASSERT_TRUE(Press(ui, hub->TabButtons().at(0)));
     Run(0.2);
     EXPECT_FALSE(Shown(hub->VideoOverlay()));
     GameSettings::Instance()->SetBgmOn(false);

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "player/RankRewardMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "ui/framework/UIContex.h"
 #include "ui/shared/UIBPAwardItem.h"
@@ -130,7 +131,7 @@ TEST_F(UISysCityRewardRuleTest, APackageTapOpensThePanelRightOfTheButtonsCentre)
     ASSERT_NE(dlg, nullptr);
     EventTap<CEvent::OnClickSysRewardPkg> tap;
     UISysCityRewardItem* row = dlg->Rows()[0].get();
-    row->OnPackageClick(3);
+    ASSERT_TRUE(Press(ui, row->_btn3));
     ASSERT_EQ(tap.Count<CEvent::OnClickSysRewardPkg>(), 1u);
     const auto e = tap.Of<CEvent::OnClickSysRewardPkg>()[0];
     ASSERT_TRUE(e.data);

@@ -15,6 +15,7 @@
 #include "events/catalog/CEvent.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
+#include "support/ButtonPress.h"
 #include "support/EventTap.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
@@ -196,24 +197,27 @@ TEST_F(UISystemGlobalQuestTest, ChestsCountTheirSpritesFromTwoClaimWhenClaimable
     EXPECT_FLOAT_EQ(page->_imgProgress->fillAmount(), 0.5F);
 
     // A running chest previews its rewards and sends nothing.
-    chests[1]->OnBtnClaim();
-    ASSERT_TRUE(Until([] { return UIRewardPreview::Instance() && UIRewardPreview::Instance()->IsShow(); }));
+    const auto previewShown = [] { return UIRewardPreview::Instance() && UIRewardPreview::Instance()->IsShow(); };
+    ASSERT_TRUE(Press(ui, chests[1]->_btnChest));
+    ASSERT_TRUE(Until(previewShown));
     EXPECT_EQ(net.Sent(kClaim), 0U);
     EXPECT_EQ(UIRewardPreview::Instance()->Items().size(), 2U);
     auto* link = UIRewardPreview::Instance()->GameObject().GetComponent<UILink>();
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(TextOf(link->Get<eng::Text>("txtTitle")), "T:slg_world_battle_text_25");
 
-    // The claimable one claims; the push opens it in place.
-    chests[0]->OnBtnClaim();
+    // The preview closed, the claimable one claims; the push opens it in place.
+    ASSERT_TRUE(ui.Click("UIRewardPreview/btnMask"));
+    ASSERT_TRUE(Until([&] { return !previewShown(); }));
+    ASSERT_TRUE(Press(ui, chests[0]->_btnChest));
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kClaim) == 1 && Idle(); }));
     ASSERT_TRUE(net.Pump([&] { return Sprite(chests[0]->_btnChest->GetComponent<eng::Image>()) == "chest_2_open"; }));
     EXPECT_FALSE(Shown(chests[0]->_imgChestLight.get()));
     EXPECT_EQ(page->PointList().size(), 3U) << "a task update redraws the chests in place";
 
     // A claimed chest previews again.
-    chests[0]->OnBtnClaim();
-    h.RunFrames(2);
+    ASSERT_TRUE(Press(ui, chests[0]->_btnChest));
+    ASSERT_TRUE(Until(previewShown));
     EXPECT_EQ(net.Sent(kClaim), 1U);
     EXPECT_EQ(UIRewardPreview::Instance()->Items().size(), 2U);
 }

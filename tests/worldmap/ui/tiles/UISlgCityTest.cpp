@@ -151,7 +151,7 @@ TEST_F(UISlgCityTest, TheTexts) {
         EXPECT_EQ(dlg->ReqMarchData()->target_id, c.city.playerId);
         EXPECT_EQ(dlg->ReqMarchData()->targetType, 1);
         EXPECT_EQ(dlg->ReqMarchData()->player_id, kPlayerId);
-        dlg->OnBtnClose();
+        ASSERT_TRUE(ui.Click("UISlgCity/imgMask"));
         h.RunFrames(2);
     }
 }
@@ -248,7 +248,7 @@ TEST_F(UISlgCityTest, AGarrisonBeforeTheReplyHasNoCap) {
     auto* dlg = OpenShown<UISlgCity>(kCity, City(45, 260, 31));
     ASSERT_NE(dlg, nullptr);
     ASSERT_EQ(dlg->UnitCapNumMax(), 0) << "no garrison reply yet";
-    dlg->OnBtnSupport();
+    ASSERT_TRUE(Press("btnSupport"));
     ASSERT_TRUE(Until([&] { return Shown("UISlgGoOutTo") != nullptr; }));
     EXPECT_EQ(warroom::RequestOf(mgr->Get("UISlgGoOutTo"))->soldierMaxNum, 0);
 }
@@ -295,7 +295,7 @@ TEST_F(UISlgCityTest, AScoutIsSentFromTheConfirmation) {
     auto* detective = dynamic_cast<UISlgDetective*>(Shown("UISlgDetective"));
     ASSERT_NE(detective, nullptr);
     EXPECT_EQ(TextOf(detective->_txtPos.get()), "(264,250)");
-    detective->OnBtnDetective();
+    ASSERT_TRUE(ui.Click("UISlgDetective/btnDetective"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.slgMarch") == 1; }));
     const std::string body = net.Body("game.slgMarch");
     EXPECT_NE(body.find(R"("marchType":0)"), std::string::npos) << body;

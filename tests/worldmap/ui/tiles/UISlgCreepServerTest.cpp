@@ -9,6 +9,7 @@
 #include "net/GameConnector.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "support/PopupMessages.h"
+#include "support/UiDriver.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
@@ -44,13 +45,14 @@ protected:
     static bool PopUpGone() { return CUIManager::Current()->Get("UISlgCreep") == nullptr; }
 
     JCSlgMapEnemyData row;
+    eng::test::UiDriver ui{h};
 };
 
 TEST_F(UISlgCreepServerTest, TheSearchAsksForTheNextLevelJumpsOnAnAnswerAndKeepsThePopUpOnNone) {
     UISlgCreep* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(Shown(dlg->_btnGO.get()));
-    dlg->OnBtnGO();
+    ASSERT_TRUE(ui.Click("UISlgCreep/btnGO"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.slgSearch") == 1; }));
     const std::string body = net.Body("game.slgSearch");
     EXPECT_NE(body.find(R"("type":3)"), std::string::npos) << body;
@@ -63,7 +65,7 @@ TEST_F(UISlgCreepServerTest, TheSearchAsksForTheNextLevelJumpsOnAnAnswerAndKeeps
     dlg = Open();
     ASSERT_NE(dlg, nullptr);
     UIPopupMessage::Clear(true);
-    dlg->OnBtnGO();
+    ASSERT_TRUE(ui.Click("UISlgCreep/btnGO"));
     ASSERT_TRUE(net.Pump([&] { return !PopupMessages().empty(); }));
     EXPECT_EQ(PopupMessages().back().first, "ui_slg_bookmark_4 {0}");
     h.Frame();

@@ -184,7 +184,7 @@ TEST_F(UISlgCreepTest, OneBelowTheCostIsRedAndTheAttackOpensTheStaminaDialogOver
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(TextOf(dlg->_txtConstNum.get()), "29/30");
     EXPECT_EQ(dlg->_txtConstNum->color(), UISlgCreep::kShortColor);
-    dlg->OnBtnBattle();
+    ASSERT_TRUE(ui.Click("UISlgCreep/btnBattle"));
     ASSERT_TRUE(Until([&] { return Shown(UISlgCreep::kStaminaDialog) != nullptr; }));
     EXPECT_EQ(Shown(UISlgCreep::kGoOutTo), nullptr);
     EXPECT_EQ(mgr->Get("UISlgCreep"), dlg) << "the pop-up stays, under the stamina dialog";
@@ -202,7 +202,7 @@ TEST_F(UISlgCreepTest, ARecommendationThatIsNoNumberGivesNone) {
     UISlgCreep* dlg = Open(Creep(SlgEnemyType::SoloEnemy));
     ASSERT_NE(dlg, nullptr);
     const auto req = dlg->ReqMarchData();
-    dlg->OnBtnBattle();
+    ASSERT_TRUE(ui.Click("UISlgCreep/btnBattle"));
     ASSERT_TRUE(Until([&] { return Shown(UISlgCreep::kGoOutTo) != nullptr; }));
     EXPECT_EQ(req->recommendNum, 0);
 }
@@ -219,11 +219,11 @@ TEST_F(UISlgCreepTest, TheRallyIsRefusedWithoutAnAllianceAndWithoutAFreeQueue) {
     JCNormal::Instance()->normal.slg_mili_action_begin = 0;
     dlg = Open(Creep(SlgEnemyType::ManyEnemy));
     ASSERT_NE(dlg, nullptr);
-    dlg->OnBtnJiJie();
+    ASSERT_TRUE(ui.Click("UISlgCreep/btnJiJie"));
     EXPECT_EQ(UIPopupTips::tips(), "T:slg_map_text_67");
     JCNormal::Instance()->normal.slg_mili_action_begin = 1;
     const auto req = dlg->ReqMarchData();
-    dlg->OnBtnJiJie();
+    ASSERT_TRUE(ui.Click("UISlgCreep/btnJiJie"));
     ASSERT_TRUE(Until([&] { return Shown(UISlgCreep::kJiJieTime) != nullptr; }));
     EXPECT_EQ(warroom::RequestOf(Shown(UISlgCreep::kJiJieTime)), req);
 }

@@ -214,6 +214,7 @@ TEST_F(UISlgPathTest, SpeedUpOpensTheItemsOfItsGroupForTheMarchAndCloses) {
 TEST_F(UISlgPathTest, RecallOfARallyWarnsThenAsksAndOpensTheRecallItems) {
     UISlgPath* dlg = Open(March(kPlayerId, 2));
     ASSERT_NE(dlg, nullptr);
+    // A rally's recall button is hidden (its mask stands there): only the handler can be tried.
     dlg->OnBtnRecall();
     h.RunFrames(2);
     EXPECT_EQ(Messages("slg_map_text_74"), 1u);

@@ -119,7 +119,7 @@ TEST_F(UISlgResourceDetailsTest, OneCellPerKindAndLevelHeldAndTheTotalOfAll) {
         EXPECT_EQ(Text(dlg->_txtTotalNum.get()), "7200");
         EXPECT_EQ(Text(dlg->_txtCamSpeed.get()), "0/s");
         EXPECT_EQ(Text(dlg->_txtTItleLv.get()), Point({}).NameLevel());
-        dlg->OnClickClose();
+        ASSERT_TRUE(ui.Click("UISlgResourceDetails/btnClose"));
         h.RunFrames(2);
         EXPECT_EQ(mgr->Get(kDetails), nullptr);
     }
@@ -134,7 +134,7 @@ TEST_F(UISlgResourceDetailsTest, TheSpeedOfEachGatheredKindWithoutBuffsIsTheRows
         UISlgResourceDetails* dlg = Open(Point({}));
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(Text(dlg->_txtCamSpeed.get()), shown);
-        dlg->OnClickClose();
+        ASSERT_TRUE(ui.Click("UISlgResourceDetails/btnClose"));
         h.RunFrames(2);
     }
 }
@@ -163,7 +163,7 @@ TEST_F(UISlgResourceDetailsTest, ASecondTeamsHeroesReplaceTheFirstsAndTheFirstDe
         }
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(dlg->_txtNull->ActiveSelf(), c.note);
-        dlg->OnClickClose();
+        ASSERT_TRUE(ui.Click("UISlgResourceDetails/btnClose"));
         h.RunFrames(2);
     }
 }

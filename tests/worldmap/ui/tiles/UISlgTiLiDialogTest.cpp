@@ -18,6 +18,7 @@
 #include "player/items/PropMgr.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "support/LocalServerLogin.h"
 #include "ui/framework/UIPopupTips.h"
 #include "util/time/UtilityTime.h"
@@ -97,10 +98,10 @@ TEST_F(UISlgTiLiDialogTest, AtFullStaminaBothTimesAreZeroAndConfirmSendsNothing)
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(TextOf(dlg->_txtNextTime.get()), "00:00:00");
     EXPECT_EQ(TextOf(dlg->_txtAllTime.get()), "00:00:00");
-    dlg->OnClickSure();
+    ASSERT_TRUE(ui.Click("UISlgTiLiDialog/btnSure"));
     EXPECT_EQ(UIPopupTips::tips(), "T:slg_monster_14") << "nothing selected comes first";
-    dlg->OnClickBuyTiLi(dlg->ShownCells().front()->Data());
-    dlg->OnClickSure();
+    ASSERT_TRUE(Press(ui, dlg->ShownCells().front()->_btnClick));
+    ASSERT_TRUE(ui.Click("UISlgTiLiDialog/btnSure"));
     EXPECT_EQ(UIPopupTips::tips(), "T:slg_monster_13");
     h.Frame();
     EXPECT_EQ(net.Sent("game.useProp"), 0u);
@@ -128,16 +129,16 @@ TEST_F(UISlgTiLiDialogTest, SelectingMarksTheCellAndDescribesPriceOrGain) {
     ASSERT_NE(dlg, nullptr);
     const auto cells = dlg->ShownCells();
     ASSERT_EQ(cells.size(), 3u);
-    dlg->OnClickBuyTiLi(cells[2]->Data());
+    ASSERT_TRUE(Press(ui, cells[2]->_btnClick));
     EXPECT_TRUE(Shown(cells[2]->_imgSelect.get()));
     EXPECT_FALSE(Shown(cells[0]->_imgSelect.get()));
     EXPECT_EQ(TextOf(dlg->_txtBuyTime.get()), "bought 3/5");
     EXPECT_EQ(TextOf(dlg->_txtEffectDes.get()),
               "<color=#517FAD>pay <color=#FFFFFF>120</color> for <color=#00FF08>50</color></color>");
-    dlg->OnClickBuyTiLi(cells[0]->Data());
+    ASSERT_TRUE(Press(ui, cells[0]->_btnClick));
     EXPECT_FALSE(Shown(dlg->_txtBuyTime.get()));
     EXPECT_EQ(TextOf(dlg->_txtEffectDes.get()), "<color=#517FAD>gives <color=#00FF08>10</color></color>");
-    dlg->OnClickQuit();
+    ASSERT_TRUE(ui.Click("UISlgTiLiDialog/btnQuit"));
     EXPECT_EQ(dlg->Selected(), nullptr);
     EXPECT_FALSE(Shown(cells[0]->_imgSelect.get()));
     EXPECT_FALSE(Shown(dlg->_txtEffectDes.get()));
@@ -147,7 +148,7 @@ TEST_F(UISlgTiLiDialogTest, ConfirmSendsTheUseAndTheSelectionSurvivesTheRefresh)
     UISlgTiLiDialog* dlg = Open();
     ASSERT_NE(dlg, nullptr);
     const auto offered = dlg->ShownCells()[2]->Data();
-    dlg->OnClickBuyTiLi(offered);
+    ASSERT_TRUE(Press(ui, dlg->ShownCells()[2]->_btnClick));
     ASSERT_TRUE(ui.Click("UISlgTiLiDialog/btnSure"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.useProp") == 1; }));
     EXPECT_EQ(net.Body("game.useProp"), R"({"args":null,"buy":true,"item_id":25206,"number":1})");
@@ -162,8 +163,8 @@ TEST_F(UISlgTiLiDialogTest, AShopItemAtItsLimitIsRefused) {
     SelfPlayerInfo::Instance()->GetPlayerInfo().SetVarValue("spc_900", spent);
     UISlgTiLiDialog* dlg = Open();
     ASSERT_NE(dlg, nullptr);
-    dlg->OnClickBuyTiLi(dlg->ShownCells()[2]->Data());
-    dlg->OnClickSure();
+    ASSERT_TRUE(Press(ui, dlg->ShownCells()[2]->_btnClick));
+    ASSERT_TRUE(ui.Click("UISlgTiLiDialog/btnSure"));
     EXPECT_EQ(UIPopupTips::tips(), "T:limit_purchase_tip2");
     h.Frame();
     EXPECT_EQ(net.Sent("game.useProp"), 0u);
