@@ -25,7 +25,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Selectable.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
@@ -84,6 +86,31 @@ eng::SceneObject* ChildOrMade(eng::SceneObject& parent, const char* name) {
     return eng::SceneObject::Create(name, &parent);
 }
 
+// True when `o`, or an object above it up to `templ`, carries a button or another selectable.
+bool OnSelectable(const eng::SceneObject& o, const eng::SceneObject& templ) {
+    for (const eng::SceneObject* p = &o; p; p = p->parent()) {
+        if (p->GetComponent<eng::Selectable>()) {
+            return true;
+        }
+        if (p == &templ) {
+            break;
+        }
+    }
+    return false;
+}
+
+// Only the widgets' buttons take presses on the map: the pictures and texts of a tip or a bar over a building let a
+// tap through to the map, so the building under them is tapped as before.
+void OnlyButtonsTakePresses(eng::SceneObject& templ) {
+    std::vector<eng::Graphic*> graphics;
+    templ.GetComponentsInChildren<eng::Graphic>(graphics, true);
+    for (eng::Graphic* g : graphics) {
+        if (!OnSelectable(g->GameObject(), templ)) {
+            g->SetRaycastTarget(false);
+        }
+    }
+}
+
 // The widgets' layouts are in pixels and a hundred of them make one unit of the map's world, as its sprites do.
 constexpr float kWorldUnitsPerPixel = 0.01f;
 
@@ -118,6 +145,7 @@ const BindTable<MapSceneUI>& MapSceneUI::Bindings() {
                                auto* child = go ? go->GetComponent<MapSceneChildUI>() : nullptr;
                                if (child) {
                                    go->SetActive(false);
+                                   OnlyButtonsTakePresses(*go);
                                    ui.templates_[kind] = child;
                                }
                            });

@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -383,6 +384,8 @@ TEST_F(MapSceneUITest, TipsConfirmationsAndMessagesOpenWithTheirRules) {
     constexpr float kNear = 1e-4f;
     EXPECT_NEAR(tip->GameObject().transform().position().y, 0.6f, kNear);
     ASSERT_TRUE(tip->_imgIcon);
+    EXPECT_EQ(eng::UiPresser::HitAt(eng::UiPresser::Centre(tip->_imgIcon->GameObject())), nullptr)
+        << "a tip lets a tap through to the building under it";
     bunker->SetCurTipType(UITipType::icon_halt_000);
     CEventManager::FireEvent(nullptr, CEvent::OpenBuildingTip(bunker));
     EXPECT_EQ(bunker->GetUIData<BuildingTip>(), tip) << "the attached tip changes its type";
