@@ -111,7 +111,7 @@ void OnlyButtonsTakePresses(eng::SceneObject& templ) {
     }
 }
 
-// The widgets' layouts are in pixels and a hundred of them make one unit of the map's world, as its sprites do.
+// The widgets' layouts are in pixels: a hundred of them, a canvas's reference pixels per unit, make one map unit.
 constexpr float kWorldUnitsPerPixel = 0.01f;
 
 // The widgets float in the map's world, and a player presses their buttons where the map's camera shows them: the
