@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/Boot.h"
 #include "base/buildings/BuildingData.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/MapDefine.h"
@@ -19,9 +20,14 @@
 #include "base/ui/MapSceneMsg.h"
 #include "base/ui/MapSceneWidgetTypes.h"
 #include "engine/core/GlobalState.h"
+#include "engine/gfx/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Selectable.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
@@ -80,6 +86,51 @@ eng::SceneObject* ChildOrMade(eng::SceneObject& parent, const char* name) {
     return eng::SceneObject::Create(name, &parent);
 }
 
+// True when `o`, or an object above it up to `templ`, carries a button or another selectable.
+bool OnSelectable(const eng::SceneObject& o, const eng::SceneObject& templ) {
+    for (const eng::SceneObject* p = &o; p; p = p->parent()) {
+        if (p->GetComponent<eng::Selectable>()) {
+            return true;
+        }
+        if (p == &templ) {
+            break;
+        }
+    }
+    return false;
+}
+
+// Only the widgets' buttons take presses on the map: the pictures and texts of a tip or a bar over a building let a
+// tap through to the map, so the building under them is tapped as before.
+void OnlyButtonsTakePresses(eng::SceneObject& templ) {
+    std::vector<eng::Graphic*> graphics;
+    templ.GetComponentsInChildren<eng::Graphic>(graphics, true);
+    for (eng::Graphic* g : graphics) {
+        if (!OnSelectable(g->GameObject(), templ)) {
+            g->SetRaycastTarget(false);
+        }
+    }
+}
+
+// The widgets' layouts are in pixels: a hundred of them, a canvas's reference pixels per unit, make one map unit.
+constexpr float kWorldUnitsPerPixel = 0.01f;
+
+// The widgets float in the map's world, and a player presses their buttons where the map's camera shows them: the
+// roots lie on a world-space canvas seen through that camera, whose ray caster takes the presses.
+void SeeThroughMapCamera(eng::SceneObject& mapUI) {
+    auto* canvas = mapUI.GetComponent<eng::Canvas>();
+    if (!canvas) {
+        canvas = mapUI.AddComponent<eng::Canvas>();
+        mapUI.transform().SetLocalScale({kWorldUnitsPerPixel, kWorldUnitsPerPixel, kWorldUnitsPerPixel});
+    }
+    canvas->SetRenderMode(eng::CanvasRenderMode::WorldSpace);
+    // Found on every entry: the map scene's camera may be another one than at the last.
+    eng::Camera* camera = Boot::HasInstance() ? Boot::Instance()->GameCamera() : nullptr;
+    canvas->SetWorldCamera(camera ? camera : eng::Camera::main());
+    if (!mapUI.GetComponent<eng::GraphicRaycaster>()) {
+        mapUI.AddComponent<eng::GraphicRaycaster>();
+    }
+}
+
 }  // namespace
 
 // The widget templates, in the table's order; each one found is kept per kind, and saved from running or showing:
@@ -94,6 +145,7 @@ const BindTable<MapSceneUI>& MapSceneUI::Bindings() {
                                auto* child = go ? go->GetComponent<MapSceneChildUI>() : nullptr;
                                if (child) {
                                    go->SetActive(false);
+                                   OnlyButtonsTakePresses(*go);
                                    ui.templates_[kind] = child;
                                }
                            });
@@ -136,6 +188,7 @@ void MapSceneUI::FindRoots() {
     // The map scene is built by code here, with no authored "MapUI" object: the overlay makes the
     // roots it needs the first time and finds them on every later entry.
     eng::SceneObject* mapUI = ChildOrMade(define->GameObject(), "MapUI");
+    SeeThroughMapCamera(*mapUI);
     _rootParticle = &ChildOrMade(*mapUI, "particle")->transform();
     _rootTip = &ChildOrMade(*mapUI, "tip")->transform();
     _rootBar = &ChildOrMade(*mapUI, "bar")->transform();

@@ -21,17 +21,21 @@
 #include "base/ui/MapSceneMsg.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/codec/Picture.h"
+#include "engine/gfx/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "hall/MapSceneUI.h"
+#include "support/ButtonPress.h"
 #include "support/DebugSwitch.h"
 #include "support/EventTap.h"
+#include "support/UiDriver.h"
 #include "ui/common/UiCommonFixture.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/images/ImageRefHelper.h"
@@ -49,6 +53,13 @@ protected:
     MapSceneUITest() {
         Utility::SetServerTime(kNow);
         eng::SceneObject::Create("MapDefine")->AddComponent<MapDefine>();
+        // The map scene's camera, as the map sets it: looking at the ground from in front of it.
+        eng::SceneObject* eye = eng::SceneObject::Create("SceneCamera");
+        eye->SetTag("MainCamera");
+        eye->transform().SetPosition({0, 0, -10});
+        auto* camera = eye->AddComponent<eng::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 4.5f;
         MapSceneUI::RegisterClass();
     }
     ~MapSceneUITest() override { CEventManager::UnregEventHandler(&answer); }
@@ -369,24 +380,33 @@ TEST_F(MapSceneUITest, TipsConfirmationsAndMessagesOpenWithTheirRules) {
     auto* tip = bunker->GetUIData<BuildingTip>();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->GameObject().transform().parent(), ui->RootTip());
-    EXPECT_NEAR(tip->GameObject().transform().position().y, 0.6f, 1e-5);
+    // The roots are scaled from layout pixels to map units, which costs the world position a few digits.
+    constexpr float kNear = 1e-4f;
+    EXPECT_NEAR(tip->GameObject().transform().position().y, 0.6f, kNear);
     ASSERT_TRUE(tip->_imgIcon);
+    EXPECT_EQ(eng::UiPresser::HitAt(eng::UiPresser::Centre(tip->_imgIcon->GameObject())), nullptr)
+        << "a tip lets a tap through to the building under it";
     bunker->SetCurTipType(UITipType::icon_halt_000);
     CEventManager::FireEvent(nullptr, CEvent::OpenBuildingTip(bunker));
     EXPECT_EQ(bunker->GetUIData<BuildingTip>(), tip) << "the attached tip changes its type";
     EXPECT_EQ(tip->TipType, UITipType::icon_halt_000);
-    EXPECT_NEAR(tip->GameObject().transform().position().y, 1, 1e-5);
+    EXPECT_NEAR(tip->GameObject().transform().position().y, 1, kNear);
 
     MapDefine::Instance()->collision = false;
-    EventTap<CEvent::CancelBuild> cancels;
+    EventTap<CEvent::ConfirmBuild, CEvent::CancelBuild> taps;
     auto placing = BuildingRecord(BaseMapBuildData::PlacingId, BUILDING_TYPE::BUILDING_WALL);
     CEventManager::FireEvent(nullptr, CEvent::OpenConfirmBuildUI(placing));
     auto* confirm = placing->GetUIData<BuildingCreateConfirm>();
     ASSERT_NE(confirm, nullptr);
     ASSERT_TRUE(confirm->btnCancel);
     EXPECT_TRUE(confirm->btnConfirm->interactable());
-    confirm->btnCancel->onClick.Invoke();
-    EXPECT_EQ(cancels.Size(), 1u);
+    // Both buttons take a player's press where the map's camera shows them.
+    eng::test::UiDriver presser{h};
+    ASSERT_TRUE(Press(presser, confirm->btnConfirm));
+    ASSERT_EQ(taps.Count<CEvent::ConfirmBuild>(), 1u);
+    EXPECT_EQ(taps.Of<CEvent::ConfirmBuild>()[0].data, placing);
+    ASSERT_TRUE(Press(presser, confirm->btnCancel));
+    EXPECT_EQ(taps.Count<CEvent::CancelBuild>(), 1u);
     MapDefine::Instance()->collision = true;
 
     auto point = Holder(0);

@@ -12,16 +12,22 @@
 #include "base/ui/BuildingCreateConfirm.h"
 #include "base/ui/BuildingTip.h"
 #include "base/ui/MapSceneMsg.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "net/records/BaseRecords.gen.h"
 #include "OverlayHolder.h"
+#include "support/ButtonPress.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/UiDriver.h"
 #include "ui/framework/images/ImageRefHelper.h"
 
 namespace wendle::test {
@@ -117,16 +123,46 @@ protected:
         b->SetSPosition(MapBuildModel::MapXYToSPosition(x, y));
         return b;
     }
-    static BuildingCreateConfirm* MakeConfirm() {
-        eng::SceneObject* go = eng::SceneObject::Create("confirm");
+    // The widget on a world-space canvas seen through the map's camera, as the overlay roots lie: the two buttons
+    // side by side, in layout pixels a hundred to the map unit.
+    BuildingCreateConfirm* MakeConfirm() {
+        eng::SceneObject* eye = eng::SceneObject::Create("SceneCamera");
+        eye->transform().SetPosition({0, 0, -10});
+        camera = eye->AddComponent<eng::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 4.5f;
+        eng::SceneObject* root = eng::SceneObject::Create("MapUI");
+        auto* canvas = root->AddComponent<eng::Canvas>();
+        canvas->SetRenderMode(eng::CanvasRenderMode::WorldSpace);
+        canvas->SetWorldCamera(camera);
+        root->AddComponent<eng::GraphicRaycaster>();
+        root->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+        eng::SceneObject* go = eng::SceneObject::Create("confirm", root);
+        go->AddComponent<eng::RectTransform>();
         auto* c = go->AddComponent<BuildingCreateConfirm>();
-        c->btnConfirm = eng::SceneObject::Create("btnConfirm", go)->AddComponent<eng::Button>();
-        c->btnCancel = eng::SceneObject::Create("btnCancel", go)->AddComponent<eng::Button>();
+        c->btnConfirm = MakeButton("btnConfirm", *go, -60);
+        c->btnCancel = MakeButton("btnCancel", *go, 60);
+        parent = &root->transform();
         return c;
+    }
+    static eng::Button* MakeButton(const char* name, eng::SceneObject& parent, float x) {
+        eng::SceneObject* go = eng::SceneObject::Create(name, &parent);
+        auto* rt = go->AddComponent<eng::RectTransform>();
+        rt->SetSizeDelta({100, 60});
+        rt->SetLocalPosition({x, 0, 0});
+        go->AddComponent<eng::Image>();
+        return go->AddComponent<eng::Button>();
+    }
+    // Brings the widget's holder to the middle of the screen, as the map's camera follows a placing.
+    void Look(const IMapUICtrl& holder) {
+        camera->transform().SetPosition({holder.VPosition().x, holder.VPosition().y, -10});
     }
 
     eng::test::EngineHarness h;
+    eng::test::UiDriver ui{h};
     std::shared_ptr<TestMap> map = std::make_shared<TestMap>();
+    eng::Camera* camera = nullptr;
+    eng::Transform* parent = nullptr;
 };
 
 TEST_F(ConfirmTest, AnOverlappingPlacementCannotBeConfirmedButCancelWorks) {
@@ -135,30 +171,35 @@ TEST_F(ConfirmTest, AnOverlappingPlacementCannotBeConfirmedButCancelWorks) {
     map->MapBuildDic()[1] = standing;
     auto placing = Wall(BaseMapBuildData::PlacingId, 11, 10);
     BuildingCreateConfirm* confirm = MakeConfirm();
-    confirm->Initialize(placing.get());
+    confirm->Initialize(placing.get(), parent);
+    Look(*placing);
     EXPECT_FALSE(confirm->btnConfirm->interactable()) << "across the standing wall";
-    confirm->btnCancel->onClick.Invoke();
+    ASSERT_TRUE(Press(ui, confirm->btnCancel));
     ASSERT_EQ(tap.Count<CEvent::CancelBuild>(), 1u);
     EXPECT_EQ(tap.Of<CEvent::CancelBuild>()[0].data, placing);
-    confirm->btnConfirm->onClick.Invoke();
-    EXPECT_EQ(tap.Count<CEvent::ConfirmBuild>(), 1u) << "the handler fires; the button's state keeps players off";
-    EXPECT_EQ(tap.Of<CEvent::ConfirmBuild>()[0].data, placing);
+    ASSERT_TRUE(Press(ui, confirm->btnConfirm));
+    EXPECT_EQ(tap.Count<CEvent::ConfirmBuild>(), 0u) << "a player's press on the unusable button does nothing";
 
     confirm->UnInitialize();
-    confirm->btnCancel->onClick.Invoke();
-    EXPECT_EQ(tap.Count<CEvent::CancelBuild>(), 1u) << "the handlers go with the holder";
+    EXPECT_FALSE(eng::UiPresser::ReachPoint(confirm->btnCancel->GameObject(), "")) << "hidden with the holder gone";
+    EXPECT_EQ(confirm->btnCancel->onClick.ListenerCount(), 0u) << "the handlers go with the holder";
+    EXPECT_EQ(confirm->btnConfirm->onClick.ListenerCount(), 0u);
 
     MapDefine::Instance()->collision = false;  // now every place passes
-    confirm->Initialize(placing.get());
+    confirm->Initialize(placing.get(), parent);
     EXPECT_TRUE(confirm->btnConfirm->interactable()) << "a pooled widget starts from its own placement";
+    ASSERT_TRUE(Press(ui, confirm->btnConfirm));
+    ASSERT_EQ(tap.Count<CEvent::ConfirmBuild>(), 1u);
+    EXPECT_EQ(tap.Of<CEvent::ConfirmBuild>()[0].data, placing);
     MapDefine::Instance()->collision = true;
     confirm->SetConfirmBtnEnable(false);
     EXPECT_FALSE(confirm->btnConfirm->interactable());
     confirm->UnInitialize();
 
     OverlayHolder point;
-    confirm->Initialize(&point);
-    confirm->btnCancel->onClick.Invoke();
+    confirm->Initialize(&point, parent);
+    Look(point);
+    ASSERT_TRUE(Press(ui, confirm->btnCancel));
     EXPECT_EQ(tap.Count<CEvent::CancelBuild>(), 1u) << "not a building: nothing";
     confirm->UnInitialize();
 }
