@@ -143,10 +143,10 @@ void UIPopMenu::CoverScreen() {
     rt->SetSizeDelta({static_cast<float>(screen.width), static_cast<float>(screen.height)});
     rt->SetAnchoredPosition({0, 0});
     const auto corners = rt->GetWorldCorners();
-    const eng::Vector3 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
-    const eng::Vector3 target{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2, 0};
+    const eng::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     const eng::Vector3 at = transform().position();
-    transform().SetPosition({at.x + target.x - centre.x, at.y + target.y - centre.y, at.z});
+    transform().SetPosition({at.x + static_cast<float>(screen.width) / 2 - centre.x,
+                             at.y + static_cast<float>(screen.height) / 2 - centre.y, at.z});
 }
 
 void UIPopMenu::SetShow(eng::Vector3 wPos, int32_t stp, std::function<void(EPopMenuShowType)> callback) {
