@@ -126,22 +126,21 @@ ThreadEventPtr FileDownloadMgr::EventQueue::Pop() {
 }
 
 ThreadEvent* FileDownloadMgr::EventQueue::FirstMatch(const std::string& url, const std::string& savePath) const {
-    const Waiting* best = nullptr;
-    const auto byPath = bySavePath.find(savePath);
-    if (byPath != bySavePath.end() && !byPath->second.empty()) {
-        const Waiting& oldest = byPath->second.front();
+    const Waiting* oldestOnPath = nullptr;
+    if (auto it = bySavePath.find(savePath); it != bySavePath.end() && !it->second.empty()) {
+        oldestOnPath = &it->second.front();
         // The usual repeat of a waiting download: no other request waits under its URL.
-        if (crowdedUrls == 0 && oldest.ev->Key == NotiConst::UPDATE_DOWNLOAD && oldest.ev->evParams[0] == url) {
-            return oldest.ev.get();
+        if (crowdedUrls == 0 && oldestOnPath->ev->Key == NotiConst::UPDATE_DOWNLOAD &&
+            oldestOnPath->ev->evParams[0] == url) {
+            return oldestOnPath->ev.get();
         }
     }
+    const Waiting* best = nullptr;
     if (auto it = byUrl.find(url); it != byUrl.end() && !it->second.empty()) {
         best = &it->second.front();
     }
-    if (byPath != bySavePath.end() && !byPath->second.empty()) {
-        if (!best || byPath->second.front().seq < best->seq) {
-            best = &byPath->second.front();
-        }
+    if (oldestOnPath && (!best || oldestOnPath->seq < best->seq)) {
+        best = oldestOnPath;
     }
     return best ? best->ev.get() : nullptr;
 }
