@@ -214,7 +214,7 @@ void RoutineRunner::PassOtherEntry(size_t i, int64_t frame) {
         return;
     }
     // A next-frame wait stamped in this frame already (a routine started in it).
-    if (e.routine.OwnWait().StampedNextFrame() && frame <= e.routine.OwnWait().frame) {
+    if (const WaitHead& w = e.routine.OwnWait(); w.StampedNextFrame() && frame <= w.frame) {
         return;
     }
     if (Ready(e, false)) {
