@@ -657,13 +657,19 @@ bool LoginTranscript::ChooseInGuide() {
         std::fflush(stdout);
         return false;
     }
-    Print(std::string("guide: ") + (options_.guide == kGuideGoOn ? "go on" : "skip"));
-    if (options_.guide == kGuideGoOn) {
-        UIGuideSelect::Instance()->_OnClickGoOn();
+    const bool goOn = options_.guide == kGuideGoOn;
+    Print(std::string("guide: ") + (goOn ? "go on" : "skip"));
+    // The answer is the player's press on the dialog's own button, as on a device.
+    eng::UiPresser presser = RoadPresser(engine_);
+    const std::string button = std::string("UIGuideSelect/") + (goOn ? "btnGoOn" : "btnSkip");
+    if (!PressWhenFree(engine_, presser, button, kHallScreenSeconds, [this](const std::string& l) { Print(l); })) {
+        std::printf("guide not reached: the tutorial's choice could not be pressed\n");
+        std::fflush(stdout);
+        return false;
+    }
+    if (goOn) {
         RunRealTimeFrames(engine_, kGuideBattleSeconds, standing);
         Print(GuideBattleLine());
-    } else {
-        UIGuideSelect::Instance()->_OnClickSkip();
     }
     return true;
 }

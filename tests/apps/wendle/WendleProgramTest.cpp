@@ -474,13 +474,14 @@ TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn)
         {{"--guide", "skip"},
          0,
          // The hall builds the new account's base whole, its units with their views.
-         {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: skip\n",
+         {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: skip\n", " press UIGuideSelect/btnSkip\n",
           "\nstate: NewPlayerGuideState -> HallState\n", "\nstate: (none) -> HallMainState\n", "\nHALL REACHED\n",
           " placed 3 failing 0\n"},
          {"GUIDE REACHED", "[ERROR]"}},
         {{"--guide", "go-on"},
          0,
-         {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: go on\n", kBattle, "\nGUIDE REACHED\n"},
+         {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: go on\n", " press UIGuideSelect/btnGoOn\n",
+          kBattle, "\nGUIDE REACHED\n"},
          {"HALL REACHED", "NewPlayerGuideState -> HallState"}},
         {{}, 1, {"\nstate: HallState -> NewPlayerGuideState\n", "hall not reached"}, {"HALL REACHED"}},
     };
