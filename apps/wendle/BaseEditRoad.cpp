@@ -40,46 +40,6 @@ constexpr const char* kMove = "game.moveBuilding";
 
 std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
-/// A drag of the map's building held at screen point `from` by `offset` cells, through the engine's input. The drag
-/// starts once the finger has moved past the event system's threshold, and the map counts the cells the building
-/// moves from the cell under the finger then, which may be the next one already: the finger goes on until it is
-/// `offset` cells past that cell, as a player's goes on until the building stands where it should. Why not, as a line.
-std::optional<std::string> Drag(eng::Engine& engine, eng::Vector2 from, eng::Vector2Int offset) {
-    constexpr int kSteps = 6;
-    std::string why;
-    const eng::Vector2Int start = RoadSteps::MapCellAt(from);
-    const auto centreOf = [&](eng::Vector2Int c) {
-        return RoadSteps::MapScreenPoint(
-            MapBuildModel::MapXYToWorldPosition(static_cast<float>(c.x) + 0.5f, static_cast<float>(c.y) + 0.5f), why);
-    };
-    const std::optional<eng::Vector2> toward = centreOf({start.x + offset.x, start.y + offset.y});
-    if (!toward) {
-        return why;
-    }
-    const eng::EventSystem* es = eng::EventSystem::Current();
-    const float reach = static_cast<float>(es ? es->settings.pixelDragThreshold : 0) + 1;
-    const eng::Vector2 way{toward->x - from.x, toward->y - from.y};
-    const float length = std::sqrt(way.x * way.x + way.y * way.y);
-    if (length <= 0) {
-        return std::string("the next cell lies under the finger");
-    }
-    const eng::Vector2 lead{from.x + way.x / length * reach, from.y + way.y / length * reach};
-    const eng::Vector2Int begun = RoadSteps::MapCellAt(lead);
-    const std::optional<eng::Vector2> to = centreOf({begun.x + offset.x, begun.y + offset.y});
-    if (!to) {
-        return why;
-    }
-    RoadSteps::Touch(engine, eng::TouchPhase::Began, from);
-    RoadSteps::Touch(engine, eng::TouchPhase::Moved, lead);
-    for (int i = 1; i <= kSteps; ++i) {
-        const float f = static_cast<float>(i) / kSteps;
-        RoadSteps::Touch(engine, eng::TouchPhase::Moved,
-                         {lead.x + (to->x - lead.x) * f, lead.y + (to->y - lead.y) * f});
-    }
-    RoadSteps::Touch(engine, eng::TouchPhase::Ended, *to);
-    return std::nullopt;
-}
-
 /// The ids of `ids`, joined by ", ".
 std::string IdList(const std::vector<int64_t>& ids) {
     std::string out;
@@ -152,25 +112,68 @@ void Finger(eng::Engine& engine, int finger, eng::TouchPhase phase, eng::Vector2
 
 }  // namespace
 
-std::optional<BaseEditRoad::Choice> BaseEditRoad::ChooseMove(IMapDataControl& map) {
+std::optional<std::string> BaseEditRoad::Drag(eng::Engine& engine, eng::Vector2 from, eng::Vector2Int offset) {
+    constexpr int kSteps = 6;
+    std::string why;
+    const eng::Vector2Int start = RoadSteps::MapCellAt(from);
+    const auto centreOf = [&](eng::Vector2Int c) {
+        return RoadSteps::MapScreenPoint(
+            MapBuildModel::MapXYToWorldPosition(static_cast<float>(c.x) + 0.5f, static_cast<float>(c.y) + 0.5f), why);
+    };
+    const std::optional<eng::Vector2> toward = centreOf({start.x + offset.x, start.y + offset.y});
+    if (!toward) {
+        return why;
+    }
+    const eng::EventSystem* es = eng::EventSystem::Current();
+    const float reach = static_cast<float>(es ? es->settings.pixelDragThreshold : 0) + 1;
+    const eng::Vector2 way{toward->x - from.x, toward->y - from.y};
+    const float length = std::sqrt(way.x * way.x + way.y * way.y);
+    if (length <= 0) {
+        return std::string("the next cell lies under the finger");
+    }
+    const eng::Vector2 lead{from.x + way.x / length * reach, from.y + way.y / length * reach};
+    const eng::Vector2Int begun = RoadSteps::MapCellAt(lead);
+    const std::optional<eng::Vector2> to = centreOf({begun.x + offset.x, begun.y + offset.y});
+    if (!to) {
+        return why;
+    }
+    RoadSteps::Touch(engine, eng::TouchPhase::Began, from);
+    RoadSteps::Touch(engine, eng::TouchPhase::Moved, lead);
+    for (int i = 1; i <= kSteps; ++i) {
+        const float f = static_cast<float>(i) / kSteps;
+        RoadSteps::Touch(engine, eng::TouchPhase::Moved,
+                         {lead.x + (to->x - lead.x) * f, lead.y + (to->y - lead.y) * f});
+    }
+    RoadSteps::Touch(engine, eng::TouchPhase::Ended, *to);
+    return std::nullopt;
+}
+
+std::optional<eng::Vector2Int> BaseEditRoad::FreeStep(IMapDataControl& map, const BaseMapBuildData& build) {
     static constexpr eng::Vector2Int kOffsets[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (const eng::Vector2Int offset : kOffsets) {
+        // Tried on a stand-in of the same footprint, so the building itself stays where it is.
+        BaseMapBuildData probe;
+        probe.Id = build.Id;
+        probe.ModelID = build.ModelID;
+        probe.LocalConfigID = build.LocalConfigID;
+        probe.GridNumber = build.GridNumber;
+        probe.PixelEdge = build.PixelEdge;
+        probe.SetSPosition(
+            MapBuildModel::OffsetSPosition(build, {static_cast<float>(offset.x), static_cast<float>(offset.y)}));
+        if (MapBuildModel::BuildingCrossTest(probe, &map)) {
+            return offset;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BaseEditRoad::Choice> BaseEditRoad::ChooseMove(IMapDataControl& map) {
     for (const auto& [id, build] : map.MapBuildDic()) {
         if (!build || build->PlaceList.empty()) {
             continue;  // not on the grid: nothing to drag
         }
-        for (const eng::Vector2Int offset : kOffsets) {
-            // Tried on a stand-in of the same footprint, so the building itself stays where it is.
-            BaseMapBuildData probe;
-            probe.Id = build->Id;
-            probe.ModelID = build->ModelID;
-            probe.LocalConfigID = build->LocalConfigID;
-            probe.GridNumber = build->GridNumber;
-            probe.PixelEdge = build->PixelEdge;
-            probe.SetSPosition(
-                MapBuildModel::OffsetSPosition(*build, {static_cast<float>(offset.x), static_cast<float>(offset.y)}));
-            if (MapBuildModel::BuildingCrossTest(probe, &map)) {
-                return Choice{id, offset};
-            }
+        if (const std::optional<eng::Vector2Int> offset = FreeStep(map, *build)) {
+            return Choice{id, *offset};
         }
     }
     return std::nullopt;

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/fwd.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 
 namespace wendle {
+class BaseMapBuildData;
 class IMapDataControl;
 }  // namespace wendle
 
@@ -29,9 +31,20 @@ public:
         int64_t id = 0;          ///< the building's id
         eng::Vector2Int offset;  ///< one cell along x or y
     };
+    /// The first step of one cell (+x, +y, -x, -y tried in that order) that puts `build` where it fits on `map`;
+    /// none when it fits nowhere one cell over.
+    [[nodiscard]] static std::optional<eng::Vector2Int> FreeStep(IMapDataControl& map, const BaseMapBuildData& build);
     /// The first building of `map` in its order that fits one cell over (+x, +y, -x, -y tried in
     /// that order), with that offset; none when no building can move.
     [[nodiscard]] static std::optional<Choice> ChooseMove(IMapDataControl& map);
+
+    /// A drag of the map's building held at screen point `from` by `offset` cells, through the engine's input. The
+    /// drag starts once the finger has moved past the event system's threshold, and the map counts the cells the
+    /// building moves from the cell under the finger then, which may be the next one already: the finger goes on until
+    /// it is `offset` cells past that cell, as a player's goes on until the building stands where it should. Why not,
+    /// as a line.
+    [[nodiscard]] static std::optional<std::string> Drag(eng::Engine& engine, eng::Vector2 from,
+                                                         eng::Vector2Int offset);
 
     /// A request's JSON without its sequence number, which depends on what was sent before.
     [[nodiscard]] static std::string WithoutSequence(const std::string& json);

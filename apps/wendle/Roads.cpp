@@ -46,6 +46,10 @@ constexpr Roads::Road kRoads[] = {
      "open the backpack, print its tabs, use the first item and a resource card"},
     {"bandits", "server/road-bandits.json", &BanditsRoad::Run,
      "open the alliance's bandit list, summon a bandit with the first token and join another player's bandit"},
+    {"base-build", "server/road-base-build.json", &BaseBuildRoad::Run,
+     "open the store's military buildings from the hall's store button, pick the first card that can be built, drag "
+     "the new building one cell over on the map, confirm it and follow the server's building to its finished "
+     "construction"},
     {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
      "move the first building that can move one cell over, then select the units with two fingers"},
     {"base-store", "server/road-base-store.json", &BaseStoreRoad::Run,

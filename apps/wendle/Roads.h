@@ -187,6 +187,18 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Presses the hall's store button and the store's military buildings page, prints its cards, presses the first card
+/// that can be built, drags the new building the map then places one cell over, presses its confirm button and prints
+/// the request, the reply, the new building on the map, the notice of its finished construction and the building
+/// then.
+class BaseBuildRoad {
+public:
+    /// How long one step (a dialog, a reply, the construction) may take.
+    static constexpr double kStepSeconds = 15;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Presses the hall's store button, prints the menu, opens the VIP page and the resources page (which waits for the
 /// server's goods), buys the second goods of the resources page and follows the reply, the player push and the page
 /// the store asks for again. Prints pages with their row counts, the requests, reply codes, the message shown and the

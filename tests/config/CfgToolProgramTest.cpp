@@ -378,6 +378,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
         {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv3",
          "Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
          "Assets/ArtResources/Textures/Icons/Building/battlelab_lv0.png",
+         // the base-build road's store cards and the wall the base centre's information dialog lists
+         "Assets/ArtResources/Textures/Icons/Building/infantryfactory_lv0.png",
+         "Assets/ArtResources/Textures/Icons/Building/wall_lv1.png",
+         "Assets/ArtResources/Textures/Icons/Building/weaponcenter_lv1.png",
          // the battle result screen's hero experience and the battle control screen's reinforcement icon
          "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp",
          "Assets/ArtResources/Textures/Icons/Common/daily7",

@@ -46,7 +46,11 @@ constexpr const char* kSpritePictures[] = {
     // the battle lab's map tip, its research list's building picture and its research's unit icon
     "Assets/ArtResources/Textures/Atlas/Map/buildingIcon1_000",
     "Assets/ArtResources/Textures/Icons/Building/battlelab_lv0.png",
-    "Assets/ArtResources/Textures/Icons/Unit/uniticon_302",
+    // the base-build road's infantry factory and weapon center cards in the store, and the wall the base centre's
+    // information dialog lists among the buildings its next level allows more of
+    "Assets/ArtResources/Textures/Icons/Building/infantryfactory_lv0.png",
+    "Assets/ArtResources/Textures/Icons/Building/weaponcenter_lv1.png",
+    "Assets/ArtResources/Textures/Icons/Building/wall_lv1.png", "Assets/ArtResources/Textures/Icons/Unit/uniticon_302",
     // the world map's city, resource-point and creep pictures
     "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
     "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",

@@ -753,7 +753,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_NE(
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, activity-center, activity-list, alliance, alliance-war, arena, "
-             "arena-entry, backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, "
+             "arena-entry, backpack, bandits, base-build, base-edit, base-store, base-ui, battle, battle-center, "
+             "campaign, "
              "campaign-plays, chat, daily-sign, defence-edit, event-gifts, festival, first-purchase, hall, hero-dev, "
              "hero-features, hero-recruit, hero-ui, home-base, hospital, labour-day, limited-store, mail, march, "
              "mini-game, new-year, ore-war, payment, quests, ranking-event, ranking-event-end, returning, sea-battle, "

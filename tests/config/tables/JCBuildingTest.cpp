@@ -111,8 +111,12 @@ TEST(JCBuildingTest, GetItemsByCategoryGroupMatchesBothInMemberOrder) {
         int group;
         const char* category;
         std::vector<int> ids;
-    } cases[] = {
-        {1, "resource", {1001, 1002, 1, 2, 9, 5}}, {2, "defense", {1003, 17}}, {1, "defense", {}}, {1, "Resource", {}}};
+    } cases[] = {{1, "building", {1001, 1002, 1, 2, 9, 5}},
+                 {2, "building", {42, 29, 31}},
+                 {3, "building", {1003, 17}},
+                 {0, "building", {44, 28, 14}},
+                 {1, "resource", {}},
+                 {1, "Building", {}}};
     for (const auto& c : cases) {
         std::vector<int> ids;
         for (const JCBuildingData* row : table->GetItemsByCategoryGroup(c.group, c.category)) {

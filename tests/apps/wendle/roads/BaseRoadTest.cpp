@@ -1,5 +1,5 @@
-// The own base's roads as a player walks them (the home base, base editing, the building screens, the store, the
-// hospital, the defence editor and the weapon center): each road's transcript, twice.
+// The own base's roads as a player walks them (the home base, base editing, the building screens, the store, placing
+// a store building, the hospital, the defence editor and the weapon center): each road's transcript, twice.
 #include <cstddef>
 #include <fstream>
 #include <future>
@@ -39,6 +39,33 @@ TEST(WendleProgramTest, TheBaseStoreRoadOpensThePagesAndBuysTheSecondResourceGoo
                                                  R"(road base-store: page 1 "Resources": 6 rows)"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "base-store", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The base-build road opens the store's military page from the hall, presses the first card that can be built, drags
+// the new building one cell over on the map and presses its confirm button: the request carries the cell it was
+// dragged to, and the server's push puts the building there, under construction until its second push finishes it;
+// a second run says the same.
+TEST(WendleProgramTest, TheBaseBuildRoadPlacesAStoreBuildingOnTheMapAndFollowsItsConstruction) {
+    const std::vector<std::string> transcript = {
+        "road base-build: press btnShop",
+        "road base-build: press UIStore/goScroll1/btnMilitaryBuilding",
+        R"(road base-build: page "Military Buildings": 3 cards)",
+        R"(road base-build: card 29 "Infantry Factory": 1/2 built, metal 500, oil 200)",
+        R"(road base-build: card 31 "Battle Lab": 0/1 built, metal 0, oil 0)",
+        R"(road base-build: card 42 "Weapon Center": locked, metal 0, oil 0, greyed)",
+        "road base-build: press UIStore/goScroll2/_traContent/29",
+        "road base-build: placing type 29 at cell (21, 26), confirm usable",
+        "road base-build: drag the new building on the map to cell (21, 27)",
+        "road base-build: the new building stands at cell (21, 27), confirm usable",
+        "road base-build: press MapDefine/MapUI/bar/CreateConfirmUI(Clone)/btnConfirm",
+        R"(road base-build: -> game.createBuilding {"y":10,"buildingType":29,"x":-20})",
+        R"(road base-build: <- game.createBuilding {"code":0,"expire_time":0,"data":{"buildingId":6}})",
+        R"(road base-build: building 6 "Infantry Factory" (type 29) on the map at cell (21, 27): level 0, under construction)",
+        "road base-build: message: Infantry Factory built",
+        R"(road base-build: building 6 "Infantry Factory" (type 29) on the map at cell (21, 27): level 1)"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "base-build", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 
