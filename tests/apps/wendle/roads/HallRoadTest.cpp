@@ -98,7 +98,7 @@ TEST(WendleProgramTest, TheUiTourRoadOpensChecksAndClosesEveryDialogByName) {
         "road ui-tour: UIChat: 25 widgets, OK",
         "road ui-tour: UIBackpack: 16 widgets, OK",
         "road ui-tour: UIPopUpUseProp: 10 widgets, OK",
-        "road ui-tour: UIPopUpChoiceProp: 14 widgets, OK",
+        "road ui-tour: UIPopUpChoiceProp: 15 widgets, OK",
         "road ui-tour: UIPropsBagDialog: 12 widgets, OK",
         "road ui-tour: UIGiftRewardPop: 4 widgets, OK",
         "road ui-tour: UIUseResCard: 10 widgets, OK",
