@@ -1,5 +1,6 @@
-// The backpack road: the tabs and their counts, an item used from the information panel and a
-// resource card used from its pop-up, pressed through the presser on real-time frames.
+// The backpack road: the tabs and their counts, an item used from the information panel, a choice box used from
+// its pop-up with each of its rewards chosen, and a resource card used from its pop-up, pressed through the presser
+// on real-time frames.
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "base/dialogs/backpack/UIBackpack.h"
 #include "base/dialogs/backpack/UIBackpackItemInfoCom.h"
+#include "base/dialogs/backpack/UIPopUpChoiceProp.h"
 #include "base/dialogs/backpack/UIUseResCard.h"
 #include "BaseDialogSteps.h"
 #include "engine/core/Engine.h"
@@ -34,6 +36,7 @@ namespace {
 UIBackpack* Backpack() { return CUIManager::Current()->Get<UIBackpack>(); }
 UIPopupReward* Reward() { return UIPopupReward::Instance(); }
 UIUseResCard* Card() { return CUIManager::Current()->Get<UIUseResCard>(); }
+UIPopUpChoiceProp* Choice() { return CUIManager::Current()->Get<UIPopUpChoiceProp>(); }
 
 /// Every message the stream was given, in order.
 void PrintMessages(RoadSteps& s) {
@@ -45,18 +48,36 @@ void PrintMessages(RoadSteps& s) {
     }
 }
 
-/// Waits for the request and reply of `command`, printing both.
-RoadStep Exchange(std::string command) {
-    return [command = std::move(command)](RoadSteps& s) {
+/// Waits for the `nth` request and reply of `command` (from 1), printing both.
+RoadStep Exchange(std::string command, size_t nth = 1) {
+    return [command = std::move(command), nth](RoadSteps& s) {
         RoadFrames& frames = s.frames;
-        if (!s.Wait([&] { return !frames.replies[command].empty(); })) {
-            s.Say(frames.requests[command].empty() ? "no " + command + " request was sent" : "no answer to " + command);
+        if (!s.Wait([&] { return frames.replies[command].size() >= nth; })) {
+            s.Say(frames.requests[command].size() < nth ? "no " + command + " request was sent"
+                                                        : "no answer to " + command);
             return false;
         }
-        s.Say("-> " + command + " " + frames.requests[command].front());
-        s.Say("<- " + command + " " + frames.replies[command].front());
+        s.Say("-> " + command + " " + frames.requests[command][nth - 1]);
+        s.Say("<- " + command + " " + frames.replies[command][nth - 1]);
         return true;
     };
+}
+
+/// Presses every reward cell of the choice box's pop-up once, printing the choice count after each.
+bool ChooseEveryReward(RoadSteps& s) {
+    const UIPopUpChoiceProp* choice = Choice();
+    const size_t cells = choice ? choice->ListItem().size() : 0;
+    if (cells == 0) {
+        s.Say("the choice box shows no reward");
+        return false;
+    }
+    for (size_t i = 0; i < cells; ++i) {
+        if (!s.Press("UIPopUpChoiceProp/svRewards/goPropContent/#" + std::to_string(i) + "/_btnSelect")) {
+            return false;
+        }
+        s.Say(RoadSteps::TextOf(Choice() ? Choice()->txtChoiceNum : nullptr));
+    }
+    return true;
 }
 
 /// Each tab pressed in turn with its count of entries.
@@ -71,6 +92,9 @@ bool PressTabs(RoadSteps& s, const std::vector<int32_t>& tabs) {
     }
     return s.Go(sequence);
 }
+
+/// The scenario's stack of a choice box (an item whose pop-up asks which rewards to take).
+constexpr int64_t kChoiceBox = 108;
 
 /// The stack of the oil card, 0 without one.
 int64_t OilStack() {
@@ -103,6 +127,18 @@ int BackpackRoad::Run(eng::Engine& engine) {
         // The item manager shows the reply's rewards; the player closes them once they stand.
         Wait([] { return Reward() && Reward()->IsShow() && Reward()->IsEnd(); }, "reward pop-up"),
         Line([] { return "rewards shown: " + std::to_string(Reward()->Items().size()); }),
+        Press("UIPopupReward/imgMask"),
+        Wait([] { return !Reward() || !Reward()->IsShow(); }, "reward pop-up gone"),
+        // A choice box: each of its rewards chosen in its pop-up, then the box used with the choices.
+        [](RoadSteps& s) { return ChooseBackpackStack(s, kChoiceBox); },
+        Line([] { return "chose stack " + std::to_string(Backpack()->SelectID()); }),
+        Press("UIBackpack/goInfoCom/_btnAction"),
+        Opened("UIPopUpChoiceProp"),
+        ChooseEveryReward,
+        Press("UIPopUpChoiceProp/btnOK"),
+        Exchange("game.useProp", 2),
+        Wait([] { return !Choice(); }, "choice pop-up closed"),
+        Wait([] { return Reward() && Reward()->IsShow() && Reward()->IsEnd(); }, "reward pop-up"),
         Press("UIPopupReward/imgMask"),
         Wait([] { return !Reward() || !Reward()->IsShow(); }, "reward pop-up gone"),
         // The oil card, below half full: its pop-up sends at once.

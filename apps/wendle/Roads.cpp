@@ -43,7 +43,8 @@ constexpr Roads::Road kRoads[] = {
      "attempt and the "
      "cool-down on their offers' buy buttons before the battle is asked for"},
     {"backpack", "server/backpack.json", &BackpackRoad::Run,
-     "open the backpack, print its tabs, use the first item and a resource card"},
+     "open the backpack, print its tabs, use the first item, a resource card and a choice box with every reward "
+     "chosen"},
     {"bandits", "server/road-bandits.json", &BanditsRoad::Run,
      "open the alliance's bandit list, summon a bandit with the first token and join another player's bandit"},
     {"base-build", "server/road-base-build.json", &BaseBuildRoad::Run,

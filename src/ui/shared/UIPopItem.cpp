@@ -104,15 +104,17 @@ PopItemState& ResetData(eng::Vector3 wPos) {
 
 }  // namespace
 
-// The pop-up's widgets: the row template, the two detail panels, the mask, the moved content and the row panel.
+// The pop-up's widgets: the moved content with the row panel (its background holding the rows' container and the row
+// template) and the two detail panels, then the mask. Everything the pop-up shows stands inside the content, so it goes
+// with the content beside the tapped widget and covers no widget of the screen below.
 const BindTable<UIPopItem>& UIPopItem::Bindings() {
     static const BindTable<UIPopItem> table = [] {
         using U = UIPopItem;
         using K = eng::WidgetKind;
         // The panels are taken as the layout made them: a missing component stays missing.
-        auto panel = [](std::string name, std::string type, auto U::*member) {
-            return BoundWidget<U>(eng::WidgetRow{name, K::Registered, std::move(type)},
-                                  [name, member](U& u, UILink& link) {
+        auto panel = [](std::string path, std::string type, auto U::*member) {
+            return BoundWidget<U>(eng::WidgetRow{path, K::Registered, std::move(type)},
+                                  [name = bind_detail::LastName(path), member](U& u, UILink& link) {
                                       using M = std::remove_pointer_t<std::remove_reference_t<decltype(u.*member)>>;
                                       if (eng::SceneObject* o = link.Get(name)) {
                                           u.*member = o->GetComponent<M>();
@@ -120,13 +122,13 @@ const BindTable<UIPopItem>& UIPopItem::Bindings() {
                                   });
         };
         return BindTable<U>{
-            panel("goInfo", "UIPopItemRow", &U::_goDesc),
-            panel("goPropInfo", "UIPropDescPopCom", &U::_propDescPopCom),
-            panel("goCardInfo", "UICardDescPopCom", &U::_cardDescPopCom),
-            Bind::Widget(eng::WidgetRow{"goDescPop", K::Img, ""}, &U::_panel),
             Bind::Widget(eng::WidgetRow{"goContent", K::Go, ""}, &U::_content),
-            Bind::Widget(eng::WidgetRow{"imgBg", K::Img, ""}, &U::_contentA),
-            Bind::Widget(eng::WidgetRow{"goContainer", K::Go, ""}, &U::_contentB),
+            Bind::Widget(eng::WidgetRow{"goContent/imgBg", K::Img, ""}, &U::_contentA),
+            Bind::Widget(eng::WidgetRow{"goContent/imgBg/goContainer", K::Go, ""}, &U::_contentB),
+            panel("goContent/imgBg/goContainer/goInfo", "UIPopItemRow", &U::_goDesc),
+            panel("goContent/goPropInfo", "UIPropDescPopCom", &U::_propDescPopCom),
+            panel("goContent/goCardInfo", "UICardDescPopCom", &U::_cardDescPopCom),
+            Bind::Widget(eng::WidgetRow{"goDescPop", K::Img, ""}, &U::_panel),
         };
     }();
     return table;

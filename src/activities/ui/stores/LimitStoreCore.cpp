@@ -217,7 +217,8 @@ void LimitStoreCore::InitUI() {
 
 void LimitStoreCore::OnClickTab(int32_t index) {
     if (form_.page) {
-        DebugLogger::LogError("----OnClickTab: " + std::to_string(index));
+        // A tab press is everyday use, logged as the dialog's is, never as an error.
+        DebugLogger::Log("----OnClickTab: " + std::to_string(index));
         TabButtonGroup* group = _goTabContent.get();
         if (!group || index == group->CurIndex()) {
             return;

@@ -20,6 +20,7 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/CellRows.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
@@ -31,12 +32,29 @@ namespace {
 
 using widget_show::SetShown;
 
+/// The sideways list that clips and scrolls the reward cells, and its content. The list runs across the pop-up, so
+/// the content's grandparent, whose width the pop-up measures as the viewport's, is the pop-up's own rect.
+constexpr const char* kRewardList = "svRewards";
+constexpr const char* kContent = "svRewards/goPropContent";
+constexpr const char* kTemplate = "goPropTemp";
+
 /// The cells' hook and the pop-up that set it.
 struct ChoiceHook {
     std::function<void(int32_t)> call;
     const UIPopUpChoiceProp* owner = nullptr;
 };
 ChoiceHook& Hook() { return eng::Global<ChoiceHook>(); }
+
+/// The anchored position that stands the middle of `content` `centre` units right of its parent's left edge, at
+/// height `y`. The pop-up's placement counts from the middle of a content anchored at the viewport's left edge; a
+/// content anchored or pivoted otherwise (a list's content across the top of its view) is moved to the same place.
+eng::Vector2 MiddleFromLeft(const eng::RectTransform& content, float centre, float y) {
+    const auto* parent = dynamic_cast<const eng::RectTransform*>(content.parent());
+    const float parentWidth = parent ? parent->rect().width : 0.0f;
+    const float pivot = content.pivot().x;
+    const float anchor = content.AnchorMin().x + (content.AnchorMax().x - content.AnchorMin().x) * pivot;
+    return {centre - (0.5f - pivot) * content.rect().width - anchor * parentWidth, y};
+}
 
 void RegisterType(eng::UiTypeTable& table) {
     using namespace eng::fields;
@@ -104,8 +122,8 @@ const BindTable<UIPopUpChoiceProp>& UIPopUpChoiceProp::Bindings() {
     static const BindTable<UIPopUpChoiceProp> table = [] {
         using U = UIPopUpChoiceProp;
         return BindTable<U>{
-            Bind::Object("goPropContent", &U::goPropContent),
-            Bind::Part("goPropTemp", &U::goPropTemp),
+            Bind::Object(kContent, &U::goPropContent),
+            Bind::Part(kTemplate, &U::goPropTemp),
             Bind::Text("txtChoiceNum", &U::txtChoiceNum),
             Bind::OnClick("btnClear", &U::OnClickClear),
         };
@@ -113,9 +131,22 @@ const BindTable<UIPopUpChoiceProp>& UIPopUpChoiceProp::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the use pop-up's widgets first, then the pop-up's own.
+// How the widgets are laid out: the use pop-up's widgets first, then the pop-up's own. The reward cells stand side by
+// side in a sideways list across the screen, inside the viewport whose width places them (a centred row, or a row
+// from the left edge that scrolls); their template is saved hidden.
 const LayoutHintTable& UIPopUpChoiceProp::LayoutHints() {
-    static const LayoutHintTable hints = WidgetRows(UIPopUpUseProp::Bindings());
+    static const LayoutHintTable hints = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        LayoutHintTable t = WidgetRows(UIPopUpUseProp::Bindings());
+        eng::WidgetRow list{kRewardList, K::Svf, {}};
+        list.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
+        list.cols = cell_rows::kWholeWidth;
+        t.push_back(std::move(list));
+        t.push_back(HintWithParts(kContent, {"HorizontalLayoutGroup"}));
+        t.push_back(cell_rows::OneCellTemplateHint(kTemplate));
+        return t;
+    }();
     return hints;
 }
 
@@ -191,7 +222,7 @@ void UIPopUpChoiceProp::InitRewards() {
     eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     const float x =
         rewards->size() > 6 ? eng::LayoutUtility::GetPreferredWidth(*content) / 2 : _rectContentWeight / 2.0f;
-    content->SetAnchoredPosition({x, 0});
+    content->SetAnchoredPosition(MiddleFromLeft(*content, x, 0));
 }
 
 void UIPopUpChoiceProp::OnSelectProp(int32_t idx) {

@@ -27,6 +27,8 @@
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/ListRows.h"
 #include "support/LocalServerLogin.h"
@@ -380,6 +382,28 @@ TEST_F(LimitStoreFormsTest, ThePageRequestsItsFirstOpenTabAndNothingOnTheSameTab
     ASSERT_TRUE(ui.Click(group->GetTabButton(1)->GameObject(), ""));
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.getShopConfig"), 1u) << "the selected tab again does nothing";
+}
+
+// A tab press is the page's everyday use: the pressed tab's goods are asked for, with no error line even in debug mode.
+TEST_F(LimitStoreFormsTest, ThePagesPressedTabAsksForItsGoodsAndLogsNoError) {
+    ASSERT_TRUE(SetDebugSwitch(true));
+    SetConfigs({Tab(1, 601, true), Tab(2, 602, true)});
+    LimitStoreCore* core = Show(Form::Page);
+    ASSERT_NE(core, nullptr);
+    ASSERT_TRUE(Settled("game.getShopConfig"));
+    ASSERT_EQ(net.Sent("game.getShopConfig"), 1u);
+    ASSERT_EQ(core->Group()->CurIndex(), 0);
+    eng::test::LogCapture log;
+    ASSERT_TRUE(PressTab(ui, core->Group(), 1));
+    ASSERT_TRUE(net.Pump([this] { return net.Sent("game.getShopConfig") == 2; }));
+    EXPECT_NE(net.Body("game.getShopConfig", 1).find(R"("group":602)"), std::string::npos);
+    EXPECT_EQ(core->Group()->CurIndex(), 1);
+    EXPECT_EQ(core->IndexClicking(), 1);
+    for (const auto& [type, line] : log.Messages()) {
+        EXPECT_FALSE(type == eng::LogType::Error && line.find("OnClickTab") != std::string::npos)
+            << "a tab press is no error: " << line;
+    }
+    ASSERT_TRUE(Settled("game.getShopConfig"));
 }
 
 TEST_F(LimitStoreFormsTest, WithoutAStoreActivityNothingIsRequestedAndHidingDropsTheRows) {

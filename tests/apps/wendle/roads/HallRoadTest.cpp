@@ -52,8 +52,9 @@ TEST(WendleProgramTest, TheAccountRoadRenamesTurnsTheMusicOffAndClaimsTheRanksDa
 // counters at 0; a second run in the same folder goes on from the first. Neither the order id, the
 // notify address, the host's callback nor the report ever reach the output, not even verbose.
 // The backpack road: the hall's bag button opens the backpack; the tabs with their entry counts, the first box's item
-// used from the panel with its reward, and the oil card used from its pop-up with the success message; the same twice.
-TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard) {
+// used from the panel with its reward, the choice box used from its pop-up with each reward cell and OK pressed, and
+// the oil card used from its pop-up with the success message; the same twice.
+TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAChoiceBoxAndAResourceCard) {
     const std::vector<std::string> transcript = {
         "road backpack: press btnBag",
         "road backpack: open UIBackpack",
@@ -75,6 +76,19 @@ TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard
         R"(road backpack: -> game.useProp {"number":1,"args":null,"buy":false,"item_id":4106})",
         R"(road backpack: <- game.useProp {"code":0,"expire_time":0,"data":{"rewards":[{"type":21,"id":0,"number":100}]}})",
         "road backpack: rewards shown: 1",
+        "road backpack: press UIPopupReward/imgMask",
+        "road backpack: press goTab/btnTab0",
+        "road backpack: press UIBackpack/goPropList/Viewport/Content/row0/_contentItem1/_btnClick",
+        "road backpack: chose stack 108",
+        "road backpack: press UIBackpack/goInfoCom/_btnAction",
+        "road backpack: open UIPopUpChoiceProp",
+        R"(road backpack: press UIPopUpChoiceProp/svRewards/goPropContent/#0/_btnSelect "X10")",
+        "road backpack: Chosen: 1",
+        R"(road backpack: press UIPopUpChoiceProp/svRewards/goPropContent/#1/_btnSelect "X20")",
+        "road backpack: Chosen: 2",
+        "road backpack: press UIPopUpChoiceProp/btnOK",
+        R"(road backpack: -> game.useProp {"number":1,"args":[0,1],"buy":false,"item_id":4108})",
+        R"(road backpack: <- game.useProp {"code":0,"expire_time":0,"data":{"rewards":[{"type":21,"id":0,"number":100}]}})",
         "road backpack: press UIPopupReward/imgMask",
         "road backpack: press goTab/btnTab1",
         "road backpack: press UIBackpack/goPropList/Viewport/Content/row0/_contentItem2/_btnClick",
@@ -98,7 +112,7 @@ TEST(WendleProgramTest, TheUiTourRoadOpensChecksAndClosesEveryDialogByName) {
         "road ui-tour: UIChat: 25 widgets, OK",
         "road ui-tour: UIBackpack: 16 widgets, OK",
         "road ui-tour: UIPopUpUseProp: 10 widgets, OK",
-        "road ui-tour: UIPopUpChoiceProp: 14 widgets, OK",
+        "road ui-tour: UIPopUpChoiceProp: 15 widgets, OK",
         "road ui-tour: UIPropsBagDialog: 12 widgets, OK",
         "road ui-tour: UIGiftRewardPop: 4 widgets, OK",
         "road ui-tour: UIUseResCard: 10 widgets, OK",

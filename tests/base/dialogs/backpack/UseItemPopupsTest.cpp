@@ -13,13 +13,18 @@
 #include "base/dialogs/backpack/UIUseSpeedCard.h"
 #include "config/items/JCProp.gen.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "launcher/UIPopupBaseDialog.h"
+#include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
+#include "net/TcpNetwork.h"
 #include "player/items/PropData.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ButtonPress.h"
 #include "support/PopupMessages.h"
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/UICommonSlider.h"
@@ -83,6 +88,58 @@ TEST_F(UseItemPopupsTest, AChoiceBoxNeedsItsArgumentsNumberOfChoicesAndSendsThem
         EXPECT_EQ(p->MaxChoiceNum(), c.need);
         p->Dispose();
         Run(kDt);
+    }
+}
+
+// On the program's screen each reward cell takes a press and OK one after the choices (the description each choice
+// shows stays clear of it). Up to six rewards stand centred in the list, seven or more from its left edge.
+TEST_F(UseItemPopupsTest, EveryRewardCellAndThenOkTakeAPlayersPressInARowCentredUpToSixRewards) {
+    const JCPropData& box = *PropMgr::Instance()->GetPropConfig(4108);
+    ASSERT_FALSE(box.rewards.empty());
+    size_t sent = 0;
+    for (const size_t n : {box.rewards.size(), size_t{6}, size_t{7}}) {
+        SCOPED_TRACE(n);
+        auto row = std::make_shared<JCPropData>(box);
+        row->rewards.assign(n, box.rewards.front());
+        row->args = {0, static_cast<int32_t>(n)};
+        auto rec = std::make_shared<CJsonProps>();
+        rec->id = 108;
+        rec->type = 4108;
+        rec->count = 4;
+        auto ctx = std::make_shared<UIContex>();
+        ctx->customContex = std::make_shared<PropData>(108, row, rec);
+        UIPopUpChoiceProp* p = Open<UIPopUpChoiceProp>(ctx);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->ListItem().size(), n);
+        // Chosen from the last to the first, so the request shows the presses' order.
+        std::vector<int64_t> order;
+        for (size_t i = n; i-- > 0;) {
+            ASSERT_TRUE(Press(ui, p->ListItem()[i]->_btnSelect)) << "cell " << i;
+            order.push_back(static_cast<int64_t>(i));
+            EXPECT_EQ(p->ChoiceIdx(), order);
+        }
+        const eng::Rect list = eng::UiPresser::WorldRectOf(*eng::UiPresser::Find("UIPopUpChoiceProp/svRewards"));
+        const eng::Rect row0 = eng::UiPresser::WorldRectOf(p->ListItem().front()->GameObject());
+        const eng::Rect rowN = eng::UiPresser::WorldRectOf(p->ListItem().back()->GameObject());
+        if (n <= 6) {
+            // Their middle half the measured viewport's width (the pop-up's) in from the list's left edge.
+            const float viewport = p->GameObject().GetComponent<eng::RectTransform>()->rect().width;
+            EXPECT_NEAR((row0.x + rowN.x + rowN.width) / 2, list.x + viewport / 2, 1);
+        } else {
+            EXPECT_NEAR(row0.x, list.x, 1) << "from the list's left edge";
+        }
+        ASSERT_TRUE(ui.Click("UIPopUpChoiceProp/btnOK"));
+        ASSERT_TRUE(Pump([&] { return net.Sent("game.useProp") == sent + 1; }));
+        std::string args;
+        for (const int64_t i : order) {
+            args += (args.empty() ? "" : ",") + std::to_string(i);
+        }
+        EXPECT_EQ(net.Body("game.useProp", sent),
+                  R"({"args":[)" + args + R"(],"buy":false,"item_id":4108,"number":1})");
+        ++sent;
+        // The next box's use waits until this one's reply is in, as a request still waiting takes no second.
+        ASSERT_TRUE(Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.useProp"); }));
+        EXPECT_TRUE(Gone());
     }
 }
 
