@@ -6,20 +6,25 @@
 // into the player cache alone; goal within 5x. Each pair checks that both reach the same values.
 // The timer lists name their buildings rather than hold them: with a handle copied per listed
 // building (and dropped with the list) the ratio was 2.55 to 2.65, each building's control block
-// being a cache line of its own; naming them, 1.98 to 2.02. The push stays at 4.5 to 4.6: per
-// entry (about 13 ns against the cache's 3) it looks the building up, copies its handle into the
-// change event (which keeps it alive through the handlers; about 0.3 of the ratio), swaps the
-// record and fires the building's update and the change, each through the bus; a push's fixed
-// part (the buildable numbers and the level reports) is about 75 ns, 5 % of it. Fetching the next
-// entry's building ahead cost more (a second look-up) than it saved. Taken apart (4.4 to 4.5, a
-// profile with no hardware counters): the change event's handle is 110 ns of a 1.33 us push, and as
-// much when the handle copied is one whose count sits in a hot line, so it is the count's raise and
-// release, not a miss; the building taking the record (its own handle of it, the level words, the
-// queue test) is about 3.5 ns an entry; the buildable numbers are 56 ns of the 72 fixed, and a push
-// without them would still be 4.3. Neither inlining the record swap into the loop, nor looking the
-// building up before the cache, nor one change event reassigned per entry, nor prefetching the
-// building made the push faster: each part left is one that a subscriber keeping `e.data` and a
-// record owned by both the cache and its building need, so the goal keeps its 12 % of room.
+// being a cache line of its own; naming them, 1.98 to 2.02. The push stays at 4.6 to 4.7 (1.35 us
+// against 0.29): per entry it puts the record into the cache as the baseline does, looks the
+// building up, copies its handle into the change event (which keeps it alive through the
+// handlers), swaps the record and fires the building's update and the change through the bus; a
+// push's fixed part (the buildable numbers and the level reports) is about 75 ns. Counted per entry
+// (callgrind): 300 instructions against the baseline's 83, of which the cache's put is the same 67,
+// the look-up 28, the record swap with the update's firing 111 (the firing 35), the change's handle
+// 21 and its firing 22. Each part taken out alone saves what its instructions cost and no more: the
+// record swap 2.9 ns an entry (its panel words 0.4 and queue test 0.35 of it), the update's firing
+// 1.9, the change's firing 1.0, the handle 1.0. A cache model has the push miss about 7 first-level
+// lines an entry (the building's control block, first and panel lines, both records) where the
+// cache alone misses none, yet three of those lines taken out together save only their sum. A
+// firing costs what a call through a std::function does (bench_events_bus, 1.00 to 1.03) and
+// allocates and copies nothing. Tried and not faster: inlining the record swap or the whole entry,
+// looking the building up before the cache, one change event reassigned per entry, fetching the
+// next entry's building (through a look-up of its own, or the next entry's look-up kept) or records
+// ahead (slower, 4.9), holding the old record until the update is fired. Each part left is one that
+// a subscriber keeping `e.data`, a record owned by both the cache and its building, and the update
+// and change each entry fires need, so the goal keeps about 7 % of room, not 20.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
