@@ -4,16 +4,22 @@
 // are timed in turn, in pieces of 500 queries each. Building may take at most three times the
 // sort; each search must be at least ten times faster than the scan. Once warmed up no step
 // allocates, and every benchmark gives the same digest twice (and the same as its scan).
-// Today's figures on a loaded machine: the radius search 0.089 to 0.090 of the scan, the nearest
-// in range 0.082 to 0.084, the builds 2.40 to 2.53 times the sort (goal 3; the sort's own time
-// moves by 4 % with where the program's code lands). The radius search has less than a fifth
-// of room. Its 10,000 queries take 0.96 ms: about 0.33 ms the checks and the grid's pass over
-// the cells the radius covers, 0.38 ms the test of each entry found (some ten a query) and the
-// setting of its bit in its leaf's word, of which the reads of the units for the checker are
-// a third (with every unit read from a line already at hand the whole takes 12 % less), and
-// 0.12 ms ordering the leaves met into the walk's order; emitting the hits and the digest take
-// the rest. Each part is a few instructions a hit, and moving work between them (taking the
-// units' tests first, two words a leaf, no branch on the number of leaves) made it slower.
+// Today's figures on a loaded machine: the radius search 0.089 to 0.090 of the scan, the nearest in
+// range 0.082 to 0.084, the builds 2.40 to 2.53 times the sort (goal 3; the sort's own time moves
+// by 4 % with where the program's code lands, and the nearest-in-range scan's by 6 %: 11.0 instead
+// of 11.7 ms after a change elsewhere in the library, and that ratio 0.089 instead of 0.082). The
+// radius search has less than a fifth of room. Its 10,000 queries take 0.96 ms: about 0.33 ms the
+// checks and the grid's pass over the cells the radius covers, 0.38 ms the test of each entry found
+// (some ten a query) and the setting of its bit in its leaf's word, of which the reads of the units
+// for the checker are a third (with every unit read from a line already at hand the whole takes
+// 12 % less), and 0.12 ms ordering the leaves met into the walk's order; emitting the hits and the
+// digest take the rest. Each part is a few instructions a hit, and moving work between them (taking
+// the units' tests first, two words a leaf, no branch on the number of leaves) made it slower. So
+// did, or changed nothing: the units' tests first into a mask held in a register, up to three
+// leaves ranked without a branch, always four rows, a row's two blocks tested as one, a leaf's hits
+// written in rounds of eight or two leaves' hits at their ranks' places, a unit's three fields read
+// as one word, the list's old hits kept instead of zeroed; three points a grid cell take 2 % off
+// both radius searches and add 18 % to the nearest.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
