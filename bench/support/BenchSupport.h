@@ -36,7 +36,8 @@ inline constexpr const char* kPairedReal = "real s ";
 /// Which time of a run the ratios compare.
 enum class TimeBase {
     Real,  ///< wall time per iteration
-    Cpu,   ///< CPU time per iteration: steadier than wall time on a shared machine
+    Cpu,   ///< CPU time per iteration: steadier than wall time on a shared machine (paired sides, each
+           ///< its fastest piece, always compare wall time: see AddPairedSides)
 };
 
 /// What went wrong in this program: a benchmark that did not do its work, or a result that differs
@@ -281,9 +282,14 @@ private:
             if (real == run.counters.end()) {
                 continue;
             }
+            // A side is its fastest piece, and only the wall clock never reads a piece short: the
+            // thread's CPU clock on a shared virtual machine now and then reads a quarter less than the
+            // piece took (stolen time taken off), so one such reading of a baseline's piece decided a
+            // goal. A busy spell can only lengthen a piece's wall time, and the fastest of thousands
+            // of pieces is one that met none. So the sides compare wall time whatever the base.
+            (void)cpu;
             Result r;
-            const double seconds = base_ == TimeBase::Cpu ? cpu.value : real->second.value;
-            r.time = seconds * benchmark::GetTimeUnitMultiplier(run.time_unit);
+            r.time = real->second.value * benchmark::GetTimeUnitMultiplier(run.time_unit);
             r.wallSeconds = real->second.value;
             r.allocs = allocs;
             runs_[side].push_back(r);
@@ -328,7 +334,8 @@ private:
 /// their own, one side may meet only slow spells and the other a fast one, and their ratio then
 /// says more of the machine than of the code. Each side's time in a repetition is that of its
 /// fastest piece (divided by `units`, the units of work one piece covers), as a ratio takes the
-/// fastest repetition of each side: a busy spell only makes a piece slower. It goes to
+/// fastest repetition of each side: a busy spell only makes a piece slower (on the wall clock, which
+/// the ratios of pieces compare). It goes to
 /// RatioReporter under the side's name, as if that side were a benchmark of its own, so goals,
 /// ratios and summaries name the sides as they would. The benchmark's own time covers both
 /// sides; allocations it counts (see PieceAllocations) go to both sides' results.
