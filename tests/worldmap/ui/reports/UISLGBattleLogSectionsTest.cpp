@@ -1,6 +1,6 @@
 // The battle and gathering report sections: the order a battle's sections show in, the gathering trips newest
 // first, the pooled components over many switches, the figures of the overview, units and hero card, the delete
-// confirmation and the reward claim.
+// confirmation, the reward claim and the kill statistics opened from a battle.
 #include <algorithm>
 #include <any>
 #include <memory>
@@ -48,7 +48,13 @@
 #include "worldmap/ui/reports/UISLGBattleLogEquipWidgets.h"
 #include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogHeroInfoItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroInfoItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillUnitCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillUnitItem.h"
 #include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 #include "worldmap/ui/reports/UISLGBattleLogOverviewCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogPlunderResCom.h"
@@ -177,6 +183,7 @@ protected:
         }
     }
     static std::string Text(const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string("<none>"); }
+    static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
     /// Presses a button of the confirmation ("btn0" the first, "btn1" the second) through the presser.
     bool Press(const char* button) {
         UIPopupDialog* d = UIPopupDialog::Instance();
@@ -342,6 +349,36 @@ TEST_F(ReportSectionsTest, TheRewardButtonClaimsThisReportAndHidesOnceClaimed) {
         << net.Body("game.slgReceiveReport");
     ASSERT_TRUE(net.Pump([&] { return !reward->Button()->GameObject().ActiveSelf(); }));
     EXPECT_TRUE(reward->Button()->IsGray());
+}
+
+TEST_F(ReportSectionsTest, TheKillButtonOpensTheBattlesKillStatisticsWhoseRowsUnfoldByTheirButtons) {
+    UISLGBattleLog* ui = OpenWith({inbox::kScoutedCopy, inbox::kBattle});
+    ASSERT_NE(ui, nullptr);
+    Select(*ui, 6);
+    auto* kill = Live<UISLGBattleLogKillCom>(*ui->Panel());
+    ASSERT_NE(kill, nullptr);
+    eng::test::UiDriver driver(h);
+    ASSERT_TRUE(PressShown(driver, *driver.FindIn(kill->GameObject(), "btnAction")));
+    ASSERT_TRUE(
+        h.RunUntil([] { return UISLGBattleLogKill::Instance() && UISLGBattleLogKill::Instance()->IsShow(); }, 20));
+    UISLGBattleLogKill* stats = UISLGBattleLogKill::Instance();
+    ASSERT_NE(stats->ShowData(), nullptr);
+    // Two own heroes against one: two rows, the second without an enemy card's hero.
+    UISLGBattleLogKillHeroCom* heroes = stats->HeroCom();
+    ASSERT_TRUE(PressShown(driver, *driver.FindIn(heroes->GameObject(), "btnShow")));
+    EXPECT_TRUE(heroes->IsShowHero());
+    ASSERT_EQ(heroes->Rows().size(), 2u);
+    EXPECT_TRUE(Shown(heroes->Rows()[0]->_targetHero->_txtName.get()));
+    EXPECT_FALSE(Shown(heroes->Rows()[1]->_targetHero->_txtName.get()));
+    // The own participant's row unfolds into its troops by type, below the unfolded heroes.
+    UISLGBattleLogKillUnitCom* units = stats->UnitCom();
+    ASSERT_EQ(units->SelfRows().size(), 1u);
+    UISLGBattleLogKillUnitItem* me = units->SelfRows()[0].get();
+    ASSERT_NE(me, nullptr);
+    EXPECT_FALSE(me->IsShowInfo());
+    ASSERT_TRUE(PressShown(driver, me->_btnShow->GameObject()));
+    EXPECT_TRUE(me->IsShowInfo());
+    EXPECT_TRUE(Shown(me->_goUnitInfo.get()));
 }
 
 /// The sections built on their own from the panel's templates, on the program's screen, shown with records made here
