@@ -1,5 +1,6 @@
 // The alliance-war log against the local server: no war record, the cycle tabs and their fetches, the cycle panel's
-// summary cards and battle lists, a cycle without an own result, and a reply that comes after its lock ran out.
+// summary cards and battle lists, a listed battle's replay, a cycle without an own result, and a reply that comes after
+// its lock ran out.
 #include <string>
 #include <vector>
 
@@ -7,17 +8,22 @@
 
 #include "alliance/ui/war/UIAllianceWarLog.h"
 #include "alliance/ui/war/UIAllianceWarLogBattleCom.h"
+#include "alliance/ui/war/UIAllianceWarLogBattleItem.h"
 #include "alliance/ui/war/UIAllianceWarLogCom.h"
 #include "alliance/ui/war/UIAllianceWarLogDataCom.h"
 #include "alliance/ui/war/UIAllianceWarLogUnionInfo.h"
 #include "alliance/ui/war/WarScreensFixture.h"
+#include "battle/session/BattleMgr.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/GameConnector.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "support/ButtonPress.h"
 #include "support/NetPump.h"
+#include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/images/ImageRefHelper.h"
@@ -139,6 +145,28 @@ TEST_F(UIAllianceWarLogTest, TheCyclePanelShowsTheCardsAndSplitsTheBattlesByAtta
     EXPECT_EQ(battles.SelfUnionID(), kJoined);
     EXPECT_EQ(Listed(com, 3), std::vector<std::string>{"D"});
     EXPECT_EQ(com.Tabs()->CurIndex(), 3);
+}
+
+TEST_F(UIAllianceWarLogTest, ThePressedReplayOfAListedBattleClosesTheLogFirstThenAsksForThePlayback) {
+    UIAllianceWarLog* log = Open(1);
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(Fetched(log, 1));
+    UIAllianceWarLogCom& com = *log->LogCom();
+    ASSERT_TRUE(PressTab(presser, com.Tabs(), 1));
+    UIAllianceWarLogBattleCom& battles = *com.BattleCom();
+    ASSERT_TRUE(Shown(&battles));
+    // Battle A, the first listed, has a replay.
+    UIAllianceWarLogBattleItem* row =
+        DragToRow<UIAllianceWarLogBattleItem>(presser, battles._scrollView.get(), [&]() -> UIAllianceWarLogBattleItem* {
+            eng::RectTransform* item = battles._scrollView->GetItem(0);
+            return item ? item->GameObject().GetComponent<UIAllianceWarLogBattleItem>() : nullptr;
+        });
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Shown(row->_goRePlay.get()));
+    ASSERT_FALSE(BattleMgr::Instance()->LoadingPlaybackData());
+    ASSERT_TRUE(PressShown(presser, row->_goRePlay->GameObject()));
+    EXPECT_EQ(ShownDialog("UIAllianceWarLog"), nullptr);
+    EXPECT_TRUE(BattleMgr::Instance()->LoadingPlaybackData());
 }
 
 TEST_F(UIAllianceWarLogTest, AReplyAfterItsLockRanOutIsKeptUnderTheTabThatAskedAndTheSelectedTabIsAskedNext) {
