@@ -46,12 +46,10 @@ protected:
     bool Fetched(UIAllianceWarLog* log, size_t n) {
         return Wait([&] { return log->Fetched().size() == n; });
     }
-    static void Click(TabButtonGroup* group, int32_t index) {
-        ASSERT_NE(group, nullptr);
-        group->TabClickEvent.Invoke(index);
-    }
+    /// Presses tab `index` of `group` through the presser.
+    void Click(TabButtonGroup* group, int32_t index) { ASSERT_TRUE(PressTab(presser, group, index)); }
     /// The attackers of the battles listed on the panel's tab `tab`.
-    static std::vector<std::string> Listed(UIAllianceWarLogCom& com, int32_t tab) {
+    std::vector<std::string> Listed(UIAllianceWarLogCom& com, int32_t tab) {
         Click(com.Tabs(), tab);
         std::vector<std::string> out;
         for (const auto& log : *com.BattleCom()->ShowData()) {
@@ -177,7 +175,9 @@ TEST_F(UIAllianceWarLogTest, AReplyAfterItsLockRanOutIsKeptUnderTheTabThatAskedA
     ASSERT_TRUE(Fetched(log, 2));
     Click(log->Tabs(), 2);  // the server holds this reply back
     ASSERT_TRUE(Wait([&] { return Sent(kStats, "campaignCycle").size() == 3; }));
-    Click(log->Tabs(), 3);  // while cycle 2 waits, asking again would be dropped
+    // While cycle 2 waits, asking again would be dropped. The screen lock covers the tabs then, so no player presses
+    // tab 3: only the tab handler can be tried.
+    log->Tabs()->TabClickEvent.Invoke(3);
     // One frame of six seconds: the lock and the wait run out long before the held reply (2.5 s) is sent.
     h.Frame(6.0);
     h.Frame();
