@@ -22,6 +22,8 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kTabs = "goTab";  ///< the notice classes' tab bar
+
 [[maybe_unused]] const bool kRegistered = [] {
     UIPopupNotice2::RegisterClass();
     return true;
@@ -54,7 +56,7 @@ const BindTable<UIPopupNotice2>& UIPopupNotice2::Bindings() {
         using U = UIPopupNotice2;
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::_OnClickClose),
-            Bind::Part("goTab", &U::_tabs),
+            Bind::Part(kTabs, &U::_tabs),
             Bind::Image("imgRed0", &U::_goRed0),
             Bind::Image("imgRed1", &U::_goRed1),
             Bind::Object("goNotices", &U::_goNotices),
@@ -71,7 +73,7 @@ const BindTable<UIPopupNotice2>& UIPopupNotice2::Bindings() {
 // press could switch to the second class.
 const LayoutHintTable& UIPopupNotice2::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        eng::WidgetRow tabs = HintFor("goTab");
+        eng::WidgetRow tabs = HintFor(kTabs);
         tabs.tabs = 2;
         tabs.tabType = std::string(eng::SimpleTypeName<TabButton>());
         return LayoutHintTable{std::move(tabs)};
