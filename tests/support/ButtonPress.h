@@ -1,7 +1,8 @@
-// A screen's button pressed as a player would, given the widget a test holds (a reference or a pointer) rather than its
-// path.
+// A screen's button pressed, or a drop-down's option chosen, as a player would, given the widget a test holds (a
+// reference or a pointer) rather than its path.
 #pragma once
 
+#include "engine/ui/Dropdown.h"
 #include "support/ListRows.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/TabButton.h"
@@ -29,6 +30,25 @@ inline bool PressTab(eng::test::UiDriver& ui, TabButtonGroup* tabs, int32_t inde
         return false;
     }
     return PressShown(ui, tab->GameObject());
+}
+
+/// Chooses option `index` of the drop-down `dd` as a player does: a press through the presser opens its list, then
+/// the option is tapped (the headless list draws no item widgets; `SelectOption` stands for that tap). False (a test
+/// failure) when there is no drop-down, the press is refused or the list did not open.
+inline bool ChooseOption(eng::test::UiDriver& ui, eng::Dropdown* dd, int index) {
+    if (!dd) {
+        ADD_FAILURE() << "no drop-down";
+        return false;
+    }
+    if (!PressShown(ui, dd->GameObject())) {
+        return false;
+    }
+    if (!dd->IsExpanded()) {
+        ADD_FAILURE() << "the drop-down's list did not open";
+        return false;
+    }
+    dd->SelectOption(index);
+    return true;
 }
 
 }  // namespace wendle::test

@@ -4,20 +4,25 @@
 #include <any>
 
 #include "app/NoticeMgr.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AccountRecords.gen.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/flow/UINoticeItem.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/images/UINetRawImage.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
+
+constexpr const char* kTabs = "goTab";  ///< the notice classes' tab bar
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIPopupNotice2::RegisterClass();
@@ -51,7 +56,7 @@ const BindTable<UIPopupNotice2>& UIPopupNotice2::Bindings() {
         using U = UIPopupNotice2;
         return BindTable<U>{
             Bind::OnClick("btnClose", &U::_OnClickClose),
-            Bind::Part("goTab", &U::_tabs),
+            Bind::Part(kTabs, &U::_tabs),
             Bind::Image("imgRed0", &U::_goRed0),
             Bind::Image("imgRed1", &U::_goRed1),
             Bind::Object("goNotices", &U::_goNotices),
@@ -64,8 +69,20 @@ const BindTable<UIPopupNotice2>& UIPopupNotice2::Bindings() {
     return table;
 }
 
+// How the widgets are laid out: the tab bar holds the two notice classes' tabs, which the layout had none of, so no
+// press could switch to the second class.
+const LayoutHintTable& UIPopupNotice2::LayoutHints() {
+    static const LayoutHintTable hints = [] {
+        eng::WidgetRow tabs = HintFor(kTabs);
+        tabs.tabs = 2;
+        tabs.tabType = std::string(eng::SimpleTypeName<TabButton>());
+        return LayoutHintTable{std::move(tabs)};
+    }();
+    return hints;
+}
+
 void UIPopupNotice2::RegisterClass() {
-    DialogRegistry::RegisterBound<UIPopupNotice2, CGameUI>(kResKey, true, Bindings());
+    RegisterBoundWithHints<UIPopupNotice2, CGameUI>(kResKey, true, Bindings(), LayoutHints());
 }
 
 void UIPopupNotice2::Awake() {

@@ -13,6 +13,7 @@
 namespace eng {
 class SceneObject;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -67,6 +68,8 @@ protected:
 private:
     /// The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UIPopupNotice2>>& Bindings();
+    /// How a synthesised layout lays the widgets out (see "ui/framework/LayoutHints.h").
+    static const std::vector<eng::WidgetRow>& LayoutHints();
     void _RefreshContent();
     void _RefreshTabNotices();
     void _SetShowNotice(const std::shared_ptr<CJsonAnnounce>& notice, bool setLast);

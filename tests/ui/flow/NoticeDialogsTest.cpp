@@ -15,6 +15,7 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "net/records/AccountRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "support/ListRows.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -87,7 +88,7 @@ TEST_F(NoticeDialogsTest, TabsListTheirClassesAndTheFirstNoticeShows) {
     EXPECT_FALSE(Shown(&dlg->_netImage->GameObject())) << "no picture for a notice without one";
     EXPECT_EQ(dlg->_svf->ItemsParams().Count(), 2);
 
-    dlg->_tabs->TabClickEvent.Invoke(1);
+    ASSERT_TRUE(PressTab(ui, dlg->_tabs, 1));
     EXPECT_EQ(dlg->_txtDes->text(), "c2");
     EXPECT_FALSE(Shown(dlg->_goRed1));
     EXPECT_TRUE(Shown(&dlg->_netImage->GameObject()));

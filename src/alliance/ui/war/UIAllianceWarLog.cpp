@@ -31,6 +31,7 @@
 namespace wendle {
 namespace {
 
+constexpr const char* kTabs = "svTab/goTab";    ///< the cycle tabs, in their scroll view
 constexpr const char* kTabTemp = "goLeftTemp";  ///< the cycle tab template
 constexpr const char* kTabText = "txtTab";      ///< a cycle tab's label, below the tab
 constexpr const char* kRecord = "goLogInfo";    ///< the shown cycle's record
@@ -46,7 +47,7 @@ const BindTable<UIAllianceWarLog>& UIAllianceWarLog::Bindings() {
         return BindTable<D>{
             Bind::OnClick("btnClose", &D::OnClickClose),
             Bind::OnClick("imgMask", &D::OnClickClose),
-            Bind::Part("goTab", &D::_tabButtonGroup),
+            Bind::Part(kTabs, &D::_tabButtonGroup),
             Bind::Button(kTabTemp, &D::_tabBtnTemp),
             Bind::Widget(eng::WidgetRow{kRecord, K::Registered, "UILink"}, &D::_logCom),
         };
@@ -60,7 +61,11 @@ const LayoutHintTable& UIAllianceWarLog::LayoutHints() {
     static const LayoutHintTable hints = [] {
         eng::WidgetRow tabTemp = HiddenHint(kTabTemp);
         tabTemp.parts = {std::string(eng::SimpleTypeName<TabButton>())};
-        LayoutHintTable out{std::move(tabTemp),
+        // The tabs copied from the template stand one below the other in a scroll view (up to twenty cycles): copies
+        // laid out on their own lay over one another, and only the last took a press.
+        eng::WidgetRow view{"svTab", eng::WidgetKind::Registered, "ScrollRect"};
+        view.lines = 4;
+        LayoutHintTable out{std::move(view), HintWithParts(kTabs, {"VerticalLayoutGroup"}), std::move(tabTemp),
                             eng::WidgetRow{std::string(kTabTemp) + "/" + kTabText, eng::WidgetKind::Txt, {}}};
         Append(out, UIAllianceWarLogCom::Widgets(kRecord));
         return out;

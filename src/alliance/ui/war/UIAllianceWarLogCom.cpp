@@ -16,6 +16,7 @@
 #include "engine/ui/UiTypeTable.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
+#include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
@@ -37,6 +38,8 @@ constexpr const char* kPages = "goPages";  ///< the pages' holder
 
 /// The battle lists' page.
 std::string BattlesPath() { return std::string(kPages) + "/goBattleLog"; }
+/// The battle lists' scroll view on their page.
+std::string BattleListPath() { return BattlesPath() + "/svBattles"; }
 
 eng::SceneObject* ParentOf(eng::Component* c) { return c ? c->GameObject().parent() : nullptr; }
 
@@ -68,8 +71,12 @@ const LayoutHintTable& UIAllianceWarLogCom::LayoutHints() {
         eng::WidgetRow row{BattlesPath() + "/goLogTemp", K::Registered,
                            std::string(eng::SimpleTypeName<UIAllianceWarLogBattleItem>())};
         row.inactive = true;
+        // The battles' list has lines of its own, so several rows show whole and it can be dragged: as a field child
+        // of the page it had one small cell, too small to drag in, with the rows' replay buttons outside it.
+        eng::WidgetRow list{BattleListPath(), K::Registered, std::string(eng::SimpleTypeName<ScrollViewEx>())};
+        list.lines = 6;
         return LayoutHintTable{std::move(tabs), eng::WidgetRow{kPages, K::Go, {}}, HintFor(BattlesPath()),
-                               std::move(row)};
+                               std::move(list), std::move(row)};
     }();
     return hints;
 }
@@ -91,7 +98,8 @@ std::vector<eng::WidgetRow> UIAllianceWarLogCom::Widgets(const std::string& path
     const auto battles = typed(eng::SimpleTypeName<UIAllianceWarLogBattleCom>());
     const auto item = typed(eng::SimpleTypeName<UIAllianceWarLogBattleItem>());
     if (battles != rows.end() && item != rows.end()) {
-        battles->values = {{"_logTemp", eng::LayoutValue::String(item->name)}};
+        battles->values = {{"_logTemp", eng::LayoutValue::String(item->name)},
+                           {"_scrollView", eng::LayoutValue::String(path + "/" + BattleListPath())}};
     }
     rows.insert(rows.begin(),
                 UILink::NestedRow(path, names, {std::string(eng::SimpleTypeName<UIAllianceWarLogCom>())}));

@@ -29,8 +29,9 @@
 namespace wendle {
 namespace {
 
-constexpr const char* kHeroPart = "goHeroKill";  ///< the hero part
-constexpr const char* kUnitPart = "goUnitKill";  ///< the participant part
+constexpr const char* kContent = "svLog/goLogContent";              ///< the scrolling content the parts stand in
+constexpr const char* kHeroPart = "svLog/goLogContent/goHeroKill";  ///< the hero part
+constexpr const char* kUnitPart = "svLog/goLogContent/goUnitKill";  ///< the participant part
 
 struct ContentSlot {
     eng::Ref<eng::RectTransform> content;  ///< the open dialog's "goLogContent"
@@ -52,7 +53,7 @@ const BindTable<UISLGBattleLogKill>& UISLGBattleLogKill::Bindings() {
         return BindTable<U>{
             widget_put::Click<U>(eng::WidgetRow{"imgMask", K::Img, ""}, &U::Dispose),
             Bind::OnClick("btnClose", &U::Dispose),
-            Bind::Widget(eng::WidgetRow{"goLogContent", K::Registered, "VerticalLayoutGroup"}, &U::_goLogContent),
+            Bind::Widget(eng::WidgetRow{kContent, K::Registered, "VerticalLayoutGroup"}, &U::_goLogContent),
             Bind::Widget(eng::WidgetRow{kHeroPart, K::Registered, "UILink"}, &U::_heroCom),
             Bind::Widget(eng::WidgetRow{kUnitPart, K::Registered, "UILink"}, &U::_unitCom),
         };
@@ -60,11 +61,20 @@ const BindTable<UISLGBattleLogKill>& UISLGBattleLogKill::Bindings() {
     return table;
 }
 
-// How the widgets are laid out: the hero and participant parts with their own rows.
+// How the widgets are laid out: the hero part above the participant part in a scroll view, each part standing its
+// widgets one below the other, so an unfolded part pushes the one below it down instead of lying over it, and a
+// report longer than the screen scrolls.
 const LayoutHintTable& UISLGBattleLogKill::LayoutHints() {
     static const LayoutHintTable hints = [] {
-        LayoutHintTable t = PartHints(UISLGBattleLogKillHeroCom::Widgets(kHeroPart), kHeroPart);
-        Append(t, PartHints(UISLGBattleLogKillUnitCom::Widgets(kUnitPart), kUnitPart));
+        eng::WidgetRow view{"svLog", eng::WidgetKind::Registered, "ScrollRect"};
+        view.lines = 8;
+        LayoutHintTable t{std::move(view)};
+        for (auto [part, rows] : {std::pair{kHeroPart, UISLGBattleLogKillHeroCom::Widgets(kHeroPart)},
+                                  std::pair{kUnitPart, UISLGBattleLogKillUnitCom::Widgets(kUnitPart)}}) {
+            LayoutHintTable own = PartHints(std::move(rows), part);
+            own.front().parts.emplace_back("VerticalLayoutGroup");
+            Append(t, std::move(own));
+        }
         return t;
     }();
     return hints;

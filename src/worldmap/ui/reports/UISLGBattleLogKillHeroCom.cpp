@@ -59,17 +59,19 @@ void AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card) {
 
 }  // namespace
 
-// The part's widgets, each named once: the row template, the rows' parent, the fold arrow and the description and fold
-// buttons.
+// The part's widgets, each named once: the fold arrow, the description and fold buttons, the rows' parent and the row
+// template.
 const BindTable<UISLGBattleLogKillHeroCom>& UISLGBattleLogKillHeroCom::Bindings() {
     static const BindTable<UISLGBattleLogKillHeroCom> table = [] {
         using U = UISLGBattleLogKillHeroCom;
+        // The header (fold state, description and fold buttons) stands above the rows, so unfolding them leaves the
+        // fold button where it was.
         return BindTable<U>{
-            Bind::Widget(eng::WidgetRow{kRow, eng::WidgetKind::Registered, "UISLGBattleLogKillHeroItem"}, &U::_goTemp),
-            Bind::Object("goContent", &U::_goContent),
             Bind::Object("imgState", &U::_goShowState),
             Bind::OnClick("btnDesc", &U::OnClickDesc),
             Bind::OnClick("btnShow", &U::OnClickShow),
+            Bind::Object("goContent", &U::_goContent),
+            Bind::Widget(eng::WidgetRow{kRow, eng::WidgetKind::Registered, "UISLGBattleLogKillHeroItem"}, &U::_goTemp),
         };
     }();
     return table;
@@ -82,7 +84,8 @@ const LayoutHintTable& UISLGBattleLogKillHeroCom::LayoutHints() {
         const std::string row = kRow;
         eng::WidgetRow heroRow = HiddenHint(row);
         heroRow.values = {{"_selfHero", V::String(row + "/goSelf")}, {"_targetHero", V::String(row + "/goTarget")}};
-        LayoutHintTable t{std::move(heroRow)};
+        // The rows stand one below the other: made in one spot, each lay over the others.
+        LayoutHintTable t{std::move(heroRow), HintWithParts("goContent", {"VerticalLayoutGroup"})};
         AddHeroCard(t, row + "/goSelf");
         AddHeroCard(t, row + "/goTarget");
         return t;

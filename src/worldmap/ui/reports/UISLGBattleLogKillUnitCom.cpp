@@ -61,7 +61,10 @@ const LayoutHintTable& UISLGBattleLogKillUnitCom::LayoutHints() {
         byType.refLists = {
             {"_allUnitTypeItems",
              {unit + "/goUnitInfo/goType1", unit + "/goUnitInfo/goType2", unit + "/goUnitInfo/goType3"}}};
-        LayoutHintTable t{std::move(unitRow), eng::WidgetRow{unit + "/btnShow", K::Btn, ""}, std::move(byType)};
+        // Each side's rows stand one below the other: made in one spot, each lay over the others.
+        LayoutHintTable t{HintWithParts("goSelfContent", {"VerticalLayoutGroup"}),
+                          HintWithParts("goTargetContent", {"VerticalLayoutGroup"}), std::move(unitRow),
+                          eng::WidgetRow{unit + "/btnShow", K::Btn, ""}, std::move(byType)};
         for (const char* type : {"goType1", "goType2", "goType3"}) {
             t.push_back(eng::WidgetRow{unit + "/goUnitInfo/" + type, K::Registered, "UISLGBattleLogUnitTypeItem"});
         }

@@ -93,8 +93,19 @@ void UISlgQueue::RegisterEvent() {
 void UISlgQueue::UnRegisterEvent() { CEventManager::UnregEventHandler(this); }
 
 void UISlgQueue::OnAwake() {
-    if (eng::RectTransform* panel = _targetRect.get()) {
-        panel->SetLocalPosition(_hidePos);
+    eng::RectTransform* panel = _targetRect.get();
+    if (!panel) {
+        return;
+    }
+    panel->SetLocalPosition(_hidePos);
+    // The cells stand one below the other from the sliding panel's top-left corner, so they slide with it and lie
+    // inside it wherever it stops: a list left where the screen's grid placed it stays behind, off the panel (and off
+    // the screen, once the panel slides to its place on the screen).
+    if (eng::RectTransform* list = _rectContent.get(); list && list->parent() == panel) {
+        list->SetAnchorMin({0, 1});
+        list->SetAnchorMax({0, 1});
+        list->SetPivot({0, 1});
+        list->SetAnchoredPosition({0, 0});
     }
 }
 

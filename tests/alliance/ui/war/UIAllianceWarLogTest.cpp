@@ -1,5 +1,6 @@
 // The alliance-war log against the local server: no war record, the cycle tabs and their fetches, the cycle panel's
-// summary cards and battle lists, a cycle without an own result, and a reply that comes after its lock ran out.
+// summary cards and battle lists, a listed battle's replay, a cycle without an own result, and a reply that comes after
+// its lock ran out.
 #include <string>
 #include <vector>
 
@@ -7,17 +8,22 @@
 
 #include "alliance/ui/war/UIAllianceWarLog.h"
 #include "alliance/ui/war/UIAllianceWarLogBattleCom.h"
+#include "alliance/ui/war/UIAllianceWarLogBattleItem.h"
 #include "alliance/ui/war/UIAllianceWarLogCom.h"
 #include "alliance/ui/war/UIAllianceWarLogDataCom.h"
 #include "alliance/ui/war/UIAllianceWarLogUnionInfo.h"
 #include "alliance/ui/war/WarScreensFixture.h"
+#include "battle/session/BattleMgr.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/GameConnector.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "support/ButtonPress.h"
 #include "support/NetPump.h"
+#include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/images/ImageRefHelper.h"
@@ -40,12 +46,10 @@ protected:
     bool Fetched(UIAllianceWarLog* log, size_t n) {
         return Wait([&] { return log->Fetched().size() == n; });
     }
-    static void Click(TabButtonGroup* group, int32_t index) {
-        ASSERT_NE(group, nullptr);
-        group->TabClickEvent.Invoke(index);
-    }
+    /// Presses tab `index` of `group` through the presser.
+    void Click(TabButtonGroup* group, int32_t index) { ASSERT_TRUE(PressTab(presser, group, index)); }
     /// The attackers of the battles listed on the panel's tab `tab`.
-    static std::vector<std::string> Listed(UIAllianceWarLogCom& com, int32_t tab) {
+    std::vector<std::string> Listed(UIAllianceWarLogCom& com, int32_t tab) {
         Click(com.Tabs(), tab);
         std::vector<std::string> out;
         for (const auto& log : *com.BattleCom()->ShowData()) {
@@ -141,6 +145,28 @@ TEST_F(UIAllianceWarLogTest, TheCyclePanelShowsTheCardsAndSplitsTheBattlesByAtta
     EXPECT_EQ(com.Tabs()->CurIndex(), 3);
 }
 
+TEST_F(UIAllianceWarLogTest, ThePressedReplayOfAListedBattleClosesTheLogFirstThenAsksForThePlayback) {
+    UIAllianceWarLog* log = Open(1);
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(Fetched(log, 1));
+    UIAllianceWarLogCom& com = *log->LogCom();
+    ASSERT_TRUE(PressTab(presser, com.Tabs(), 1));
+    UIAllianceWarLogBattleCom& battles = *com.BattleCom();
+    ASSERT_TRUE(Shown(&battles));
+    // Battle A, the first listed, has a replay.
+    UIAllianceWarLogBattleItem* row =
+        DragToRow<UIAllianceWarLogBattleItem>(presser, battles._scrollView.get(), [&]() -> UIAllianceWarLogBattleItem* {
+            eng::RectTransform* item = battles._scrollView->GetItem(0);
+            return item ? item->GameObject().GetComponent<UIAllianceWarLogBattleItem>() : nullptr;
+        });
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Shown(row->_goRePlay.get()));
+    ASSERT_FALSE(BattleMgr::Instance()->LoadingPlaybackData());
+    ASSERT_TRUE(PressShown(presser, row->_goRePlay->GameObject()));
+    EXPECT_EQ(ShownDialog("UIAllianceWarLog"), nullptr);
+    EXPECT_TRUE(BattleMgr::Instance()->LoadingPlaybackData());
+}
+
 TEST_F(UIAllianceWarLogTest, AReplyAfterItsLockRanOutIsKeptUnderTheTabThatAskedAndTheSelectedTabIsAskedNext) {
     UIAllianceWarLog* log = Open(3);
     ASSERT_NE(log, nullptr);
@@ -149,7 +175,9 @@ TEST_F(UIAllianceWarLogTest, AReplyAfterItsLockRanOutIsKeptUnderTheTabThatAskedA
     ASSERT_TRUE(Fetched(log, 2));
     Click(log->Tabs(), 2);  // the server holds this reply back
     ASSERT_TRUE(Wait([&] { return Sent(kStats, "campaignCycle").size() == 3; }));
-    Click(log->Tabs(), 3);  // while cycle 2 waits, asking again would be dropped
+    // While cycle 2 waits, asking again would be dropped. The screen lock covers the tabs then, so no player presses
+    // tab 3: only the tab handler can be tried.
+    log->Tabs()->TabClickEvent.Invoke(3);
     // One frame of six seconds: the lock and the wait run out long before the held reply (2.5 s) is sent.
     h.Frame(6.0);
     h.Frame();

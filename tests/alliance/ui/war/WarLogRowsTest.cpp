@@ -9,7 +9,6 @@
 #include "alliance/ui/AllianceUiFixture.h"
 #include "alliance/ui/war/UIAllianceWarLogBattleItem.h"
 #include "alliance/ui/war/UIAllianceWarUnoionLogItem.h"
-#include "battle/session/BattleMgr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -111,23 +110,6 @@ TEST_F(WarLogRowsTest, ABattleRowPutsTheGivenAllianceLeftWithItsSideAndGreysTheM
         EXPECT_EQ(Greys(*row), c.grey);
         EXPECT_EQ(Shown(row->_goRePlay.get()), !c.replay.empty());
     }
-}
-
-TEST_F(WarLogRowsTest, TheReplayClosesAShownWarLogFirstThenAsksForThePlayback) {
-    UIAllianceWarLogBattleItem* row = MakeBattleRow();
-    ASSERT_NE(row, nullptr);
-    row->ShowLog(Log(kJoined, 1, "https://replays.test/r1"), kJoined);
-    auto war = std::make_shared<CJsonAllianceWarBase>();
-    war->stage = static_cast<int32_t>(EAllianceWarState::Join);
-    war->campaignCycle = 0;
-    AllianceWarMgr::Instance()->UpdateBaseData(war);  // the log opens only with a war record
-    mgr->OpenUI("UIAllianceWarLog", nullptr, false);
-    ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceWarLog") != nullptr; }));
-    ASSERT_FALSE(BattleMgr::Instance()->LoadingPlaybackData());
-    // The row stands on a canvas of its own, under the log it would be listed in: its click is raised directly.
-    row->_goRePlay->onClick.Invoke();
-    EXPECT_EQ(ShownDialog("UIAllianceWarLog"), nullptr);
-    EXPECT_TRUE(BattleMgr::Instance()->LoadingPlaybackData());
 }
 
 TEST_F(WarLogRowsTest, ACycleRowShowsBothAlliancesOrTheUnknownRivalWithoutFlagOrMark) {

@@ -14,6 +14,7 @@
 #include "heroes/ui/catalogue/HeroTalentBookRowData.h"
 #include "heroes/ui/catalogue/UIHeroTalentBook.h"
 #include "heroes/ui/HeroUiFixture.h"
+#include "support/ButtonPress.h"
 #include "ui/framework/UIContex.h"
 
 namespace wendle::test {
@@ -56,7 +57,14 @@ TEST_F(UIHeroTalentBookTest, TalentsComeTwoToARowAtTheChosenLevelWithTheRecommen
     using R = std::vector<std::vector<std::string>>;
     EXPECT_EQ(Rows(*dlg), (R{{"701@5", "702*@5"}, {"703@5", "705*@5"}, {"706@5"}})) << "the odd one alone";
 
-    for (const auto& [option, level] : std::vector<std::pair<int, int>>{{1, 4}, {4, 1}, {0, 5}, {9, 1}, {-3, 5}}) {
+    for (const auto& [option, level] : std::vector<std::pair<int, int>>{{1, 4}, {4, 1}, {0, 5}}) {
+        SCOPED_TRACE(option);
+        ASSERT_TRUE(ChooseOption(ui, dlg->_dd.get(), option));
+        EXPECT_EQ(dlg->TargetLevel(), level);
+        EXPECT_EQ(Rows(*dlg)[0][0], "701@" + std::to_string(level));
+    }
+    // Options the list does not have: no player can choose them (the list holds five), so only the handler is tried.
+    for (const auto& [option, level] : std::vector<std::pair<int, int>>{{9, 1}, {-3, 5}}) {
         SCOPED_TRACE(option);
         dlg->OnDropDownChange(option);
         EXPECT_EQ(dlg->TargetLevel(), level);
@@ -64,7 +72,8 @@ TEST_F(UIHeroTalentBookTest, TalentsComeTwoToARowAtTheChosenLevelWithTheRecommen
     }
 
     // Shown again: level 5 and the first option, whatever was chosen before; ids of 0 mark nothing.
-    dlg->OnDropDownChange(3);
+    ASSERT_TRUE(ChooseOption(ui, dlg->_dd.get(), 3));
+    ASSERT_EQ(dlg->TargetLevel(), 2);
     dlg->Close();
     h.Frame();
     dlg = Show({0, 0});

@@ -155,11 +155,16 @@ TEST_F(UIHeroEquipForgeTest, AutoDismantleSendsTheLowResultsWhenThePopUpClosesAn
     EXPECT_FALSE(forge->IsAuto());
     ASSERT_TRUE(Press(ui, forge->_toggleResolve));
     EXPECT_EQ(Util::GetLocalPrefsData("10001_normal_forge"), "1");
-    forge->OnDropDownChange(1);
+    ASSERT_TRUE(ChooseOption(ui, forge->_dropdown.get(), 1));
     ASSERT_TRUE(Tap(*forge, "btnOne"));
     ASSERT_TRUE(net.Pump([&] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsShow(); }));
     ASSERT_NE(HeroEquipMgr::Instance()->GetHeroEquipData(4001), nullptr) << "the pieces came before the reply";
-    forge->OnRewardHide();
+    // The player taps the pop-up away (a tap may first end its reveal).
+    for (int tap = 0; tap < 3 && UIPopupReward::Instance()->IsShow(); ++tap) {
+        ASSERT_TRUE(ui.Click("UIPopupReward/imgMask"));
+        h.RunFor(1);
+    }
+    ASSERT_FALSE(UIPopupReward::Instance() && UIPopupReward::Instance()->IsShow());
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.dismantleEquip") == 1U; }));
     EXPECT_EQ(net.Body("game.dismantleEquip"), R"({"ids":[4001]})") << "the Blue result stays";
 

@@ -113,15 +113,15 @@ TEST_F(UIHeroEquipResolvePanelTest, FreePiecesAreListedByQualityAndTabsShowOnePa
 
 TEST_F(UIHeroEquipResolvePanelTest, SelectAllMarksUpToTheOptionAndAgainClearsAndTheDropDownOnlyRelabels) {
     EXPECT_EQ(Label(), "T:hero_equip_text_14");
-    panel->OnDropDownChange(1);
+    ASSERT_TRUE(ChooseOption(ui, panel->_dropdown.get(), 1));
     EXPECT_EQ(Util::GetLocalPrefsData("10001_resolve_quality"), "1");
     ASSERT_TRUE(ui.Click(panel->GameObject(), "btnAll"));
     EXPECT_EQ(Marked(), (std::vector<int64_t>{3952, 3951})) << "qualities 0 and 1";
     EXPECT_EQ(Label(), "T:hero_equip_text_62");
-    panel->OnDropDownChange(2);
+    ASSERT_TRUE(ChooseOption(ui, panel->_dropdown.get(), 2));
     EXPECT_EQ(Marked(), (std::vector<int64_t>{3952, 3951})) << "marks stay";
     EXPECT_EQ(Label(), "T:hero_equip_text_14") << "Blue pieces are now eligible";
-    panel->OnDropDownChange(1);
+    ASSERT_TRUE(ChooseOption(ui, panel->_dropdown.get(), 1));
     ASSERT_TRUE(ui.Click(panel->GameObject(), "btnAll"));
     EXPECT_TRUE(Marked().empty());
 

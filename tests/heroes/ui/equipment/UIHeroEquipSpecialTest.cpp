@@ -69,7 +69,8 @@ TEST_F(UIHeroEquipSpecialTest, ANotActivatedPieceShowsItsActivationAndRefusesSki
     EXPECT_TRUE(Shown(dlg->goActive.get()));
     EXPECT_FALSE(Shown(dlg->goUp.get()));
     EXPECT_EQ(TextOf(dlg->txtActiveCnt.get()), "1/1") << "one of item 13001 held and needed";
-    EXPECT_EQ(TipAfter([&] { dlg->OnSelectSkill(1); }), "T:equip_activate_18");
+    ASSERT_GE(dlg->SkillRows().size(), 2U);
+    EXPECT_EQ(TipAfter([&] { EXPECT_TRUE(Press(ui, dlg->SkillRows()[1]->btnSelect)); }), "T:equip_activate_18");
 
     GiveHeroes({{1001, 6010, 39, 1, 30}});
     EXPECT_EQ(TipAfter([&] { EXPECT_TRUE(ui.Click(dlg->GameObject(), "btnActive")); }), "T:equip_activate_13");

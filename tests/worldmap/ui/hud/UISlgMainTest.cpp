@@ -1,6 +1,7 @@
 // The world map's heads-up display against the local server: entering the map, the map's button states, the
-// position text, the rally request, leaving by the home button or when the map's activity closes, and the child
-// widgets shown and hidden with it.
+// position text, the rally request, the march queue's go-to, leaving by the home button or when the map's activity
+// closes, and the child widgets shown and hidden with it.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,18 +11,25 @@
 #include "activities/ActivityMgr.h"
 #include "app/HallState.h"
 #include "config/tables/JCActivity.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "engine/json/RecordMapper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/WorldMapRecords.gen.h"
 #include "support/EventTap.h"
 #include "support/UiDriver.h"
 #include "ui/framework/DialogRegistry.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/queues/MarchQueueMgr.h"
 #include "worldmap/ui/hud/HudFixture.h"
 #include "worldmap/ui/hud/UISlgMainCom.h"
 #include "worldmap/ui/warroom/UISlgQueue.h"
+#include "worldmap/ui/warroom/UISlgQueueItem.h"
+#include "worldmap/view/SlgMapTemplate.h"
 
 namespace wendle::test {
 namespace {
@@ -127,6 +135,75 @@ TEST_F(UISlgMainTest, TheMapClosesWithinOneFrameOnceItsActivityIsNoLongerOpen) {
     h.Frame();
     EXPECT_EQ(tap.Count<GoMap>(), 1u) << "the disposed HUD runs no further step";
     EXPECT_EQ(UISlgMain::Instance(), nullptr);
+}
+
+// The march queue's go-to on the HUD, where a player sees the queue: a slot in use moves the camera to its cell, a
+// locked slot (the last of the five the login gives) goes nowhere.
+TEST_F(UISlgMainTest, TheQueuesGoToMovesTheCameraToTheSlotAndDoesNothingForALockedSlot) {
+    using T = EMarchQueueType;
+    AddTable<JCNormal>(R"({"normal":{"slg_mili_action_begin":3}})");
+    auto login = eng::json::ParseRecord<MsgRspLogin>(R"({"code":0,"data":{"player":{"player_id":10001}}})");
+    ASSERT_TRUE(login);
+    MarchQueueMgr::Instance()->InitByLogin(*login);
+    ASSERT_EQ(MarchQueueMgr::Instance()->AllMarchQueueDatas().size(), 5u) << "3 slots, the VIP and the pass slot";
+
+    // The shipped map, its camera and tile selection bound to the tile manager as the map's load binds them.
+    eng::SceneObject* mapObject = nullptr;
+    ASSERT_NE(InstantiateBoundSlgMap(&mapObject), nullptr);
+    eng::SceneObject* camObj = mapObject->FindChild("SlgCamera");
+    ASSERT_NE(camObj, nullptr);
+    h.Frame();
+    SlgMapTileMgr* map = SlgMapTileMgr::Instance();
+    const auto at = [&] { return camObj->transform().position(); };
+    map->JumpPos(eng::Vector2Int{42, 43});
+    const eng::Vector3 garrisonAt = at();
+    map->JumpPos(eng::Vector2Int{5, 6});
+    const eng::Vector3 start = at();
+    ASSERT_NE(start, garrisonAt) << "the jumps move the camera";
+
+    auto garrison = std::make_shared<CjsonSlgMarchQueueData>();
+    garrison->type = static_cast<int32_t>(T::Garrisons);
+    garrison->targetPos = map->GridPos2ServerPos({42, 43});
+    MarchQueueMgr::Records list{garrison};
+    h.RunFor(0.5);  // the map's entry settles first
+    MarchQueueMgr::Instance()->UpdateMarchQueue(&list);
+    auto* queue = dynamic_cast<UISlgQueue*>(hud->_marQueue);
+    ASSERT_NE(queue, nullptr);
+    const auto shownCells = [&] {
+        std::vector<UISlgQueueItem*> cells;
+        for (const auto& item : queue->Items()) {
+            if (item && item->GameObject().ActiveSelf()) {
+                cells.push_back(item.get());
+            }
+        }
+        return cells;
+    };
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            const std::vector<UISlgQueueItem*> shown = shownCells();
+            return shown.size() >= 5 && std::any_of(shown.begin(), shown.end(), [](const UISlgQueueItem* c) {
+                       return c->ShowData() && c->ShowData()->Type() == T::Garrisons;
+                   });
+        },
+        20));
+    h.RunFor(UISlgQueue::kSlideSeconds + 0.1);
+    const std::vector<UISlgQueueItem*> cells = shownCells();
+    UISlgQueueItem* locked = cells.back();
+    ASSERT_FALSE(locked->ShowData()->IsUnlock());
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click(locked->_btnJump->GameObject(), ""));
+    h.RunFor(0.5);
+    EXPECT_EQ(at(), start) << "a locked slot goes nowhere";
+
+    UISlgQueueItem* inUse = nullptr;
+    for (UISlgQueueItem* cell : cells) {
+        inUse = cell->ShowData() && cell->ShowData()->Type() == T::Garrisons ? cell : inUse;
+    }
+    ASSERT_NE(inUse, nullptr);
+    ASSERT_TRUE(ui.Click(inUse->_btnJump->GameObject(), ""));
+    EXPECT_TRUE(h.RunUntil([&] { return at() == garrisonAt; }, 320));
+    EXPECT_EQ(net.Sent("game.slgReCallTeam"), 0u);
+    map->SetTileSelectionController(nullptr);
 }
 
 class UISlgMainAloneTest : public HudFixture {

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPresser.h"
 #include "net/GameConnector.h"
+#include "support/ButtonPress.h"
 #include "support/PopupMessages.h"
 #include "support/UiDriver.h"
 #include "ui/common/localization/Localization.h"
@@ -167,7 +168,8 @@ TEST_F(UISlgMapSearchTest, TheMonsterPickerStartsFromThePassedLevelUnclampedAndA
         PassedMonsterLevel(c.passed);
         UISlgMapSearch* search = OpenSearch();
         ASSERT_NE(search, nullptr);
-        search->_tabResGroup->TabClickEvent.Invoke(1);
+        UiDriver ui(h);
+        ASSERT_TRUE(PressTab(ui, search->_tabResGroup, 1));
         ASSERT_EQ(search->_tabResGroup->CurIndex(), 1);
         ASSERT_NE(search->_selectCom->ShowData(), nullptr);
         EXPECT_EQ(search->_selectCom->ShowData()->deafultValue, c.start) << "not clamped to the table's levels";
@@ -181,7 +183,8 @@ TEST_F(UISlgMapSearchTest, ACachedPanelKeepsItsTabAndTheMonsterKindStartsFromThe
     PassedMonsterLevel(2);
     UISlgMapSearch* search = OpenSearch();
     ASSERT_NE(search, nullptr);
-    search->_tabResGroup->TabClickEvent.Invoke(1);
+    UiDriver ui(h);
+    ASSERT_TRUE(PressTab(ui, search->_tabResGroup, 1));
     search->Close();
     h.Frame();
     PassedMonsterLevel(3);

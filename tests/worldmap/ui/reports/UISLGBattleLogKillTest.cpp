@@ -14,11 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "support/ButtonPress.h"
 #include "support/EchoTexts.h"
 #include "support/UiDriver.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/framework/UIContex.h"
+#include "ui/shared/UIPopItem.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroCom.h"
@@ -173,9 +175,11 @@ TEST_F(UISLGBattleLogKillTest, ThreeOwnAndFiveEnemyHeroesGiveFiveRowsTheLastTwoW
     ASSERT_EQ(first->Skills().size(), 2u);
     EXPECT_EQ(Text(first->Skills()[0]->_txtTriggerNum), "3");
     EXPECT_EQ(Text(first->Skills()[1]->_txtTriggerNum), "0");
-    // A skill without configuration does nothing when clicked.
+    // A skill without configuration does nothing when pressed.
     EXPECT_EQ(first->Skills()[0]->Skill(), nullptr);
-    first->Skills()[0]->OnClickSkill();
+    ASSERT_TRUE(PressShown(driver, first->Skills()[0]->_imgSkill->GameObject()));
+    h.RunFrames(2);
+    EXPECT_TRUE(UIPopItem::ShowData().empty()) << "no tip without a configuration";
 }
 
 TEST_F(UISLGBattleLogKillTest, TheDescriptionButtonOpensTheTextDialogWithTheTwoTexts) {
@@ -221,7 +225,8 @@ TEST_F(UISLGBattleLogKillTest, TheParticipantRowsShowBothSidesWithTheBadgeOnlyFo
     // troops, its average level to two decimals.
     EXPECT_FALSE(me->IsShowInfo());
     EXPECT_FALSE(Shown(me->_goUnitInfo.get()));
-    me->ShowInfo();
+    eng::test::UiDriver driver(h);
+    ASSERT_TRUE(Press(driver, me->_btnShow));
     EXPECT_TRUE(Shown(me->_goUnitInfo.get()));
     EXPECT_TRUE(Shown(me->_goUnitItemTitle.get()));
     ASSERT_EQ(me->Lines().size(), 2u);
@@ -233,12 +238,12 @@ TEST_F(UISLGBattleLogKillTest, TheParticipantRowsShowBothSidesWithTheBadgeOnlyFo
     EXPECT_TRUE(Shown(types[0].get()));
     EXPECT_FALSE(Shown(types[1].get())) << "a type without troops takes no cell";
     EXPECT_EQ(Text(types[0]->_txtLevel), "Lv.3.57");
-    me->ShowInfo();
+    ASSERT_TRUE(Press(driver, me->_btnShow));
     EXPECT_FALSE(Shown(me->Lines()[0].get()));
 
     // A participant without unit lines unfolds into the troops by type and the caption only.
     UISLGBattleLogKillUnitItem* ann = units->TargetRows()[0].get();
-    ann->ShowInfo();
+    ASSERT_TRUE(Press(driver, ann->_btnShow));
     EXPECT_TRUE(Shown(ann->_goUnitInfo.get()));
     EXPECT_TRUE(Shown(ann->_goUnitItemTitle.get()));
     EXPECT_TRUE(ann->Lines().empty());
@@ -249,7 +254,8 @@ TEST_F(UISLGBattleLogKillTest, TheTroopCellsLeaveATypeShownAgainShownAndHideThos
     ASSERT_NE(ui, nullptr);
     UISLGBattleLogKillUnitItem* me = ui->UnitCom()->SelfRows()[0].get();
     ASSERT_NE(me, nullptr);
-    me->ShowInfo();
+    eng::test::UiDriver driver(h);
+    ASSERT_TRUE(Press(driver, me->_btnShow));
     UISLGBattleLogUnitItem* info = me->_goUnitInfo.get();
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->_allUnitTypeItems.size(), 3u);

@@ -1,6 +1,6 @@
 // The battle and gathering report sections: the order a battle's sections show in, the gathering trips newest
 // first, the pooled components over many switches, the figures of the overview, units and hero card, the delete
-// confirmation and the reward claim.
+// confirmation, the reward claim and the kill statistics opened from a battle.
 #include <algorithm>
 #include <any>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "heroes/equipment/EquipmentRows.h"
 #include "heroes/equipment/HeroEquipData.h"
@@ -47,7 +48,13 @@
 #include "worldmap/ui/reports/UISLGBattleLogEquipWidgets.h"
 #include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogHeroInfoItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroInfoItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillUnitCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillUnitItem.h"
 #include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 #include "worldmap/ui/reports/UISLGBattleLogOverviewCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogPlunderResCom.h"
@@ -176,6 +183,7 @@ protected:
         }
     }
     static std::string Text(const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string("<none>"); }
+    static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
     /// Presses a button of the confirmation ("btn0" the first, "btn1" the second) through the presser.
     bool Press(const char* button) {
         UIPopupDialog* d = UIPopupDialog::Instance();
@@ -343,22 +351,45 @@ TEST_F(ReportSectionsTest, TheRewardButtonClaimsThisReportAndHidesOnceClaimed) {
     EXPECT_TRUE(reward->Button()->IsGray());
 }
 
-/// The sections built on their own from the panel's templates, shown with records made here.
+TEST_F(ReportSectionsTest, TheKillButtonOpensTheBattlesKillStatisticsWhoseRowsUnfoldByTheirButtons) {
+    UISLGBattleLog* ui = OpenWith({inbox::kScoutedCopy, inbox::kBattle});
+    ASSERT_NE(ui, nullptr);
+    Select(*ui, 6);
+    auto* kill = Live<UISLGBattleLogKillCom>(*ui->Panel());
+    ASSERT_NE(kill, nullptr);
+    eng::test::UiDriver driver(h);
+    ASSERT_TRUE(PressShown(driver, *driver.FindIn(kill->GameObject(), "btnAction")));
+    ASSERT_TRUE(
+        h.RunUntil([] { return UISLGBattleLogKill::Instance() && UISLGBattleLogKill::Instance()->IsShow(); }, 20));
+    UISLGBattleLogKill* stats = UISLGBattleLogKill::Instance();
+    ASSERT_NE(stats->ShowData(), nullptr);
+    // Two own heroes against one: two rows, the second without an enemy card's hero.
+    UISLGBattleLogKillHeroCom* heroes = stats->HeroCom();
+    ASSERT_TRUE(PressShown(driver, *driver.FindIn(heroes->GameObject(), "btnShow")));
+    EXPECT_TRUE(heroes->IsShowHero());
+    ASSERT_EQ(heroes->Rows().size(), 2u);
+    EXPECT_TRUE(Shown(heroes->Rows()[0]->_targetHero->_txtName.get()));
+    EXPECT_FALSE(Shown(heroes->Rows()[1]->_targetHero->_txtName.get()));
+    // The own participant's row unfolds into its troops by type, below the unfolded heroes.
+    UISLGBattleLogKillUnitCom* units = stats->UnitCom();
+    ASSERT_EQ(units->SelfRows().size(), 1u);
+    UISLGBattleLogKillUnitItem* me = units->SelfRows()[0].get();
+    ASSERT_NE(me, nullptr);
+    EXPECT_FALSE(me->IsShowInfo());
+    ASSERT_TRUE(PressShown(driver, me->_btnShow->GameObject()));
+    EXPECT_TRUE(me->IsShowInfo());
+    EXPECT_TRUE(Shown(me->_goUnitInfo.get()));
+}
+
+/// The sections built on their own from the panel's templates, on the program's screen, shown with records made here
+/// (figures no press changes).
 class SectionFiguresTest : public ::testing::Test {
 protected:
     SectionFiguresTest() {
-        eng::Screen::Get().width = 2400;
-        eng::Screen::Get().height = 2400;
+        eng::Screen::Get().width = 1920;
+        eng::Screen::Get().height = 1080;
         std::vector<eng::WidgetRow> w;
         UISLGBattleLogLayout::AddBattleSections(w, "goTemps");
-        eng::WidgetRow card = UISLGBattleLogLayout::Linked("goCardRoot", {}, {});
-        w.push_back(card);
-        UISLGBattleLogLayout::AddHeroCard(w, "goCardRoot/goCard", "UISLGBattleLogScoutHeroItem", 3);
-        for (eng::WidgetRow& row : w) {
-            if (row.name == "goCardRoot/goCard") {
-                row.inactive = true;  // the equipment widgets go in before it wakes
-            }
-        }
         canvas = eng::SceneObject::Create("Canvas");
         canvas->AddComponent<eng::Canvas>();
         canvas->AddComponent<eng::GraphicRaycaster>();
@@ -424,41 +455,90 @@ TEST_F(SectionFiguresTest, TheUnitBarsSplitFourHundredByTheShareAndAMissingTypeI
     EXPECT_FLOAT_EQ(width(1, false), 400);
 }
 
-class HeroCardTest : public SectionFiguresTest {
+/// The scout report's hero cards on the inbox's own layout: each scouted hero a report of its own (positions 1, 2,
+/// ... of the list), its card reached by dragging the report's section list as a player reads it. The card's
+/// equipment widgets are the hero screens' own; stand-ins of them go into the card template before any report shows
+/// it, so every card copied from it carries them.
+class HeroCardTest : public ReportSectionsTest {
 protected:
     void SetUp() override {
+        ReportSectionsTest::SetUp();
         AddEquipmentRows();
         HeroEquipMgr::DestroyInstance();
-        eng::SceneObject* cardObject = root->FindChild("goCardRoot")->FindChild("goCard");
-        ASSERT_NE(cardObject, nullptr);
-        for (int part = 1; part <= 4; ++part) {
-            eng::SceneObject* slot = cardObject->FindChild("goEquips")->FindChild("goEquip" + std::to_string(part));
-            ASSERT_NE(slot, nullptr);
-            eng::SceneObject* holder = eng::SceneObject::Create("goItem");
-            holder->transform().SetParent(&slot->transform(), false);
-            items.push_back(holder->AddComponent<HeroEquipItem>());
+    }
+    /// Opens the inbox with one scout report per hero (the JSON members of each scouted hero), the scouted copy
+    /// first.
+    UISLGBattleLog* OpenScouts(const std::vector<std::string>& heroes) {
+        std::vector<std::string> details{inbox::kScoutedCopy};
+        for (size_t i = 0; i < heroes.size(); ++i) {
+            details.push_back(R"({"code": 0, "data": {"reports": {"uuid": )" + std::to_string(106 - i) +
+                              R"(, "type": 2, "scount": {"resources": {"1": 5}, "team": [{"owner": 9, "heroes": [{)" +
+                              heroes[i] + R"(}]}]}}, "roles": [{"playerId": 9, "name": "Dee", "serverId": 12}]}})");
         }
-        special = cardObject->FindChild("goSpEquip")->FindChild("goSpecial")->AddComponent<HeroSpecialEquipItem>();
-        cardObject->SetActive(true);
-        card = cardObject->GetComponent<UISLGBattleLogScoutHeroItem>();
-        ASSERT_NE(card, nullptr);
+        UISLGBattleLog* ui = OpenWith(details);
+        if (!ui) {
+            return nullptr;
+        }
+        eng::SceneObject* temp = ui->Panel()->GameObject().FindChild("goTempRoot/goEnemyHero/goTemp");
+        EXPECT_NE(temp, nullptr);
+        if (!temp) {
+            return nullptr;
+        }
+        for (int part = 1; part <= 4; ++part) {
+            eng::SceneObject* slot = temp->FindChild("goEquips/goEquip" + std::to_string(part));
+            EXPECT_NE(slot, nullptr) << part;
+            if (slot) {
+                eng::SceneObject::Create("goItem")->transform().SetParent(&slot->transform(), false);
+                slot->FindChild("goItem")->AddComponent<HeroEquipItem>();
+            }
+        }
+        temp->FindChild("goSpEquip/goSpecial")->AddComponent<HeroSpecialEquipItem>();
+        return ui;
     }
-    static std::shared_ptr<CJsonSlgReportBattleTeamHero> Hero(int32_t type, int32_t level, int32_t star) {
-        auto hero = std::make_shared<CJsonSlgReportBattleTeamHero>();
-        hero->heroType = type;
-        hero->level = level;
-        hero->star = star;
-        return hero;
+    /// Selects the report at list position `pos` and gives its first hero card, the report's list dragged until the
+    /// card shows; its equipment stand-ins in `items` and `special`.
+    UISLGBattleLogScoutHeroItem* ShowCard(UISLGBattleLog& ui, int32_t pos) {
+        Select(ui, pos);
+        auto* heroes = Live<UISLGBattleLogEnemyHeroCom>(*ui.Panel());
+        EXPECT_NE(heroes, nullptr) << "no hero section at " << pos;
+        if (!heroes || heroes->Cells().cells.empty()) {
+            return nullptr;
+        }
+        card = heroes->Cells().cells[0].get();
+        eng::SceneObject* list = ui.Panel()->GameObject().FindChild("svLog");
+        auto* view = list ? list->GetComponent<eng::ScrollRect>() : nullptr;
+        EXPECT_NE(view, nullptr);
+        if (!card || !view ||
+            !driver.DragListUntil(*view, [&] { return eng::test::UiDriver::InViewport(*view, card->GameObject()); })) {
+            return nullptr;
+        }
+        items.clear();
+        for (int part = 1; part <= 4; ++part) {
+            eng::SceneObject* item =
+                card->GameObject().FindChild("goEquips/goEquip" + std::to_string(part) + "/goItem");
+            items.push_back(item ? item->GetComponent<HeroEquipItem>() : nullptr);
+            EXPECT_NE(items.back(), nullptr) << part;
+        }
+        eng::SceneObject* sp = card->GameObject().FindChild("goSpEquip/goSpecial");
+        special = sp ? sp->GetComponent<HeroSpecialEquipItem>() : nullptr;
+        EXPECT_NE(special, nullptr);
+        return items.size() == 4 && special && std::count(items.begin(), items.end(), nullptr) == 0 ? card : nullptr;
     }
-    static std::shared_ptr<CJsonHeroEquip> Piece(int64_t id, int32_t type, bool isSpecial, int32_t level,
-                                                 int32_t star) {
-        auto piece = std::make_shared<CJsonHeroEquip>();
-        piece->id = id;
-        piece->type = type;
-        piece->equip_type = isSpecial ? 2 : 1;
-        piece->level = level;
-        piece->star = star;
-        return piece;
+    /// Presses the card's equipment slot `part` through the presser.
+    bool PressSlot(int32_t part) {
+        eng::SceneObject* slot = card->GameObject().FindChild("goEquips/goEquip" + std::to_string(part));
+        return slot && PressShown(driver, *slot);
+    }
+    /// A scouted hero's JSON members.
+    static std::string Hero(int32_t type, int32_t level, int32_t star, const std::string& more = "") {
+        return R"("heroType": )" + std::to_string(type) + R"(, "level": )" + std::to_string(level) + R"(, "star": )" +
+               std::to_string(star) + more;
+    }
+    /// An equipment piece's JSON record.
+    static std::string Piece(int64_t id, int32_t type, bool isSpecial, int32_t level, int32_t star) {
+        return R"({"id": )" + std::to_string(id) + R"(, "type": )" + std::to_string(type) + R"(, "equip_type": )" +
+               (isSpecial ? "2" : "1") + R"(, "level": )" + std::to_string(level) + R"(, "star": )" +
+               std::to_string(star) + "}";
     }
     size_t LitStars() const {
         size_t lit = 0;
@@ -476,77 +556,84 @@ protected:
     }
     bool SpBlockShown() const { return card->_goSpEquip->ActiveSelf(); }
 
+    eng::test::UiDriver driver{h};
     UISLGBattleLogScoutHeroItem* card = nullptr;
     std::vector<HeroEquipItem*> items;
     HeroSpecialEquipItem* special = nullptr;
 };
 
 TEST_F(HeroCardTest, LevelAndStarsAreHeldToTheirRanges) {
-    card->Show(Hero(6030, 250, 12));
+    UISLGBattleLog* ui = OpenScouts({Hero(6030, 250, 12), Hero(6030, 0, 3)});
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ShowCard(*ui, 1), nullptr);
     EXPECT_EQ(Text(card->_txtLevel), "Lv.200");
     EXPECT_EQ(LitStars(), 10u);
-    card->Show(Hero(6030, 0, 3));
+    ASSERT_NE(ShowCard(*ui, 2), nullptr);
     EXPECT_EQ(Text(card->_txtLevel), "Lv.1");
     EXPECT_EQ(LitStars(), 3u);
 }
 
 TEST_F(HeroCardTest, SpecialEquipmentShowsFiveSlotsUpToStarFourAndTenFromStarFive) {
-    auto hero = Hero(6010, 5, 1);
     // Level 45 is star 4 and level 56 star 5.
-    hero->equips = {Piece(6010, 70001, true, 45, 0)};
-    card->Show(hero);
+    UISLGBattleLog* ui = OpenScouts({Hero(6010, 5, 1, R"(, "equips": [)" + Piece(6010, 70001, true, 45, 0) + "]"),
+                                     Hero(6010, 5, 1, R"(, "equips": [)" + Piece(6010, 70001, true, 56, 0) + "]")});
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ShowCard(*ui, 1), nullptr);
     ASSERT_NE(card->SpecialEquipData(), nullptr);
     ASSERT_EQ(card->SpecialEquipData()->Star(), 4);
-    ASSERT_NE(card->SpecialEquipData(), nullptr);
     EXPECT_TRUE(SpBlockShown());
     EXPECT_EQ(special->shown, card->SpecialEquipData());
     EXPECT_EQ(special->flags, (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(SpSlots(), 5u);
-    hero->equips = {Piece(6010, 70001, true, 56, 0)};
-    card->Show(hero);
+    ASSERT_NE(ShowCard(*ui, 2), nullptr);
     EXPECT_EQ(SpSlots(), 10u);
 }
 
 TEST_F(HeroCardTest, ACardReusedForAHeroWithoutEquipmentShowsFourEmptySlotsAndNoSpecialBlock) {
-    auto hero = Hero(6010, 5, 1);
-    hero->equips = {Piece(1, 911, false, 1, 0), Piece(2, 912, false, 1, 0), Piece(3, 913, false, 1, 0),
-                    Piece(4, 914, false, 1, 0), Piece(6010, 70001, true, 3, 4)};
-    card->Show(hero);
+    UISLGBattleLog* ui = OpenScouts({Hero(6010, 5, 1,
+                                          R"(, "equips": [)" + Piece(1, 911, false, 1, 0) + "," +
+                                              Piece(2, 912, false, 1, 0) + "," + Piece(3, 913, false, 1, 0) + "," +
+                                              Piece(4, 914, false, 1, 0) + "," + Piece(6010, 70001, true, 3, 4) + "]"),
+                                     Hero(6010, 5, 1)});
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ShowCard(*ui, 1), nullptr);
+    const UISLGBattleLogScoutHeroItem* first = card;
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(items[i]->calls, (std::vector<std::string>{"ResetData", "SetData " + std::to_string(i + 1)}));
         EXPECT_TRUE(items[i]->GameObject().ActiveSelf());
     }
-    card->OnClickRoot(2);
+    ASSERT_TRUE(PressSlot(2));
     EXPECT_EQ(items[1]->calls.back(), "ShowDesc false");
     for (HeroEquipItem* item : items) {
         item->calls.clear();
     }
-    card->Show(Hero(6010, 5, 1));
+    ASSERT_NE(ShowCard(*ui, 2), nullptr);
+    ASSERT_EQ(card, first) << "the pooled section shows the next hero on the same card";
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(items[i]->calls, (std::vector<std::string>{"ResetData"}));
         EXPECT_FALSE(items[i]->GameObject().ActiveSelf()) << "an empty slot";
     }
     EXPECT_FALSE(SpBlockShown());
-    card->OnClickRoot(2);
+    ASSERT_TRUE(PressSlot(2));
     EXPECT_EQ(items[1]->calls, (std::vector<std::string>{"ResetData"})) << "an empty slot has no description";
 }
 
 TEST_F(HeroCardTest, SkillSlotsPastTheIdsAreHiddenAndIdsPastTheSlotsAreNotShown) {
-    auto hero = Hero(6030, 5, 1);
-    hero->skill = {41};
-    card->Show(hero);
+    UISLGBattleLog* ui =
+        OpenScouts({Hero(6030, 5, 1, R"(, "skill": [41])"), Hero(6030, 5, 1, R"(, "skill": [41, 42, 43, 44, 45])")});
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ShowCard(*ui, 1), nullptr);
     ASSERT_EQ(card->_imgSkills.size(), 3u);
     EXPECT_TRUE(card->_imgSkills[0]->GameObject().ActiveSelf());
     EXPECT_FALSE(card->_imgSkills[1]->GameObject().ActiveSelf());
-    hero->skill = {41, 42, 43, 44, 45};
-    card->Show(hero);
+    ASSERT_NE(ShowCard(*ui, 2), nullptr);
     for (const auto& slot : card->_imgSkills) {
         EXPECT_TRUE(slot->GameObject().ActiveSelf());
     }
     // The battle card shows no skills.
-    auto* battle = root->FindChild("goTemps")->FindChild("goHero")->FindChild("goTemp")->FindChild("goSelf");
+    auto* battle = ui->Panel()->GameObject().FindChild("goTempRoot/goHero/goTemp/goSelf");
     ASSERT_NE(battle, nullptr);
     EXPECT_NE(battle->GetComponent<UISLGBattleLogHeroInfoItem>(), nullptr);
 }

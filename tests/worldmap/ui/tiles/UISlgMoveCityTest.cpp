@@ -25,6 +25,7 @@
 #include "worldmap/ui/tiles/UISlgOpenMoveCity.h"
 #include "worldmap/ui/warroom/WarRoomServerFixture.h"
 #include "worldmap/view/MoveCityOragHandler.h"
+#include "worldmap/view/SlgMapTemplate.h"
 #include "worldmap/view/TileSelectionController.h"
 
 namespace wendle::test {
@@ -47,47 +48,27 @@ protected:
         AddJsonTable<JCMapAvailable>(kBlocked);
         net.Plug<PropMgr>();
         WarRoomServerTest::SetUp();
-        SlgMapTileMgr* map = SlgMapTileMgr::Instance();
-        tiles = eng::SceneObject::Create("Tilemap")->AddComponent<eng::Tilemap>();
+        // The shipped map with its own marker: the marker's panel stands on a canvas in the map's world, under its
+        // camera. Only a block of cells is painted, so a drag has cells without a tile to pass over.
+        eng::SceneObject* map = nullptr;
+        select = InstantiateBoundSlgMap(&map);
+        ASSERT_NE(select, nullptr);
+        tiles = select->tilemap.get();
+        ASSERT_NE(tiles, nullptr);
         tiles->SetCellBounds({{-250, -250, 0}, {500, 500, 1}});
-        for (int x = -245; x < -225; ++x) {
-            for (int y = -235; y < -215; ++y) {
-                tiles->SetTile({x, y, 0});
+        for (const eng::Vector3Int& cell : tiles->PaintedCells()) {
+            if (cell.x < -245 || cell.x >= -225 || cell.y < -235 || cell.y >= -215) {
+                tiles->SetTile(cell, false);
             }
         }
-        map->SetTilemap(tiles);
-        camera = eng::SceneObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->AddComponent<eng::Camera>()->orthographic = true;
-        camera->transform().SetPosition({0, 0, -10});
-        select = eng::SceneObject::Create("TileSelection")->AddComponent<TileSelectionController>();
-        select->tilemap = tiles;
-        select->mainCamera = camera->GetComponent<eng::Camera>();
         select->mapBounds = tiles->cellBounds();
-        select->selectNull = eng::SceneObject::Create("selectNull");
+        camera = map->FindChild("SlgCamera");
+        ASSERT_NE(camera, nullptr);
         select->selectNull->transform().SetPosition({5, 6, 0});
-        eng::SceneObject* marker = eng::SceneObject::Create("selectHighlight");
-        marker->SetActive(false);
-        select->selectHighlight = marker;
-        const auto child = [&](const char* name) {
-            eng::SceneObject* o = eng::SceneObject::Create(name);
-            o->SetParent(marker);
-            return o;
-        };
-        child("txtPos")->AddComponent<eng::Text>();
-        child("txtItemCount")->AddComponent<eng::Text>();
-        child("btnMoveCity")->AddComponent<eng::Button>();
-        child("btnConscle")->AddComponent<eng::Button>();
-        handler = marker->AddComponent<MoveCityOragHandler>();
-        panel = marker->AddComponent<UISlgMoveCity>();
-        handler->_controller = select;
-        handler->_cityMoveUI = panel;
-        handler->_cityIcon = child("cityIcon");
-        for (int i = 0; i < 4; ++i) {
-            handler->_canMoveList.emplace_back(child(("green" + std::to_string(i)).c_str()));
-            handler->_canNotMoveList.emplace_back(child(("red" + std::to_string(i)).c_str()));
-        }
-        map->SetTileSelectionController(select);
+        handler = select->selectHighlight->GetComponent<MoveCityOragHandler>();
+        ASSERT_NE(handler, nullptr);
+        panel = select->selectHighlight->FindChild("UISlgMoveCity")->GetComponent<UISlgMoveCity>();
+        ASSERT_NE(panel, nullptr);
         texts.texts = {{"error_tips_1001", "refused 1001"}};
     }
 
@@ -101,6 +82,10 @@ protected:
         ASSERT_TRUE(ui.Click(std::string(kPopup) + "/goMainNode/btnMoveInfo"));
         h.RunFrames(2);
         ASSERT_TRUE(select->_isMoveCity);
+    }
+    /// Presses the button `name` of the marker's panel through the presser, where the map's camera shows it.
+    bool PressMarker(const char* name) {
+        return ui.Click(std::string("SlgMap/Markers/selectHighlight/UISlgMoveCity/") + name);
     }
     /// The footprint's markers: "g" for green, "r" for red, in index order.
     [[nodiscard]] std::string Marks() const {
@@ -182,24 +167,27 @@ TEST_F(UISlgMoveCityTest, TheFootprintIsColouredInItsIndexOrderAndATakenCellGrey
     for (const Case& c : std::vector<Case>{
              {{10, 21}, "rggg"}, {{10, 20}, "grgg"}, {{9, 21}, "ggrg"}, {{9, 20}, "gggr"}, {{30, 30}, "gggg"}}) {
         SCOPED_TRACE(c.marks);
-        handler->Initialize(c.anchor);
+        Place(c.anchor);
         EXPECT_EQ(Marks(), c.marks);
         EXPECT_EQ(panel->MoveGray(), c.marks != "gggg");
+        ASSERT_TRUE(PressMarker("btnConscle"));  // a cell is offered only while no placement is out
     }
     const size_t uses = net.Sent("game.useProp");
-    handler->Initialize({10, 20});
-    panel->OnClickMoveCity();
+    Place({10, 20});
+    ASSERT_EQ(Marks(), "grgg");
+    ASSERT_TRUE(PressMarker("btnMoveCity"));
     h.RunFrames(3);
     EXPECT_EQ(ConfirmText(), "");
     EXPECT_EQ(net.Sent("game.useProp"), uses) << "a grey confirm does nothing";
 }
 
 TEST_F(UISlgMoveCityTest, TheItemCountIsWhiteFromOneAndRedAtNone) {
-    handler->Initialize({30, 30});
+    Place({30, 30});
     EXPECT_EQ(TextOf(panel->_txtItemCount.get()), "1");
     EXPECT_EQ(panel->_txtItemCount->color(), UISlgMoveCity::kOwnedColor);
+    ASSERT_TRUE(PressMarker("btnConscle"));
     PropMgr::Instance()->Clear();
-    handler->Initialize({30, 30});
+    Place({30, 30});
     EXPECT_EQ(TextOf(panel->_txtItemCount.get()), "0");
     EXPECT_EQ(panel->_txtItemCount->color(), UISlgMoveCity::kNoneColor);
 }
@@ -207,10 +195,7 @@ TEST_F(UISlgMoveCityTest, TheItemCountIsWhiteFromOneAndRedAtNone) {
 TEST_F(UISlgMoveCityTest, WithAnItemTheMoveGoesAtOnceAlwaysBuyingARefusalKeepsThePlacementASuccessEndsIt) {
     Place({30, 32});
     const size_t uses = net.Sent("game.useProp");
-    // The marker lies on the map, not on a canvas: its button's click is invoked.
-    eng::SceneObject* confirm = select->selectHighlight->FindChild("btnMoveCity");
-    ASSERT_NE(confirm, nullptr);
-    confirm->GetComponent<eng::Button>()->onClick.Invoke();
+    ASSERT_TRUE(PressMarker("btnMoveCity"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.useProp") > uses; }));
     EXPECT_EQ(ConfirmText(), "") << "no confirmation with an item";
     EXPECT_EQ(net.Body("game.useProp", uses), R"({"args":[30,32],"buy":true,"item_id":25204,"number":1})");
@@ -218,7 +203,7 @@ TEST_F(UISlgMoveCityTest, WithAnItemTheMoveGoesAtOnceAlwaysBuyingARefusalKeepsTh
     h.RunFrames(2);
     EXPECT_TRUE(select->_isMoveCity) << "code 1001 keeps the placement";
     EXPECT_EQ(UIPopupTips::tips(), "refused 1001") << "the refusal's tip";
-    panel->OnClickMoveCity();
+    ASSERT_TRUE(PressMarker("btnMoveCity"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.useProp") > uses + 1; }));
     ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.useProp"); }));
     h.RunFrames(2);
@@ -240,10 +225,10 @@ TEST_F(UISlgMoveCityTest, WithoutAnItemTheMoveAsksFirstAndInTheKingsAreaAlways) 
         if (!c.owned) {
             PropMgr::Instance()->Clear();
         }
-        handler->Initialize(c.cell);
+        Place(c.cell);
         ASSERT_FALSE(panel->MoveGray());
         const size_t uses = net.Sent("game.useProp");
-        panel->OnClickMoveCity();
+        ASSERT_TRUE(PressMarker("btnMoveCity"));
         ASSERT_TRUE(Until([] { return !ConfirmText().empty(); }));
         EXPECT_EQ(ConfirmText(), c.question);
         h.RunFrames(3);
@@ -285,7 +270,7 @@ TEST_F(UISlgMoveCityTest, TheDragFollowsThePointerCellByCellAndStaysOffTheTiles)
 TEST_F(UISlgMoveCityTest, CancelEndsThePlacementAndResetsTheMarkers) {
     Place({9, 20});
     EXPECT_EQ(Marks(), "gggr");
-    panel->OnClickClose();
+    ASSERT_TRUE(PressMarker("btnConscle"));
     EXPECT_FALSE(select->_isMoveCity);
     EXPECT_FALSE(select->selectHighlight->ActiveSelf());
     EXPECT_FALSE(handler->_cityIcon->ActiveSelf());

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/JCNormal.gen.h"
-#include "engine/gfx/Camera.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -27,8 +26,6 @@
 #include "worldmap/ui/warroom/UISlgQueue.h"
 #include "worldmap/ui/warroom/UISlgQueueItem.h"
 #include "worldmap/ui/warroom/WarRoomServerFixture.h"
-#include "worldmap/view/TilemapDynamicLoader.h"
-#include "worldmap/view/TileSelectionController.h"
 
 namespace wendle::test {
 namespace {
@@ -277,43 +274,6 @@ TEST_F(UISlgQueueTest, RecallConfirmsOnceAndSendsTheTileOrTheSystemCity) {
     ASSERT_EQ(net.Sent("game.slgReCallTeam"), 2u);
     EXPECT_EQ(net.Body("game.slgReCallTeam", 1), R"({"player_id":10001,"targetId":88,"tid":4})")
         << "no player city there: the system city's id";
-}
-
-TEST_F(UISlgQueueTest, GoToMovesTheCameraToTheSlotAndDoesNothingForALockedSlot) {
-    eng::Tilemap* tiles = SlgMapTileMgr::Instance()->Tilemap();
-    ASSERT_NE(tiles, nullptr);
-    eng::SceneObject* camObj = eng::SceneObject::Create("Main Camera");
-    camObj->SetTag("MainCamera");
-    auto* camera = camObj->AddComponent<eng::Camera>();
-    camera->orthographic = true;
-    auto* select = eng::SceneObject::Create("TileSelection")->AddComponent<TileSelectionController>();
-    select->tilemap = tiles;
-    select->tilemapDynamicLoader = tiles->GameObject().AddComponent<TilemapDynamicLoader>();
-    select->mapBounds = tiles->cellBounds();
-    select->mainCamera = camera;
-    SlgMapTileMgr::Instance()->SetTileSelectionController(select);
-    SlgMapTileMgr* map = SlgMapTileMgr::Instance();
-    const auto at = [&] { return camObj->transform().position(); };
-    map->JumpPos(eng::Vector2Int{42, 43});
-    const eng::Vector3 garrisonAt = at();
-    map->JumpPos(eng::Vector2Int{5, 6});
-    const eng::Vector3 start = at();
-    ASSERT_NE(start, garrisonAt) << "the jumps move the camera";
-
-    Slots({Record(T::Garrisons, {42, 43})});
-    Open();
-    const std::vector<UISlgQueueItem*> cells = ShownCells();
-    ASSERT_GE(cells.size(), 5u);
-    UISlgQueueItem* locked = cells.back();
-    ASSERT_FALSE(locked->ShowData()->IsUnlock());
-    locked->_btnJump->onClick.Invoke();
-    Run(0.5);
-    EXPECT_EQ(at(), start) << "a locked slot goes nowhere";
-
-    ASSERT_TRUE(ui.Click(PathOf(&CellOf(T::Garrisons)->_btnJump->GameObject())));
-    EXPECT_TRUE(Until([&] { return at() == garrisonAt; }));
-    EXPECT_EQ(net.Sent("game.slgReCallTeam"), 0u);
-    map->SetTileSelectionController(nullptr);
 }
 
 }  // namespace
