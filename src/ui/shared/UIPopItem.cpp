@@ -173,6 +173,17 @@ eng::Vector3 UIPopItem::SideShift(float h, float x, float y, float refHeight) {
     return {x < 0 ? kSideShift : -kSideShift, dy, 0};
 }
 
+eng::Vector2 UIPopItem::CentredAnchor(const eng::RectTransform& content, eng::Vector3 wPos) {
+    const eng::Transform* parent = content.transform().parent();
+    const auto* frame = parent ? parent->GameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!frame) {
+        return {wPos.x, wPos.y};
+    }
+    const eng::Vector3 local = frame->InverseTransformPoint(wPos);
+    const eng::Vector2 centre = frame->rect().center();
+    return {local.x - centre.x, local.y - centre.y};
+}
+
 float UIPopItem::ReferenceHeight(const eng::Transform& t) {
     if (const eng::CanvasScaler* scaler = ScreenScaler(t)) {
         return scaler->referenceResolution.y;
@@ -192,6 +203,20 @@ void UIPopItem::Awake() {
         _goDesc->GameObject().AddComponent<eng::HorizontalLayoutGroup>();
     }
     SetShown(_goDesc, false);
+    // The side rule measures from the middle of the pop-up: the content is a point anchored there, and the panels
+    // it moves stand centred on it (the row panel's pivot is chosen when it is filled).
+    auto centre = [](eng::RectTransform* rt) {
+        if (rt) {
+            rt->SetAnchorMin({0.5f, 0.5f});
+            rt->SetAnchorMax({0.5f, 0.5f});
+            rt->SetPivot({0.5f, 0.5f});
+            rt->SetAnchoredPosition({0, 0});
+        }
+    };
+    centre(Rect(_content));
+    centre(Rect(_contentA));
+    centre(Rect(_propDescPopCom));
+    centre(Rect(_cardDescPopCom));
     // A tap outside the content reaches the widget beneath and hides the pop-up.
     ExecuteUIEventHelp::AddExecuteEventsCom(_panel, _content, [this] { OnExecuteEnd(); });
 }
@@ -242,14 +267,20 @@ void UIPopItem::PlaceBySide(float h) {
     if (!rt) {
         return;
     }
-    const eng::Vector3 at = State()._wPos;
+    const eng::Vector2 at = CentredAnchor(*rt, State()._wPos);
     const eng::Vector3 shift = SideShift(h, at.x, at.y, ReferenceHeight(rt->transform()));
     rt->SetAnchoredPosition({at.x + shift.x, at.y + shift.y});
 }
 
 void UIPopItem::FitRoot() {
     if (auto* root = GameObject().GetComponent<eng::RectTransform>()) {
-        root->SetPosition({0, 0, 0});
+        // Centred on the canvas: world points under an overlay canvas are screen pixels from the bottom left, so the
+        // world origin would put the pop-up's middle at the screen's corner.
+        const eng::Canvas* canvas = RootCanvas(*root);
+        if (const auto* frame = canvas ? canvas->GameObject().GetComponent<eng::RectTransform>() : nullptr) {
+            const eng::Vector2 c = frame->rect().center();
+            root->SetPosition(frame->TransformPoint({c.x, c.y, 0}));
+        }
         if (const eng::CanvasScaler* scaler = ScreenScaler(*root)) {
             root->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, scaler->referenceResolution.x);
             root->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical, scaler->referenceResolution.y);
@@ -333,9 +364,10 @@ void UIPopItem::ShowNormalInfo() {
             eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
         }
     }
-    const eng::Vector3 at = State()._wPos;
+    eng::Vector2 at;
     if (auto* rt = Rect(_content)) {
-        rt->SetAnchoredPosition({at.x, at.y});
+        at = CentredAnchor(*rt, State()._wPos);
+        rt->SetAnchoredPosition(at);
     }
     if (auto* rt = Rect(_contentB)) {
         eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/SingleInstanceUI.h"
@@ -77,6 +78,10 @@ public:
     /// The shift (dx, dy) that puts a panel of height `h` anchored at (`x`, `y`) beside the
     /// anchor and inside a reference height `refHeight`.
     [[nodiscard]] static eng::Vector3 SideShift(float h, float x, float y, float refHeight);
+    /// The tapped widget's world point `wPos` (screen pixels from the bottom left under an overlay canvas) in the
+    /// frame the side rule works in: the anchored position of `content`, a point anchored at the middle of its parent,
+    /// that puts it over the tap; the parent's units, centred on it.
+    [[nodiscard]] static eng::Vector2 CentredAnchor(const eng::RectTransform& content, eng::Vector3 wPos);
     /// The reference height of the canvas enclosing `t`: its reference resolution when it scales
     /// with the screen size, else its own height; 0 without a canvas.
     [[nodiscard]] static float ReferenceHeight(const eng::Transform& t);

@@ -12,13 +12,20 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "engine/ui/UiTypeTable.h"
+#include "player/items/ItemsTestSupport.h"
 #include "player/items/PropData.h"
 #include "support/UiDriver.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/PopupFixture.h"
 #include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/ItemIcon.h"
 #include "ui/shared/SharedItemLookups.h"
 #include "ui/shared/UIPopHeroEquip.h"
 #include "ui/shared/UIPopItem.h"
@@ -100,14 +107,23 @@ protected:
         return "<none>";
     }
 
-    /// Gives the pop-up's canvas the game's design size, 750 x 1334, scaled with the screen.
-    static void DesignCanvas(CGameUI& dlg) {
+    /// Gives the pop-up's canvas the game's design size, 750 x 1334, scaled with the screen by its height; the
+    /// canvas takes the factor on the next frame.
+    void DesignCanvas(CGameUI& dlg) {
         auto* scaler = dlg.GameObject().GetComponent<eng::CanvasScaler>();
         if (!scaler) {
             scaler = dlg.GameObject().AddComponent<eng::CanvasScaler>();
         }
         scaler->uiScaleMode = eng::CanvasScaler::ScaleMode::ScaleWithScreenSize;
         scaler->referenceResolution = {750, 1334};
+        scaler->matchWidthOrHeight = 1;
+        Run(kDt);
+    }
+    /// The screen pixel (from the bottom left of the 1920 x 1080 screen) of the design canvas's point (`x`, `y`),
+    /// counted from the canvas's middle: 1334 design units span the screen's 1080 pixels.
+    static eng::Vector3 OnDesignScreen(float x, float y) {
+        constexpr float k = 1080.0f / 1334;
+        return {960 + x * k, 540 + y * k, 0};
     }
     eng::test::UiDriver ui{h};
 };
@@ -163,15 +179,16 @@ TEST_F(UIPopItemTest, TheItemPanelSitsBesideTheTapTowardTheCentreAndInsideTheRef
     DesignCanvas(*P());
     EXPECT_FLOAT_EQ(UIPopItem::ReferenceHeight(P()->_content->transform()), 1334);
     struct Case {
-        eng::Vector3 tap;
+        eng::Vector2 tap;  ///< design units from the canvas's middle
         eng::Vector2 at;
     };
-    // 600 high at y 500: 300 + 500 - 667 = 133 over the top, so 133 down.
-    for (const Case c : {Case{{-100, 0, 0}, {70, 0}}, Case{{100, 0, 0}, {-70, 0}}, Case{{-50, 500, 0}, {120, 367}},
-                         Case{{50, -500, 0}, {-120, -367}}}) {
-        UIPopItem::ShowPropDesc(c.tap, Prop());
+    // 600 high at y 500: 300 + 500 - 667 = 133 over the top, so 133 down. The taps arrive as the tapped widgets'
+    // world points, screen pixels from the bottom left.
+    for (const Case c : {Case{{-100, 0}, {70, 0}}, Case{{100, 0}, {-70, 0}}, Case{{-50, 500}, {120, 367}},
+                         Case{{50, -500}, {-120, -367}}}) {
+        UIPopItem::ShowPropDesc(OnDesignScreen(c.tap.x, c.tap.y), Prop());
         ASSERT_TRUE(Until([] { return Visible(); }));
-        EXPECT_EQ(ContentAt(P()->_content).x, c.at.x) << c.tap.x << "," << c.tap.y;
+        EXPECT_NEAR(ContentAt(P()->_content).x, c.at.x, 1e-3) << c.tap.x << "," << c.tap.y;
         EXPECT_NEAR(ContentAt(P()->_content).y, c.at.y, 1e-3) << c.tap.x << "," << c.tap.y;
         EXPECT_TRUE(P()->_propDescPopCom->GameObject().ActiveSelf());
         EXPECT_FALSE(P()->_contentA->ActiveSelf());  // the row panel stays hidden
@@ -179,6 +196,72 @@ TEST_F(UIPopItemTest, TheItemPanelSitsBesideTheTapTowardTheCentreAndInsideTheRef
     auto* panel = dynamic_cast<TestPropPanel*>(P()->_propDescPopCom);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->resets, 5);
+}
+
+TEST_F(UIPopItemTest, ATappedItemsDescriptionLiesOnTheScreenBesideTheTapAtEachCornerAndTheMiddle) {
+    AddPropTable(R"("100": {"id": 100, "type": 2, "quality": 2})");
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::GraphicRaycaster>();
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(
+        eng::SynthesizeLayout("Icons", {{"ItemIcon", eng::WidgetKind::Registered, "ItemIcon"}},
+                              UILink::SynthesisOptions()),
+        canvas, &problems);
+    ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    ItemIcon* icon = root->GetComponent<UILink>()->Get<ItemIcon>("ItemIcon");
+    ASSERT_NE(icon, nullptr);
+    auto data = std::make_shared<ItemIconData>();
+    data->propID = 100;
+    icon->Show(data, true);
+    // The layout's root fills the screen, so the icon's anchors are screen fractions; its click area covers it.
+    auto fill = [](eng::RectTransform* rt) {
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 1});
+        rt->SetSizeDelta({0, 0});
+        rt->SetAnchoredPosition({0, 0});
+    };
+    fill(root->GetComponent<eng::RectTransform>());
+    ASSERT_NE(icon->_btnClick.get(), nullptr);
+    fill(icon->_btnClick->GetComponent<eng::RectTransform>());
+
+    struct Case {
+        const char* where;
+        eng::Vector2 corner;  ///< where the 100 x 100 icon stands, as fractions of the screen
+        eng::Rect panel;      ///< the 176 x 600 item panel on the screen, in pixels from the bottom left
+    };
+    // The icon's middle is the tap, 50 pixels in from each edge it touches. The panel stands 170 pixels toward the
+    // middle from it; one as high as 600 is pushed back inside the screen's 1080 pixels, the middle one is centred.
+    const std::vector<Case> cases = {
+        {"bottom left", {0, 0}, {50 + 170 - 88, 0, 176, 600}},
+        {"bottom right", {1, 0}, {1870 - 170 - 88, 0, 176, 600}},
+        {"top left", {0, 1}, {50 + 170 - 88, 480, 176, 600}},
+        {"top right", {1, 1}, {1870 - 170 - 88, 480, 176, 600}},
+        {"middle", {0.5f, 0.5f}, {960 - 170 - 88, 240, 176, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        auto* rt = icon->GetComponent<eng::RectTransform>();
+        rt->SetAnchorMin(c.corner);
+        rt->SetAnchorMax(c.corner);
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta({100, 100});
+        rt->SetAnchoredPosition({50 - 100 * c.corner.x, 50 - 100 * c.corner.y});
+        Run(kDt);
+        ASSERT_TRUE(ui.Click("Icons/ItemIcon/_btnClick"));
+        ASSERT_TRUE(Until([] { return Visible(); }));
+        ASSERT_EQ(UIPopItem::ShownPropData()->PropID(), 100);
+        const eng::Rect shown = eng::UiPresser::WorldRectOf(P()->_propDescPopCom->GameObject());
+        EXPECT_NEAR(shown.x, c.panel.x, 1e-3);
+        EXPECT_NEAR(shown.y, c.panel.y, 1e-3);
+        EXPECT_NEAR(shown.width, c.panel.width, 1e-3);
+        EXPECT_NEAR(shown.height, c.panel.height, 1e-3);
+        EXPECT_GE(shown.x, 0);
+        EXPECT_GE(shown.y, 0);
+        EXPECT_LE(shown.x + shown.width, 1920);
+        EXPECT_LE(shown.y + shown.height, 1080);
+        P()->OnExecuteEnd();
+    }
 }
 
 TEST_F(UIPopItemTest, ASecondShowReplacesTheContentInPlace) {
