@@ -16,16 +16,30 @@
 // object of its own costs.
 // Measured again (same machine, the two binaries run in turn): the refresh takes 450 to 490 ns
 // for the 300 buildings in either layout; what swings is the kept counts, 148 to 153 ns as the
-// program allocates now (ratio 3.0) and 205 ns once a 64-byte block is allocated after each
-// building (ratio 2.3), although that side reads no building. Over fewer buildings (kBuildings
-// changed and nothing else) the ratio was 2.20 at 150, 2.35 to 2.40 at 220, 2.6 at 260: at 300 the
-// refresh walks about 750 lines (a line of each building, 1.25 of each record, as a quarter of
-// the records straddle two, and the list of handles), close to the 768 of the 48 KiB first-level
-// cache; the kept counts about 490. The refresh allocates nothing, builds no text, copies no
-// handle and casts nothing; all of it is inlined into the loop but the VIP answer (a call, for
-// the factories: about 5 % of the time). Testing the record with four scalar ORs rather than two
-// 16-byte loads (fewer operations, more loads), or giving each building an odd number of cache
-// lines (so that their lines spread over all the cache's sets), measured the same 3.0.
+// program allocates now and 205 to 272 ns in builds where only the building's layout (or the
+// code before their loop) moved, although that side reads no building. Over fewer buildings
+// (kBuildings changed and nothing else) the refresh takes 1.16 ns a building at 150 and 200,
+// 1.40 at 250, 1.54 at 300, the kept counts 0.5 throughout: at 300 the refresh walks about 750
+// lines (a line of each building, 1.25 of each record, as a quarter of the records straddle
+// two, and the list of handles), close to the 768 of the 48 KiB first-level cache; the kept
+// counts about 490. Timed part by part in this loop (the fields read directly): the handles
+// and the buildings' lines alone 120 to 140 ns, with the rows' revisions test 165, with the
+// record's test 380 to 400 (the record's line waits on the building's, where the kept counts
+// find its pointer in their packed array), and the VIP answer and the two calls the rest. With
+// the records placed so that none straddles two lines (about 675 lines in all) the refresh
+// took 398 ns (2.67). A packed panel state beside the buildings saves no line: both lists'
+// sizes are read from the vectors the building holds, so its line is read anyway, then the
+// slot's. Giving each building an odd number of cache lines (their lines then spread over all
+// the cache's sets) measured the same.
+// The refresh allocates nothing, builds no text, copies no handle and casts nothing; all of it
+// is inlined into the loop but the VIP answer, a call for each factory, now a leaf of plain
+// loads (the player's VIP level read inline; a header of this layer may not include the
+// player's, so the call stays). Before that: 463 to 468 ns against 148 to 150 (ratios 3.08,
+// 3.12, 3.11, 3.13); after: 446 to 449 against 147.5 to 150.3 (2.98 to 3.01, five runs). Read
+// inline without the call it took 435 to 441 (2.92 to 2.95); testing the record with one scalar
+// OR rather than two 16-byte loads and a shuffle measured the same and is kept as the plainer.
+// So the goal sits at its edge, without the fifth of room asked: what is left is the wait on the
+// building's line and the record's behind it, not the test's code.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -147,6 +161,42 @@ size_t PlainCounts(BT type) {
 // Refreshes of each side per iteration: the panel's piece and the kept counts' take turns.
 constexpr int kRefreshesPerPiece = 256;
 
+// Each side's piece is a function of its own, starting on a cache line: the loops are a few
+// instructions a building, and inlined into one function each moved with the other's code (the
+// kept counts took 148 ns in some builds and 272 in others with neither side changed).
+
+/// A piece of the panel's refreshes; the last refresh's total.
+[[gnu::noinline, gnu::aligned(64)]] size_t RefreshPiece(const std::vector<std::shared_ptr<BuildingData>>& buildings) {
+    size_t total = 0;
+    for (int r = 0; r < kRefreshesPerPiece; ++r) {
+        total = 0;
+        for (const auto& b : buildings) {
+            total += b->GetBuildingFunTypes(false).size() + b->GetAttrDatas().size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    return total;
+}
+
+/// A piece of the plain kept counts' refreshes; the last refresh's total.
+[[gnu::noinline, gnu::aligned(64)]] size_t PlainPiece(std::vector<PlainBuilding>& plain) {
+    size_t plainTotal = 0;
+    for (int r = 0; r < kRefreshesPerPiece; ++r) {
+        plainTotal = 0;
+        for (PlainBuilding& b : plain) {
+            const wendle::CJsonBuilding& r = *b.record;
+            if (r.level != b.level || r.begin_upgrade != 0 || r.start_repaire_time != 0 || r.start_produce_time != 0)
+                [[unlikely]] {
+                b.level = r.level;
+                b.count = PlainCounts(b.type);
+            }
+            plainTotal += b.count;
+        }
+        benchmark::DoNotOptimize(plainTotal);
+    }
+    return plainTotal;
+}
+
 // The panel's refresh against the plain kept counts, a piece of each in turn (see PairedSides).
 void BM_PanelRefreshVsPlainKeptCounts(benchmark::State& state) {
     eng::Engine engine;
@@ -167,32 +217,8 @@ void BM_PanelRefreshVsPlainKeptCounts(benchmark::State& state) {
         bench::PieceAllocations allocations(state, kRefreshesPerPiece);
         bench::PairedSides sides(state, "BM_PanelRefresh", "BM_PlainKeptCounts", kRefreshesPerPiece);
         for (auto _ : state) {
-            sides.Time(0, [&] {
-                allocations.Count([&] {
-                    for (int r = 0; r < kRefreshesPerPiece; ++r) {
-                        total = 0;
-                        for (const auto& b : buildings) {
-                            total += b->GetBuildingFunTypes(false).size() + b->GetAttrDatas().size();
-                        }
-                        benchmark::DoNotOptimize(total);
-                    }
-                });
-            });
-            sides.Time(1, [&] {
-                for (int r = 0; r < kRefreshesPerPiece; ++r) {
-                    plainTotal = 0;
-                    for (PlainBuilding& b : plain) {
-                        const wendle::CJsonBuilding& r = *b.record;
-                        if (r.level != b.level || r.begin_upgrade != 0 || r.start_repaire_time != 0 ||
-                            r.start_produce_time != 0) [[unlikely]] {
-                            b.level = r.level;
-                            b.count = PlainCounts(b.type);
-                        }
-                        plainTotal += b.count;
-                    }
-                    benchmark::DoNotOptimize(plainTotal);
-                }
-            });
+            sides.Time(0, [&] { allocations.Count([&] { total = RefreshPiece(buildings); }); });
+            sides.Time(1, [&] { plainTotal = PlainPiece(plain); });
         }
     }
     bench::Keep("BM_PanelRefresh", static_cast<double>(total));

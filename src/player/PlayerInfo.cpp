@@ -109,7 +109,11 @@ WENDLE_BASE_GETTER(BaseMapId, int32_t, bgPic)
 WENDLE_USER_FIELD(Credits, SetCredits, int64_t, credits)
 WENDLE_USER_FIELD(Credits2, SetCredits2, int64_t, credits2)
 WENDLE_USER_FIELD(Ticket, SetTicket, int32_t, coupons)
-WENDLE_VIP_FIELD(CurVipLv, SetCurVipLv, int32_t, level)
+void PlayerInfo::SetCurVipLv(int32_t v) {
+    if (PlayerData && PlayerData->base2 && PlayerData->base2->vip2) {
+        PlayerData->base2->vip2->level = v;
+    }
+}
 WENDLE_VIP_FIELD(CurVipR1, SetCurVipR1, int64_t, r1)
 WENDLE_VIP_FIELD(CurVipR2, SetCurVipR2, int64_t, r2)
 WENDLE_VIP_FIELD(CurVipDay, SetCurVipDay, int32_t, day)

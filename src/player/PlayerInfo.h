@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/OrderedMap.h"
+#include "net/records/PlayerRecords.gen.h"
 
 namespace wendle {
 
@@ -91,7 +92,10 @@ public:
     [[nodiscard]] float CurExpPec() const;
 
     // ---- VIP
-    [[nodiscard]] int32_t CurVipLv() const;
+    /// `base2.vip2.level`; 0 without either. Inline: a panel refresh asks it of every factory.
+    [[nodiscard]] int32_t CurVipLv() const {
+        return PlayerData && PlayerData->base2 && PlayerData->base2->vip2 ? PlayerData->base2->vip2->level : 0;
+    }
     void SetCurVipLv(int32_t v);
     [[nodiscard]] int64_t CurVipR1() const;
     void SetCurVipR1(int64_t v);

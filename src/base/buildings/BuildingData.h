@@ -3,10 +3,8 @@
 // names and art.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -511,30 +509,16 @@ private:
     /// both lists in turn, the second test is the first's, as it reads only plain fields and
     /// nothing is written between.
     ///
-    /// The record's words are read as two 16-byte pieces (level and type with the upgrade start,
-    /// then the repair and production starts) rather than field by field: a refresh of a whole
-    /// base has every building's test waiting on the same kind of cache misses, and the fewer
-    /// loads each test holds in flight, the more buildings the core works on at once.
+    /// One OR of the level's difference and the three starts, each a plain load: a refresh of a
+    /// whole base waits on each building's line and then its record's, and the fewer operations
+    /// each test holds, the more buildings the core works on while they come in.
     [[nodiscard]] bool PanelSteady() const {
-        static_assert(std::endian::native == std::endian::little && offsetof(CJsonBuilding, level) == 0 &&
-                          offsetof(CJsonBuilding, type) == 4 && offsetof(CJsonBuilding, begin_upgrade) == 8 &&
-                          offsetof(CJsonBuilding, start_repaire_time) == 16 &&
-                          offsetof(CJsonBuilding, start_produce_time) == 24,
-                      "the record's first words are the level, the type and the three starts");
-        using Lanes = uint64_t __attribute__((vector_size(16)));
-        const auto* bytes = reinterpret_cast<const unsigned char*>(_steadyRecord);
-        Lanes head;  // level, type (not read: the row gives the kind), begin_upgrade
-        Lanes tail;  // start_repaire_time, start_produce_time
-        std::memcpy(&head, bytes + offsetof(CJsonBuilding, level), sizeof head);
-        std::memcpy(&tail, bytes + offsetof(CJsonBuilding, start_repaire_time), sizeof tail);
-        // The word's low half is the kept level, as the record's is in the head's first lane. The
-        // type and the word's other parts in the lane's high half are overwritten with the level's
-        // difference by a shuffle rather than masked: a mask is one more load for every building.
-        using Halves = uint32_t __attribute__((vector_size(16)));
-        const Lanes kept = {_panelWord, 0};
-        const Halves diff = reinterpret_cast<Halves>(head ^ kept);
-        const Lanes moved = reinterpret_cast<Lanes>(__builtin_shufflevector(diff, diff, 0, 0, 2, 3)) | tail;
-        return (moved[0] | moved[1]) == 0;
+        const CJsonBuilding& record = *_steadyRecord;
+        const uint64_t moved = (static_cast<uint32_t>(record.level) ^ static_cast<uint32_t>(_panelWord)) |
+                               static_cast<uint64_t>(record.begin_upgrade) |
+                               static_cast<uint64_t>(record.start_repaire_time) |
+                               static_cast<uint64_t>(record.start_produce_time);
+        return moved == 0;
     }
     /// The kept buttons' VIP answer still holds (true for the kinds whose buttons do not read it).
     [[nodiscard]] bool FunsVipSame() const {

@@ -39,6 +39,8 @@ bool BuildingData::OwnUpgradeTimerIdle() {
     return _upgradeTimer == UpgradeTimer::Record || GetUpgradeRemainTime() <= 0;
 }
 
+// A leaf, with CurVipLv inline, once the player model exists: a panel refresh asks it of every
+// factory.
 bool BuildingData::HasVipLevel() { return SelfPlayerInfo::Instance()->CurVipLv() >= 1; }
 
 void BuildingData::ArmInline(uint8_t bits, int32_t level) {
