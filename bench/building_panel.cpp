@@ -27,19 +27,18 @@
 // record's test 380 to 400 (the record's line waits on the building's, where the kept counts
 // find its pointer in their packed array), and the VIP answer and the two calls the rest. With
 // the records placed so that none straddles two lines (about 675 lines in all) the refresh
-// took 398 ns (2.67). A packed panel state beside the buildings saves no line: both lists'
-// sizes are read from the vectors the building holds, so its line is read anyway, then the
-// slot's. Giving each building an odd number of cache lines (their lines then spread over all
-// the cache's sets) measured the same.
-// The refresh allocates nothing, builds no text, copies no handle and casts nothing; all of it
-// is inlined into the loop but the VIP answer, a call for each factory, now a leaf of plain
-// loads (the player's VIP level read inline; a header of this layer may not include the
-// player's, so the call stays). Before that: 463 to 468 ns against 148 to 150 (ratios 3.08,
-// 3.12, 3.11, 3.13); after: 446 to 449 against 147.5 to 150.3 (2.98 to 3.01, five runs). Read
-// inline without the call it took 435 to 441 (2.92 to 2.95); testing the record with one scalar
-// OR rather than two 16-byte loads and a shuffle measured the same and is kept as the plainer.
-// So the goal sits at its edge, without the fifth of room asked: what is left is the wait on the
-// building's line and the record's behind it, not the test's code.
+// took 398 ns (2.67; the records' alignment below). A packed panel state beside the buildings saves no line: both
+// lists' sizes are read from the vectors the building holds, so its line is read anyway, then the slot's. Giving each
+// building an odd number of cache lines (their lines then spread over all the cache's sets) measured the same. The
+// refresh allocates nothing, builds no text, copies no handle and casts nothing; all of it is inlined into the loop but
+// the VIP answer, a call for each factory, now a leaf of plain loads (the player's VIP level read inline; a header of
+// this layer may not include the player's, so the call stays). Before that: 463 to 468 ns against 148 to 150
+// (ratios 3.08, 3.12, 3.11, 3.13); after: 446 to 449 against 147.5 to 150.3 (2.98 to 3.01, five runs). Read inline
+// without the call it took 435 to 441 (2.92 to 2.95); testing the record with one scalar OR rather than two 16-byte
+// loads and a shuffle measured the same and is kept as the plainer. The building record is now aligned to 32 bytes, so
+// the 32 bytes the test reads never straddle two lines: 402 to 427 ns against 146 to 149 (2.74 to 2.78, six runs).
+// Short of the fifth of room asked (2.5): what is left is the wait on the building's line and the record's behind it,
+// not the test's code.
 #include <cstdint>
 #include <cstdio>
 #include <memory>

@@ -484,7 +484,11 @@ void EmitNestedAliases(std::ostringstream& h, const Record& r, const std::string
 
 void EmitStruct(std::ostringstream& h, const Record& r, const std::string& indent) {
     h << DocLines(r.doc, indent);
-    h << indent << "struct " << r.Mangled();
+    h << indent << "struct ";
+    if (r.align > 0) {
+        h << "alignas(" << r.align << ") ";
+    }
+    h << r.Mangled();
     if (r.base) {
         h << " : " << FullName(*r.base);
     }

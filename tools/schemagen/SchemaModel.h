@@ -71,6 +71,7 @@ struct Record {
     bool isClone = false;         ///< has a generated DeepClone() (declared so, or named by such a record)
     bool isNative = false;        ///< plain data without a field table: no JSON reads or writes it
     bool arenaLists = false;      ///< its lists are eng::json::ArenaList: a read may place them in its arena
+    int align = 0;                ///< `align N`: the struct's alignment in bytes (a power of two), 0 for its own
     bool layoutClass = false;     ///< of a family a typed member names: entered in the type registry for layouts
     bool restoresLayout = false;  ///< has a generated RestoreLayout (typed members in it or in records it holds)
     /// An entity component (a native record): "component", "tag", "buffer", "cleanup",

@@ -573,6 +573,16 @@ private:
             }
             r->arenaLists = true;
         }
+        if (c.AcceptWord("align")) {
+            if (isExtern || r->isNative) {
+                c.Fail("an aligned record is a generated record: no extern or native");
+            }
+            const int value = c.Count();
+            if (value < 8 || value > 64 || (value & (value - 1)) != 0) {
+                c.Fail("a record's alignment is 8, 16, 32 or 64 bytes");
+            }
+            r->align = value;
+        }
         if (c.AcceptWord("config")) {
             if (isExtern || outer) {
                 c.Fail("only a top-level generated record can be a config table");
@@ -586,7 +596,7 @@ private:
         if (!c.AtEnd()) {
             c.Fail(
                 "a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [native] [arena]"
-                " [config \"key\" \"Class.Name\"]");
+                " [align N] [config \"key\" \"Class.Name\"]");
         }
         if (outer && outer->isNative) {
             r->isNative = true;  // a record inside a native one is plain data as well

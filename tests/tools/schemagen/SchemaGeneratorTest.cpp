@@ -66,8 +66,17 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"text after a record",
          {A("namespace n\nrecord R : Q extra\n")},
          "a.schema:2: a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [native] "
-         "[arena] [config "
+         "[arena] [align N] [config "
          "\"key\" \"Class.Name\"]"},
+        {"an alignment that is no power of two",
+         {A("namespace n\nrecord R align 24\n")},
+         "a.schema:2: a record's alignment is 8, 16, 32 or 64 bytes"},
+        {"an alignment past a cache line",
+         {A("namespace n\nrecord R align 128\n")},
+         "a.schema:2: a record's alignment is 8, 16, 32 or 64 bytes"},
+        {"an aligned native record",
+         {A("namespace n\nrecord R native align 32\n  x int\n")},
+         "a.schema:2: an aligned record is a generated record: no extern or native"},
         {"unterminated text", {A("namespace n\ninclude \"x.h\n")}, "a.schema:2: unterminated text"},
         {"enum on a float",
          {A("namespace n\nenum E : float\n  A\n")},
@@ -659,6 +668,16 @@ TEST(SchemaArenaTest, AnArenaRecordsListsAreArenaListsWhereAVectorCanBeOne) {
     for (const char* part : expected) {
         EXPECT_NE(h.find(part), std::string::npos) << part << "\nin:\n" << h;
     }
+}
+
+TEST(SchemaAlignTest, AnAlignedRecordIsDeclaredWithItsAlignmentAndItsNestedOnesKeepTheirOwn) {
+    const std::vector<GeneratedFile> out =
+        schemagen::Generate({A("namespace n\nrecord R clone align 32\n  x int\n  record In\n    y int\n")}, {});
+    auto header = std::find_if(out.begin(), out.end(), [](const auto& g) { return g.path == "a.gen.h"; });
+    ASSERT_NE(header, out.end());
+    const std::string& h = header->text;
+    EXPECT_NE(h.find("struct alignas(32) R {\n"), std::string::npos) << h;
+    EXPECT_NE(h.find("struct R_In {\n"), std::string::npos) << h;
 }
 
 TEST(SchemaPayloadTest, CarriedTypesAreDeclaredOnceAndIncludedWhereAPayloadNamesThem) {
