@@ -938,16 +938,14 @@ private:
                 listMember_ = f;
                 const Kind kind = f->type->kind;
                 char* field = obj + f->offset;
-                if (kind == Kind::Int32 || kind == Kind::Int64) {
+                if (IsAnyInteger(kind)) {
                     int64_t v;
                     if (at >= tokens || !IntegerAt(text + offsets[at], v)) {
                         return false;
                     }
                     if (kind == Kind::Int64) {
                         Store(field, v);
-                    } else if (std::in_range<int32_t>(v)) {
-                        Store(field, static_cast<int32_t>(v));
-                    } else {
+                    } else if (kind == Kind::Int32 ? !StoreIn<int32_t>(field, v) : !StoreNarrow(kind, field, v)) {
                         return false;
                     }
                     ++at;
@@ -987,6 +985,33 @@ private:
         at_ = at + 1;
         --depth_;
         return true;
+    }
+
+    /// True for the integer kinds, which sit together in Kind from Int8 to UInt64.
+    static bool IsAnyInteger(Kind kind) {
+        static_assert(static_cast<uint8_t>(Kind::UInt64) - static_cast<uint8_t>(Kind::Int8) == 7);
+        return static_cast<uint8_t>(static_cast<uint8_t>(kind) - static_cast<uint8_t>(Kind::Int8)) <= 7;
+    }
+    /// Stores `v` at `p` as a T when T holds it; false (nothing stored) when it does not.
+    template <class T>
+    [[gnu::always_inline]] static bool StoreIn(void* p, int64_t v) {
+        if (!std::in_range<T>(v)) {
+            return false;
+        }
+        Store(p, static_cast<T>(v));
+        return true;
+    }
+    /// StoreIn for the integer kinds other than Int32 and Int64 (the small counts and flags of
+    /// a reply's rows, unsigned ids), as Scalar reads them.
+    [[gnu::noinline]] static bool StoreNarrow(Kind kind, void* p, int64_t v) {
+        return VisitKind(kind, [&](auto k) {
+            using K = decltype(k);
+            if constexpr (kIsIntegerKind<K>) {
+                return StoreIn<typename K::Type>(p, v);
+            } else {
+                return false;
+            }
+        });
     }
 
     /// Steps over the value at the current token, checking that it is well-formed.
