@@ -144,6 +144,20 @@ public:
     ReleaseBatch& operator=(const ReleaseBatch&) = delete;
 };
 
+/// How the allocators of a read make an object: one made without arguments (a record, or a list
+/// element sized before the reader fills it) is default-initialised when it is of a class. The
+/// records, texts and lists a read makes give every member an initialiser of their own, and
+/// value-initialisation would first fill the whole object with zeros under them (a string store
+/// per element, for the thirty levels of each row of an upgrade table). Scalars are still made zero.
+template <class U, class... Args>
+void ConstructForRead(U* p, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0 && std::is_class_v<U> && !std::is_trivially_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    } else {
+        std::construct_at(p, std::forward<Args>(args)...);
+    }
+}
+
 /// Allocates from a RecordArena. Each allocation holds a reference to the arena until it is
 /// deallocated, so copies of the allocator (shared_ptr makes several per record) cost nothing.
 template <class T>
@@ -158,16 +172,10 @@ public:
     [[nodiscard]] T* allocate(size_t n) { return static_cast<T*>(arena_->AllocateHeld(n * sizeof(T), alignof(T))); }
     /// The storage stays in the arena's blocks; the arena may go with this call.
     void deallocate(T*, size_t) noexcept { arena_->Release(); }
-    /// A record made without arguments is default-initialised, as a list's elements are (see
-    /// ListAllocator::construct): its members have initialisers of their own, and
-    /// value-initialisation would first fill the whole record with zeros under them.
+    /// A record made without arguments is default-initialised (see ConstructForRead).
     template <class U, class... Args>
     void construct(U* p, Args&&... args) {
-        if constexpr (sizeof...(Args) == 0 && std::is_class_v<U> && !std::is_trivially_default_constructible_v<U>) {
-            ::new (static_cast<void*>(p)) U;
-        } else {
-            std::construct_at(p, std::forward<Args>(args)...);
-        }
+        ConstructForRead(p, std::forward<Args>(args)...);
     }
     /// A record is freed with a batch open (see ReleaseBatch): the records, lists and maps it
     /// holds are mostly of its own arena, and their storage is then given back with one atomic
