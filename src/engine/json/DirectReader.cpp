@@ -425,6 +425,16 @@ private:
         return true;
     }
 
+    /// Stores the text `v` of the document in `s`, counted as made.
+    [[gnu::always_inline]] void SetText(std::string& s, std::string_view v) {
+        if (s.empty()) {
+            s.append(v.data(), v.size());
+        } else {
+            s.assign(v.data(), v.size());
+        }
+        mapped_ += v.size();
+    }
+
     bool String(std::string& s) {
         const char c = Ch(at_);
         if (c == '"') {
@@ -432,12 +442,7 @@ private:
             if (!Text(at_, v)) {
                 return false;
             }
-            if (s.empty()) {
-                s.append(v.data(), v.size());
-            } else {
-                s.assign(v.data(), v.size());
-            }
-            mapped_ += v.size();
+            SetText(s, v);
             ++at_;
             return true;
         }
@@ -948,6 +953,10 @@ private:
                     } else if (kind == Kind::Int32 ? !StoreIn<int32_t>(field, v) : !StoreNarrow(kind, field, v)) {
                         return false;
                     }
+                    ++at;
+                } else if (std::string_view v; kind == Kind::String && ch(at) == '"' && Raw(at, v) && !HasEscape(v)) {
+                    // A text without escapes (a row's names and descriptions), without a call.
+                    SetText(*reinterpret_cast<std::string*>(field), v);
                     ++at;
                 } else if (kind == Kind::List && ch(at) == '[') {
                     // A list (a row's per-level values), without the dispatch of its kind.
