@@ -118,35 +118,15 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i Fold(__m128i k, __m128i 
     return _mm_xor_si128(_mm_xor_si128(hi, lo), next);
 }
 
-/// The CRC-32 register (not inverted) after `len` bytes (at least 64, a multiple of 16) from
-/// register `crc`: four lanes of 16 bytes folded 64 bytes a step, then into one lane, then
-/// reduced to 32 bits (Barrett). The constants are powers of x modulo the gzip polynomial,
-/// bit-reflected.
-__attribute__((target("pclmul,sse4.1"))) uint32_t FoldCrc(const uint8_t* buf, size_t len, uint32_t crc) {
-    alignas(16) static constexpr uint64_t k1k2[2] = {0x0154442bd4ull, 0x01c6e41596ull};
+/// The end of a fold: the lane `x1` carried over the `len` bytes left at `buf` (a multiple of
+/// 16), 16 at a time, then reduced to the 32-bit register.
+__attribute__((target("pclmul,sse4.1"))) uint32_t ReduceCrc(__m128i x1, const uint8_t* buf, size_t len) {
     alignas(16) static constexpr uint64_t k3k4[2] = {0x01751997d0ull, 0x00ccaa009eull};
     alignas(16) static constexpr uint64_t k5k0[2] = {0x0163cd6124ull, 0};
     alignas(16) static constexpr uint64_t poly[2] = {0x01db710641ull, 0x01f7011641ull};
-    __m128i x1 = Load(buf);
-    __m128i x2 = Load(buf + 16);
-    __m128i x3 = Load(buf + 32);
-    __m128i x4 = Load(buf + 48);
-    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(static_cast<int>(crc)));
-    __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
-    buf += 64;
-    len -= 64;
-    while (len >= 64) {
-        x1 = Fold(x0, x1, Load(buf));
-        x2 = Fold(x0, x2, Load(buf + 16));
-        x3 = Fold(x0, x3, Load(buf + 32));
-        x4 = Fold(x0, x4, Load(buf + 48));
-        buf += 64;
-        len -= 64;
-    }
-    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
-    x1 = Fold(x0, x1, x2);
-    x1 = Fold(x0, x1, x3);
-    x1 = Fold(x0, x1, x4);
+    __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+    __m128i x2;
+    __m128i x3;
     while (len >= 16) {
         x1 = Fold(x0, x1, Load(buf));
         buf += 16;
@@ -171,6 +151,97 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t FoldCrc(const uint8_t* buf, si
     x1 = _mm_xor_si128(x1, x2);
     return static_cast<uint32_t>(_mm_extract_epi32(x1, 1));
 }
+
+/// The CRC-32 register (not inverted) after `len` bytes (at least 64, a multiple of 16) from
+/// register `crc`: four lanes of 16 bytes folded 64 bytes a step, then into one lane, then
+/// reduced to 32 bits (Barrett). The constants are powers of x modulo the gzip polynomial,
+/// bit-reflected.
+__attribute__((target("pclmul,sse4.1"))) uint32_t FoldCrc(const uint8_t* buf, size_t len, uint32_t crc) {
+    alignas(16) static constexpr uint64_t k1k2[2] = {0x0154442bd4ull, 0x01c6e41596ull};
+    alignas(16) static constexpr uint64_t k3k4[2] = {0x01751997d0ull, 0x00ccaa009eull};
+    __m128i x1 = Load(buf);
+    __m128i x2 = Load(buf + 16);
+    __m128i x3 = Load(buf + 32);
+    __m128i x4 = Load(buf + 48);
+    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
+    buf += 64;
+    len -= 64;
+    while (len >= 64) {
+        x1 = Fold(x0, x1, Load(buf));
+        x2 = Fold(x0, x2, Load(buf + 16));
+        x3 = Fold(x0, x3, Load(buf + 32));
+        x4 = Fold(x0, x4, Load(buf + 48));
+        buf += 64;
+        len -= 64;
+    }
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+    x1 = Fold(x0, x1, x2);
+    x1 = Fold(x0, x1, x3);
+    x1 = Fold(x0, x1, x4);
+    return ReduceCrc(x1, buf, len);
+}
+
+/// Whether this processor folds four lanes in one instruction: carry-less multiply on 512-bit
+/// registers.
+bool CanFoldCrcWide() {
+    static const bool can = CanFoldCrc() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq");
+    return can;
+}
+
+/// The four lanes of `x` each carried on (by the pair of powers `k` in every lane) and added to `next`.
+__attribute__((target("avx512f,vpclmulqdq"))) inline __m512i FoldWide(__m512i k, __m512i x, __m512i next) {
+    const __m512i lo = _mm512_clmulepi64_epi128(x, k, 0x00);
+    const __m512i hi = _mm512_clmulepi64_epi128(x, k, 0x11);
+    return _mm512_ternarylogic_epi64(hi, lo, next, 0x96);  // hi ^ lo ^ next
+}
+
+/// FoldCrc for at least 256 bytes (a multiple of 16), sixteen lanes at once: four registers of
+/// four lanes fold 256 bytes a step, then into one register 64 bytes a step, then into one lane,
+/// whose last steps are FoldCrc's. The 128-bit form is bound by its multiplies at a few bytes a
+/// cycle, which is a good part of inflating a large reply or table.
+__attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.1"))) uint32_t FoldCrcWide(const uint8_t* buf, size_t len,
+                                                                                 uint32_t crc) {
+    // The powers that carry a lane 2048, 512 and 128 bits on.
+    alignas(64) static constexpr uint64_t k2048[8] = {0x011542778aull, 0x01322d1430ull, 0x011542778aull,
+                                                      0x01322d1430ull, 0x011542778aull, 0x01322d1430ull,
+                                                      0x011542778aull, 0x01322d1430ull};
+    alignas(64) static constexpr uint64_t k512[8] = {0x0154442bd4ull, 0x01c6e41596ull, 0x0154442bd4ull,
+                                                     0x01c6e41596ull, 0x0154442bd4ull, 0x01c6e41596ull,
+                                                     0x0154442bd4ull, 0x01c6e41596ull};
+    alignas(16) static constexpr uint64_t k128[2] = {0x01751997d0ull, 0x00ccaa009eull};
+    __m512i x1 = _mm512_loadu_si512(buf);
+    __m512i x2 = _mm512_loadu_si512(buf + 64);
+    __m512i x3 = _mm512_loadu_si512(buf + 128);
+    __m512i x4 = _mm512_loadu_si512(buf + 192);
+    x1 = _mm512_xor_si512(x1, _mm512_castsi128_si512(_mm_cvtsi32_si128(static_cast<int>(crc))));
+    buf += 256;
+    len -= 256;
+    __m512i k = _mm512_load_si512(k2048);
+    while (len >= 256) {
+        x1 = FoldWide(k, x1, _mm512_loadu_si512(buf));
+        x2 = FoldWide(k, x2, _mm512_loadu_si512(buf + 64));
+        x3 = FoldWide(k, x3, _mm512_loadu_si512(buf + 128));
+        x4 = FoldWide(k, x4, _mm512_loadu_si512(buf + 192));
+        buf += 256;
+        len -= 256;
+    }
+    k = _mm512_load_si512(k512);
+    x1 = FoldWide(k, x1, x2);
+    x1 = FoldWide(k, x1, x3);
+    x1 = FoldWide(k, x1, x4);
+    while (len >= 64) {
+        x1 = FoldWide(k, x1, _mm512_loadu_si512(buf));
+        buf += 64;
+        len -= 64;
+    }
+    // Four lanes into one, then the 16-byte steps left and the reduction as FoldCrc has them.
+    const __m128i k4 = _mm_load_si128(reinterpret_cast<const __m128i*>(k128));
+    __m128i a = Fold(k4, _mm512_extracti32x4_epi32(x1, 0), _mm512_extracti32x4_epi32(x1, 1));
+    a = Fold(k4, a, _mm512_extracti32x4_epi32(x1, 2));
+    a = Fold(k4, a, _mm512_extracti32x4_epi32(x1, 3));
+    return ReduceCrc(a, buf, len);
+}
 #else
 bool CanFoldCrc() { return false; }
 #endif
@@ -183,7 +254,7 @@ uint32_t Crc32(ByteView input, uint32_t crc) {
 #ifdef ENG_FOLDED_CRC
     if (n >= 64 && CanFoldCrc()) {
         const size_t folded = n & ~size_t{15};
-        crc = ~FoldCrc(p, folded, ~crc);
+        crc = ~(folded >= 256 && CanFoldCrcWide() ? FoldCrcWide(p, folded, ~crc) : FoldCrc(p, folded, ~crc));
         p += folded;
         n -= folded;
     }

@@ -47,17 +47,10 @@ public:
         }
     }
     /// An element made without arguments (a list sized before the reader fills it) is
-    /// default-initialised when it is of a class: the records, texts and lists a list holds
-    /// give every member an initialiser of their own, and value-initialisation would first fill
-    /// the whole element with zeros under them (a string store per element, for the thirty
-    /// levels of each row of an upgrade table). Scalars are still made zero.
+    /// default-initialised when it is of a class (see ConstructForRead).
     template <class U, class... Args>
     void construct(U* p, Args&&... args) {
-        if constexpr (sizeof...(Args) == 0 && std::is_class_v<U> && !std::is_trivially_default_constructible_v<U>) {
-            ::new (static_cast<void*>(p)) U;
-        } else {
-            std::construct_at(p, std::forward<Args>(args)...);
-        }
+        ConstructForRead(p, std::forward<Args>(args)...);
     }
 
     /// A copy of a list owns its storage: it is on the heap wherever the list was.

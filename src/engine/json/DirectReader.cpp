@@ -425,6 +425,16 @@ private:
         return true;
     }
 
+    /// Stores the text `v` of the document in `s`, counted as made.
+    [[gnu::always_inline]] void SetText(std::string& s, std::string_view v) {
+        if (s.empty()) {
+            s.append(v.data(), v.size());
+        } else {
+            s.assign(v.data(), v.size());
+        }
+        mapped_ += v.size();
+    }
+
     bool String(std::string& s) {
         const char c = Ch(at_);
         if (c == '"') {
@@ -432,12 +442,7 @@ private:
             if (!Text(at_, v)) {
                 return false;
             }
-            if (s.empty()) {
-                s.append(v.data(), v.size());
-            } else {
-                s.assign(v.data(), v.size());
-            }
-            mapped_ += v.size();
+            SetText(s, v);
             ++at_;
             return true;
         }
@@ -938,18 +943,20 @@ private:
                 listMember_ = f;
                 const Kind kind = f->type->kind;
                 char* field = obj + f->offset;
-                if (kind == Kind::Int32 || kind == Kind::Int64) {
+                if (IsAnyInteger(kind)) {
                     int64_t v;
                     if (at >= tokens || !IntegerAt(text + offsets[at], v)) {
                         return false;
                     }
                     if (kind == Kind::Int64) {
                         Store(field, v);
-                    } else if (std::in_range<int32_t>(v)) {
-                        Store(field, static_cast<int32_t>(v));
-                    } else {
+                    } else if (kind == Kind::Int32 ? !StoreIn<int32_t>(field, v) : !StoreNarrow(kind, field, v)) {
                         return false;
                     }
+                    ++at;
+                } else if (std::string_view v; kind == Kind::String && ch(at) == '"' && Raw(at, v) && !HasEscape(v)) {
+                    // A text without escapes (a row's names and descriptions), without a call.
+                    SetText(*reinterpret_cast<std::string*>(field), v);
                     ++at;
                 } else if (kind == Kind::List && ch(at) == '[') {
                     // A list (a row's per-level values), without the dispatch of its kind.
@@ -987,6 +994,33 @@ private:
         at_ = at + 1;
         --depth_;
         return true;
+    }
+
+    /// True for the integer kinds, which sit together in Kind from Int8 to UInt64.
+    static bool IsAnyInteger(Kind kind) {
+        static_assert(static_cast<uint8_t>(Kind::UInt64) - static_cast<uint8_t>(Kind::Int8) == 7);
+        return static_cast<uint8_t>(static_cast<uint8_t>(kind) - static_cast<uint8_t>(Kind::Int8)) <= 7;
+    }
+    /// Stores `v` at `p` as a T when T holds it; false (nothing stored) when it does not.
+    template <class T>
+    [[gnu::always_inline]] static bool StoreIn(void* p, int64_t v) {
+        if (!std::in_range<T>(v)) {
+            return false;
+        }
+        Store(p, static_cast<T>(v));
+        return true;
+    }
+    /// StoreIn for the integer kinds other than Int32 and Int64 (the small counts and flags of
+    /// a reply's rows, unsigned ids), as Scalar reads them.
+    [[gnu::noinline]] static bool StoreNarrow(Kind kind, void* p, int64_t v) {
+        return VisitKind(kind, [&](auto k) {
+            using K = decltype(k);
+            if constexpr (kIsIntegerKind<K>) {
+                return StoreIn<typename K::Type>(p, v);
+            } else {
+                return false;
+            }
+        });
     }
 
     /// Steps over the value at the current token, checking that it is well-formed.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace eng::json {
@@ -126,32 +127,6 @@ private:
     size_t nextBlock_ = 0;                    ///< size of the next block to take
 };
 
-/// Allocates from a RecordArena. Each allocation holds a reference to the arena until it is
-/// deallocated, so copies of the allocator (shared_ptr makes several per record) cost nothing.
-template <class T>
-class ArenaAllocator {
-public:
-    using value_type = T;
-
-    explicit ArenaAllocator(RecordArena& arena) noexcept : arena_(&arena) {}
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& other) noexcept : arena_(other.arena_) {}  // NOLINT: rebinding
-
-    [[nodiscard]] T* allocate(size_t n) { return static_cast<T*>(arena_->AllocateHeld(n * sizeof(T), alignof(T))); }
-    /// The storage stays in the arena's blocks; the arena may go with this call.
-    void deallocate(T*, size_t) noexcept { arena_->Release(); }
-
-    template <class U>
-    [[nodiscard]] bool operator==(const ArenaAllocator<U>& other) const noexcept {
-        return arena_ == other.arena_;
-    }
-
-private:
-    template <class U>
-    friend class ArenaAllocator;
-    RecordArena* arena_;  ///< never null
-};
-
 /// While one is open, the arena releases its thread makes (a list's or a record's storage given
 /// back) are counted and dropped together, one atomic operation per run of releases of one arena
 /// instead of one each: for freeing a table or a reply, whose thousands of lists mostly share one
@@ -167,6 +142,59 @@ public:
     }
     ReleaseBatch(const ReleaseBatch&) = delete;
     ReleaseBatch& operator=(const ReleaseBatch&) = delete;
+};
+
+/// How the allocators of a read make an object: one made without arguments (a record, or a list
+/// element sized before the reader fills it) is default-initialised when it is of a class. The
+/// records, texts and lists a read makes give every member an initialiser of their own, and
+/// value-initialisation would first fill the whole object with zeros under them (a string store
+/// per element, for the thirty levels of each row of an upgrade table). Scalars are still made zero.
+template <class U, class... Args>
+void ConstructForRead(U* p, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0 && std::is_class_v<U> && !std::is_trivially_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    } else {
+        std::construct_at(p, std::forward<Args>(args)...);
+    }
+}
+
+/// Allocates from a RecordArena. Each allocation holds a reference to the arena until it is
+/// deallocated, so copies of the allocator (shared_ptr makes several per record) cost nothing.
+template <class T>
+class ArenaAllocator {
+public:
+    using value_type = T;
+
+    explicit ArenaAllocator(RecordArena& arena) noexcept : arena_(&arena) {}
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& other) noexcept : arena_(other.arena_) {}  // NOLINT: rebinding
+
+    [[nodiscard]] T* allocate(size_t n) { return static_cast<T*>(arena_->AllocateHeld(n * sizeof(T), alignof(T))); }
+    /// The storage stays in the arena's blocks; the arena may go with this call.
+    void deallocate(T*, size_t) noexcept { arena_->Release(); }
+    /// A record made without arguments is default-initialised (see ConstructForRead).
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ConstructForRead(p, std::forward<Args>(args)...);
+    }
+    /// A record is freed with a batch open (see ReleaseBatch): the records, lists and maps it
+    /// holds are mostly of its own arena, and their storage is then given back with one atomic
+    /// count instead of one each (a login reply frees tens of thousands of them).
+    template <class U>
+    void destroy(U* p) noexcept {
+        const ReleaseBatch batch;
+        std::destroy_at(p);
+    }
+
+    template <class U>
+    [[nodiscard]] bool operator==(const ArenaAllocator<U>& other) const noexcept {
+        return arena_ == other.arena_;
+    }
+
+private:
+    template <class U>
+    friend class ArenaAllocator;
+    RecordArena* arena_;  ///< never null
 };
 
 /// The reader's reference to an arena: on destruction it settles the arena and drops the reference.

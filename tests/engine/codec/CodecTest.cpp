@@ -358,7 +358,7 @@ uint32_t BitwiseCrc32(ByteView bytes, uint32_t crc = 0) {
 TEST(DigestTest, Crc32OfEveryLengthStartAndSplitIsTheBitwiseSum) {
     const Bytes data = Pattern(4096 + 64);
     for (size_t start = 0; start < 16; ++start) {
-        for (size_t n = 0; n <= 300; ++n) {
+        for (size_t n = 0; n <= 600; ++n) {  // past 512, so that every step of each fold runs
             const ByteView bytes(data.data() + start, n);
             ASSERT_EQ(Crc32(bytes), BitwiseCrc32(bytes)) << n << " bytes from " << start;
         }

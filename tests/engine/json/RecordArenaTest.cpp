@@ -151,6 +151,33 @@ TEST(RecordArenaTest, ReleasesInABatchAreDroppedTogetherWhenItClosesOrAnotherAre
     }
 }
 
+TEST(RecordArenaTest, AFreedRecordGivesBackWhatItHoldsOfItsOwnArenaAndOfAnother) {
+    using eng::json::ArenaAllocator;
+    using eng::json::RecordArena;
+    RecordArena* a = RecordArena::Create(0);
+    RecordArena* b = RecordArena::Create(0);
+    auto parent = std::allocate_shared<TreeNode>(ArenaAllocator<TreeNode>(*a));
+    for (int i = 0; i < 8; ++i) {
+        auto child = std::allocate_shared<TreeNode>(ArenaAllocator<TreeNode>(i < 5 ? *a : *b));
+        child->children.push_back(std::allocate_shared<TreeNode>(ArenaAllocator<TreeNode>(*a)));
+        parent->children.push_back(child);
+    }
+    std::shared_ptr<TreeNode> kept = parent->children.back();  // of the other arena, held on
+    a->Settle();
+    b->Settle();
+    EXPECT_EQ(a->References(), 1u + 1 + 5 + 8);
+    EXPECT_EQ(b->References(), 1u + 3);
+    EXPECT_EQ(parent->value, 0);     // made with its constructor values
+    parent.reset();                  // frees what it holds while it goes, both arenas' storage
+    EXPECT_EQ(a->References(), 2u);  // the caller's and the grandchild the kept child holds
+    EXPECT_EQ(b->References(), 2u);
+    kept.reset();
+    EXPECT_EQ(a->References(), 1u);
+    EXPECT_EQ(b->References(), 1u);
+    a->Release();
+    b->Release();
+}
+
 TEST(RecordArenaTest, AllocationsAreAlignedAndApartAcrossBlocks) {
     eng::json::ArenaHandle arena(eng::json::RecordArena::Create(0));
     struct Taken {
