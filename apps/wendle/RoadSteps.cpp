@@ -469,6 +469,21 @@ bool RoadSteps::TapCollider(const eng::SceneObject& o, const std::string& name) 
     return true;
 }
 
+bool RoadSteps::DragOnMap(const eng::SceneObject& o, const std::string& name, eng::Vector2 from, eng::Vector2 to) {
+    if (const eng::PressResult pressed = presser_->Press(from, o); !pressed) {
+        print_("drag " + name + " refused: " + pressed.error().Message());
+        return false;
+    }
+    // A finger sliding over the map: a few pixels a frame.
+    constexpr float kPixelsPerFrame = 4;
+    const eng::Vector2 way = to - from;
+    const float length = std::sqrt(way.x * way.x + way.y * way.y);
+    presser_->Move(to, std::max(1, static_cast<int>(std::ceil(length / kPixelsPerFrame))));
+    presser_->Release();
+    print_("drag " + name + " on the map");
+    return true;
+}
+
 UIMainFunButtonItem* RoadSteps::FunctionButton(std::string_view name) {
     UIHallMain* hall = UIHallMain::Instance();
     UIMainFunButtonInfo* bar = hall ? hall->FunButtonInfo() : nullptr;

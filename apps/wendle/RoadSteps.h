@@ -137,6 +137,10 @@ public:
     /// where the main camera shows it, through the engine's input as a finger would; false (after a line saying why)
     /// when `o` has no collider or a tap there would reach a screen widget or another collider first.
     bool TapCollider(const eng::SceneObject& o, const std::string& name);
+    /// Drags map object `o` (called `name` in the road's lines) with the road presser: the finger goes down at screen
+    /// point `from`, where a press must reach `o`, moves to `to` a few pixels a frame, and lifts; false (after a line
+    /// saying why) when the press is refused.
+    bool DragOnMap(const eng::SceneObject& o, const std::string& name, eng::Vector2 from, eng::Vector2 to);
     /// Presses the hall's action-bar button of the building function named `name` ("YXJT_Enter") once it shows;
     /// false (after a line saying what) when it did not.
     bool PressFunction(std::string_view name);

@@ -38,6 +38,7 @@ constexpr int64_t kFreePoint = 600001;
 constexpr int64_t kOwnGathering = 600002;
 constexpr int64_t kAllyGathering = 600003;
 constexpr int64_t kStrangerGathering = 600004;
+constexpr const char* kMarker = "SlgMap/Markers/selectHighlight";
 constexpr const char* kMovePanel = "SlgMap/Markers/selectHighlight/UISlgMoveCity";
 
 /// The shown resource point of `id`; null while it is not shown.
@@ -206,6 +207,22 @@ std::optional<eng::Vector2Int> EmptyCell(eng::Vector2Int own) {
     return best;
 }
 
+/// The first spot three cells from grid cell `at` (right, up, left, down) where the whole city fits, else none: far
+/// enough that the finger's slide passes the drag threshold.
+std::optional<eng::Vector2Int> NextFreeCell(eng::Vector2Int at) {
+    SlgMapTileMgr* mgr = SlgMapTileMgr::Instance();
+    constexpr int32_t kAway = 3;
+    for (const eng::Vector2Int d : {eng::Vector2Int{kAway, 0}, eng::Vector2Int{0, kAway}, eng::Vector2Int{-kAway, 0},
+                                    eng::Vector2Int{0, -kAway}}) {
+        const eng::Vector2Int g{at.x + d.x, at.y + d.y};
+        const eng::Vector3Int cell = mgr->GetCellPosByGridPos(g);
+        if (g.x >= 0 && g.y >= 0 && mgr->isCheckGuoLv(cell) && mgr->isCanMoveTheCity(cell)) {
+            return g;
+        }
+    }
+    return std::nullopt;
+}
+
 /// The own city's cell as the player's record holds it.
 std::string OwnPoint() {
     const auto point = SelfPlayerInfo::Instance()->GetPlayerInfo().GetVar(SlgMapTileMgr::VAR_SLG_Point);
@@ -262,12 +279,14 @@ RoadStep MoveCity(eng::Engine& engine) {
         }
         // The cell is read half a cell right and a quarter cell up of the point under the finger.
         eng::Tilemap* map = SlgMapTileMgr::Instance()->Tilemap();
-        const eng::Vector3 centre = map->GetCellCenterWorld(SlgMapTileMgr::Instance()->GetCellPosByGridPos(*empty));
+        const auto readAt = [map](eng::Vector2Int grid) {
+            const eng::Vector3 c = map->GetCellCenterWorld(SlgMapTileMgr::Instance()->GetCellPosByGridPos(grid));
+            return eng::Vector3{c.x + 0.5F * map->cellSize.x, c.y + 0.25F * map->cellSize.y, 0};
+        };
+        const eng::Vector3 offered = readAt(*empty);
         std::string before;
         return s.Go({
-            [&](RoadSteps& s) {
-                return TapWorld(s, engine, {centre.x + 0.5F * map->cellSize.x, centre.y + 0.25F * map->cellSize.y, 0});
-            },
+            [&](RoadSteps& s) { return TapWorld(s, engine, offered); },
             Shown<UISlgOpenMoveCity>("city-move offer"),
             Line([] { return "move offer " + RoadSteps::TextOf(RoadSteps::Dialog<UISlgOpenMoveCity>()->TxtPos()); }),
             Press("UISlgOpenMoveCity/goMainNode/btnMoveInfo"),
@@ -281,6 +300,25 @@ RoadStep MoveCity(eng::Engine& engine) {
                 s.Say("placing at " + RoadSteps::TextOf(panel->TxtPos()) + " with " +
                       RoadSteps::TextOf(panel->TxtItemCount()) + " move item(s)" + (panel->MoveGray() ? ", grey" : "") +
                       HudShown());
+                return true;
+            },
+            // The player slides the marker on to another free spot, as a finger picks the place.
+            [&](RoadSteps& s) {
+                const std::optional<eng::Vector2Int> next = NextFreeCell(*empty);
+                const eng::SceneObject* marker = eng::UiPresser::Find(kMarker);
+                const eng::Camera* camera = eng::Camera::main();
+                if (!next || !marker || !camera) {
+                    s.Say(!next ? "no free cell near the offered one" : "no marker or camera to drag");
+                    return false;
+                }
+                const eng::Vector3 from = camera->WorldToScreenPoint(offered);
+                const eng::Vector3 to = camera->WorldToScreenPoint(readAt(*next));
+                if (!s.DragOnMap(*marker, "the city marker", {from.x, from.y}, {to.x, to.y})) {
+                    return false;
+                }
+                const UISlgMoveCity* panel = MovePanel();
+                s.Say("placing at " + RoadSteps::TextOf(panel ? panel->TxtPos() : nullptr) +
+                      (panel && panel->MoveGray() ? ", grey" : ""));
                 return true;
             },
             [&before](RoadSteps&) {

@@ -46,6 +46,8 @@ bool UiDriver::Press(const SceneObject& within, std::string_view path) {
     return Reported(presser_.Press(within, path));
 }
 
+bool UiDriver::Press(Vector2 at, const SceneObject& target) { return Reported(presser_.Press(at, target)); }
+
 bool UiDriver::Click(std::string_view path) { return Reported(presser_.Click(path)); }
 
 bool UiDriver::Click(const SceneObject& within, std::string_view path) {

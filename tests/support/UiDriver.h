@@ -36,6 +36,10 @@ public:
     /// Drags the widget's scroll list until the widget's centre shows in its viewport.
     bool ScrollTo(std::string_view path);
     bool ScrollTo(const SceneObject& within, std::string_view path);
+    /// Finger down at screen point `at`, where a press must reach `target` first (one frame): a drag on a map object.
+    bool Press(Vector2 at, const SceneObject& target);
+    /// The finger that is down moves to screen point `to` in `steps` frames.
+    void Move(Vector2 to, int steps = 1) { presser_.Move(to, steps); }
     /// Finger up where it is (one frame).
     void Release() { presser_.Release(); }
     /// Press at the widget's centre, move by `delta` in `steps` frames, release.

@@ -13,6 +13,7 @@
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2DRaycaster.h"
 #include "engine/physics/Physics2DSettings.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
@@ -46,6 +47,13 @@ void RegisterTypes(UiTypeTable& table) {
                                         fields::Flag<B>(
                                             "isTrigger", [](const B& b) { return b.isTrigger; },
                                             [](B& b, bool v) { b.isTrigger = v; })});
+    // Declared with the colliders it sees, so every program whose layouts carry colliders can lay out the raycaster
+    // that lets a camera's presses and drags reach them.
+    using R = Physics2DRaycaster;
+    table.Register<R>("Physics2DRaycaster",
+                      {fields::Number<R>(
+                          "eventMask", [](const R& r) { return static_cast<double>(r.eventMask); },
+                          [](R& r, double v) { r.eventMask = static_cast<int32_t>(static_cast<int64_t>(v)); })});
 }
 
 /// A box in the world: its centre, its first axis (the second is that turned a quarter left) and

@@ -4,27 +4,8 @@
 #include "engine/gfx/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/UiFields.h"
-#include "engine/ui/UiTypeTable.h"
 
 namespace eng {
-
-namespace {
-
-void RegisterTypes(UiTypeTable& table) {
-    using R = Physics2DRaycaster;
-    table.Register<R>("Physics2DRaycaster",
-                      {fields::Number<R>(
-                          "eventMask", [](const R& r) { return static_cast<double>(r.eventMask); },
-                          [](R& r, double v) { r.eventMask = static_cast<int32_t>(static_cast<int64_t>(v)); })});
-}
-
-[[maybe_unused]] const bool kShipped = [] {
-    UiTypeTable::Ship(&RegisterTypes);
-    return true;
-}();
-
-}  // namespace
 
 Camera* Physics2DRaycaster::eventCamera() const {
     Camera* cam = GetComponent<Camera>();

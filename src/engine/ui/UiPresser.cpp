@@ -407,11 +407,28 @@ PressResult UiPresser::Click(const SceneObject& within, std::string_view path) {
     return pressed;
 }
 
-PressResult UiPresser::Drag(std::string_view path, Vector2 delta, int steps) {
-    PressResult pressed = Press(path);
-    if (!pressed) {
-        return pressed;
+PressResult UiPresser::Press(Vector2 at, const SceneObject& target) {
+    Settle();
+    PressRefusal refusal{target.Path(), at, {}, true, {}, {}};
+    if (!Screen::CurrentContains(at.x, at.y)) {
+        refusal.reason = PressRefusal::kOffScreen;
+        return Fail(std::move(refusal));
     }
+    SceneObject* hit = HitAt(at);
+    if (!Reaches(hit, at, target)) {
+        refusal.covered = hit ? hit->Path() : std::string();
+        return Fail(std::move(refusal));
+    }
+    return PressAt(at);
+}
+
+void UiPresser::Move(Vector2 to, int steps) {
+    if (down_) {
+        Stroke(to - at_, steps);
+    }
+}
+
+void UiPresser::Stroke(Vector2 delta, int steps) {
     steps = steps < 1 ? 1 : steps;
     const Vector2 start = at_;
     for (int i = 1; i <= steps; ++i) {
@@ -419,6 +436,14 @@ PressResult UiPresser::Drag(std::string_view path, Vector2 delta, int steps) {
         Input::Get().InjectTouch(finger_, TouchPhase::Moved, at_);
         frame_();
     }
+}
+
+PressResult UiPresser::Drag(std::string_view path, Vector2 delta, int steps) {
+    PressResult pressed = Press(path);
+    if (!pressed) {
+        return pressed;
+    }
+    Stroke(delta, steps);
     Release();
     return pressed;
 }

@@ -68,6 +68,13 @@ public:
     /// it) first: a tap on a map's input surface at the point that shows a map point. Refused, with what a press
     /// there would hit, when something else would take it.
     PressResult Tap(Vector2 at, const SceneObject& target);
+    /// Finger down at screen point `at` (one frame), where a press must reach `target` (or an object below it) first:
+    /// the start of a drag on a map object. Refused when the point lies off the screen or something else would take
+    /// the press.
+    PressResult Press(Vector2 at, const SceneObject& target);
+    /// The finger that is down moves to screen point `to` in `steps` frames, even steps on a straight line (one step:
+    /// it is there by the next frame); nothing when no finger is down.
+    void Move(Vector2 to, int steps = 1);
     /// Press at the widget's centre, move by `delta` in `steps` frames, release.
     PressResult Drag(std::string_view path, Vector2 delta, int steps = 5);
     /// Press, hold for `seconds` (one frame when no RunFor was given), release.
@@ -109,6 +116,8 @@ public:
 private:
     /// Finger down at the point a reached target gives, or its refusal.
     PressResult PressAt(Result<Vector2, PressRefusal> reach);
+    /// The finger that is down moves by `delta` in `steps` frames.
+    void Stroke(Vector2 delta, int steps);
     /// Scrolls `target` (named `path` in a refusal) into its list's viewport.
     PressResult ScrollInto(SceneObject* target, std::string path);
 

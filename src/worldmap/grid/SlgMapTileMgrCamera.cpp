@@ -1,4 +1,5 @@
 // The camera jumps of the world map and the pointer test of its touch handlers.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -117,7 +119,10 @@ bool SlgMapTileMgr::IsPointerOverWidget() {
     e.position = eng::Input::Get().mousePosition();
     std::vector<eng::RaycastResult> hits;
     system->RaycastAll(e, hits);
-    return !hits.empty();
+    // Only widgets count: the map camera's raycaster also sees the city-move marker, which lies on the map.
+    return std::any_of(hits.begin(), hits.end(), [](const eng::RaycastResult& hit) {
+        return dynamic_cast<const eng::GraphicRaycaster*>(hit.module) != nullptr;
+    });
 }
 
 }  // namespace wendle

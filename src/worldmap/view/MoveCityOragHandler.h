@@ -24,8 +24,12 @@ class MoveCityPanel;
 class TileSelectionController;
 
 /// Sits on the highlight; the two marker lists have equal length, one pair per covered cell, in the footprint's
-/// order. (sic)
-class MoveCityOragHandler : public eng::Component, public eng::IDragHandler, public eng::IPointerUpHandler {
+/// order. The highlight's collider is its touch area, seen by the map camera's raycaster: a finger that goes down
+/// there drags it, and its release ends the drag wherever the finger is. (sic)
+class MoveCityOragHandler : public eng::Component,
+                            public eng::IPointerDownHandler,
+                            public eng::IDragHandler,
+                            public eng::IPointerUpHandler {
 public:
     eng::Ref<TileSelectionController> _controller;  ///< `controller`: the tile selection
     eng::Vector3 _offset;                           ///< `offset`: set in the layout; the placement does not use it
@@ -56,6 +60,8 @@ public:
     /// Declares the handler's layout fields, so the map's template can carry it.
     static void RegisterLayoutType(eng::UiTypeTable& table);
 
+    /// Takes the press, so the release comes back here.
+    void OnPointerDown(eng::PointerEventData&) override {}
     void OnDrag(eng::PointerEventData& e) override;
     void OnPointerUp(eng::PointerEventData&) override { ReleaseStep(); }
 };

@@ -118,7 +118,8 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
 // gathering recall and details. The details button asks for the point's two teams; the details show the second
 // team's hero over the first's and a soldier cell per team. Recall and its confirmation send the recall of the point,
 // which the world grants. A tap on the empty cell nearest the own city offers the move; the marker's panel names the
-// cell, the move without the item asks to buy it, the world refuses the first move and keeps the marker out, and
+// cell, a finger's drag takes the marker three cells down and the panel follows, the move without the item asks to
+// buy it, the world refuses the first move and keeps the marker out, and
 // grants the second, which moves the own city there and brings the HUD back. The same transcript on a second run.
 TEST(WendleProgramTest, TheWorldMapGatherRoadTapsEachKindOfPointReadsTheOwnGatheringsTeamsAndRecallsThem) {
     const std::vector<std::string> transcript = {
@@ -144,16 +145,18 @@ TEST(WendleProgramTest, TheWorldMapGatherRoadTapsEachKindOfPointReadsTheOwnGathe
         "road worldmap-gather: move offer (9,6)",
         "road worldmap-gather: press UISlgOpenMoveCity/goMainNode/btnMoveInfo",
         "road worldmap-gather: placing at (9,6) with 0 move item(s); HUD closed",
+        "road worldmap-gather: drag the city marker on the map",
+        "road worldmap-gather: placing at (9,3)",
         "road worldmap-gather: press SlgMap/Markers/selectHighlight/UISlgMoveCity/btnMoveCity",
         "road worldmap-gather: press UIPopupSlgDialog/btn1",
-        R"(road worldmap-gather: -> game.useProp {"number":1,"args":[9,6],"buy":true,"item_id":25204})",
+        R"(road worldmap-gather: -> game.useProp {"number":1,"args":[9,3],"buy":true,"item_id":25204})",
         R"(road worldmap-gather: <- game.useProp {"code":1001,"expire_time":0})",
         "road worldmap-gather: refused: still placing",
         "road worldmap-gather: press SlgMap/Markers/selectHighlight/UISlgMoveCity/btnMoveCity",
         "road worldmap-gather: press UIPopupSlgDialog/btn1",
-        R"(road worldmap-gather: -> game.useProp {"number":1,"args":[9,6],"buy":true,"item_id":25204})",
+        R"(road worldmap-gather: -> game.useProp {"number":1,"args":[9,3],"buy":true,"item_id":25204})",
         R"(road worldmap-gather: <- game.useProp {"code":0,"expire_time":0,"data":{"rewards":[]}})",
-        "road worldmap-gather: SLG_Point 4008 -> 3009; HUD shown"};
+        "road worldmap-gather: SLG_Point 4008 -> 1509; HUD shown"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "worldmap-gather", "--seconds", kLoginRunSeconds}), transcript, run);
     }

@@ -244,26 +244,38 @@ TEST_F(UISlgMoveCityTest, WithoutAnItemTheMoveAsksFirstAndInTheKingsAreaAlways) 
 }
 
 TEST_F(UISlgMoveCityTest, TheDragFollowsThePointerCellByCellAndStaysOffTheTiles) {
+    // The offer's cell (10, 30) is the tile cell (-240, -220): its marker stands on that cell, under the camera.
+    const eng::Vector3 offered = tiles->GetCellCenterWorld({-240, -220, 0});
+    select->selectNull->transform().SetPosition(offered);
+    camera->transform().SetPosition({offered.x + 4, offered.y - 4, camera->transform().position().z});
     Place({10, 30});
     const eng::Camera* cam = camera->GetComponent<eng::Camera>();
-    // The pointer over the world point half a cell right and a quarter cell up of the cell (-236, -226).
+    // The pointer over the world point half a cell right and a quarter cell up of a cell's centre: where the drag
+    // reads that cell.
     const auto pointerOver = [&](eng::Vector3Int cell) {
         const eng::Vector3 at = tiles->GetCellCenterWorld(cell);
         const eng::Vector3 screen =
             cam->WorldToScreenPoint({at.x + 0.5F * tiles->cellSize.x, at.y + 0.25F * tiles->cellSize.y, 0});
         return eng::Vector2{screen.x, screen.y};
     };
-    handler->DragStep(pointerOver({-236, -226, 0}));
+    // The finger goes down on the marker's footprint where it reads the marker's own cell, and a cell up is a frame's
+    // move still on the footprint: the marker is on the finger, not a widget over the map, so it follows at once.
+    ASSERT_TRUE(ui.Press(pointerOver({-240, -220, 0}), *select->selectHighlight));
+    ui.Move(pointerOver({-240, -219, 0}));
+    EXPECT_EQ(handler->_cellPos, (eng::Vector3Int{-240, -219, 0}));
+    EXPECT_EQ(panel->pos(), (eng::Vector2Int{10, 31}));
+    ui.Move(pointerOver({-236, -226, 0}), 16);
     EXPECT_TRUE(select->_isOnDrag);
     EXPECT_EQ(handler->_cellPos, (eng::Vector3Int{-236, -226, 0}));
     EXPECT_EQ(panel->pos(), (eng::Vector2Int{14, 24}));
     eng::Vector3 expected = tiles->GetCellCenterWorld({-236, -226, 0});
     expected.x -= 1;
     EXPECT_EQ(select->selectHighlight->transform().position(), expected);
-    handler->DragStep(pointerOver({-100, -100, 0}));
+    // Between two frames the finger leaves the painted block: no tile under it.
+    ui.Move(pointerOver({-248, -226, 0}));
     EXPECT_EQ(handler->_cellPos, (eng::Vector3Int{-236, -226, 0})) << "no tile there: the marker stays";
     EXPECT_EQ(panel->pos(), (eng::Vector2Int{14, 24}));
-    handler->ReleaseStep();
+    ui.Release();
     EXPECT_FALSE(select->_isOnDrag);
 }
 
