@@ -381,13 +381,11 @@ void UiPresser::Release() {
 }
 
 PressResult UiPresser::Tap(Vector2 at, const SceneObject& target) {
-    Settle();
-    SceneObject* hit = HitAt(at);
-    if (!Reaches(hit, at, target)) {
-        return Fail(PressRefusal{target.Path(), at, hit ? hit->Path() : std::string(), true, {}, {}});
+    // A tap is a press at the point and its release: refused as a press is, off the screen too.
+    PressResult pressed = Press(at, target);
+    if (pressed) {
+        Release();
     }
-    PressResult pressed = PressAt(at);
-    Release();
     return pressed;
 }
 

@@ -65,8 +65,8 @@ public:
     /// Finger up where it is (one frame); nothing when no finger is down.
     void Release();
     /// Press and release at screen point `at` (two frames), where a press must reach `target` (or an object below
-    /// it) first: a tap on a map's input surface at the point that shows a map point. Refused, with what a press
-    /// there would hit, when something else would take it.
+    /// it) first: a tap on a map's input surface at the point that shows a map point. Refused when the point lies off
+    /// the screen, or, with what a press there would hit, when something else would take it.
     PressResult Tap(Vector2 at, const SceneObject& target);
     /// Finger down at screen point `at` (one frame), where a press must reach `target` (or an object below it) first:
     /// the start of a drag on a map object. Refused when the point lies off the screen or something else would take

@@ -208,6 +208,10 @@ TEST_F(UiPresserTest, APressOffTheScreenIsRefusedAndTheRayCastHitsNothingThere) 
         EXPECT_EQ(result.error().reason, PressRefusal::kOffScreen) << c.path;
         EXPECT_EQ(result.error().Message(), c.message);
     }
+    // A tap at a point (a map's ground under the finger) is refused off the screen as a press is.
+    const PressResult tap = presser.Tap({850, 300}, GameObjectOf("btnRight"));
+    ASSERT_FALSE(tap.ok());
+    EXPECT_EQ(tap.error().reason, PressRefusal::kOffScreen);
     EXPECT_EQ(clicks, "");
     EXPECT_EQ(UiPresser::HitAt({400, -50}), nullptr) << "the image reaches there, but no touch does";
     EXPECT_EQ(UiPresser::HitAt({400, 25}), &GameObjectOf("imgWide"));
