@@ -272,19 +272,23 @@ void UIPopItem::PlaceBySide(float h) {
     rt->SetAnchoredPosition({at.x + shift.x, at.y + shift.y});
 }
 
+void UIPopItem::FitRootToCanvas(eng::RectTransform& root) {
+    // Centred on the canvas: world points under an overlay canvas are screen pixels from the bottom left, so the
+    // world origin would put the pop-up's middle at the screen's corner.
+    const eng::Canvas* canvas = RootCanvas(root);
+    if (const auto* frame = canvas ? canvas->GameObject().GetComponent<eng::RectTransform>() : nullptr) {
+        const eng::Vector2 c = frame->rect().center();
+        root.SetPosition(frame->TransformPoint({c.x, c.y, 0}));
+    }
+    if (const eng::CanvasScaler* scaler = ScreenScaler(root)) {
+        root.SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, scaler->referenceResolution.x);
+        root.SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical, scaler->referenceResolution.y);
+    }
+}
+
 void UIPopItem::FitRoot() {
     if (auto* root = GameObject().GetComponent<eng::RectTransform>()) {
-        // Centred on the canvas: world points under an overlay canvas are screen pixels from the bottom left, so the
-        // world origin would put the pop-up's middle at the screen's corner.
-        const eng::Canvas* canvas = RootCanvas(*root);
-        if (const auto* frame = canvas ? canvas->GameObject().GetComponent<eng::RectTransform>() : nullptr) {
-            const eng::Vector2 c = frame->rect().center();
-            root->SetPosition(frame->TransformPoint({c.x, c.y, 0}));
-        }
-        if (const eng::CanvasScaler* scaler = ScreenScaler(*root)) {
-            root->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, scaler->referenceResolution.x);
-            root->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical, scaler->referenceResolution.y);
-        }
+        FitRootToCanvas(*root);
     }
     if (auto* mask = Rect(_panel)) {
         mask->SetAnchoredPosition({0, 0});

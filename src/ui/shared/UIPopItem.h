@@ -85,6 +85,9 @@ public:
     /// The reference height of the canvas enclosing `t`: its reference resolution when it scales
     /// with the screen size, else its own height; 0 without a canvas.
     [[nodiscard]] static float ReferenceHeight(const eng::Transform& t);
+    /// Puts a pop-up's root rectangle `root` at the middle of its canvas and, when the canvas scales with the screen
+    /// size, gives it the canvas's reference resolution as its size.
+    static void FitRootToCanvas(eng::RectTransform& root);
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
     void OnUIEnable() override;

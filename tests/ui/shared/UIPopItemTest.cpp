@@ -10,11 +10,14 @@
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
@@ -364,12 +367,76 @@ TEST_F(UIPopItemTest, AttributesFillBothListsFromOnePoolAndTheSuitLineCountsWorn
 }
 
 TEST_F(UIPopItemTest, TheEquipmentPopUpIsPlacedAMomentAfterItsFill) {
-    UIPopHeroEquip::Show({-100, 0, 0}, Piece(), false, false);
+    // A tap 100 pixels left of the middle of the 1920 x 1080 screen, as the tapped widget's world point.
+    const eng::Vector3 tap{860, 540, 0};
+    UIPopHeroEquip::Show(tap, Piece(), false, false);
     ASSERT_TRUE(Until([] { return EquipVisible(); }));
-    UIPopHeroEquip::Show({-100, 0, 0}, Piece(), false, false);
+    UIPopHeroEquip::Show(tap, Piece(), false, false);
     EXPECT_EQ(ContentAt(E()->_content), (eng::Vector2{9999, 9999}));
     Run(0.05);
-    EXPECT_EQ(ContentAt(E()->_content).x, 70);
+    EXPECT_NEAR(ContentAt(E()->_content).x, 70, 1e-3);
+    EXPECT_NEAR(ContentAt(E()->_content).y, 0, 1e-3);
+}
+
+TEST_F(UIPopItemTest, ATappedPiecesCardLiesOnTheScreenBesideTheTapAtEachCornerAndTheMiddle) {
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::GraphicRaycaster>();
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(
+        eng::SynthesizeLayout("Pieces", {{"HeroEquipItem", eng::WidgetKind::Registered, "HeroEquipItem"}},
+                              UILink::SynthesisOptions()),
+        canvas, &problems);
+    ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    auto* piece = root->GetComponent<UILink>()->Get<TestEquipItem>("HeroEquipItem");
+    ASSERT_NE(piece, nullptr);
+    piece->Show(Piece());
+    // The hero screens' piece opens its card when tapped.
+    piece->GameObject().AddComponent<eng::Image>();
+    piece->GameObject().AddComponent<eng::Button>()->onClick.AddListener([piece] { piece->ShowDesc(false); });
+    auto* frame = root->GetComponent<eng::RectTransform>();
+    frame->SetAnchorMin({0, 0});
+    frame->SetAnchorMax({1, 1});
+    frame->SetSizeDelta({0, 0});
+    frame->SetAnchoredPosition({0, 0});
+
+    // The card's background is as high as the item panel.
+    UIPopHeroEquip::Show({960, 540, 0}, Piece(), false, false);
+    ASSERT_TRUE(Until([] { return EquipVisible(); }));
+    E()->_root->AddComponent<eng::LayoutElement>()->SetPreferredHeight(600);
+    E()->OnExecuteEnd();
+
+    struct Case {
+        const char* where;
+        eng::Vector2 corner;  ///< where the 100 x 100 piece stands, as fractions of the screen
+        eng::Vector2 centre;  ///< the card's middle on the screen, in pixels from the bottom left
+    };
+    // The piece's middle is the tap, 50 pixels in from each edge it touches. The card stands 170 pixels toward the
+    // middle from it; one 600 high is pushed back inside the screen's 1080 pixels, the middle one is centred.
+    const std::vector<Case> cases = {
+        {"bottom left", {0, 0}, {50 + 170, 300}},   {"bottom right", {1, 0}, {1870 - 170, 300}},
+        {"top left", {0, 1}, {50 + 170, 780}},      {"top right", {1, 1}, {1870 - 170, 780}},
+        {"middle", {0.5f, 0.5f}, {960 - 170, 540}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        auto* rt = piece->GetComponent<eng::RectTransform>();
+        rt->SetAnchorMin(c.corner);
+        rt->SetAnchorMax(c.corner);
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta({100, 100});
+        rt->SetAnchoredPosition({50 - 100 * c.corner.x, 50 - 100 * c.corner.y});
+        Run(kDt);
+        ASSERT_TRUE(ui.Click("Pieces/HeroEquipItem"));
+        ASSERT_TRUE(Until([] { return EquipVisible(); }));
+        Run(0.05);
+        const eng::Rect shown = eng::UiPresser::WorldRectOf(*E()->_content);
+        EXPECT_NEAR(shown.x + shown.width / 2, c.centre.x, 1e-3);
+        EXPECT_NEAR(shown.y + shown.height / 2, c.centre.y, 1e-3);
+        EXPECT_GE(c.centre.y - 300, 0);
+        EXPECT_LE(c.centre.y + 300, 1080);
+        E()->OnExecuteEnd();
+    }
 }
 
 TEST_F(UIPopItemTest, OkAndCancelCloseThenReportAndTheActionRunsThenCloses) {
