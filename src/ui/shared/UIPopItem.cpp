@@ -217,8 +217,32 @@ void UIPopItem::Awake() {
     centre(Rect(_contentA));
     centre(Rect(_propDescPopCom));
     centre(Rect(_cardDescPopCom));
-    // A tap outside the content reaches the widget beneath and hides the pop-up.
+    // A tap outside the content reaches the widget beneath and hides the pop-up. The mask lies behind the content, so
+    // a tap on the panel stays on it.
+    if (_panel) {
+        _panel->transform().SetAsFirstSibling();
+    }
     ExecuteUIEventHelp::AddExecuteEventsCom(_panel, _content, [this] { OnExecuteEnd(); });
+}
+
+void UIPopItem::CoverScreen() {
+    auto* mask = Rect(_panel);
+    const eng::Canvas* canvas = mask ? RootCanvas(*mask) : nullptr;
+    const auto* screen = canvas ? canvas->GameObject().GetComponent<eng::RectTransform>() : nullptr;
+    const eng::Transform* parent = mask ? mask->transform().parent() : nullptr;
+    if (!screen || !parent) {
+        return;
+    }
+    // The mask spans the whole canvas, whatever room its layout gave it, so that a tap anywhere beside the content
+    // lands on it; it stands centred on the canvas's middle.
+    const auto corners = screen->GetWorldCorners();
+    const eng::Vector3 low = parent->InverseTransformPoint(corners[0]);
+    const eng::Vector3 high = parent->InverseTransformPoint(corners[2]);
+    mask->SetAnchorMin({0.5f, 0.5f});
+    mask->SetAnchorMax({0.5f, 0.5f});
+    mask->SetPivot({0.5f, 0.5f});
+    mask->SetSizeDelta({std::fabs(high.x - low.x), std::fabs(high.y - low.y)});
+    mask->SetAnchoredPosition(CentredAnchor(*mask, (corners[0] + corners[2]) * 0.5f));
 }
 
 void UIPopItem::OnUIEnable() { ShowContent(); }
@@ -260,6 +284,7 @@ void UIPopItem::ShowContent() {
         SetShown(_contentA, true);
         ShowNormalInfo();
     }
+    CoverScreen();
 }
 
 void UIPopItem::PlaceBySide(float h) {

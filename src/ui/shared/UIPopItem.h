@@ -116,6 +116,8 @@ private:
     void ShowNormalInfo();
     void PlaceBySide(float h);
     void FitRoot();
+    /// Spreads the mask over the whole canvas.
+    void CoverScreen();
 
     std::vector<eng::Ref<UIPopItemRow>> _listItem;  ///< reused in order, never destroyed
     int32_t _infoSize = 200;

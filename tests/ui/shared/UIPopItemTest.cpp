@@ -301,6 +301,44 @@ TEST_F(UIPopItemTest, ATapOnTheMaskHidesThePopUpAndTheNextShowBringsItBack) {
     EXPECT_TRUE(Visible());
 }
 
+TEST_F(UIPopItemTest, APressBesideTheOpenPanelHidesThePopUpAndReachesTheWidgetThere) {
+    // A screen below the pop-up with a button at its right edge, away from the panel.
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::GraphicRaycaster>();
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(
+        eng::SynthesizeLayout("Below", {{"btnBeside", eng::WidgetKind::Btn, ""}}, UILink::SynthesisOptions()), canvas,
+        &problems);
+    ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    auto* button = root->GetComponent<UILink>()->Get<eng::Button>("btnBeside");
+    ASSERT_NE(button, nullptr);
+    auto* rt = button->GetComponent<eng::RectTransform>();
+    rt->SetAnchorMin({1, 0.5f});
+    rt->SetAnchorMax({1, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({100, 100});
+    rt->SetAnchoredPosition({-100, 0});
+    int pressed = 0;
+    button->onClick.AddListener([&pressed] { ++pressed; });
+
+    // Each panel opens beside a tap on the left half, far from the button.
+    for (const char* kind : {"item", "rows"}) {
+        SCOPED_TRACE(kind);
+        if (std::string(kind) == "item") {
+            UIPopItem::ShowPropDesc({300, 540, 0}, Prop());
+        } else {
+            UIPopItem::Show({300, 540, 0}, "text");
+        }
+        ASSERT_TRUE(Until([] { return Visible(); }));
+        Run(kDt);
+        const int before = pressed;
+        ASSERT_TRUE(ui.Click("Below/btnBeside"));
+        EXPECT_TRUE(Until([] { return !Visible(); }));
+        EXPECT_EQ(pressed, before + 1);  // the tap goes on to the widget beneath
+    }
+}
+
 TEST_F(UIPopItemTest, TheSharedLookUpsOpenTheCardPanel) {
     SharedItemLookups::Install();
     auto card = std::make_shared<HeroCardModel>();
