@@ -25,6 +25,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ExecuteUIEvents.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/WidgetShow.h"
@@ -134,7 +135,19 @@ const BindTable<UIPopItem>& UIPopItem::Bindings() {
     return table;
 }
 
-void UIPopItem::RegisterClass() { DialogRegistry::RegisterBound<UIPopItem, CGameUI>(kResKey, true, Bindings()); }
+// The rows' container stands the cloned rows one below the other, and the background grows around it, so the
+// panel's height is its rows' and each row shows in its own place.
+const LayoutHintTable& UIPopItem::LayoutHints() {
+    static const LayoutHintTable hints = {
+        HintWithParts("goContent/imgBg", {"VerticalLayoutGroup"}),
+        HintWithParts("goContent/imgBg/goContainer", {"VerticalLayoutGroup"}),
+    };
+    return hints;
+}
+
+void UIPopItem::RegisterClass() {
+    RegisterBoundWithHints<UIPopItem, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIPopItem::Show(eng::Vector3 wPos, const std::string& data) {
     UIPopItemData row;

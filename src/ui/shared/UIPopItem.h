@@ -19,6 +19,7 @@ class RectTransform;
 class SceneObject;
 class Text;
 class Transform;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -67,6 +68,8 @@ public:
     static void RegisterClass();
     /// The bound widget table: every widget name written once.
     static const std::vector<BoundWidget<UIPopItem>>& Bindings();
+    /// What a synthesised layout needs besides (see "ui/framework/LayoutHints.h"): the rows' column.
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// What the next show holds.
     [[nodiscard]] static const std::vector<UIPopItemData>& ShowData();

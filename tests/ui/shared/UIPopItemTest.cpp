@@ -165,6 +165,42 @@ TEST_F(UIPopItemTest, TitleRowsGiveANarrowCentredPanelAndAnInfoRowAWideLeftAlign
     EXPECT_FALSE(rows[1]->txtTitleA->GameObject().ActiveSelf());
 }
 
+TEST_F(UIPopItemTest, EachRowOfTheRowPanelStandsBelowTheLastInsideItsBackgroundOnTheScreen) {
+    const std::vector<UIPopItemData> rows = {
+        {K::Title, "Iron ore", {}}, {K::Info, "owned", "12"}, {K::Info, "from", "mines"}, {K::Title, "tap to use", {}}};
+    struct Case {
+        const char* where;
+        eng::Vector3 tap;  ///< the tapped widget's screen point
+        bool hangs;        ///< the panel hangs below the tap, else it rises above it
+    };
+    for (const Case& c : {Case{"low", {800, 400, 0}, false}, Case{"high", {800, 1000, 0}, true}}) {
+        SCOPED_TRACE(c.where);
+        UIPopItem::Show(c.tap, rows);
+        ASSERT_TRUE(Until([] { return Visible(); }));
+        Run(kDt);
+        ASSERT_GE(P()->Rows().size(), rows.size());
+        const eng::Rect bg = eng::UiPresser::WorldRectOf(*P()->_contentA);
+        EXPECT_NEAR(c.hangs ? bg.y + bg.height : bg.y, c.tap.y, 1e-3);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            const eng::Rect row = eng::UiPresser::WorldRectOf(P()->Rows()[i]->GameObject());
+            EXPECT_GT(row.height, 0);
+            // Inside the background, which grows around the rows, and on the 1920 x 1080 screen.
+            EXPECT_GE(row.x, bg.x - 1e-3);
+            EXPECT_LE(row.x + row.width, bg.x + bg.width + 1e-3);
+            EXPECT_GE(row.y, bg.y - 1e-3);
+            EXPECT_LE(row.y + row.height, bg.y + bg.height + 1e-3);
+            EXPECT_GE(row.y, 0);
+            EXPECT_LE(row.y + row.height, 1080);
+            if (i > 0) {
+                const eng::Rect above = eng::UiPresser::WorldRectOf(P()->Rows()[i - 1]->GameObject());
+                EXPECT_LE(row.y + row.height, above.y + 1e-3) << "below the row before it";
+            }
+        }
+        P()->OnExecuteEnd();
+    }
+}
+
 TEST_F(UIPopItemTest, AnInfoRowWithoutContentShowsAnEmptyDescriptionOnAReusedRow) {
     UIPopItem::Show({0, 0, 0}, std::vector<UIPopItemData>{{K::Info, "t", "old text"}});
     ASSERT_TRUE(Until([] { return Visible(); }));
