@@ -145,6 +145,10 @@ void UIPopHeroEquip::Awake() {
         rt->SetAnchorMax({0.5f, 0.5f});
         rt->SetPivot({0.5f, 0.5f});
     }
+    // A tap beside the card lands on the mask, which lies behind the card's widgets.
+    if (_mask) {
+        _mask->transform().SetAsFirstSibling();
+    }
     ExecuteUIEventHelp::AddExecuteEventsCom(_mask, _content, [this] { OnExecuteEnd(); });
 }
 
@@ -173,7 +177,7 @@ void UIPopHeroEquip::ShowContent() {
         UIPopItem::FitRootToCanvas(*root);
     }
     if (auto* mask = Rect(_mask)) {
-        mask->SetAnchoredPosition({0, 0});
+        UIPopItem::CoverCanvas(*mask);
     }
     if (auto* rt = Rect(_content)) {
         rt->SetAnchoredPosition({9999, 9999});  // out of sight until placed

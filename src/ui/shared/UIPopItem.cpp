@@ -239,10 +239,15 @@ void UIPopItem::Awake() {
 }
 
 void UIPopItem::CoverScreen() {
-    auto* mask = Rect(_panel);
-    const eng::Canvas* canvas = mask ? RootCanvas(*mask) : nullptr;
+    if (auto* mask = Rect(_panel)) {
+        CoverCanvas(*mask);
+    }
+}
+
+void UIPopItem::CoverCanvas(eng::RectTransform& mask) {
+    const eng::Canvas* canvas = RootCanvas(mask);
     const auto* screen = canvas ? canvas->GameObject().GetComponent<eng::RectTransform>() : nullptr;
-    const eng::Transform* parent = mask ? mask->transform().parent() : nullptr;
+    const eng::Transform* parent = mask.transform().parent();
     if (!screen || !parent) {
         return;
     }
@@ -251,11 +256,11 @@ void UIPopItem::CoverScreen() {
     const auto corners = screen->GetWorldCorners();
     const eng::Vector3 low = parent->InverseTransformPoint(corners[0]);
     const eng::Vector3 high = parent->InverseTransformPoint(corners[2]);
-    mask->SetAnchorMin({0.5f, 0.5f});
-    mask->SetAnchorMax({0.5f, 0.5f});
-    mask->SetPivot({0.5f, 0.5f});
-    mask->SetSizeDelta({std::fabs(high.x - low.x), std::fabs(high.y - low.y)});
-    mask->SetAnchoredPosition(CentredAnchor(*mask, (corners[0] + corners[2]) * 0.5f));
+    mask.SetAnchorMin({0.5f, 0.5f});
+    mask.SetAnchorMax({0.5f, 0.5f});
+    mask.SetPivot({0.5f, 0.5f});
+    mask.SetSizeDelta({std::fabs(high.x - low.x), std::fabs(high.y - low.y)});
+    mask.SetAnchoredPosition(CentredAnchor(mask, (corners[0] + corners[2]) * 0.5f));
 }
 
 void UIPopItem::OnUIEnable() { ShowContent(); }

@@ -91,6 +91,8 @@ public:
     /// Puts a pop-up's root rectangle `root` at the middle of its canvas and, when the canvas scales with the screen
     /// size, gives it the canvas's reference resolution as its size.
     static void FitRootToCanvas(eng::RectTransform& root);
+    /// Spreads a pop-up's mask `mask` over its whole canvas, centred on the canvas's middle.
+    static void CoverCanvas(eng::RectTransform& mask);
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
     void OnUIEnable() override;

@@ -337,7 +337,7 @@ TEST_F(UIPopItemTest, ATapOnTheMaskHidesThePopUpAndTheNextShowBringsItBack) {
     EXPECT_TRUE(Visible());
 }
 
-TEST_F(UIPopItemTest, APressBesideTheOpenPanelHidesThePopUpAndReachesTheWidgetThere) {
+TEST_F(UIPopItemTest, APressBesideAnOpenPopUpHidesItAndReachesTheWidgetThere) {
     // A screen below the pop-up with a button at its right edge, away from the panel.
     eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
     canvas->AddComponent<eng::Canvas>();
@@ -359,18 +359,21 @@ TEST_F(UIPopItemTest, APressBesideTheOpenPanelHidesThePopUpAndReachesTheWidgetTh
     button->onClick.AddListener([&pressed] { ++pressed; });
 
     // Each panel opens beside a tap on the left half, far from the button.
-    for (const char* kind : {"item", "rows"}) {
+    for (const std::string kind : {"item", "rows", "equipment"}) {
         SCOPED_TRACE(kind);
-        if (std::string(kind) == "item") {
+        if (kind == "item") {
             UIPopItem::ShowPropDesc({300, 540, 0}, Prop());
-        } else {
+        } else if (kind == "rows") {
             UIPopItem::Show({300, 540, 0}, "text");
+        } else {
+            UIPopHeroEquip::Show({300, 540, 0}, Piece(), false, false);
         }
-        ASSERT_TRUE(Until([] { return Visible(); }));
+        auto shown = [&kind] { return kind == "equipment" ? EquipVisible() : Visible(); };
+        ASSERT_TRUE(Until(shown));
         Run(kDt);
         const int before = pressed;
         ASSERT_TRUE(ui.Click("Below/btnBeside"));
-        EXPECT_TRUE(Until([] { return !Visible(); }));
+        EXPECT_TRUE(Until([&] { return !shown(); }));
         EXPECT_EQ(pressed, before + 1);  // the tap goes on to the widget beneath
     }
 }
