@@ -8,6 +8,7 @@
 #include "config/items/ItemLookups.h"
 #include "engine/core/GlobalState.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -138,6 +139,16 @@ void UIPopHeroEquip::Show(eng::Vector3 wPos, std::shared_ptr<const HeroEquipMode
 void UIPopHeroEquip::Awake() {
     SingleInstanceUI::Awake();
     SetShown(_attrTemp, false);
+    // The side rule measures from the middle of the pop-up: the content is a point anchored there.
+    if (auto* rt = Rect(_content)) {
+        rt->SetAnchorMin({0.5f, 0.5f});
+        rt->SetAnchorMax({0.5f, 0.5f});
+        rt->SetPivot({0.5f, 0.5f});
+    }
+    // A tap beside the card lands on the mask, which lies behind the card's widgets.
+    if (_mask) {
+        _mask->transform().SetAsFirstSibling();
+    }
     ExecuteUIEventHelp::AddExecuteEventsCom(_mask, _content, [this] { OnExecuteEnd(); });
 }
 
@@ -163,10 +174,10 @@ void UIPopHeroEquip::ShowContent() {
     SetShown(_content, true);
     SetShown(_goAction, static_cast<bool>(s._callback));
     if (auto* root = GameObject().GetComponent<eng::RectTransform>()) {
-        root->SetPosition({0, 0, 0});
+        UIPopItem::FitRootToCanvas(*root);
     }
     if (auto* mask = Rect(_mask)) {
-        mask->SetAnchoredPosition({0, 0});
+        UIPopItem::CoverCanvas(*mask);
     }
     if (auto* rt = Rect(_content)) {
         rt->SetAnchoredPosition({9999, 9999});  // out of sight until placed
@@ -263,7 +274,7 @@ void UIPopHeroEquip::Place() {
     if (!rt) {
         return;
     }
-    const eng::Vector3 at = State()._wPos;
+    const eng::Vector2 at = UIPopItem::CentredAnchor(*rt, State()._wPos);
     const float h = bg ? eng::LayoutUtility::GetPreferredSize(*bg, 1) : 0;
     const eng::Vector3 shift = UIPopItem::SideShift(h, at.x, at.y, UIPopItem::ReferenceHeight(rt->transform()));
     rt->SetAnchoredPosition({at.x + shift.x, at.y + shift.y});

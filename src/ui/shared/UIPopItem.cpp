@@ -25,6 +25,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ExecuteUIEvents.h"
+#include "ui/framework/LayoutHints.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/WidgetShow.h"
@@ -134,7 +135,19 @@ const BindTable<UIPopItem>& UIPopItem::Bindings() {
     return table;
 }
 
-void UIPopItem::RegisterClass() { DialogRegistry::RegisterBound<UIPopItem, CGameUI>(kResKey, true, Bindings()); }
+// The rows' container stands the cloned rows one below the other, and the background grows around it, so the
+// panel's height is its rows' and each row shows in its own place.
+const LayoutHintTable& UIPopItem::LayoutHints() {
+    static const LayoutHintTable hints = {
+        HintWithParts("goContent/imgBg", {"VerticalLayoutGroup"}),
+        HintWithParts("goContent/imgBg/goContainer", {"VerticalLayoutGroup"}),
+    };
+    return hints;
+}
+
+void UIPopItem::RegisterClass() {
+    RegisterBoundWithHints<UIPopItem, CGameUI>(kResKey, true, Bindings(), LayoutHints());
+}
 
 void UIPopItem::Show(eng::Vector3 wPos, const std::string& data) {
     UIPopItemData row;
@@ -217,8 +230,37 @@ void UIPopItem::Awake() {
     centre(Rect(_contentA));
     centre(Rect(_propDescPopCom));
     centre(Rect(_cardDescPopCom));
-    // A tap outside the content reaches the widget beneath and hides the pop-up.
+    // A tap outside the content reaches the widget beneath and hides the pop-up. The mask lies behind the content, so
+    // a tap on the panel stays on it.
+    if (_panel) {
+        _panel->transform().SetAsFirstSibling();
+    }
     ExecuteUIEventHelp::AddExecuteEventsCom(_panel, _content, [this] { OnExecuteEnd(); });
+}
+
+void UIPopItem::CoverScreen() {
+    if (auto* mask = Rect(_panel)) {
+        CoverCanvas(*mask);
+    }
+}
+
+void UIPopItem::CoverCanvas(eng::RectTransform& mask) {
+    const eng::Canvas* canvas = RootCanvas(mask);
+    const auto* screen = canvas ? canvas->GameObject().GetComponent<eng::RectTransform>() : nullptr;
+    const eng::Transform* parent = mask.transform().parent();
+    if (!screen || !parent) {
+        return;
+    }
+    // The mask spans the whole canvas, whatever room its layout gave it, so that a tap anywhere beside the content
+    // lands on it; it stands centred on the canvas's middle.
+    const auto corners = screen->GetWorldCorners();
+    const eng::Vector3 low = parent->InverseTransformPoint(corners[0]);
+    const eng::Vector3 high = parent->InverseTransformPoint(corners[2]);
+    mask.SetAnchorMin({0.5f, 0.5f});
+    mask.SetAnchorMax({0.5f, 0.5f});
+    mask.SetPivot({0.5f, 0.5f});
+    mask.SetSizeDelta({std::fabs(high.x - low.x), std::fabs(high.y - low.y)});
+    mask.SetAnchoredPosition(CentredAnchor(mask, (corners[0] + corners[2]) * 0.5f));
 }
 
 void UIPopItem::OnUIEnable() { ShowContent(); }
@@ -260,6 +302,7 @@ void UIPopItem::ShowContent() {
         SetShown(_contentA, true);
         ShowNormalInfo();
     }
+    CoverScreen();
 }
 
 void UIPopItem::PlaceBySide(float h) {
@@ -272,19 +315,23 @@ void UIPopItem::PlaceBySide(float h) {
     rt->SetAnchoredPosition({at.x + shift.x, at.y + shift.y});
 }
 
+void UIPopItem::FitRootToCanvas(eng::RectTransform& root) {
+    // Centred on the canvas: world points under an overlay canvas are screen pixels from the bottom left, so the
+    // world origin would put the pop-up's middle at the screen's corner.
+    const eng::Canvas* canvas = RootCanvas(root);
+    if (const auto* frame = canvas ? canvas->GameObject().GetComponent<eng::RectTransform>() : nullptr) {
+        const eng::Vector2 c = frame->rect().center();
+        root.SetPosition(frame->TransformPoint({c.x, c.y, 0}));
+    }
+    if (const eng::CanvasScaler* scaler = ScreenScaler(root)) {
+        root.SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, scaler->referenceResolution.x);
+        root.SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical, scaler->referenceResolution.y);
+    }
+}
+
 void UIPopItem::FitRoot() {
     if (auto* root = GameObject().GetComponent<eng::RectTransform>()) {
-        // Centred on the canvas: world points under an overlay canvas are screen pixels from the bottom left, so the
-        // world origin would put the pop-up's middle at the screen's corner.
-        const eng::Canvas* canvas = RootCanvas(*root);
-        if (const auto* frame = canvas ? canvas->GameObject().GetComponent<eng::RectTransform>() : nullptr) {
-            const eng::Vector2 c = frame->rect().center();
-            root->SetPosition(frame->TransformPoint({c.x, c.y, 0}));
-        }
-        if (const eng::CanvasScaler* scaler = ScreenScaler(*root)) {
-            root->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, scaler->referenceResolution.x);
-            root->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical, scaler->referenceResolution.y);
-        }
+        FitRootToCanvas(*root);
     }
     if (auto* mask = Rect(_panel)) {
         mask->SetAnchoredPosition({0, 0});

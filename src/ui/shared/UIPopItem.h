@@ -19,6 +19,7 @@ class RectTransform;
 class SceneObject;
 class Text;
 class Transform;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -67,6 +68,8 @@ public:
     static void RegisterClass();
     /// The bound widget table: every widget name written once.
     static const std::vector<BoundWidget<UIPopItem>>& Bindings();
+    /// What a synthesised layout needs besides (see "ui/framework/LayoutHints.h"): the rows' column.
+    static const std::vector<eng::WidgetRow>& LayoutHints();
 
     /// What the next show holds.
     [[nodiscard]] static const std::vector<UIPopItemData>& ShowData();
@@ -85,6 +88,11 @@ public:
     /// The reference height of the canvas enclosing `t`: its reference resolution when it scales
     /// with the screen size, else its own height; 0 without a canvas.
     [[nodiscard]] static float ReferenceHeight(const eng::Transform& t);
+    /// Puts a pop-up's root rectangle `root` at the middle of its canvas and, when the canvas scales with the screen
+    /// size, gives it the canvas's reference resolution as its size.
+    static void FitRootToCanvas(eng::RectTransform& root);
+    /// Spreads a pop-up's mask `mask` over its whole canvas, centred on the canvas's middle.
+    static void CoverCanvas(eng::RectTransform& mask);
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
     void OnUIEnable() override;
@@ -113,6 +121,8 @@ private:
     void ShowNormalInfo();
     void PlaceBySide(float h);
     void FitRoot();
+    /// Spreads the mask over the whole canvas.
+    void CoverScreen();
 
     std::vector<eng::Ref<UIPopItemRow>> _listItem;  ///< reused in order, never destroyed
     int32_t _infoSize = 200;

@@ -10,11 +10,14 @@
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
@@ -162,6 +165,42 @@ TEST_F(UIPopItemTest, TitleRowsGiveANarrowCentredPanelAndAnInfoRowAWideLeftAlign
     EXPECT_FALSE(rows[1]->txtTitleA->GameObject().ActiveSelf());
 }
 
+TEST_F(UIPopItemTest, EachRowOfTheRowPanelStandsBelowTheLastInsideItsBackgroundOnTheScreen) {
+    const std::vector<UIPopItemData> rows = {
+        {K::Title, "Iron ore", {}}, {K::Info, "owned", "12"}, {K::Info, "from", "mines"}, {K::Title, "tap to use", {}}};
+    struct Case {
+        const char* where;
+        eng::Vector3 tap;  ///< the tapped widget's screen point
+        bool hangs;        ///< the panel hangs below the tap, else it rises above it
+    };
+    for (const Case& c : {Case{"low", {800, 400, 0}, false}, Case{"high", {800, 1000, 0}, true}}) {
+        SCOPED_TRACE(c.where);
+        UIPopItem::Show(c.tap, rows);
+        ASSERT_TRUE(Until([] { return Visible(); }));
+        Run(kDt);
+        ASSERT_GE(P()->Rows().size(), rows.size());
+        const eng::Rect bg = eng::UiPresser::WorldRectOf(*P()->_contentA);
+        EXPECT_NEAR(c.hangs ? bg.y + bg.height : bg.y, c.tap.y, 1e-3);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            const eng::Rect row = eng::UiPresser::WorldRectOf(P()->Rows()[i]->GameObject());
+            EXPECT_GT(row.height, 0);
+            // Inside the background, which grows around the rows, and on the 1920 x 1080 screen.
+            EXPECT_GE(row.x, bg.x - 1e-3);
+            EXPECT_LE(row.x + row.width, bg.x + bg.width + 1e-3);
+            EXPECT_GE(row.y, bg.y - 1e-3);
+            EXPECT_LE(row.y + row.height, bg.y + bg.height + 1e-3);
+            EXPECT_GE(row.y, 0);
+            EXPECT_LE(row.y + row.height, 1080);
+            if (i > 0) {
+                const eng::Rect above = eng::UiPresser::WorldRectOf(P()->Rows()[i - 1]->GameObject());
+                EXPECT_LE(row.y + row.height, above.y + 1e-3) << "below the row before it";
+            }
+        }
+        P()->OnExecuteEnd();
+    }
+}
+
 TEST_F(UIPopItemTest, AnInfoRowWithoutContentShowsAnEmptyDescriptionOnAReusedRow) {
     UIPopItem::Show({0, 0, 0}, std::vector<UIPopItemData>{{K::Info, "t", "old text"}});
     ASSERT_TRUE(Until([] { return Visible(); }));
@@ -298,6 +337,47 @@ TEST_F(UIPopItemTest, ATapOnTheMaskHidesThePopUpAndTheNextShowBringsItBack) {
     EXPECT_TRUE(Visible());
 }
 
+TEST_F(UIPopItemTest, APressBesideAnOpenPopUpHidesItAndReachesTheWidgetThere) {
+    // A screen below the pop-up with a button at its right edge, away from the panel.
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::GraphicRaycaster>();
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(
+        eng::SynthesizeLayout("Below", {{"btnBeside", eng::WidgetKind::Btn, ""}}, UILink::SynthesisOptions()), canvas,
+        &problems);
+    ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    auto* button = root->GetComponent<UILink>()->Get<eng::Button>("btnBeside");
+    ASSERT_NE(button, nullptr);
+    auto* rt = button->GetComponent<eng::RectTransform>();
+    rt->SetAnchorMin({1, 0.5f});
+    rt->SetAnchorMax({1, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({100, 100});
+    rt->SetAnchoredPosition({-100, 0});
+    int pressed = 0;
+    button->onClick.AddListener([&pressed] { ++pressed; });
+
+    // Each panel opens beside a tap on the left half, far from the button.
+    for (const std::string kind : {"item", "rows", "equipment"}) {
+        SCOPED_TRACE(kind);
+        if (kind == "item") {
+            UIPopItem::ShowPropDesc({300, 540, 0}, Prop());
+        } else if (kind == "rows") {
+            UIPopItem::Show({300, 540, 0}, "text");
+        } else {
+            UIPopHeroEquip::Show({300, 540, 0}, Piece(), false, false);
+        }
+        auto shown = [&kind] { return kind == "equipment" ? EquipVisible() : Visible(); };
+        ASSERT_TRUE(Until(shown));
+        Run(kDt);
+        const int before = pressed;
+        ASSERT_TRUE(ui.Click("Below/btnBeside"));
+        EXPECT_TRUE(Until([&] { return !shown(); }));
+        EXPECT_EQ(pressed, before + 1);  // the tap goes on to the widget beneath
+    }
+}
+
 TEST_F(UIPopItemTest, TheSharedLookUpsOpenTheCardPanel) {
     SharedItemLookups::Install();
     auto card = std::make_shared<HeroCardModel>();
@@ -364,12 +444,76 @@ TEST_F(UIPopItemTest, AttributesFillBothListsFromOnePoolAndTheSuitLineCountsWorn
 }
 
 TEST_F(UIPopItemTest, TheEquipmentPopUpIsPlacedAMomentAfterItsFill) {
-    UIPopHeroEquip::Show({-100, 0, 0}, Piece(), false, false);
+    // A tap 100 pixels left of the middle of the 1920 x 1080 screen, as the tapped widget's world point.
+    const eng::Vector3 tap{860, 540, 0};
+    UIPopHeroEquip::Show(tap, Piece(), false, false);
     ASSERT_TRUE(Until([] { return EquipVisible(); }));
-    UIPopHeroEquip::Show({-100, 0, 0}, Piece(), false, false);
+    UIPopHeroEquip::Show(tap, Piece(), false, false);
     EXPECT_EQ(ContentAt(E()->_content), (eng::Vector2{9999, 9999}));
     Run(0.05);
-    EXPECT_EQ(ContentAt(E()->_content).x, 70);
+    EXPECT_NEAR(ContentAt(E()->_content).x, 70, 1e-3);
+    EXPECT_NEAR(ContentAt(E()->_content).y, 0, 1e-3);
+}
+
+TEST_F(UIPopItemTest, ATappedPiecesCardLiesOnTheScreenBesideTheTapAtEachCornerAndTheMiddle) {
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::GraphicRaycaster>();
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(
+        eng::SynthesizeLayout("Pieces", {{"HeroEquipItem", eng::WidgetKind::Registered, "HeroEquipItem"}},
+                              UILink::SynthesisOptions()),
+        canvas, &problems);
+    ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    auto* piece = root->GetComponent<UILink>()->Get<TestEquipItem>("HeroEquipItem");
+    ASSERT_NE(piece, nullptr);
+    piece->Show(Piece());
+    // The hero screens' piece opens its card when tapped.
+    piece->GameObject().AddComponent<eng::Image>();
+    piece->GameObject().AddComponent<eng::Button>()->onClick.AddListener([piece] { piece->ShowDesc(false); });
+    auto* frame = root->GetComponent<eng::RectTransform>();
+    frame->SetAnchorMin({0, 0});
+    frame->SetAnchorMax({1, 1});
+    frame->SetSizeDelta({0, 0});
+    frame->SetAnchoredPosition({0, 0});
+
+    // The card's background is as high as the item panel.
+    UIPopHeroEquip::Show({960, 540, 0}, Piece(), false, false);
+    ASSERT_TRUE(Until([] { return EquipVisible(); }));
+    E()->_root->AddComponent<eng::LayoutElement>()->SetPreferredHeight(600);
+    E()->OnExecuteEnd();
+
+    struct Case {
+        const char* where;
+        eng::Vector2 corner;  ///< where the 100 x 100 piece stands, as fractions of the screen
+        eng::Vector2 centre;  ///< the card's middle on the screen, in pixels from the bottom left
+    };
+    // The piece's middle is the tap, 50 pixels in from each edge it touches. The card stands 170 pixels toward the
+    // middle from it; one 600 high is pushed back inside the screen's 1080 pixels, the middle one is centred.
+    const std::vector<Case> cases = {
+        {"bottom left", {0, 0}, {50 + 170, 300}},   {"bottom right", {1, 0}, {1870 - 170, 300}},
+        {"top left", {0, 1}, {50 + 170, 780}},      {"top right", {1, 1}, {1870 - 170, 780}},
+        {"middle", {0.5f, 0.5f}, {960 - 170, 540}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        auto* rt = piece->GetComponent<eng::RectTransform>();
+        rt->SetAnchorMin(c.corner);
+        rt->SetAnchorMax(c.corner);
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta({100, 100});
+        rt->SetAnchoredPosition({50 - 100 * c.corner.x, 50 - 100 * c.corner.y});
+        Run(kDt);
+        ASSERT_TRUE(ui.Click("Pieces/HeroEquipItem"));
+        ASSERT_TRUE(Until([] { return EquipVisible(); }));
+        Run(0.05);
+        const eng::Rect shown = eng::UiPresser::WorldRectOf(*E()->_content);
+        EXPECT_NEAR(shown.x + shown.width / 2, c.centre.x, 1e-3);
+        EXPECT_NEAR(shown.y + shown.height / 2, c.centre.y, 1e-3);
+        EXPECT_GE(c.centre.y - 300, 0);
+        EXPECT_LE(c.centre.y + 300, 1080);
+        E()->OnExecuteEnd();
+    }
 }
 
 TEST_F(UIPopItemTest, OkAndCancelCloseThenReportAndTheActionRunsThenCloses) {

@@ -28,10 +28,14 @@
 #include "support/PopupMessages.h"
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/UICommonSlider.h"
+#include "ui/shared/UIPopItem.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
 namespace {
+
+/// Whether a choice's item description shows.
+bool DescriptionShown() { return UIPopItem::Instance() && UIPopItem::Instance()->IsShow(); }
 
 class UseItemPopupsTest : public BackpackServerTest {
 protected:
@@ -117,6 +121,8 @@ TEST_F(UseItemPopupsTest, EveryRewardCellAndThenOkTakeAPlayersPressInARowCentred
             ASSERT_TRUE(Press(ui, p->ListItem()[i]->_btnSelect)) << "cell " << i;
             order.push_back(static_cast<int64_t>(i));
             EXPECT_EQ(p->ChoiceIdx(), order);
+            // The next press waits for the choice's description; it lands on its mask, which hands it on.
+            ASSERT_TRUE(Pump(DescriptionShown)) << "cell " << i;
         }
         const eng::Rect list = eng::UiPresser::WorldRectOf(*eng::UiPresser::Find("UIPopUpChoiceProp/svRewards"));
         const eng::Rect row0 = eng::UiPresser::WorldRectOf(p->ListItem().front()->GameObject());
@@ -179,6 +185,7 @@ TEST_F(UseItemPopupsTest, ClearSetsTheNumberBackToOneAndEmptiesTheChoices) {
     EXPECT_EQ(p->UseNum(), 1) << "also with nothing chosen";
     EXPECT_EQ(p->goCommonSlider->CurProcess(), 1);
     p->ListItem()[1]->OnClickSelect();
+    ASSERT_TRUE(Pump(DescriptionShown));  // a press beside it lands on its mask, which hands it on
     ASSERT_TRUE(ui.Click("btnClear"));
     EXPECT_TRUE(p->ChoiceIdx().empty());
     EXPECT_FALSE(p->ListItem()[1]->IsSelect());

@@ -90,6 +90,8 @@ TEST_F(HeroColumnTest, ASkillTipShowsItsNameOverItsDescriptionOrTheStarsThatOpen
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].type, UIPopItemData::EUIPopItemData::Title);
         EXPECT_EQ(rows[0].title, c.tip);
+        // The tip shows before the next tap; that tap lands on its mask, which hides it and hands the tap on.
+        ASSERT_TRUE(Until([] { return UIPopItem::Instance() && UIPopItem::Instance()->IsShow(); }));
     }
 }
 
