@@ -165,7 +165,12 @@ TEST_F(UISlgMainTest, TheQueuesGoToMovesTheCameraToTheSlotAndDoesNothingForALock
     garrison->type = static_cast<int32_t>(T::Garrisons);
     garrison->targetPos = map->GridPos2ServerPos({42, 43});
     MarchQueueMgr::Records list{garrison};
-    h.RunFor(0.5);  // the map's entry settles first
+    // The map's entry settles first: its requests answered (the state's reply sets the queues), whatever the
+    // machine's speed, so the garrison below is the last word on them.
+    h.RunFor(0.5);
+    for (const char* command : {"game.slgState", "union.slgAssemble", "game.getActivityConfig"}) {
+        ASSERT_TRUE(net.Answered(command)) << command;
+    }
     MarchQueueMgr::Instance()->UpdateMarchQueue(&list);
     auto* queue = dynamic_cast<UISlgQueue*>(hud->_marQueue);
     ASSERT_NE(queue, nullptr);
