@@ -86,6 +86,29 @@ protected:
     static bool Visible() { return P() && P()->IsShow(); }
     static UIPopHeroEquip* E() { return UIPopHeroEquip::Instance(); }
     static bool EquipVisible() { return E() && E()->IsShow(); }
+    /// A screen canvas holding one synthesised widget `row` under a root named `layout` that fills the screen, so
+    /// the widget's anchors are screen fractions; the root, or null when the layout did not build.
+    static eng::SceneObject* ScreenWith(const char* layout, const eng::WidgetRow& row) {
+        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
+        std::vector<std::string> problems;
+        eng::SceneObject* root = eng::LayoutBuilder::Build(
+            eng::SynthesizeLayout(layout, {row}, UILink::SynthesisOptions()), canvas, &problems);
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        if (root && problems.empty()) {
+            Fill(root->GetComponent<eng::RectTransform>());
+            return root;
+        }
+        return nullptr;
+    }
+    /// Stretches `rt` over its parent.
+    static void Fill(eng::RectTransform* rt) {
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 1});
+        rt->SetSizeDelta({0, 0});
+        rt->SetAnchoredPosition({0, 0});
+    }
     static eng::Vector2 ContentAt(eng::SceneObject* content) {
         return content->GetComponent<eng::RectTransform>()->AnchoredPosition();
     }
@@ -239,30 +262,16 @@ TEST_F(UIPopItemTest, TheItemPanelSitsBesideTheTapTowardTheCentreAndInsideTheRef
 
 TEST_F(UIPopItemTest, ATappedItemsDescriptionLiesOnTheScreenBesideTheTapAtEachCornerAndTheMiddle) {
     AddPropTable(R"("100": {"id": 100, "type": 2, "quality": 2})");
-    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-    canvas->AddComponent<eng::Canvas>();
-    canvas->AddComponent<eng::GraphicRaycaster>();
-    std::vector<std::string> problems;
-    eng::SceneObject* root = eng::LayoutBuilder::Build(
-        eng::SynthesizeLayout("Icons", {{"ItemIcon", eng::WidgetKind::Registered, "ItemIcon"}},
-                              UILink::SynthesisOptions()),
-        canvas, &problems);
-    ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    eng::SceneObject* root = ScreenWith("Icons", {"ItemIcon", eng::WidgetKind::Registered, "ItemIcon"});
+    ASSERT_NE(root, nullptr);
     ItemIcon* icon = root->GetComponent<UILink>()->Get<ItemIcon>("ItemIcon");
     ASSERT_NE(icon, nullptr);
     auto data = std::make_shared<ItemIconData>();
     data->propID = 100;
     icon->Show(data, true);
-    // The layout's root fills the screen, so the icon's anchors are screen fractions; its click area covers it.
-    auto fill = [](eng::RectTransform* rt) {
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({1, 1});
-        rt->SetSizeDelta({0, 0});
-        rt->SetAnchoredPosition({0, 0});
-    };
-    fill(root->GetComponent<eng::RectTransform>());
+    // The icon's click area covers it.
     ASSERT_NE(icon->_btnClick.get(), nullptr);
-    fill(icon->_btnClick->GetComponent<eng::RectTransform>());
+    Fill(icon->_btnClick->GetComponent<eng::RectTransform>());
 
     struct Case {
         const char* where;
@@ -456,26 +465,14 @@ TEST_F(UIPopItemTest, TheEquipmentPopUpIsPlacedAMomentAfterItsFill) {
 }
 
 TEST_F(UIPopItemTest, ATappedPiecesCardLiesOnTheScreenBesideTheTapAtEachCornerAndTheMiddle) {
-    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-    canvas->AddComponent<eng::Canvas>();
-    canvas->AddComponent<eng::GraphicRaycaster>();
-    std::vector<std::string> problems;
-    eng::SceneObject* root = eng::LayoutBuilder::Build(
-        eng::SynthesizeLayout("Pieces", {{"HeroEquipItem", eng::WidgetKind::Registered, "HeroEquipItem"}},
-                              UILink::SynthesisOptions()),
-        canvas, &problems);
-    ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    eng::SceneObject* root = ScreenWith("Pieces", {"HeroEquipItem", eng::WidgetKind::Registered, "HeroEquipItem"});
+    ASSERT_NE(root, nullptr);
     auto* piece = root->GetComponent<UILink>()->Get<TestEquipItem>("HeroEquipItem");
     ASSERT_NE(piece, nullptr);
     piece->Show(Piece());
     // The hero screens' piece opens its card when tapped.
     piece->GameObject().AddComponent<eng::Image>();
     piece->GameObject().AddComponent<eng::Button>()->onClick.AddListener([piece] { piece->ShowDesc(false); });
-    auto* frame = root->GetComponent<eng::RectTransform>();
-    frame->SetAnchorMin({0, 0});
-    frame->SetAnchorMax({1, 1});
-    frame->SetSizeDelta({0, 0});
-    frame->SetAnchoredPosition({0, 0});
 
     // The card's background is as high as the item panel.
     UIPopHeroEquip::Show({960, 540, 0}, Piece(), false, false);

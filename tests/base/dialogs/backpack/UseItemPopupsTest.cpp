@@ -54,6 +54,16 @@ protected:
         return Open<T>(ctx);
     }
     static bool Gone() { return !CUIManager::Current()->Get<UIPopUpChoiceProp>(); }
+    /// The choice pop-up on stack 108 (four boxes) with the box's config row `row`.
+    UIPopUpChoiceProp* OpenChoiceBox(std::shared_ptr<JCPropData> row) {
+        auto rec = std::make_shared<CJsonProps>();
+        rec->id = 108;
+        rec->type = 4108;
+        rec->count = 4;
+        auto ctx = std::make_shared<UIContex>();
+        ctx->customContex = std::make_shared<PropData>(108, std::move(row), rec);
+        return Open<UIPopUpChoiceProp>(ctx);
+    }
 };
 
 TEST_F(UseItemPopupsTest, TheUsePopUpSendsTheSliderNumberAndMaxTakesTheStack) {
@@ -81,13 +91,7 @@ TEST_F(UseItemPopupsTest, AChoiceBoxNeedsItsArgumentsNumberOfChoicesAndSendsThem
         SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : -1);
         auto row = std::make_shared<JCPropData>(*PropMgr::Instance()->GetPropConfig(4108));
         row->args = c.args;
-        auto rec = std::make_shared<CJsonProps>();
-        rec->id = 108;
-        rec->type = 4108;
-        rec->count = 4;
-        auto ctx = std::make_shared<UIContex>();
-        ctx->customContex = std::make_shared<PropData>(108, row, rec);
-        UIPopUpChoiceProp* p = Open<UIPopUpChoiceProp>(ctx);
+        UIPopUpChoiceProp* p = OpenChoiceBox(row);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->MaxChoiceNum(), c.need);
         p->Dispose();
@@ -106,13 +110,7 @@ TEST_F(UseItemPopupsTest, EveryRewardCellAndThenOkTakeAPlayersPressInARowCentred
         auto row = std::make_shared<JCPropData>(box);
         row->rewards.assign(n, box.rewards.front());
         row->args = {0, static_cast<int32_t>(n)};
-        auto rec = std::make_shared<CJsonProps>();
-        rec->id = 108;
-        rec->type = 4108;
-        rec->count = 4;
-        auto ctx = std::make_shared<UIContex>();
-        ctx->customContex = std::make_shared<PropData>(108, row, rec);
-        UIPopUpChoiceProp* p = Open<UIPopUpChoiceProp>(ctx);
+        UIPopUpChoiceProp* p = OpenChoiceBox(row);
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->ListItem().size(), n);
         // Chosen from the last to the first, so the request shows the presses' order.
