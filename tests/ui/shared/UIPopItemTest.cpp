@@ -102,6 +102,17 @@ protected:
         }
         return nullptr;
     }
+    /// Stands `widget` as a 100 x 100 square in the screen's corner `corner` (fractions of the screen), touching the
+    /// edges it meets, and lays it out.
+    void StandAt(eng::Component& widget, eng::Vector2 corner) {
+        auto* rt = widget.GetComponent<eng::RectTransform>();
+        rt->SetAnchorMin(corner);
+        rt->SetAnchorMax(corner);
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta({100, 100});
+        rt->SetAnchoredPosition({50 - 100 * corner.x, 50 - 100 * corner.y});
+        Run(kDt);
+    }
     /// Stretches `rt` over its parent.
     static void Fill(eng::RectTransform* rt) {
         rt->SetAnchorMin({0, 0});
@@ -289,13 +300,7 @@ TEST_F(UIPopItemTest, ATappedItemsDescriptionLiesOnTheScreenBesideTheTapAtEachCo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        auto* rt = icon->GetComponent<eng::RectTransform>();
-        rt->SetAnchorMin(c.corner);
-        rt->SetAnchorMax(c.corner);
-        rt->SetPivot({0.5f, 0.5f});
-        rt->SetSizeDelta({100, 100});
-        rt->SetAnchoredPosition({50 - 100 * c.corner.x, 50 - 100 * c.corner.y});
-        Run(kDt);
+        StandAt(*icon, c.corner);
         ASSERT_TRUE(ui.Click("Icons/ItemIcon/_btnClick"));
         ASSERT_TRUE(Until([] { return Visible(); }));
         ASSERT_EQ(UIPopItem::ShownPropData()->PropID(), 100);
@@ -494,13 +499,7 @@ TEST_F(UIPopItemTest, ATappedPiecesCardLiesOnTheScreenBesideTheTapAtEachCornerAn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        auto* rt = piece->GetComponent<eng::RectTransform>();
-        rt->SetAnchorMin(c.corner);
-        rt->SetAnchorMax(c.corner);
-        rt->SetPivot({0.5f, 0.5f});
-        rt->SetSizeDelta({100, 100});
-        rt->SetAnchoredPosition({50 - 100 * c.corner.x, 50 - 100 * c.corner.y});
-        Run(kDt);
+        StandAt(*piece, c.corner);
         ASSERT_TRUE(ui.Click("Pieces/HeroEquipItem"));
         ASSERT_TRUE(Until([] { return EquipVisible(); }));
         Run(0.05);
