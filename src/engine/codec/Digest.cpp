@@ -111,6 +111,18 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i Load(const uint8_t* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+// The pairs of powers of x (modulo the gzip polynomial, bit-reflected) that carry a 16-byte lane
+// 128, 512 and 2048 bits on: each written once, and spread over the four lanes of a wide register
+// where the wide fold needs them.
+alignas(16) constexpr uint64_t kCarry128[2] = {0x01751997d0ull, 0x00ccaa009eull};
+alignas(16) constexpr uint64_t kCarry512[2] = {0x0154442bd4ull, 0x01c6e41596ull};
+alignas(16) constexpr uint64_t kCarry2048[2] = {0x011542778aull, 0x01322d1430ull};
+
+/// One of the pairs above as a lane.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i Powers(const uint64_t (&pair)[2]) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(pair));
+}
+
 /// Lane `x` carried 128 bits on (by the pair of powers `k`) and added to `next`.
 __attribute__((target("pclmul,sse4.1"))) inline __m128i Fold(__m128i k, __m128i x, __m128i next) {
     const __m128i lo = _mm_clmulepi64_si128(x, k, 0x00);
@@ -121,10 +133,9 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i Fold(__m128i k, __m128i 
 /// The end of a fold: the lane `x1` carried over the `len` bytes left at `buf` (a multiple of
 /// 16), 16 at a time, then reduced to the 32-bit register.
 __attribute__((target("pclmul,sse4.1"))) uint32_t ReduceCrc(__m128i x1, const uint8_t* buf, size_t len) {
-    alignas(16) static constexpr uint64_t k3k4[2] = {0x01751997d0ull, 0x00ccaa009eull};
     alignas(16) static constexpr uint64_t k5k0[2] = {0x0163cd6124ull, 0};
     alignas(16) static constexpr uint64_t poly[2] = {0x01db710641ull, 0x01f7011641ull};
-    __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+    __m128i x0 = Powers(kCarry128);
     __m128i x2;
     __m128i x3;
     while (len >= 16) {
@@ -157,14 +168,12 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t ReduceCrc(__m128i x1, const ui
 /// reduced to 32 bits (Barrett). The constants are powers of x modulo the gzip polynomial,
 /// bit-reflected.
 __attribute__((target("pclmul,sse4.1"))) uint32_t FoldCrc(const uint8_t* buf, size_t len, uint32_t crc) {
-    alignas(16) static constexpr uint64_t k1k2[2] = {0x0154442bd4ull, 0x01c6e41596ull};
-    alignas(16) static constexpr uint64_t k3k4[2] = {0x01751997d0ull, 0x00ccaa009eull};
     __m128i x1 = Load(buf);
     __m128i x2 = Load(buf + 16);
     __m128i x3 = Load(buf + 32);
     __m128i x4 = Load(buf + 48);
     x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(static_cast<int>(crc)));
-    __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
+    __m128i x0 = Powers(kCarry512);
     buf += 64;
     len -= 64;
     while (len >= 64) {
@@ -175,7 +184,7 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t FoldCrc(const uint8_t* buf, si
         buf += 64;
         len -= 64;
     }
-    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+    x0 = Powers(kCarry128);
     x1 = Fold(x0, x1, x2);
     x1 = Fold(x0, x1, x3);
     x1 = Fold(x0, x1, x4);
@@ -196,28 +205,28 @@ __attribute__((target("avx512f,vpclmulqdq"))) inline __m512i FoldWide(__m512i k,
     return _mm512_ternarylogic_epi64(hi, lo, next, 0x96);  // hi ^ lo ^ next
 }
 
+/// One of the pairs of powers in each of the four lanes of a wide register. (Set rather than
+/// broadcast or cast: those leave the rest of a register undefined, which GCC 12 warns of.)
+__attribute__((target("avx512f"))) inline __m512i WidePowers(const uint64_t (&pair)[2]) {
+    const auto lo = static_cast<long long>(pair[0]);
+    const auto hi = static_cast<long long>(pair[1]);
+    return _mm512_set_epi64(hi, lo, hi, lo, hi, lo, hi, lo);
+}
+
 /// FoldCrc for at least 256 bytes (a multiple of 16), sixteen lanes at once: four registers of
 /// four lanes fold 256 bytes a step, then into one register 64 bytes a step, then into one lane,
 /// whose last steps are FoldCrc's. The 128-bit form is bound by its multiplies at a few bytes a
 /// cycle, which is a good part of inflating a large reply or table.
 __attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.1"))) uint32_t FoldCrcWide(const uint8_t* buf, size_t len,
                                                                                  uint32_t crc) {
-    // The powers that carry a lane 2048, 512 and 128 bits on.
-    alignas(64) static constexpr uint64_t k2048[8] = {0x011542778aull, 0x01322d1430ull, 0x011542778aull,
-                                                      0x01322d1430ull, 0x011542778aull, 0x01322d1430ull,
-                                                      0x011542778aull, 0x01322d1430ull};
-    alignas(64) static constexpr uint64_t k512[8] = {0x0154442bd4ull, 0x01c6e41596ull, 0x0154442bd4ull,
-                                                     0x01c6e41596ull, 0x0154442bd4ull, 0x01c6e41596ull,
-                                                     0x0154442bd4ull, 0x01c6e41596ull};
-    alignas(16) static constexpr uint64_t k128[2] = {0x01751997d0ull, 0x00ccaa009eull};
     __m512i x1 = _mm512_loadu_si512(buf);
     __m512i x2 = _mm512_loadu_si512(buf + 64);
     __m512i x3 = _mm512_loadu_si512(buf + 128);
     __m512i x4 = _mm512_loadu_si512(buf + 192);
-    x1 = _mm512_xor_si512(x1, _mm512_castsi128_si512(_mm_cvtsi32_si128(static_cast<int>(crc))));
+    x1 = _mm512_xor_si512(x1, _mm512_set_epi64(0, 0, 0, 0, 0, 0, 0, crc));
     buf += 256;
     len -= 256;
-    __m512i k = _mm512_load_si512(k2048);
+    __m512i k = WidePowers(kCarry2048);
     while (len >= 256) {
         x1 = FoldWide(k, x1, _mm512_loadu_si512(buf));
         x2 = FoldWide(k, x2, _mm512_loadu_si512(buf + 64));
@@ -226,7 +235,7 @@ __attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.1"))) uint32_t FoldCrcWide
         buf += 256;
         len -= 256;
     }
-    k = _mm512_load_si512(k512);
+    k = WidePowers(kCarry512);
     x1 = FoldWide(k, x1, x2);
     x1 = FoldWide(k, x1, x3);
     x1 = FoldWide(k, x1, x4);
@@ -236,10 +245,12 @@ __attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.1"))) uint32_t FoldCrcWide
         len -= 64;
     }
     // Four lanes into one, then the 16-byte steps left and the reduction as FoldCrc has them.
-    const __m128i k4 = _mm_load_si128(reinterpret_cast<const __m128i*>(k128));
-    __m128i a = Fold(k4, _mm512_extracti32x4_epi32(x1, 0), _mm512_extracti32x4_epi32(x1, 1));
-    a = Fold(k4, a, _mm512_extracti32x4_epi32(x1, 2));
-    a = Fold(k4, a, _mm512_extracti32x4_epi32(x1, 3));
+    const __m128i k4 = Powers(kCarry128);
+    alignas(64) __m128i lanes[4];
+    _mm512_store_si512(lanes, x1);
+    __m128i a = Fold(k4, lanes[0], lanes[1]);
+    a = Fold(k4, a, lanes[2]);
+    a = Fold(k4, a, lanes[3]);
     return ReduceCrc(a, buf, len);
 }
 #else
