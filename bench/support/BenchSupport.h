@@ -273,24 +273,19 @@ private:
     // A paired benchmark (see PairedSides) reports each side's time as two counters: each side is
     // kept as a result of its own, one per repetition, under the side's name.
     void AddPairedSides(const Run& run, double allocs) {
-        for (const auto& [counter, cpu] : run.counters) {
-            if (counter.rfind(kPairedCpu, 0) != 0) {
+        // A side is its fastest piece, and only the wall clock never reads a piece short: the thread's
+        // CPU clock on a shared virtual machine now and then reads a quarter less than the piece took
+        // (stolen time taken off), so one such reading of a baseline's piece decided a goal. A busy
+        // spell can only lengthen a piece's wall time, and the fastest of thousands of pieces is one
+        // that met none. So the sides compare wall time whatever the base.
+        for (const auto& [counter, real] : run.counters) {
+            if (counter.rfind(kPairedReal, 0) != 0) {
                 continue;
             }
-            const std::string side = counter.substr(std::char_traits<char>::length(kPairedCpu));
-            const auto real = run.counters.find(kPairedReal + side);
-            if (real == run.counters.end()) {
-                continue;
-            }
-            // A side is its fastest piece, and only the wall clock never reads a piece short: the
-            // thread's CPU clock on a shared virtual machine now and then reads a quarter less than the
-            // piece took (stolen time taken off), so one such reading of a baseline's piece decided a
-            // goal. A busy spell can only lengthen a piece's wall time, and the fastest of thousands
-            // of pieces is one that met none. So the sides compare wall time whatever the base.
-            (void)cpu;
+            const std::string side = counter.substr(std::char_traits<char>::length(kPairedReal));
             Result r;
-            r.time = real->second.value * benchmark::GetTimeUnitMultiplier(run.time_unit);
-            r.wallSeconds = real->second.value;
+            r.time = real.value * benchmark::GetTimeUnitMultiplier(run.time_unit);
+            r.wallSeconds = real.value;
             r.allocs = allocs;
             runs_[side].push_back(r);
         }
