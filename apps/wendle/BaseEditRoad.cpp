@@ -31,6 +31,7 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "RealTimeFrames.h"
+#include "RoadFrames.h"
 #include "RoadSteps.h"
 
 namespace wendle::app {
@@ -137,14 +138,15 @@ std::optional<std::string> BaseEditRoad::Drag(eng::Engine& engine, eng::Vector2 
     if (!to) {
         return why;
     }
-    RoadSteps::Touch(engine, eng::TouchPhase::Began, from);
-    RoadSteps::Touch(engine, eng::TouchPhase::Moved, lead);
-    for (int i = 1; i <= kSteps; ++i) {
-        const float f = static_cast<float>(i) / kSteps;
-        RoadSteps::Touch(engine, eng::TouchPhase::Moved,
-                         {lead.x + (to->x - lead.x) * f, lead.y + (to->y - lead.y) * f});
+    // The finger goes down through the presser, on the map's input surface, so a point off the screen or under a
+    // widget is refused as on a device; then past the threshold in one frame and on in even steps.
+    eng::UiPresser presser = RoadPresser(engine);
+    if (const eng::PressResult pressed = presser.Press(from, *MapDefine::Instance()->BaseMap); !pressed) {
+        return pressed.error().Message();
     }
-    RoadSteps::Touch(engine, eng::TouchPhase::Ended, *to);
+    presser.Move(lead, 1);
+    presser.Move(*to, kSteps);
+    presser.Release();
     return std::nullopt;
 }
 
