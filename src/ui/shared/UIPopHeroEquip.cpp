@@ -141,9 +141,7 @@ void UIPopHeroEquip::Awake() {
     SetShown(_attrTemp, false);
     // The side rule measures from the middle of the pop-up: the content is a point anchored there.
     if (auto* rt = Rect(_content)) {
-        rt->SetAnchorMin({0.5f, 0.5f});
-        rt->SetAnchorMax({0.5f, 0.5f});
-        rt->SetPivot({0.5f, 0.5f});
+        UIPopItem::AnchorAtMiddle(*rt);
     }
     // A tap beside the card lands on the mask, which lies behind the card's widgets.
     if (_mask) {

@@ -197,6 +197,12 @@ eng::Vector2 UIPopItem::CentredAnchor(const eng::RectTransform& content, eng::Ve
     return {local.x - centre.x, local.y - centre.y};
 }
 
+void UIPopItem::AnchorAtMiddle(eng::RectTransform& rt) {
+    rt.SetAnchorMin({0.5f, 0.5f});
+    rt.SetAnchorMax({0.5f, 0.5f});
+    rt.SetPivot({0.5f, 0.5f});
+}
+
 float UIPopItem::ReferenceHeight(const eng::Transform& t) {
     if (const eng::CanvasScaler* scaler = ScreenScaler(t)) {
         return scaler->referenceResolution.y;
@@ -220,9 +226,7 @@ void UIPopItem::Awake() {
     // it moves stand centred on it (the row panel's pivot is chosen when it is filled).
     auto centre = [](eng::RectTransform* rt) {
         if (rt) {
-            rt->SetAnchorMin({0.5f, 0.5f});
-            rt->SetAnchorMax({0.5f, 0.5f});
-            rt->SetPivot({0.5f, 0.5f});
+            AnchorAtMiddle(*rt);
             rt->SetAnchoredPosition({0, 0});
         }
     };
@@ -256,9 +260,7 @@ void UIPopItem::CoverCanvas(eng::RectTransform& mask) {
     const auto corners = screen->GetWorldCorners();
     const eng::Vector3 low = parent->InverseTransformPoint(corners[0]);
     const eng::Vector3 high = parent->InverseTransformPoint(corners[2]);
-    mask.SetAnchorMin({0.5f, 0.5f});
-    mask.SetAnchorMax({0.5f, 0.5f});
-    mask.SetPivot({0.5f, 0.5f});
+    AnchorAtMiddle(mask);
     mask.SetSizeDelta({std::fabs(high.x - low.x), std::fabs(high.y - low.y)});
     mask.SetAnchoredPosition(CentredAnchor(mask, (corners[0] + corners[2]) * 0.5f));
 }

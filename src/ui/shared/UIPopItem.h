@@ -85,6 +85,9 @@ public:
     /// frame the side rule works in: the anchored position of `content`, a point anchored at the middle of its parent,
     /// that puts it over the tap; the parent's units, centred on it.
     [[nodiscard]] static eng::Vector2 CentredAnchor(const eng::RectTransform& content, eng::Vector3 wPos);
+    /// Makes `rt` a point anchored at the middle of its parent, pivoted at its own middle: the form CentredAnchor's
+    /// positions are for.
+    static void AnchorAtMiddle(eng::RectTransform& rt);
     /// The reference height of the canvas enclosing `t`: its reference resolution when it scales
     /// with the screen size, else its own height; 0 without a canvas.
     [[nodiscard]] static float ReferenceHeight(const eng::Transform& t);
